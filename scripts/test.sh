@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets everything up, builds with warnings as errors, and runs every test headless.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" -DQUIZMORA_WERROR=ON -DQUIZMORA_TESTS=ON -DQUIZMORA_BENCH=ON
+export QT_QPA_PLATFORM=offscreen
+cd "$root/build"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 300
