@@ -1,0 +1,68 @@
+#include "text/blank_markup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Writes a sentence with [ and ] standing for the two blank marks.
+std::string Marked(const std::string& shorthand)
+{
+    std::string out;
+    for (char c : shorthand) {
+        if (c == '[')
+            out += BlankOpenMark;
+        else if (c == ']')
+            out += BlankCloseMark;
+        else
+            out += c;
+    }
+    return out;
+}
+
+struct MarkupCase {
+    const char* sentence;  // [ and ] are the marks
+    const char* expected;  // [ and ] are the marks
+};
+
+class ExtractMarkedPartsTable : public testing::TestWithParam<MarkupCase> {};
+
+TEST_P(ExtractMarkedPartsTable, GivesTheAnswersOnePerLine)
+{
+    const MarkupCase& c = GetParam();
+    EXPECT_EQ(ExtractMarkedParts(Marked(c.sentence)), Marked(c.expected)) << c.sentence;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sentences, ExtractMarkedPartsTable,
+    testing::Values(MarkupCase{"", ""}, MarkupCase{"no marks at all", ""},
+                    MarkupCase{"Sentence [Paris] and [Rome].", "Paris\nRome"},
+                    MarkupCase{"one [] blank", ""}, MarkupCase{"[] and []", "\n"},
+                    MarkupCase{"[] then [x]", "\nx"},
+                    MarkupCase{"] a [b]", "b"},
+                    MarkupCase{"[a [b] c]", "a [b] c"},
+                    MarkupCase{"[a [b] c", "a [b"},
+                    MarkupCase{"[a [b] c] d] e", "a [b] c"},
+                    MarkupCase{"[x] [y", "x"},
+                    MarkupCase{"[x] [a [b] c", "x\na [b"},
+                    MarkupCase{"[a [b [c] d] e", "a [b [c] d"},
+                    MarkupCase{"[æble] og [øl]", "æble\nøl"}));
+
+TEST(ExtractMarkedParts, MarksThatOverlapGiveAnEmptyPart)
+{
+    // The closing mark begins on the last character of the opening mark.
+    const std::string overlap = "/[\\\"/]\\";
+    EXPECT_EQ(ExtractMarkedParts(overlap), "");
+    EXPECT_EQ(ExtractMarkedParts(overlap + " " + Marked("[z]")), "\nz");
+}
+
+TEST(ExtractMarkedParts, WorksWithAnyNonEmptyMarks)
+{
+    EXPECT_EQ(ExtractMarkedParts("a <b> c <<d> e> f", "<", ">"), "b\n<d> e");
+    EXPECT_EQ(ExtractMarkedParts("x {{1}} y {{2", "{{", "}}"), "1");
+    EXPECT_EQ(ExtractMarkedParts("a <b> c", "", ">"), "");
+    EXPECT_EQ(ExtractMarkedParts("a <b> c", "<", ""), "");
+}
+
+}  // namespace
