@@ -1,46 +1,20 @@
 #include "ui/language.h"
 
+#include "ui/language_tables.h"
+
 #include <array>
 
 namespace ui {
 
 int gLanguage = 0;
 
-namespace {
-
-using Row = std::array<const char*, LanguageTextCount>;
-
-// Filled entry by entry in index order; entries left out hold the empty text.
-const Row& EnglishTexts()
-{
-    static const Row row = [] {
-        Row r{};
-        r[0] = "None";
-        return r;
-    }();
-    return row;
-}
-
-const Row& DanishTexts()
-{
-    static const Row row = [] {
-        Row r{};
-        r[0] = "Ingen";
-        return r;
-    }();
-    return row;
-}
-
-}  // namespace
-
 const std::string& TextIn(int language, int index)
 {
+    // Built once, English first and then Danish, entry by entry in index order.
     static const std::array<std::array<std::string, LanguageTextCount>, LanguageCount> table = [] {
         std::array<std::array<std::string, LanguageTextCount>, LanguageCount> t;
-        for (int i = 0; i < LanguageTextCount; ++i) {
-            t[0][i] = EnglishTexts()[i] ? EnglishTexts()[i] : "";
-            t[1][i] = DanishTexts()[i] ? DanishTexts()[i] : "";
-        }
+        for (int i = 0; i < LanguageTextCount; ++i) t[0][i] = detail::EnglishTexts[i];
+        for (int i = 0; i < LanguageTextCount; ++i) t[1][i] = detail::DanishTexts[i];
         return t;
     }();
     static const std::string empty;

@@ -12,6 +12,9 @@ inline constexpr int LanguageTextCount = 402;
 // The current language, 0 English or 1 Danish; chosen once at start-up.
 extern int gLanguage;
 
+// The one-line notice under the About picture; the same in both languages.
+inline constexpr const char* AboutNotice = "Quizmora - free to use, copy and share.";
+
 // Entry `index` of the current language; the empty text for an index out of range.
 const std::string& Text(int index);
 

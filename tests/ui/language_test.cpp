@@ -1,0 +1,132 @@
+#include "ui/language.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using ui::LanguageTextCount;
+using ui::TextIn;
+
+const std::set<int>& EmptyEntries()
+{
+    static const std::set<int> empty = [] {
+        std::set<int> s{11, 40, 63, 224};
+        for (int i = 377; i <= 389; ++i) s.insert(i);
+        for (int i = 398; i < LanguageTextCount; ++i) s.insert(i);
+        return s;
+    }();
+    return empty;
+}
+
+std::string LeadingBlanks(const std::string& s) { return s.substr(0, s.find_first_not_of(' ')); }
+std::string TrailingBlanks(const std::string& s)
+{
+    const auto last = s.find_last_not_of(' ');
+    return last == std::string::npos ? s : s.substr(last + 1);
+}
+
+TEST(LanguageTexts, EmptyEntriesAreExactlyTheUnusedOnes)
+{
+    for (int lang = 0; lang < ui::LanguageCount; ++lang)
+        for (int i = 0; i < LanguageTextCount; ++i)
+            EXPECT_EQ(TextIn(lang, i).empty(), EmptyEntries().count(i) == 1) << "language " << lang << " entry " << i;
+}
+
+TEST(LanguageTexts, NoEntryHoldsALineBreakTabOrDoubleQuote)
+{
+    for (int lang = 0; lang < ui::LanguageCount; ++lang)
+        for (int i = 0; i < LanguageTextCount; ++i)
+            EXPECT_EQ(TextIn(lang, i).find_first_of("\r\n\t\""), std::string::npos) << lang << ":" << i;
+}
+
+// Texts are glued to names and numbers, so both languages must keep the same
+// blanks and quotes at their ends; 13 and 30 are written differently on purpose.
+TEST(LanguageTexts, DanishKeepsTheEndsOfTheEnglishText)
+{
+    for (int i = 0; i < LanguageTextCount; ++i) {
+        if (i == 13 || i == 30) continue;
+        const std::string& en = TextIn(0, i);
+        const std::string& da = TextIn(1, i);
+        EXPECT_EQ(LeadingBlanks(en), LeadingBlanks(da)) << i;
+        EXPECT_EQ(TrailingBlanks(en), TrailingBlanks(da)) << i;
+        const auto trimmed = [](const std::string& s) {
+            const auto a = s.find_first_not_of(' ');
+            return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+        };
+        const std::string te = trimmed(en), td = trimmed(da);
+        if (te.empty()) continue;
+        EXPECT_EQ(te.front() == '\'', td.front() == '\'') << i;
+        EXPECT_EQ(te.back() == '\'', td.back() == '\'') << i;
+    }
+}
+
+TEST(LanguageTexts, TextsOtherPartsOfTheProgramRelyOn)
+{
+    struct Case {
+        int index;
+        const char* english;
+        const char* danish;
+    };
+    const Case cases[] = {
+        {0, "None", "Ingen"},
+        {3, "Estimated time: ", "Beregnet tid: "},
+        {6, "True", "Sandt"},
+        {13, "Answer date: ", "Svar dato:"},
+        {23, " - with answers.qzm", " - med svar.qzm"},
+        {30, "Overview of answers", "Overblik over svar:"},
+        {130, "Total: ", "Ialt: "},
+        {141, " Copy ", " Kopi "},
+        {143, "' is not a Quizmora file", "' er ikke en Quizmora fil"},
+        {187, "Enter", "Acceptér"},
+        {190, "Search...", "Søg..."},
+        {208, "The file you tried to open is not created by Quizmora!",
+         "Filen du prøvede at åbne er ikke lavet i Quizmora!"},
+        {209, "The file you tried to open is not of the format .qzm!",
+         "Filen du prøvede at åbne er ikke af formaten .qzm!"},
+        {304, "  - A study name can't contain:  \\ / : * ? < > | .",
+         "  - Et studienavn kan ikke indeholde:  \\ / : * ? < > | ."},
+        {390, ". True", ". Sandt"},
+        {391, ". False", ". Falsk"},
+        {397, "Answer", "Svar"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TextIn(0, c.index), c.english) << c.index;
+        EXPECT_EQ(TextIn(1, c.index), c.danish) << c.index;
+    }
+}
+
+TEST(LanguageTexts, PictureFilterDiffersOnlyInItsFirstLabel)
+{
+    const std::string en = TextIn(0, 347), da = TextIn(1, 347);
+    ASSERT_EQ(en.rfind("All pictures (", 0), 0u);
+    ASSERT_EQ(da.rfind("Alle billeder (", 0), 0u);
+    EXPECT_EQ(en.substr(std::string("All pictures").size()), da.substr(std::string("Alle billeder").size()));
+}
+
+TEST(LanguageTexts, NoticesNameNoWebAddress)
+{
+    for (const std::string& s : {TextIn(0, 396), TextIn(1, 396), std::string(ui::AboutNotice)}) {
+        EXPECT_FALSE(s.empty());
+        for (const char* web : {"http", "www.", ".com", ".dk", ".net", ".org"})
+            EXPECT_EQ(s.find(web), std::string::npos) << s;
+    }
+}
+
+TEST(LanguageTexts, TextFollowsTheCurrentLanguageAndIgnoresBadIndexes)
+{
+    const int saved = ui::gLanguage;
+    ui::gLanguage = 1;
+    EXPECT_EQ(ui::Text(141), " Kopi ");
+    ui::gLanguage = 5;  // anything but 1 is English
+    EXPECT_EQ(ui::Text(141), " Copy ");
+    ui::gLanguage = 0;
+    EXPECT_EQ(ui::Text(-1), "");
+    EXPECT_EQ(ui::Text(LanguageTextCount), "");
+    EXPECT_EQ(TextIn(2, 0), "");
+    ui::gLanguage = saved;
+}
+
+}  // namespace
