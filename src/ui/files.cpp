@@ -1,0 +1,314 @@
+#include "ui/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ui {
+
+namespace {
+
+struct NumberedFile {
+    std::FILE* handle = nullptr;
+    bool writing = false;
+    bool pastEnd = false;
+    bool writeFailed = false;
+};
+
+std::map<int, NumberedFile>& Files()
+{
+    static std::map<int, NumberedFile> files;
+    return files;
+}
+
+NumberedFile* Find(int number)
+{
+    auto it = Files().find(number);
+    return it == Files().end() ? nullptr : &it->second;
+}
+
+// Reads exactly n bytes; on a short read the rest is zero and the file remembers it ran past its end.
+bool ReadRaw(int number, uint8_t* out, size_t n)
+{
+    NumberedFile* f = Find(number);
+    if (f == nullptr || f->writing) {
+        for (size_t i = 0; i < n; ++i) out[i] = 0;
+        return false;
+    }
+    const size_t got = std::fread(out, 1, n, f->handle);
+    if (got < n) {
+        for (size_t i = 0; i < n; ++i) out[i] = 0;
+        f->pastEnd = true;
+        return false;
+    }
+    return true;
+}
+
+bool WriteRaw(int number, const void* data, size_t n)
+{
+    NumberedFile* f = Find(number);
+    if (f == nullptr || !f->writing) return false;
+    if (n == 0) return !f->writeFailed;
+    if (std::fwrite(data, 1, n, f->handle) != n) f->writeFailed = true;
+    return !f->writeFailed;
+}
+
+bool OpenAs(int number, const std::string& path, const char* mode, bool writing)
+{
+    CloseFile(number);
+    std::FILE* handle = std::fopen(path.c_str(), mode);
+    if (handle == nullptr) return false;
+    struct stat st {};
+    if (fstat(fileno(handle), &st) != 0 || S_ISDIR(st.st_mode)) {
+        std::fclose(handle);
+        return false;
+    }
+    Files()[number] = NumberedFile{handle, writing, false, false};
+    return true;
+}
+
+bool WriteAllFd(int fd, const std::vector<uint8_t>& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OpenFileRead(int number, const std::string& path)
+{
+    return OpenAs(number, path, "rb", false);
+}
+
+bool CreateFile(int number, const std::string& path)
+{
+    return OpenAs(number, path, "wb", true);
+}
+
+bool CloseFile(int number)
+{
+    auto it = Files().find(number);
+    if (it == Files().end()) return false;
+    const NumberedFile f = it->second;
+    Files().erase(it);
+    const bool closed = std::fclose(f.handle) == 0;
+    return closed && !f.writeFailed;
+}
+
+bool IsFileOpen(int number)
+{
+    return Find(number) != nullptr;
+}
+
+int ReadByte(int number)
+{
+    uint8_t b[1];
+    ReadRaw(number, b, 1);
+    return b[0];
+}
+
+int ReadWord(int number)
+{
+    uint8_t b[2];
+    ReadRaw(number, b, 2);
+    return b[0] | (b[1] << 8);
+}
+
+uint32_t ReadLong(int number)
+{
+    uint8_t b[4];
+    ReadRaw(number, b, 4);
+    return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+           (static_cast<uint32_t>(b[3]) << 24);
+}
+
+std::string ReadText(int number, int64_t byteCount)
+{
+    NumberedFile* f = Find(number);
+    if (f == nullptr || f->writing || byteCount <= 0) return {};
+    std::string text;
+    char buffer[4096];
+    while (byteCount > 0) {
+        const size_t want = byteCount < static_cast<int64_t>(sizeof buffer) ? static_cast<size_t>(byteCount)
+                                                                             : sizeof buffer;
+        const size_t got = std::fread(buffer, 1, want, f->handle);
+        text.append(buffer, got);
+        byteCount -= static_cast<int64_t>(got);
+        if (got < want) {
+            f->pastEnd = true;
+            break;
+        }
+    }
+    return text;
+}
+
+std::string ReadLine(int number)
+{
+    NumberedFile* f = Find(number);
+    if (f == nullptr || f->writing) return {};
+    std::string line;
+    int c = std::fgetc(f->handle);
+    if (c == EOF) {
+        f->pastEnd = true;
+        return {};
+    }
+    while (c != EOF && c != '\n') {
+        line += static_cast<char>(c);
+        c = std::fgetc(f->handle);
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+bool ReadPastEnd(int number)
+{
+    const NumberedFile* f = Find(number);
+    return f == nullptr || f->pastEnd;
+}
+
+bool AtEndOfFile(int number)
+{
+    const int64_t position = FilePosition(number);
+    return position < 0 || position >= OpenFileLength(number);
+}
+
+bool WriteByte(int number, int value)
+{
+    const uint8_t b[1] = {static_cast<uint8_t>(value & 0xFF)};
+    return WriteRaw(number, b, 1);
+}
+
+bool WriteWord(int number, int value)
+{
+    const uint8_t b[2] = {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF)};
+    return WriteRaw(number, b, 2);
+}
+
+bool WriteLong(int number, uint32_t value)
+{
+    const uint8_t b[4] = {static_cast<uint8_t>(value & 0xFF), static_cast<uint8_t>((value >> 8) & 0xFF),
+                          static_cast<uint8_t>((value >> 16) & 0xFF), static_cast<uint8_t>((value >> 24) & 0xFF)};
+    return WriteRaw(number, b, 4);
+}
+
+bool WriteText(int number, const std::string& text)
+{
+    return WriteRaw(number, text.data(), text.size());
+}
+
+bool WriteBytes(int number, const std::vector<uint8_t>& bytes)
+{
+    return WriteRaw(number, bytes.data(), bytes.size());
+}
+
+int64_t FilePosition(int number)
+{
+    NumberedFile* f = Find(number);
+    if (f == nullptr) return -1;
+    return static_cast<int64_t>(ftello(f->handle));
+}
+
+bool SetFilePosition(int number, int64_t position)
+{
+    NumberedFile* f = Find(number);
+    if (f == nullptr || position < 0) return false;
+    if (fseeko(f->handle, static_cast<off_t>(position), SEEK_SET) != 0) return false;
+    f->pastEnd = false;
+    return true;
+}
+
+int64_t OpenFileLength(int number)
+{
+    NumberedFile* f = Find(number);
+    if (f == nullptr) return -1;
+    if (f->writing) std::fflush(f->handle);
+    struct stat st {};
+    if (fstat(fileno(f->handle), &st) != 0) return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+int64_t FileSize(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return -1;
+    if (S_ISDIR(st.st_mode)) return -2;
+    return static_cast<int64_t>(st.st_size);
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            bytes.clear();
+            return false;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    ::close(fd);
+    return true;
+}
+
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    if (path.empty() || path.back() == '/') return false;
+    struct stat old {};
+    const bool hadOld = ::stat(path.c_str(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode)) return false;
+
+    // The temporary file lives beside the target so that the final rename never crosses file systems.
+    std::string temp = path + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+
+    mode_t mode = 0;
+    if (hadOld) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAllFd(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Make the rename itself durable.
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace ui

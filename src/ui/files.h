@@ -1,0 +1,72 @@
+// Numbered files: binary files opened under a number, read or written value by
+// value, and closed within one handler. Numbers are little-endian.
+//
+// A read past the end of the file, or from a number that is not open, gives 0
+// (and "" for texts); ReadPastEnd() tells afterwards whether that happened.
+// Opening or creating under a number in use closes the old file first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Opens an existing file for reading. False (and nothing open) when it cannot be opened.
+bool OpenFileRead(int number, const std::string& path);
+
+// Creates a file for writing, emptying it when it exists. False when it cannot be created.
+bool CreateFile(int number, const std::string& path);
+
+// Closes the file; false when the number was not open or a write failed on the way
+// (so a writer learns that its file is incomplete).
+bool CloseFile(int number);
+
+bool IsFileOpen(int number);
+
+// Reads: a byte 0..255, a 16-bit word 0..65535, a 32-bit long.
+int ReadByte(int number);
+int ReadWord(int number);
+uint32_t ReadLong(int number);
+
+// `byteCount` bytes as UTF-8 text (fewer when the file ends first).
+std::string ReadText(int number, int64_t byteCount);
+
+// The text up to the next line feed (which is consumed, a carriage return before
+// it is dropped), or to the end of the file.
+std::string ReadLine(int number);
+
+// True once a read of this file has run past its end (or for a number not open).
+bool ReadPastEnd(int number);
+
+// True when the position is at (or past) the end, or the number is not open.
+bool AtEndOfFile(int number);
+
+// Writes; false when the number is not open for writing or the write failed.
+// A byte and a word keep the low 8 / 16 bits of the value.
+bool WriteByte(int number, int value);
+bool WriteWord(int number, int value);
+bool WriteLong(int number, uint32_t value);
+bool WriteText(int number, const std::string& text);  // UTF-8, no terminator, no line end
+bool WriteBytes(int number, const std::vector<uint8_t>& bytes);
+
+// Position in bytes from the start (-1 when not open), moving it, and the length
+// of an open file (-1 when not open).
+int64_t FilePosition(int number);
+bool SetFilePosition(int number, int64_t position);
+int64_t OpenFileLength(int number);
+
+// Size in bytes of the file at `path`: -1 when it does not exist, -2 when it is a folder.
+int64_t FileSize(const std::string& path);
+
+// The whole file read into `bytes`. False (bytes emptied) when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+
+// Replaces the file at `path` (or creates it) with `bytes` safely: the bytes go
+// to a temporary file in the same folder, which is flushed to disk and then
+// renamed over the target. On any failure it returns false, removes the
+// temporary file and leaves the previous file exactly as it was. An existing
+// file keeps its permission bits.
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+}  // namespace ui

@@ -1,0 +1,258 @@
+#include "ui/filesystem.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ui {
+
+namespace {
+
+std::string gProgramFolder;
+bool gProgramFolderSet = false;
+std::vector<std::string> gParameters;
+
+bool IsFolder(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+size_t LastSeparator(const std::string& path)
+{
+    return path.find_last_of("/\\");
+}
+
+bool RemoveTree(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) return ::unlink(path.c_str()) == 0;
+    DIR* dir = ::opendir(path.c_str());
+    if (dir == nullptr) return false;
+    bool ok = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        ok = RemoveTree(path + "/" + name) && ok;
+    }
+    ::closedir(dir);
+    return ::rmdir(path.c_str()) == 0 && ok;
+}
+
+bool CopyData(int in, int out)
+{
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        ssize_t done = 0;
+        while (done < n) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return false;
+            }
+            done += w;
+        }
+    }
+}
+
+}  // namespace
+
+bool CreateDirectory(const std::string& path)
+{
+    return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;
+}
+
+bool DeleteDirectory(const std::string& path, bool withContents)
+{
+    if (!IsFolder(path)) return false;
+    if (withContents) return RemoveTree(path);
+    return ::rmdir(path.c_str()) == 0;
+}
+
+bool CopyFile(const std::string& from, const std::string& to)
+{
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    // O_EXCL: the target is created by this call or the copy is refused.
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = CopyData(in, out);
+    ok = (::close(out) == 0) && ok;
+    ::close(in);
+    if (!ok) ::unlink(to.c_str());
+    return ok;
+}
+
+bool DeleteFile(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to)
+{
+    if (!Exists(from) || to.empty()) return false;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // The file system cannot rename without replacing: a hard link fails on an
+    // existing target, so it gives the same guarantee for files.
+    struct stat st {};
+    if (::lstat(from.c_str(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode)) {
+        if (::link(from.c_str(), to.c_str()) != 0) return false;
+        if (::unlink(from.c_str()) != 0) {
+            ::unlink(to.c_str());
+            return false;
+        }
+        return true;
+    }
+    if (Exists(to)) return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path)
+{
+    return IsFolder(path);
+}
+
+bool ListDirectory(const std::string& folder, const std::string& pattern, std::vector<std::string>& names,
+                   EntryKind kind)
+{
+    names.clear();
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return false;
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (::fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
+        if (kind != EntryKind::Both) {
+            const bool folderEntry = IsFolder(base + name);
+            if (folderEntry != (kind == EntryKind::Folders)) continue;
+        }
+        names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+bool SetHiddenSystem(const std::string& path)
+{
+    return true;
+}
+
+std::string GetFilePart(const std::string& path)
+{
+    const size_t at = LastSeparator(path);
+    return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+std::string GetPathPart(const std::string& path)
+{
+    const size_t at = LastSeparator(path);
+    return at == std::string::npos ? std::string() : path.substr(0, at + 1);
+}
+
+std::string GetExtensionPart(const std::string& path)
+{
+    const std::string file = GetFilePart(path);
+    const size_t dot = file.rfind('.');
+    return dot == std::string::npos ? std::string() : file.substr(dot + 1);
+}
+
+std::string ProgramFile()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return {};
+    return std::string(buffer, static_cast<size_t>(n));
+}
+
+std::string ProgramFolder()
+{
+    if (!gProgramFolderSet) {
+        gProgramFolder = GetPathPart(ProgramFile());
+        gProgramFolderSet = true;
+    }
+    return gProgramFolder;
+}
+
+void SetProgramFolder(const std::string& folder)
+{
+    gProgramFolder = folder;
+    if (!gProgramFolder.empty() && gProgramFolder.back() != '/') gProgramFolder += '/';
+    gProgramFolderSet = true;
+}
+
+std::string CurrentDirectory()
+{
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer) == nullptr) return {};
+    std::string folder = buffer;
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool SetCurrentDirectory(const std::string& path)
+{
+    return !path.empty() && ::chdir(path.c_str()) == 0;
+}
+
+void SetCommandLine(int argc, char** argv)
+{
+    gParameters.clear();
+    for (int i = 1; i < argc; ++i) gParameters.emplace_back(argv[i]);
+}
+
+void SetCommandLine(const std::vector<std::string>& parameters)
+{
+    gParameters = parameters;
+}
+
+int CountProgramParameters()
+{
+    return static_cast<int>(gParameters.size());
+}
+
+std::string ProgramParameter(int index)
+{
+    if (index < 0 || index >= CountProgramParameters()) return {};
+    return gParameters[static_cast<size_t>(index)];
+}
+
+}  // namespace ui

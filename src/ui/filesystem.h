@@ -1,0 +1,70 @@
+// Files and folders by path, path parts, the program's own folder and its
+// command line.
+//
+// Paths are built with "/". The path-part helpers split at both "/" and "\".
+// Nothing here silently replaces an existing file: CopyFile and RenameFile
+// refuse an existing target; only ReplaceFile (files.h) replaces.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Creates one folder (its parent must exist). False when it already exists or cannot be made.
+bool CreateDirectory(const std::string& path);
+
+// Removes a folder: an empty one, or with everything in it when `withContents`.
+bool DeleteDirectory(const std::string& path, bool withContents = false);
+
+// Copies a file; refuses (false) when `to` already exists. A failed copy leaves no partial target.
+bool CopyFile(const std::string& from, const std::string& to);
+
+// Deletes a file (never a folder).
+bool DeleteFile(const std::string& path);
+
+// Renames or moves a file or folder; refuses (false) when `to` already exists.
+bool RenameFile(const std::string& from, const std::string& to);
+
+bool FileExists(const std::string& path);       // an existing file (not a folder)
+bool DirectoryExists(const std::string& path);  // an existing folder
+
+enum class EntryKind { Files, Folders, Both };
+
+// Names (not paths) of the folder's entries that match `pattern` ("*", "*.qzm",
+// "?" for one character; case-sensitive), sorted by name, without "." and "..".
+// False (names emptied) when the folder cannot be listed.
+bool ListDirectory(const std::string& folder, const std::string& pattern, std::vector<std::string>& names,
+                   EntryKind kind = EntryKind::Files);
+
+// Marks a file or folder hidden and system. Linux has no such attributes: it
+// does nothing and succeeds.
+bool SetHiddenSystem(const std::string& path);
+
+// Parts of a path, split at the last "/" or "\":
+// "a/b/c.qzm" -> GetFilePart "c.qzm", GetPathPart "a/b/" (separator kept, "" when
+// there is none), GetExtensionPart "qzm" (after the last "." of the file part, "" when none).
+std::string GetFilePart(const std::string& path);
+std::string GetPathPart(const std::string& path);
+std::string GetExtensionPart(const std::string& path);
+
+// The program's folder, always ending in "/". By default the folder of the
+// executable; tests point it at a temporary folder.
+std::string ProgramFolder();
+void SetProgramFolder(const std::string& folder);
+
+// Full path of the executable ("" when unknown).
+std::string ProgramFile();
+
+// The current working folder (ending in "/"), and changing it.
+std::string CurrentDirectory();
+bool SetCurrentDirectory(const std::string& path);
+
+// The command line: main() hands it over once; parameters are numbered from 0
+// and do not include the program's own name.
+void SetCommandLine(int argc, char** argv);
+void SetCommandLine(const std::vector<std::string>& parameters);  // for tests
+int CountProgramParameters();
+std::string ProgramParameter(int index);  // "" out of range
+
+}  // namespace ui

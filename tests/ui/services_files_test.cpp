@@ -1,0 +1,166 @@
+#include "services_temp_folder.h"
+#include "ui/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s)
+{
+    return {s.begin(), s.end()};
+}
+
+std::string Contents(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!ui::ReadWholeFile(path, bytes)) return "<missing>";
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(ServicesFiles, ValuesRoundTripLittleEndian)
+{
+    ServicesTempFolder dir;
+    const std::string path = dir / "values.bin";
+    ASSERT_TRUE(ui::CreateFile(3, path));
+    EXPECT_TRUE(ui::WriteByte(3, 210));
+    EXPECT_TRUE(ui::WriteWord(3, 0xBEEF));
+    EXPECT_TRUE(ui::WriteLong(3, 0xDEADBEEFu));
+    EXPECT_TRUE(ui::WriteText(3, "Blåbær"));
+    EXPECT_TRUE(ui::CloseFile(3));
+
+    std::vector<uint8_t> raw;
+    ASSERT_TRUE(ui::ReadWholeFile(path, raw));
+    ASSERT_EQ(raw.size(), 1u + 2u + 4u + 8u);
+    EXPECT_EQ(raw[1], 0xEF);  // low byte first
+    EXPECT_EQ(raw[3], 0xEF);
+    EXPECT_EQ(raw[6], 0xDE);
+    EXPECT_EQ(ui::FileSize(path), 15);
+
+    ASSERT_TRUE(ui::OpenFileRead(0, path));
+    EXPECT_EQ(ui::OpenFileLength(0), 15);
+    EXPECT_EQ(ui::ReadByte(0), 210);
+    EXPECT_EQ(ui::ReadWord(0), 0xBEEF);
+    EXPECT_EQ(ui::ReadLong(0), 0xDEADBEEFu);
+    EXPECT_EQ(ui::FilePosition(0), 7);
+    EXPECT_FALSE(ui::AtEndOfFile(0));
+    EXPECT_EQ(ui::ReadText(0, 8), "Blåbær");
+    EXPECT_TRUE(ui::AtEndOfFile(0));
+    EXPECT_FALSE(ui::ReadPastEnd(0));
+    EXPECT_TRUE(ui::SetFilePosition(0, 1));
+    EXPECT_EQ(ui::ReadWord(0), 0xBEEF);
+    EXPECT_TRUE(ui::CloseFile(0));
+}
+
+TEST(ServicesFiles, ReadsPastTheEndGiveZeroAndAreReported)
+{
+    ServicesTempFolder dir;
+    const std::string path = dir / "short.bin";
+    ASSERT_TRUE(ui::ReplaceFile(path, {0x01, 0x02, 0x03}));
+    ASSERT_TRUE(ui::OpenFileRead(1, path));
+    EXPECT_EQ(ui::ReadWord(1), 0x0201);
+    EXPECT_FALSE(ui::ReadPastEnd(1));
+    EXPECT_EQ(ui::ReadWord(1), 0);  // only one byte left: the whole word reads as 0
+    EXPECT_TRUE(ui::ReadPastEnd(1));
+    EXPECT_EQ(ui::ReadLong(1), 0u);
+    EXPECT_EQ(ui::ReadByte(1), 0);
+    EXPECT_EQ(ui::ReadText(1, 5), "");
+    ui::CloseFile(1);
+}
+
+TEST(ServicesFiles, NumbersThatAreNotOpenGiveZero)
+{
+    EXPECT_FALSE(ui::IsFileOpen(77));
+    EXPECT_EQ(ui::ReadByte(77), 0);
+    EXPECT_EQ(ui::ReadWord(77), 0);
+    EXPECT_EQ(ui::ReadLong(77), 0u);
+    EXPECT_EQ(ui::ReadText(77, 3), "");
+    EXPECT_EQ(ui::FilePosition(77), -1);
+    EXPECT_EQ(ui::OpenFileLength(77), -1);
+    EXPECT_FALSE(ui::WriteByte(77, 1));
+    EXPECT_FALSE(ui::CloseFile(77));
+    EXPECT_FALSE(ui::OpenFileRead(77, "/nonexistent/file"));
+    EXPECT_FALSE(ui::IsFileOpen(77));
+}
+
+TEST(ServicesFiles, AReadFileCannotBeWrittenNorAWrittenOneRead)
+{
+    ServicesTempFolder dir;
+    const std::string path = dir / "x.bin";
+    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("abc")));
+    ASSERT_TRUE(ui::OpenFileRead(2, path));
+    EXPECT_FALSE(ui::WriteByte(2, 1));
+    ASSERT_TRUE(ui::CreateFile(2, dir / "y.bin"));  // reopening the number closes the reader
+    EXPECT_EQ(ui::ReadByte(2), 0);
+    EXPECT_TRUE(ui::CloseFile(2));
+    EXPECT_EQ(Contents(path), "abc");
+}
+
+TEST(ServicesFiles, ReadLineSplitsAtLineFeeds)
+{
+    ServicesTempFolder dir;
+    const std::string path = dir / "lines.txt";
+    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("[#]\r\n,=1\nlast")));
+    ASSERT_TRUE(ui::OpenFileRead(4, path));
+    EXPECT_EQ(ui::ReadLine(4), "[#]");
+    EXPECT_EQ(ui::ReadLine(4), ",=1");
+    EXPECT_EQ(ui::ReadLine(4), "last");
+    EXPECT_TRUE(ui::AtEndOfFile(4));
+    EXPECT_FALSE(ui::ReadPastEnd(4));
+    EXPECT_EQ(ui::ReadLine(4), "");
+    EXPECT_TRUE(ui::ReadPastEnd(4));
+    ui::CloseFile(4);
+}
+
+TEST(ServicesFiles, FileSizeTellsMissingAndFolders)
+{
+    ServicesTempFolder dir;
+    EXPECT_EQ(ui::FileSize(dir / "none"), -1);
+    EXPECT_EQ(ui::FileSize(dir.path()), -2);
+    ASSERT_TRUE(ui::ReplaceFile(dir / "empty", {}));
+    EXPECT_EQ(ui::FileSize(dir / "empty"), 0);
+    std::vector<uint8_t> bytes{1};
+    EXPECT_TRUE(ui::ReadWholeFile(dir / "empty", bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(ui::ReadWholeFile(dir / "none", bytes));
+    EXPECT_FALSE(ui::ReadWholeFile(dir.path(), bytes));
+}
+
+TEST(ServicesFiles, ReplaceFileReplacesCompletelyAndKeepsPermissions)
+{
+    ServicesTempFolder dir;
+    const std::string path = dir / "study.qzm";
+    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("old contents, long")));
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("new")));
+    EXPECT_EQ(Contents(path), "new");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(dir.path(), "*", names, ui::EntryKind::Both));
+    EXPECT_EQ(names, std::vector<std::string>{"study.qzm"});  // no temporary file left behind
+}
+
+TEST(ServicesFiles, FailedReplaceLeavesTheOldFileIntact)
+{
+    ServicesTempFolder dir;
+    const std::string path = dir / "study.qzm";
+    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("precious")));
+
+    // Tests run as root, so permissions cannot make a folder unwritable: use
+    // targets whose folder is a regular file or does not exist.
+    EXPECT_FALSE(ui::ReplaceFile(path + "/inner.qzm", Bytes("x")));
+    EXPECT_FALSE(ui::ReplaceFile(dir / "missing/inner.qzm", Bytes("x")));
+    // A folder in the target's place is never replaced.
+    ASSERT_TRUE(ui::CreateDirectory(dir / "folder"));
+    EXPECT_FALSE(ui::ReplaceFile(dir / "folder", Bytes("x")));
+    EXPECT_TRUE(ui::DirectoryExists(dir / "folder"));
+
+    EXPECT_EQ(Contents(path), "precious");
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(dir.path(), "*", names, ui::EntryKind::Both));
+    EXPECT_EQ(names, (std::vector<std::string>{"folder", "study.qzm"}));
+}
+
+}  // namespace

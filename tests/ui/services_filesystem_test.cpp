@@ -1,0 +1,124 @@
+#include "services_temp_folder.h"
+#include "ui/files.h"
+#include "ui/filesystem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<uint8_t> Bytes(const std::string& s)
+{
+    return {s.begin(), s.end()};
+}
+
+std::string Contents(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!ui::ReadWholeFile(path, bytes)) return "<missing>";
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(ServicesFileSystem, CopyAndRenameNeverReplaceAnExistingFile)
+{
+    ServicesTempFolder dir;
+    const std::string a = dir / "a.qzm";
+    const std::string b = dir / "b.qzm";
+    ASSERT_TRUE(ui::ReplaceFile(a, Bytes("A")));
+    ASSERT_TRUE(ui::ReplaceFile(b, Bytes("B")));
+
+    EXPECT_FALSE(ui::CopyFile(a, b));
+    EXPECT_FALSE(ui::RenameFile(a, b));
+    EXPECT_FALSE(ui::CopyFile(a, a));
+    EXPECT_FALSE(ui::RenameFile(a, a));
+    EXPECT_EQ(Contents(a), "A");
+    EXPECT_EQ(Contents(b), "B");
+
+    EXPECT_TRUE(ui::CopyFile(a, dir / "c.qzm"));
+    EXPECT_EQ(Contents(dir / "c.qzm"), "A");
+    EXPECT_TRUE(ui::RenameFile(b, dir / "d.qzm"));
+    EXPECT_FALSE(ui::FileExists(b));
+    EXPECT_EQ(Contents(dir / "d.qzm"), "B");
+
+    EXPECT_FALSE(ui::CopyFile(dir / "missing", dir / "e"));
+    EXPECT_FALSE(ui::FileExists(dir / "e"));
+    EXPECT_FALSE(ui::RenameFile(dir / "missing", dir / "e"));
+}
+
+TEST(ServicesFileSystem, FoldersAreCreatedListedAndRemoved)
+{
+    ServicesTempFolder dir;
+    const std::string data = dir / "Data";
+    EXPECT_TRUE(ui::CreateDirectory(data));
+    EXPECT_FALSE(ui::CreateDirectory(data));
+    EXPECT_TRUE(ui::DirectoryExists(data));
+    EXPECT_FALSE(ui::FileExists(data));
+    EXPECT_TRUE(ui::SetHiddenSystem(data));
+
+    for (const char* name : {"b.qzm", "a.qzm", "draft.mzq", "c.QZM", "x.qzm.bak"}) {
+        ASSERT_TRUE(ui::ReplaceFile(data + "/" + name, Bytes("x")));
+    }
+    ASSERT_TRUE(ui::CreateDirectory(data + "/folder.qzm"));
+
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(data, "*.qzm", names));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.qzm", "b.qzm"}));
+    ASSERT_TRUE(ui::ListDirectory(data + "/", "*.qzm", names, ui::EntryKind::Folders));
+    EXPECT_EQ(names, std::vector<std::string>{"folder.qzm"});
+    ASSERT_TRUE(ui::ListDirectory(data, "?.*", names, ui::EntryKind::Both));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.qzm", "b.qzm", "c.QZM", "x.qzm.bak"}));
+    EXPECT_FALSE(ui::ListDirectory(dir / "nowhere", "*", names));
+    EXPECT_TRUE(names.empty());
+
+    EXPECT_FALSE(ui::DeleteDirectory(data));  // not empty
+    EXPECT_FALSE(ui::DeleteFile(data + "/folder.qzm"));
+    EXPECT_TRUE(ui::DeleteFile(data + "/a.qzm"));
+    EXPECT_FALSE(ui::FileExists(data + "/a.qzm"));
+    EXPECT_TRUE(ui::DeleteDirectory(data, true));
+    EXPECT_FALSE(ui::DirectoryExists(data));
+}
+
+struct PathCase {
+    const char* path;
+    const char* file;
+    const char* folder;
+    const char* extension;
+};
+
+TEST(ServicesFileSystem, PathPartsSplitAtEitherSeparator)
+{
+    const PathCase cases[] = {
+        {"/home/u/Data/Test.qzm", "Test.qzm", "/home/u/Data/", "qzm"},
+        {"Data\\Test.qzm", "Test.qzm", "Data\\", "qzm"},
+        {"C:\\a/b\\c.d.jpg", "c.d.jpg", "C:\\a/b\\", "jpg"},
+        {"name", "name", "", ""},
+        {"folder/", "", "folder/", ""},
+        {"a.b/c", "c", "a.b/", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::GetFilePart(c.path), c.file) << c.path;
+        EXPECT_EQ(ui::GetPathPart(c.path), c.folder) << c.path;
+        EXPECT_EQ(ui::GetExtensionPart(c.path), c.extension) << c.path;
+    }
+}
+
+TEST(ServicesFileSystem, ProgramFolderAndCommandLine)
+{
+    const std::string original = ui::ProgramFolder();
+    EXPECT_EQ(original, ui::GetPathPart(ui::ProgramFile()));
+    EXPECT_EQ(original.back(), '/');
+    ui::SetProgramFolder("/tmp/somewhere");
+    EXPECT_EQ(ui::ProgramFolder(), "/tmp/somewhere/");
+    ui::SetProgramFolder(original);
+
+    char arg0[] = "quizmora";
+    char arg1[] = "/tmp/Study one.qzm";
+    char* argv[] = {arg0, arg1, nullptr};
+    ui::SetCommandLine(2, argv);
+    EXPECT_EQ(ui::CountProgramParameters(), 1);
+    EXPECT_EQ(ui::ProgramParameter(0), "/tmp/Study one.qzm");
+    EXPECT_EQ(ui::ProgramParameter(1), "");
+    ui::SetCommandLine(std::vector<std::string>{});
+    EXPECT_EQ(ui::CountProgramParameters(), 0);
+}
+
+}  // namespace
