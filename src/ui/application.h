@@ -1,0 +1,21 @@
+// Starting and ending the toolkit, for main().
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// Creates the application object with the program's settings: stable font
+// metrics (96 dpi, no scaling) and, unless QT_QPA_PLATFORM is set, the X11
+// platform. argc and argv must outlive the application. Returns false when no
+// display can be used.
+bool StartApplication(int& argc, char** argv);
+
+// Frees every window, control, menu and shortcut and ends the toolkit.
+void ShutdownApplication();
+
+// The program file's folder and path, ending in "/" for the folder.
+std::string ProgramFolder();
+std::string ProgramPath();
+
+}  // namespace ui

@@ -1,0 +1,63 @@
+// What tests use to drive windows without a user.
+//
+// Tests run on the offscreen platform. A test builds windows with the program's
+// own calls, queues the user's actions as events, runs a handler or a pass of a
+// loop, and checks controls, files and the recorded requesters.
+//
+//   ui::ResetForTest();                         // test mode, nothing open
+//   ... build the window ...
+//   ui::SetText(field, "abc");                  // raises no event
+//   ui::ScriptEvents({{ui::ControlEvent, 2, 17, ui::ClickDetail}});
+//   RunMyDialog();                              // its WaitEvent() loop reads the script
+//   EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+#pragma once
+
+#include "ui/events.h"
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// Appends an event to the live queue, as a toolkit callback would.
+void PostEvent(const Event& event);
+
+// Replaces the script: events that WaitEvent() hands out one by one, but only
+// when the live queue is empty and the toolkit has nothing left to do, like a
+// user acting on a settled window.
+void ScriptEvents(std::vector<Event> events);
+size_t ScriptedEventsLeft();
+
+// Test mode: a WaitEvent() without time limit that finds nothing in the queue,
+// the script or the toolkit throws std::logic_error instead of hanging; popup
+// menus, drags and opened documents are recorded instead of shown.
+void SetTestMode(bool on);
+bool TestMode();
+
+// Makes ActiveWindow() and the shortcut routing treat `window` as the window in
+// front (-1 = none); -2 gives the decision back to the toolkit.
+void SetActiveWindowForTest(int window);
+
+// Closes every window, frees every control, menu and shortcut, empties the
+// queue and the script, forgets the records below, installs the real requesters
+// and turns test mode on.
+void ResetForTest();
+
+// What test mode recorded instead of showing.
+const std::vector<int>& PopupMenusShown();            // menu numbers, in order
+const std::vector<std::string>& DraggedFiles();       // one LF-joined text per DragFiles()
+const std::vector<std::string>& OpenedDocuments();    // paths given to OpenDocument()
+// Chooses the entry that the next popup menu in test mode returns (-1 = none chosen).
+void ChoosePopupEntryForTest(int entry);
+
+// The object name of a control's widget, "w<window>-c<control>", and of a
+// window, "w<window>", so QTest can find them with findChild / by name.
+std::string WidgetName(int window, int control);
+std::string WindowName(int window);
+
+// The toolkit widget of a control or window, as an opaque pointer (a QWidget*),
+// for QTest calls in tests; nullptr when missing.
+void* ControlWidgetForTest(int control);
+void* WindowWidgetForTest(int window);
+
+}  // namespace ui

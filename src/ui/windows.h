@@ -1,0 +1,84 @@
+// Numbered windows.
+//
+// A window is addressed by its number everywhere; opening a window under a
+// number that is in use closes the old one first. The size given when a window
+// is opened is its inner size. A menu bar, once attached, takes its height out
+// of that inner size: controls lie in the area below the menu bar, and their
+// coordinates are relative to that area's top-left corner.
+// A call on a number that is not open does nothing and returns 0, -1 or "".
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+// Window flags, combined with |.
+inline constexpr unsigned WindowTitleBar = 1u << 0;    // caption bar
+inline constexpr unsigned WindowCloseBox = 1u << 1;    // system menu with close box
+inline constexpr unsigned WindowMinimizeBox = 1u << 2;
+inline constexpr unsigned WindowMaximizeBox = 1u << 3;
+inline constexpr unsigned WindowSizable = 1u << 4;     // the user may resize it (else fixed size)
+inline constexpr unsigned WindowBorderless = 1u << 5;  // no frame and no caption at all
+inline constexpr unsigned WindowCentered = 1u << 6;    // centred on the primary screen when shown
+inline constexpr unsigned WindowHidden = 1u << 7;      // opened invisible; ShowWindow() shows it
+// WindowCentered alone means: title bar, no close box, centred.
+
+// Leaves a coordinate or size as it is (MoveWindow, ResizeWindow, ResizeControl).
+inline constexpr int Keep = -2147483647 - 1;
+
+// Opens window `number` at screen position (x, y) (ignored with WindowCentered)
+// with the inner size width x height. `owner` (-1 = none) keeps the window above
+// its owner; closing the owner closes it too. Returns false when the toolkit
+// refused (never for valid input).
+bool OpenWindow(int number, int x, int y, int width, int height, const std::string& caption, unsigned flags,
+                int owner = -1);
+
+// Closes the window, its controls, its menu bar, its shortcuts, and every window it owns.
+void CloseWindow(int number);
+bool WindowExists(int number);
+
+void SetWindowTitle(int number, const std::string& caption);
+std::string GetWindowTitle(int number);
+
+// Inner width, and inner height below the menu bar (or with it, withMenuBar = true).
+int WindowWidth(int number);
+int WindowHeight(int number, bool withMenuBar = false);
+// Height of the window's menu bar, 0 without one.
+int MenuBarHeight(int number);
+
+// Outer (frame) position on the screen.
+int WindowX(int number);
+int WindowY(int number);
+void MoveWindow(int number, int x, int y);
+// Sets the inner size below the menu bar (Keep leaves one side as it is).
+void ResizeWindow(int number, int width, int height);
+// Smallest inner size below the menu bar that the user can drag the window to.
+void SetWindowMinimumSize(int number, int width, int height);
+
+void ShowWindow(int number, bool visible = true);
+void HideWindow(int number);
+bool WindowVisible(int number);
+
+// A disabled window takes no input, no drops and raises no close event.
+void EnableWindow(int number, bool enabled = true);
+void DisableWindow(int number);
+bool WindowEnabled(int number);
+
+// Background colour of the window's inner area (red + green*256 + blue*65536).
+void SetWindowColor(int number, int colour);
+
+// The number of the window in the foreground (the active window), -1 for none
+// (no window of ours, or a requester in front).
+int ActiveWindow();
+// Brings the window to the front and makes it active.
+void ActivateWindow(int number);
+
+// Mouse position relative to the window's inner area below its menu bar
+// (may be negative or beyond the size when the mouse is outside).
+int WindowMouseX(int number);
+int WindowMouseY(int number);
+// Makes every mouse movement over the window wake a waiting loop with an
+// OtherEvent, for windows that follow the mouse.
+void TrackMouse(int number, bool on = true);
+
+}  // namespace ui
