@@ -1,0 +1,31 @@
+#include "text/random_order.h"
+
+#include <charconv>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+std::string RandomOrder(int count, const RandomSource& random)
+{
+    std::string order = " ";
+    if (count <= 0) return order;
+
+    // Shuffling in place draws each position once, where drawing again until a
+    // number is new would take minutes for tens of thousands of questions.
+    std::vector<int> numbers(static_cast<std::size_t>(count));
+    std::iota(numbers.begin(), numbers.end(), 1);
+    for (int last = count - 1; last > 0; --last) {
+        int pick = random(last);
+        if (pick < 0 || pick > last) pick = 0;  // a source out of its range must not read past the numbers
+        std::swap(numbers[static_cast<std::size_t>(last)], numbers[static_cast<std::size_t>(pick)]);
+    }
+
+    order.reserve(1 + numbers.size() * 7);
+    char digits[16];
+    for (int n : numbers) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        order.append(digits, end);
+        order += ' ';
+    }
+    return order;
+}

@@ -1,0 +1,15 @@
+// Random question orders: the numbers 1 to count in a random arrangement, in
+// the text form of a question order.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// A whole number from 0 to `maximum`, both included, each equally likely.
+using RandomSource = std::function<int(int maximum)>;
+
+// One blank, then each number from 1 to `count` exactly once, each followed by
+// one blank (one blank alone for a count of 0 or less); the number at position
+// p is field p + 1 of the text split at blanks. Every order is equally likely
+// when `random` is uniform; it is called count - 1 times.
+std::string RandomOrder(int count, const RandomSource& random);
