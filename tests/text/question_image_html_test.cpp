@@ -1,0 +1,126 @@
+#include "text/question_image_html.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Records what would be written instead of writing it.
+struct FakeDisk {
+    std::vector<std::string> folders;
+    std::vector<std::string> pictures;
+    bool folderWorks = true;
+    bool pictureWorks = true;
+
+    PictureStore Store()
+    {
+        return {[this](const std::string& folder) {
+                    folders.push_back(folder);
+                    return folderWorks;
+                },
+                [this](const std::string& path) {
+                    pictures.push_back(path);
+                    return pictureWorks;
+                }};
+    }
+};
+
+std::string Tag(const std::string& src)
+{
+    return "<img src=\"" + src + "\" onload=\"if(this.width>'750'){this.width='750';}\" /><br />";
+}
+
+TEST(WriteQuestionImageHtml, NumbersThePicturesOneAfterTheOther)
+{
+    FakeDisk disk;
+    int counter = 4;
+    const QuestionImageHtml first = WriteQuestionImageHtml(true, "Birds", "/home/a/Sheet.html", counter, disk.Store());
+    const QuestionImageHtml second = WriteQuestionImageHtml(true, "Birds", "/home/a/Sheet.html", counter, disk.Store());
+
+    EXPECT_EQ(counter, 6);
+    EXPECT_TRUE(first.ok);
+    EXPECT_TRUE(second.ok);
+    EXPECT_EQ(first.html, Tag("Birds/5.jpg"));
+    EXPECT_EQ(second.html, Tag("Birds/6.jpg"));
+    EXPECT_EQ(disk.folders, (std::vector<std::string>{"/home/a/Birds", "/home/a/Birds"}));
+    EXPECT_EQ(disk.pictures, (std::vector<std::string>{"/home/a/Birds/5.jpg", "/home/a/Birds/6.jpg"}));
+    EXPECT_EQ(second.picturePath, "/home/a/Birds/6.jpg");
+}
+
+TEST(WriteQuestionImageHtml, DoesNothingWithoutAPicture)
+{
+    FakeDisk disk;
+    int counter = 3;
+    const QuestionImageHtml result = WriteQuestionImageHtml(false, "Birds", "/home/a/Sheet.html", counter, disk.Store());
+    EXPECT_TRUE(result.ok);
+    EXPECT_EQ(result.html, "");
+    EXPECT_EQ(counter, 3);
+    EXPECT_TRUE(disk.folders.empty());
+    EXPECT_TRUE(disk.pictures.empty());
+}
+
+struct FolderCase {
+    const char* studyName;
+    const char* documentPath;
+    const char* pictureFolder;  // where the picture goes
+    const char* src;            // how the document names it
+};
+
+class PictureFolderTable : public testing::TestWithParam<FolderCase> {};
+
+TEST_P(PictureFolderTable, StaysRightUnderTheDocumentsFolder)
+{
+    const FolderCase& c = GetParam();
+    FakeDisk disk;
+    int counter = 0;
+    const QuestionImageHtml result = WriteQuestionImageHtml(true, c.studyName, c.documentPath, counter, disk.Store());
+    EXPECT_EQ(disk.folders, std::vector<std::string>{c.pictureFolder});
+    EXPECT_EQ(result.picturePath, std::string(c.pictureFolder) + "/1.jpg");
+    EXPECT_EQ(result.html, Tag(c.src));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, PictureFolderTable,
+    testing::Values(FolderCase{"..", "/docs/t.html", "/docs/__", "__/1.jpg"},
+                    FolderCase{".", "/docs/t.html", "/docs/_", "_/1.jpg"},
+                    FolderCase{"", "/docs/t.html", "/docs/_", "_/1.jpg"},
+                    FolderCase{"../../etc", "/docs/t.html", "/docs/.._.._etc", ".._.._etc/1.jpg"},
+                    FolderCase{"a\\..\\b", "C:\\docs\\t.html", "C:\\docs\\a_.._b", "a_.._b/1.jpg"},
+                    FolderCase{"..hidden", "/docs/t.html", "/docs/..hidden", "..hidden/1.jpg"},
+                    FolderCase{"Fugle & dyr #2?", "/docs/t.html", "/docs/Fugle & dyr #2?",
+                               "Fugle%20%26%20dyr%20%232%3F/1.jpg"},
+                    FolderCase{"Æbler", "t.html", "Æbler", "%C3%86bler/1.jpg"},
+                    FolderCase{"Quote\"d", "/d/t.html", "/d/Quote\"d", "Quote%22d/1.jpg"},
+                    FolderCase{"tab\tname", "/d/t.html", "/d/tab_name", "tab_name/1.jpg"}));
+
+TEST(WriteQuestionImageHtml, ReportsAPictureThatCannotBeWritten)
+{
+    FakeDisk disk;
+    disk.pictureWorks = false;
+    int counter = 0;
+    const QuestionImageHtml result = WriteQuestionImageHtml(true, "Birds", "/d/t.html", counter, disk.Store());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.html, "");
+    EXPECT_EQ(result.picturePath, "/d/Birds/1.jpg");
+
+    // The next picture still gets a number of its own.
+    disk.pictureWorks = true;
+    const QuestionImageHtml next = WriteQuestionImageHtml(true, "Birds", "/d/t.html", counter, disk.Store());
+    EXPECT_TRUE(next.ok);
+    EXPECT_EQ(next.html, Tag("Birds/2.jpg"));
+}
+
+TEST(WriteQuestionImageHtml, ReportsAFolderThatCannotBeMadeAndSavesNothing)
+{
+    FakeDisk disk;
+    disk.folderWorks = false;
+    int counter = 0;
+    const QuestionImageHtml result = WriteQuestionImageHtml(true, "Birds", "/d/t.html", counter, disk.Store());
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.html, "");
+    EXPECT_TRUE(disk.pictures.empty());
+}
+
+}  // namespace
