@@ -1,0 +1,44 @@
+// The picture codecs behind the numbered images: each one decodes bytes into
+// plain pixels or encodes pixels into bytes, and fails cleanly on bad input
+// (false, nothing half-made, never an exit or a crash).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace ui::codecs {
+
+// Pixels row by row from the top, each 0xAARRGGBB with straight alpha.
+// `alpha` is false when every pixel is opaque by nature of the format.
+struct RawImage {
+    int width = 0;
+    int height = 0;
+    bool alpha = false;
+    std::vector<uint32_t> pixels;
+};
+
+// Larger pictures are refused rather than risking memory on a hostile file.
+inline constexpr int64_t MaxPixels = int64_t{1} << 26;
+bool SizeAcceptable(int64_t width, int64_t height);
+
+enum class Format { Unknown, Jpeg, Png, Tiff, Jp2, Bmp, Ico, Tga };
+
+// The format told by the first bytes (TGA, having no signature, is only
+// recognised by a plausible header).
+Format Detect(const uint8_t* data, size_t size);
+
+bool DecodeJpeg(const uint8_t* data, size_t size, RawImage& out);
+bool DecodePng(const uint8_t* data, size_t size, RawImage& out);
+bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out);
+bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out);
+bool DecodeTga(const uint8_t* data, size_t size, RawImage& out);
+
+// `quality` 1..100. The alpha is dropped.
+bool EncodeJpeg(const RawImage& image, int quality, std::vector<uint8_t>& out);
+// With an alpha channel when image.alpha is set.
+bool EncodePng(const RawImage& image, std::vector<uint8_t>& out);
+bool EncodeTiff(const RawImage& image, std::vector<uint8_t>& out);
+bool EncodeJp2(const RawImage& image, std::vector<uint8_t>& out);
+
+}  // namespace ui::codecs

@@ -1,0 +1,31 @@
+// Qt-side access to the numbered images and fonts and the windows' drawing
+// surfaces, for the .cpp files of the platform layer only. Nothing outside
+// src/ui/ may include this header.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <functional>
+
+namespace ui {
+
+// The font under a number (nullptr when there is none); owned by the layer.
+// DefaultFont gives the application's default font.
+QFont* FontObject(int number);
+
+// The numbered image as a QImage sharing its pixels until either side changes
+// (Format_RGB32 for 24 bits, Format_ARGB32 for 32 bits); a null QImage when missing.
+QImage ImageAsQImage(int number);
+
+// Puts a QImage under a number (converted to 24 or 32 bits by whether it has
+// alpha), freeing the old one. False for a null image.
+bool SetImageFromQImage(int number, const QImage& image);
+
+// The window half gives each window a backing image that its paintEvent shows.
+// Drawing aimed at a window asks gWindowCanvas for that image (nullptr: the
+// window does not exist) and calls gWindowCanvasChanged afterwards so the
+// window repaints. Left unset, drawing on windows does nothing.
+extern std::function<QImage*(int window)> gWindowCanvas;
+extern std::function<void(int window)> gWindowCanvasChanged;
+
+}  // namespace ui
