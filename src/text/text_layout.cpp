@@ -7,6 +7,11 @@
 
 namespace {
 
+int Width(const ui::TextMeasure& measure, std::string_view text)
+{
+    return measure.width(std::string(text));
+}
+
 // Byte length of the UTF-8 character at `i`. A byte that does not start a
 // valid sequence counts as a character of its own, so a damaged text is
 // still broken somewhere and never lost.
@@ -61,14 +66,14 @@ std::vector<std::string_view> SplitAt(std::string_view s, std::string_view separ
 // not measured), so the pieces read well; below three characters of room a
 // piece keeps one character, so the word always comes to an end. The last
 // piece ends the line, and the next word starts a new one.
-void BreakWord(std::string_view word, int maxWidth, const TextMetrics& metrics, std::string& out)
+void BreakWord(std::string_view word, int maxWidth, const ui::TextMeasure& measure, std::string& out)
 {
     const std::vector<std::size_t> at = CharOffsets(word);
     const std::size_t length = at.size() - 1;
     std::size_t s = 0;  // first character of the current piece
     std::size_t k = 0;  // last character measured with it
     while (k < length) {
-        if (metrics.width(word.substr(at[s], at[k + 1] - at[s])) <= maxWidth) {
+        if (Width(measure, word.substr(at[s], at[k + 1] - at[s])) <= maxWidth) {
             ++k;
             continue;
         }
@@ -85,7 +90,7 @@ void BreakWord(std::string_view word, int maxWidth, const TextMetrics& metrics, 
 
 // Wraps one paragraph of words. A break between two words takes the one blank
 // between them; every other blank stays where it was.
-void WrapParagraph(std::string_view paragraph, int maxWidth, const TextMetrics& metrics, std::string& out)
+void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasure& measure, std::string& out)
 {
     std::vector<std::size_t> begins{0};
     std::vector<std::size_t> ends;
@@ -104,10 +109,10 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const TextMetrics& 
     std::size_t b = 0;  // first word of the line being built
     std::size_t j = 0;
     while (j < count) {
-        if (metrics.width(words(b, j)) <= maxWidth) {
+        if (Width(measure, words(b, j)) <= maxWidth) {
             ++j;
         } else if (j == b) {
-            BreakWord(words(j, j), maxWidth, metrics, out);
+            BreakWord(words(j, j), maxWidth, measure, out);
             b = ++j;
         } else {
             out.append(words(b, j - 1));
@@ -120,16 +125,16 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const TextMetrics& 
 
 }  // namespace
 
-std::string WrapText(std::string_view text, int maxWidth, const TextMetrics& metrics)
+std::string WrapText(std::string_view text, int maxWidth, const ui::TextMeasure& measure)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (std::string_view line : SplitAt(text, "\n")) {
-        if (metrics.width(line) <= maxWidth) {
+        if (Width(measure, line) <= maxWidth) {
             out.append(line);
             out += '\n';
         } else {
-            WrapParagraph(line, maxWidth, metrics, out);
+            WrapParagraph(line, maxWidth, measure, out);
             if (out.empty() || out.back() != '\n') out += '\n';
         }
     }
@@ -137,20 +142,20 @@ std::string WrapText(std::string_view text, int maxWidth, const TextMetrics& met
     return out;
 }
 
-std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, const TextMetrics& metrics)
+std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, const ui::TextMeasure& measure)
 {
-    if (metrics.width(text) <= maxWidth) {
-        return metrics.lineHeight <= maxHeight ? std::string(text) : std::string();
+    if (Width(measure, text) <= maxWidth) {
+        return measure.lineHeight() <= maxHeight ? std::string(text) : std::string();
     }
     // U+0601 and a hyphen: the room that a broken word needs at the least.
-    if (metrics.width("\u0601-") > maxWidth) return {};
+    if (Width(measure, "\u0601-") > maxWidth) return {};
 
     std::string out;
-    WrapParagraph(text, maxWidth, metrics, out);
+    WrapParagraph(text, maxWidth, measure, out);
     if (!out.empty() && out.back() == '\n') out.pop_back();
 
     const auto lines = static_cast<std::int64_t>(std::count(out.begin(), out.end(), '\n')) + 1;
-    if (std::int64_t{metrics.lineHeight} * lines > maxHeight) return {};
+    if (std::int64_t{measure.lineHeight()} * lines > maxHeight) return {};
     return out;
 }
 
@@ -173,9 +178,9 @@ std::string JoinFields(std::string_view text, std::string_view separator, int fi
     return out;
 }
 
-int MaxLineWidth(std::string_view text, const TextMetrics& metrics)
+int MaxLineWidth(std::string_view text, const ui::TextMeasure& measure)
 {
     int widest = 0;
-    for (std::string_view line : SplitAt(text, "\n")) widest = std::max(widest, metrics.width(line));
+    for (std::string_view line : SplitAt(text, "\n")) widest = std::max(widest, Width(measure, line));
     return widest;
 }

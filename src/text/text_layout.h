@@ -4,35 +4,29 @@
 //
 // Texts are UTF-8; a line break is "\n" alone (a CR is an ordinary
 // character), words are separated by single blanks (a tab belongs to its
-// word), and a text is measured as one line. The forms taking TextMetrics are
-// pure; the forms without it measure in the current drawing font
+// word), and a text is measured as one line. The forms taking a TextMeasure
+// are pure; the forms without it measure in the current drawing font
 // (text/text_drawing.h).
 #pragma once
 
-#include <functional>
+#include "ui/text_measure.h"
+
 #include <string>
 #include <string_view>
-
-// How the text will be drawn: the width in pixels of a text drawn as one line,
-// and the height in pixels of a line (the height of "I").
-struct TextMetrics {
-    std::function<int(std::string_view)> width;
-    int lineHeight = 0;
-};
 
 // Every line of `text` word-wrapped at blanks to `maxWidth` pixels. A line
 // that fits stays character for character (its blanks included); a word too
 // wide on its own is broken into pieces ending in "-", at least one character
 // per piece. The text's own line breaks and empty lines stay; the result ends
 // with "\n" exactly when the text did.
-std::string WrapText(std::string_view text, int maxWidth, const TextMetrics& metrics);
+std::string WrapText(std::string_view text, int maxWidth, const ui::TextMeasure& measure);
 
 // The text wrapped as one paragraph (a "\n" in it is measured as an ordinary
 // character) so that it fits `maxWidth` x `maxHeight` pixels; the text is
 // returned unchanged when it fits one line. The empty text means it does not
 // fit: too many lines for the height, or a width too small for even one
 // character and a hyphen.
-std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, const TextMetrics& metrics);
+std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, const ui::TextMeasure& measure);
 
 // Fields `first` to `last` (counted from 1) of `text` split at the first
 // character of `separator`, joined by the whole separator. When first > last
@@ -41,4 +35,4 @@ std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, con
 std::string JoinFields(std::string_view text, std::string_view separator, int first, int last);
 
 // The width of the widest "\n"-separated line; 0 for the empty text.
-int MaxLineWidth(std::string_view text, const TextMetrics& metrics);
+int MaxLineWidth(std::string_view text, const ui::TextMeasure& measure);

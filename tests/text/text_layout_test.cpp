@@ -6,7 +6,6 @@
 
 namespace {
 
-// Characters (not bytes) counted as one pixel each, lines 10 pixels high.
 int CharCount(std::string_view s)
 {
     int n = 0;
@@ -14,10 +13,11 @@ int CharCount(std::string_view s)
     return n;
 }
 
-const TextMetrics& OnePixelPerChar()
+// Characters (not bytes) counted as one pixel each, lines 10 pixels high.
+const ui::TextMeasure& OnePixelPerChar()
 {
-    static const TextMetrics metrics{CharCount, 10};
-    return metrics;
+    static const ui::FixedWidthMeasure measure(1, 10);
+    return measure;
 }
 
 struct WrapCase {
