@@ -1,5 +1,7 @@
 #include "text/random_order.h"
 
+#include "ui/random.h"
+
 #include <charconv>
 #include <numeric>
 #include <utility>
@@ -28,4 +30,9 @@ std::string RandomOrder(int count, const RandomSource& random)
         order += ' ';
     }
     return order;
+}
+
+std::string RandomOrder(int count)
+{
+    return RandomOrder(count, [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
 }

@@ -13,3 +13,6 @@ using RandomSource = std::function<int(int maximum)>;
 // p is field p + 1 of the text split at blanks. Every order is equally likely
 // when `random` is uniform; it is called count - 1 times.
 std::string RandomOrder(int count, const RandomSource& random);
+
+// The same from the program's random numbers (ui::Random).
+std::string RandomOrder(int count);
