@@ -1,0 +1,132 @@
+// The primitive encodings of the study file over a byte buffer: a reader that
+// never reads past the end of its bytes and a writer that appends to a vector.
+// All multi-byte values are little-endian.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every CodedNumber is stored as the value minus this addend, modulo 2^32.
+inline constexpr std::uint32_t CodedNumberAddend = 0x7FFFFFFF;
+// Every character of a CodedText is stored as its UTF-16 code unit minus this
+// shift, modulo 2^16; the text ends with a stored 0.
+inline constexpr std::uint16_t CodedTextShift = 7;
+
+// The 32 bits stored for value (the low 32 bits of value minus the addend).
+constexpr std::uint32_t EncodeCodedNumber(std::int64_t value)
+{
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(value) - CodedNumberAddend);
+}
+// Values that go into the study table: the stored bits as a signed number plus
+// the addend, without wrapping. 0 .. 4294967294 read back exactly.
+constexpr std::int64_t DecodeCodedNumber(std::uint32_t stored)
+{
+    return static_cast<std::int64_t>(static_cast<std::int32_t>(stored)) + CodedNumberAddend;
+}
+// Counts that steer a reader, and the lock time: the addend added modulo 2^32,
+// the result taken as a signed 32-bit number.
+constexpr std::int32_t DecodeCodedCount(std::uint32_t stored)
+{
+    return static_cast<std::int32_t>(stored + CodedNumberAddend);
+}
+// Pixels (0xAABBGGRR: byte 0 red ... byte 3 alpha) wrap both ways, so every
+// colour reads back exactly.
+constexpr std::uint32_t EncodeCodedPixel(std::uint32_t colour) { return colour - CodedNumberAddend; }
+constexpr std::uint32_t DecodeCodedPixel(std::uint32_t stored) { return stored + CodedNumberAddend; }
+
+// UTF-8 <-> UTF-16. Malformed UTF-8 and lone surrogates become U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+// A cursor over bytes that belong to the caller (the bytes must outlive it).
+// A read that needs more bytes than are left gives 0, moves the cursor to the
+// end and sets PastEnd(); a file cut short therefore reads as zeros, never as
+// anything beyond its last byte.
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    explicit ByteReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+    explicit ByteReader(std::vector<std::uint8_t>&&) = delete;  // would dangle
+
+    std::uint8_t Byte();
+    std::uint16_t Word();
+    std::uint32_t Long();
+
+    // CodedNumber, decoded for the table (64-bit, see DecodeCodedNumber).
+    std::int64_t CodedNumber() { return DecodeCodedNumber(Long()); }
+    // CodedNumber, decoded as a count or lock time (32-bit wrap).
+    std::int32_t CodedCount() { return DecodeCodedCount(Long()); }
+    // One pixel of an ImageBlock.
+    std::uint32_t CodedPixel() { return DecodeCodedPixel(Long()); }
+
+    // Words up to a 0 word (or the end of the bytes), as UTF-8.
+    std::string CodedText();
+    void SkipCodedText();
+
+    // A flag byte; only 1 means a CodedText follows. Returns the text when the
+    // flag is 1 and nothing (having read the flag alone) otherwise.
+    std::optional<std::string> OptionalText();
+    void SkipOptionalText();
+
+    // Moves on by count bytes (to the end, setting PastEnd(), when fewer are left).
+    void Skip(std::size_t count);
+
+    std::size_t Position() const { return position_; }
+    // Moves the cursor (clamped to the end); clears PastEnd().
+    void Seek(std::size_t position);
+    std::size_t Size() const { return bytes_.size(); }
+    std::size_t Remaining() const { return bytes_.size() - position_; }
+    bool AtEnd() const { return position_ >= bytes_.size(); }
+    // A read wanted more bytes than were left.
+    bool PastEnd() const { return pastEnd_; }
+
+    // Whether count units of at least bytesPerUnit bytes each can still follow.
+    // A negative count never fits; use it before a count sizes a table or a loop.
+    bool CanHold(std::int64_t count, std::size_t bytesPerUnit) const;
+
+private:
+    bool Take(std::size_t count, const std::uint8_t*& at);
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t position_ = 0;
+    bool pastEnd_ = false;
+};
+
+// Appends encoded values. Numbers are given as the table holds them and cut to
+// the width of their field: Byte keeps the low 8 bits, Word the low 16, Long the
+// low 32.
+class ByteWriter {
+public:
+    void Byte(std::int64_t value);
+    void Word(std::int64_t value);
+    void Long(std::int64_t value);
+
+    void CodedNumber(std::int64_t value) { Long(EncodeCodedNumber(value)); }
+    void CodedPixel(std::uint32_t colour) { Long(EncodeCodedPixel(colour)); }
+
+    // The UTF-8 text as shifted UTF-16 words and a 0 word. A character whose
+    // code equals the shift would be stored as 0 and end the text early,
+    // leaving its remaining words to be read as the fields that follow; such a
+    // character is left out.
+    void CodedText(std::string_view utf8);
+    // The byte 1 and the text when present, the byte 0 alone otherwise.
+    void OptionalText(bool present, std::string_view utf8);
+
+    void Append(std::span<const std::uint8_t> bytes);
+
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    std::vector<std::uint8_t> Take() { return std::move(bytes_); }
+    std::size_t Size() const { return bytes_.size(); }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+};
+
+// The whole file, or its first maxBytes bytes; nothing when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
+                                                       std::size_t maxBytes = SIZE_MAX);

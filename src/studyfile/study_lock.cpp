@@ -1,0 +1,64 @@
+#include "studyfile/study_lock.h"
+
+#include "ui/dates.h"
+#include "ui/filesystem.h"
+#include "ui/language.h"
+#include "ui/requesters.h"
+
+namespace {
+
+constexpr int kLockedTitleText = 64;  // "Study locked - "
+constexpr int kLockedText = 65;       // "The study is locked until "
+constexpr int kUnableTitleText = 66;  // "Unable to load"
+constexpr int kUnableText = 67;       // "Unable to load - "
+
+void ShowLockMessage(const LockMessage& message)
+{
+    ui::AskMessage(message.title, message.text, ui::MessageButtons::Ok);
+}
+
+}  // namespace
+
+std::string StudyFilePath(const std::string& studyName)
+{
+    return ui::ProgramFolder() + "Data/" + studyName + ".qzm";
+}
+
+std::string FormatLockDate(std::int64_t seconds)
+{
+    return ui::FormatDate("%dd/%mm/%yyyy - %hh:%ii", seconds);
+}
+
+LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName, std::int64_t nowMinutes)
+{
+    LockDecision decision;
+    if (!head.loaded) {
+        decision.message = LockMessage{ui::Text(kUnableTitleText), ui::Text(kUnableText) + studyName};
+        return decision;
+    }
+    if (!head.header.isLocked) {
+        decision.mayTake = true;
+        return decision;
+    }
+    const std::int64_t until = CodedCountOf(head.header.lockedUntil);
+    if (until <= nowMinutes) {
+        decision.mayTake = true;
+        return decision;
+    }
+    decision.message = LockMessage{ui::Text(kLockedTitleText) + studyName,
+                                   ui::Text(kLockedText) + FormatLockDate(until * 60)};
+    return decision;
+}
+
+std::int64_t CurrentMinutes()
+{
+    return ui::Now() / 60;
+}
+
+int CheckStudyLock(const std::string& studyName)
+{
+    const StudyHead head = ReadStudyHead(StudyFilePath(studyName));
+    const LockDecision decision = DecideStudyLock(head, studyName, CurrentMinutes());
+    if (decision.message) ShowLockMessage(*decision.message);
+    return decision.mayTake ? 1 : 0;
+}

@@ -1,0 +1,164 @@
+// The study table: cells as texts and numbers, its shape, memory that follows
+// the content, columns, and the names of the enumerations.
+#include "studyfile/study_table.h"
+
+#include "ui/language.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextTable, CellsStartEmptyAndEmptyReadsAsZero)
+{
+    TextTable t(3, 40);
+    EXPECT_EQ(t.RowCount(), 3);
+    EXPECT_EQ(t.ColumnCount(), 40);
+    EXPECT_EQ(t.Text(2, 39), "");
+    EXPECT_EQ(t.Number(2, 39), 0);
+
+    EXPECT_TRUE(t.SetText(1, 5, "  -42abc"));
+    EXPECT_EQ(t.Number(1, 5), -42);
+    EXPECT_TRUE(t.SetText(1, 6, "$ff"));
+    EXPECT_EQ(t.Number(1, 6), 255);
+    EXPECT_TRUE(t.SetText(1, 7, "word"));
+    EXPECT_EQ(t.Number(1, 7), 0);
+    EXPECT_TRUE(t.SetNumber(0, 0, -7));
+    EXPECT_EQ(t.Text(0, 0), "-7");
+    EXPECT_TRUE(t.SetNumber(0, 1, 4294967294LL));
+    EXPECT_EQ(t.Number(0, 1), 4294967294LL);
+}
+
+TEST(TextTable, OutsideTheTableReadsEmptyAndWritesAreDropped)
+{
+    TextTable t(2, 32);
+    EXPECT_FALSE(t.SetText(2, 0, "x"));
+    EXPECT_FALSE(t.SetText(0, 32, "x"));
+    EXPECT_FALSE(t.SetText(-1, 0, "x"));
+    EXPECT_FALSE(t.SetText(0, -1, "x"));
+    EXPECT_EQ(t.Text(2, 0), "");
+    EXPECT_EQ(t.Text(0, 32), "");
+    EXPECT_EQ(t.Text(-1, -1), "");
+    EXPECT_EQ(t.StoredCellCount(0), 0);
+}
+
+TEST(TextTable, CreateDiscardsResizeKeepsWhatStillFits)
+{
+    TextTable t(3, 64);
+    t.SetText(0, 0, "a");
+    t.SetText(2, 63, "b");
+    t.SetText(2, 10, "c");
+
+    t.ResizeRows(5);
+    EXPECT_EQ(t.Text(2, 63), "b");
+    EXPECT_EQ(t.RowCount(), 5);
+    t.SetText(4, 1, "d");
+
+    t.Resize(5, 32);  // column 63 no longer exists
+    EXPECT_EQ(t.Text(2, 63), "");
+    EXPECT_EQ(t.Text(2, 10), "c");
+    t.Resize(5, 64);
+    EXPECT_EQ(t.Text(2, 63), "") << "a cut column does not come back";
+
+    t.ResizeRows(1);
+    EXPECT_EQ(t.Text(0, 0), "a");
+    EXPECT_EQ(t.Text(4, 1), "");
+
+    t.Create(2, 8);
+    EXPECT_EQ(t.Text(0, 0), "");
+    EXPECT_EQ(t.RowCount(), 2);
+
+    t.Clear();
+    EXPECT_EQ(t.RowCount(), 0);
+    EXPECT_EQ(t.ColumnCount(), 0);
+}
+
+TEST(TextTable, StorageFollowsTheContentNotTheShape)
+{
+    // A mixed study: 257 rows of 8028 columns, but only a few cells written.
+    TextTable t(257, SectionColumns);
+    t.SetText(2, FieldIndex(250, ItemRow::givenAnswer), "last");
+    t.SetText(2, FieldIndex(1, ItemRow::firstText), "first");
+    t.SetText(2, Section::questionType, "Essay");
+    EXPECT_EQ(t.StoredCellCount(2), 3);
+    EXPECT_EQ(t.StoredCellCount(256), 0);
+    EXPECT_EQ(t.Text(2, 8027), "last");
+    EXPECT_EQ(t.Text(2, 7 + 32), "first");
+
+    // Writing a cell empty is the same as never writing it.
+    t.SetText(2, 8027, "");
+    EXPECT_EQ(t.StoredCellCount(2), 2);
+    EXPECT_EQ(t.Text(2, 8027), "");
+
+    // Cells written out of order are all found again.
+    TextTable u(1, 200);
+    for (int c : {150, 3, 99, 0, 199, 42}) u.SetNumber(0, c, c * 10);
+    for (int c : {150, 3, 99, 0, 199, 42}) EXPECT_EQ(u.Number(0, c), c * 10);
+    u.SetText(0, 99, "again");
+    EXPECT_EQ(u.Text(0, 99), "again");
+    EXPECT_EQ(u.StoredCellCount(0), 6);
+}
+
+TEST(FieldIndex, ColumnsOfTheRecords)
+{
+    EXPECT_EQ(FieldIndex(0, 17), 17);
+    EXPECT_EQ(FieldIndex(32, QuestionRow::choiceState), 1036);
+    EXPECT_EQ(MultipleChoiceColumns, 1052);
+    EXPECT_EQ(FieldIndex(250, ItemRow::givenAnswer), 8027);
+    EXPECT_EQ(SectionColumns, 8028);
+    EXPECT_EQ(ColumnsForItems(3), FieldIndex(3, 27) + 1);
+    // timesStudied and editedDay lie in the reverse of their file order.
+    EXPECT_EQ(StudyHeader::editedDay, 4);
+    EXPECT_EQ(StudyHeader::timesStudied, 5);
+}
+
+TEST(StudyTypeNames, CodesAndNamesMatchBothWays)
+{
+    const char* names[] = {"Multiple Choice", "Equals", "True/False", "Question - Answer", "Cards",
+                           "Matching", "Fill in the blank", "List - Order", "List - Words", "Know definition",
+                           "Know term", "All types", "Test"};
+    for (int code = 0; code < StudyTypeCount; ++code) {
+        EXPECT_STREQ(StudyTypeName(code), names[code]);
+        ASSERT_TRUE(StudyTypeFromName(names[code]).has_value());
+        EXPECT_EQ(static_cast<int>(*StudyTypeFromName(names[code])), code);
+    }
+    EXPECT_STREQ(StudyTypeName(13), "");
+    EXPECT_FALSE(StudyTypeFromCode(13).has_value());
+    EXPECT_FALSE(StudyTypeFromName("test").has_value());  // exact, case-sensitive
+    EXPECT_FALSE(StudyTypeFromName("").has_value());
+}
+
+class QuestionTypeNames : public testing::Test {
+protected:
+    void TearDown() override { ui::gLanguage = 0; }
+};
+
+TEST_F(QuestionTypeNames, NoneFollowsTheCurrentLanguage)
+{
+    EXPECT_EQ(QuestionTypeName(QuestionType::Essay), "Essay");
+    EXPECT_EQ(QuestionTypeName(8), "Term/Definition - Know definition");
+    EXPECT_EQ(QuestionTypeName(12), "");
+
+    ui::gLanguage = 0;
+    EXPECT_EQ(QuestionTypeName(QuestionType::None), "None");
+    EXPECT_EQ(QuestionTypeFromName("None"), QuestionType::None);
+    EXPECT_EQ(QuestionTypeFromName("Ingen"), std::nullopt);
+
+    ui::gLanguage = 1;
+    EXPECT_EQ(QuestionTypeName(QuestionType::None), "Ingen");
+    EXPECT_EQ(QuestionTypeFromName("Ingen"), QuestionType::None);
+    EXPECT_EQ(QuestionTypeFromName("None"), std::nullopt);
+    EXPECT_EQ(QuestionTypeFromName("List - Know words"), QuestionType::ListKnowWords);
+    EXPECT_EQ(QuestionTypeFromName(""), std::nullopt);
+}
+
+TEST(CheckStateAndMasks, FlagOfValueTwoMarksCorrect)
+{
+    EXPECT_TRUE(IsChecked(static_cast<int>(CheckState::Checked)));
+    EXPECT_FALSE(IsChecked(static_cast<int>(CheckState::Unchecked)));
+    EXPECT_TRUE(IsChecked(3));
+    EXPECT_FALSE(IsChecked(1));
+    EXPECT_EQ(ChosenMaskBit(1), 1u);
+    EXPECT_EQ(ChosenMaskBit(32), 0x80000000u);
+}
+
+}  // namespace
