@@ -209,6 +209,21 @@ OptionsBlock OptionsBlockFromTable(const TextTable& t)
 
 // ---------------------------------------------------------------------------
 
+bool WriteStudyHead(ByteWriter& out, const TextTable& table)
+{
+    const auto header = FileHeaderFromTable(table);
+    if (!header) return false;
+    WriteFileHeader(out, *header);
+    WriteOptionsBlock(out, OptionsVariantOfCode(header->studyType), OptionsBlockFromTable(table));
+    return true;
+}
+
+void StoreStudyHead(const StudyHead& head, TextTable& table)
+{
+    StoreFileHeader(head.header, table);
+    StoreOptionsBlock(head.options, head.variant, table);
+}
+
 StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes)
 {
     StudyHead head;

@@ -116,6 +116,12 @@ struct StudyHead {
     std::optional<StudyType> Type() const { return StudyTypeFromCode(header.studyType); }
 };
 
+// The header and options block of a table, as the writer writes them. False,
+// with nothing written, when studyType is none of the thirteen names.
+bool WriteStudyHead(ByteWriter& out, const TextTable& table);
+// The header and options block into rows 0 and 1, as the reader stores them.
+void StoreStudyHead(const StudyHead& head, TextTable& table);
+
 // Parses the head from the start of the bytes; sets loaded.
 StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes);
 // The same from a file, reading no more of it than the head needs. loaded is

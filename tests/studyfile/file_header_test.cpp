@@ -147,19 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(VariantCase{StudyType::Equals, OptionsVariant::A, {11, 12, 13, 14, 15, 16, 1, -1, 18, 19}},
                     VariantCase{StudyType::ListWords, OptionsVariant::B, {11, 13, 15, 16, 1, -1, 18, 19}},
                     VariantCase{StudyType::Test, OptionsVariant::C, {11, 12, 13, 14, 15, 16, 1, -1, 18}},
-                    VariantCase{StudyType::Cards, OptionsVariant::None, {}}));
+                    VariantCase{StudyType::Cards, OptionsVariant::None, {}}),
+    [](const testing::TestParamInfo<VariantCase>& info) {
+        return std::string("Variant") + "NABC"[static_cast<int>(info.param.variant)];
+    });
 
 // ---------------------------------------------------------------------------
 // Round trip through the table, for every study type.
 
 std::vector<std::uint8_t> WriteHeadFromTable(const TextTable& t)
 {
-    const auto header = FileHeaderFromTable(t);
-    EXPECT_TRUE(header.has_value());
-    if (!header) return {};
     ByteWriter out;
-    WriteFileHeader(out, *header);
-    WriteOptionsBlock(out, OptionsVariantOfCode(header->studyType), OptionsBlockFromTable(t));
+    EXPECT_TRUE(WriteStudyHead(out, t));
     return out.Take();
 }
 
@@ -167,8 +166,7 @@ TextTable ReadHeadIntoTable(const std::vector<std::uint8_t>& bytes, StudyHead* h
 {
     const StudyHead head = ParseStudyHead(bytes);
     TextTable t(2, 32);
-    StoreFileHeader(head.header, t);
-    StoreOptionsBlock(head.options, head.variant, t);
+    StoreStudyHead(head, t);
     if (headOut) *headOut = head;
     return t;
 }
@@ -332,6 +330,9 @@ TEST(FileHeaderFlags, AnUnknownStudyTypeNameHasNoHeader)
     TextTable t(2, 32);
     t.SetText(H::row, H::studyType, "Essay");
     EXPECT_FALSE(FileHeaderFromTable(t).has_value());
+    ByteWriter out;
+    EXPECT_FALSE(WriteStudyHead(out, t));
+    EXPECT_EQ(out.Size(), 0u);
 }
 
 TEST(StudyHeadParse, CardsHaveNoOptionsBlock)
