@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <cstdint>
 #include <functional>
 
 namespace ui {
@@ -17,6 +18,9 @@ QFont* FontObject(int number);
 // (Format_RGB32 for 24 bits, Format_ARGB32 for 32 bits); a null QImage when missing.
 QImage ImageAsQImage(int number);
 
+// The stored image itself, for drawing on it in place (nullptr when missing).
+QImage* ImageObject(int number);
+
 // Puts a QImage under a number (converted to 24 or 32 bits by whether it has
 // alpha), freeing the old one. False for a null image.
 bool SetImageFromQImage(int number, const QImage& image);
@@ -24,8 +28,18 @@ bool SetImageFromQImage(int number, const QImage& image);
 // The window half gives each window a backing image that its paintEvent shows.
 // Drawing aimed at a window asks gWindowCanvas for that image (nullptr: the
 // window does not exist) and calls gWindowCanvasChanged afterwards so the
-// window repaints. Left unset, drawing on windows does nothing.
+// window repaints. Left unset, drawing on windows does nothing. The canvas is
+// best made Format_RGB32 (or Format_ARGB32); a canvas in another format is
+// converted to one of these on the first pixel drawn.
 extern std::function<QImage*(int window)> gWindowCanvas;
 extern std::function<void(int window)> gWindowCanvasChanged;
+
+// One pixel of a canvas in the program's colours (colour.h) and DrawMode, as
+// SetImagePixel and ImagePixel do for numbered images.
+void SetCanvasPixel(QImage& canvas, int x, int y, uint32_t colour, int mode);
+uint32_t CanvasPixel(const QImage& canvas, int x, int y, int mode);
+
+// `above` laid over `below` by its alpha (both 0xAARRGGBB, straight alpha).
+uint32_t BlendOver(uint32_t below, uint32_t above);
 
 }  // namespace ui

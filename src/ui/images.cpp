@@ -1,0 +1,339 @@
+#include "ui/images.h"
+
+#include "ui/files.h"
+#include "ui/images/codecs.h"
+#include "ui/internal/qt_bridge.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <cstring>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+// Images are kept as QImage: Format_RGB32 (24 bits, alpha byte always 0xFF) or
+// Format_ARGB32 (32 bits, straight alpha), so that each pixel is the uint32_t
+// 0xAARRGGBB and QPainter can draw on the image in place.
+std::map<int, QImage>& Images()
+{
+    static std::map<int, QImage> images;
+    return images;
+}
+
+bool Acceptable(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+}
+
+// The image in one of the two kept formats.
+QImage Normalized(const QImage& image)
+{
+    if (image.isNull()) return {};
+    if (Acceptable(image)) return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
+
+void Store(int number, QImage image)
+{
+    // The same pixel density as the screen's fonts are measured at, so that text
+    // drawn on an image is as wide as TextWidth says.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    Images()[number] = std::move(image);
+}
+
+QImage FromRaw(const codecs::RawImage& raw)
+{
+    QImage image(raw.width, raw.height, raw.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) return {};
+    for (int y = 0; y < raw.height; ++y) {
+        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        const uint32_t* source = raw.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(raw.width);
+        if (raw.alpha) {
+            std::memcpy(line, source, static_cast<size_t>(raw.width) * 4);
+        } else {
+            for (int x = 0; x < raw.width; ++x) line[x] = source[x] | 0xFF000000u;
+        }
+    }
+    return image;
+}
+
+codecs::RawImage ToRaw(const QImage& image, bool withAlpha)
+{
+    codecs::RawImage raw;
+    raw.width = image.width();
+    raw.height = image.height();
+    raw.alpha = withAlpha;
+    raw.pixels.resize(static_cast<size_t>(raw.width) * static_cast<size_t>(raw.height));
+    for (int y = 0; y < raw.height; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        uint32_t* target = raw.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(raw.width);
+        for (int x = 0; x < raw.width; ++x) target[x] = withAlpha ? line[x] : (line[x] | 0xFF000000u);
+    }
+    return raw;
+}
+
+// BMP and icons through Qt's own readers (the format is named, never guessed).
+QImage DecodeWithQt(const uint8_t* data, size_t size, const char* format)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    reader.setAutoTransform(false);
+    const QSize size2 = reader.size();
+    if (size2.isValid() && !codecs::SizeAcceptable(size2.width(), size2.height())) return {};
+    QImage image;
+    if (!reader.read(&image)) return {};
+    if (!codecs::SizeAcceptable(image.width(), image.height())) return {};
+    // Copy out of the raw data before it goes away.
+    QImage kept = Normalized(image);
+    kept.detach();
+    return kept;
+}
+
+QImage Decode(const uint8_t* data, size_t size)
+{
+    codecs::RawImage raw;
+    bool decoded = false;
+    switch (codecs::Detect(data, size)) {
+    case codecs::Format::Jpeg:
+        decoded = codecs::DecodeJpeg(data, size, raw);
+        break;
+    case codecs::Format::Png:
+        decoded = codecs::DecodePng(data, size, raw);
+        break;
+    case codecs::Format::Tiff:
+        decoded = codecs::DecodeTiff(data, size, raw);
+        break;
+    case codecs::Format::Jp2:
+        decoded = codecs::DecodeJp2(data, size, raw);
+        break;
+    case codecs::Format::Tga:
+        decoded = codecs::DecodeTga(data, size, raw);
+        break;
+    case codecs::Format::Bmp:
+        return DecodeWithQt(data, size, "bmp");
+    case codecs::Format::Ico:
+        return DecodeWithQt(data, size, "ico");
+    case codecs::Format::Unknown:
+        return {};
+    }
+    return decoded ? FromRaw(raw) : QImage();
+}
+
+QImage* Find(int number)
+{
+    auto it = Images().find(number);
+    return it == Images().end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+bool CreateImage(int number, int width, int height, int depth, uint32_t fill)
+{
+    if (!codecs::SizeAcceptable(width, height)) return false;
+    const bool alpha = depth == 32;
+    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) return false;
+    const uint32_t a = alpha ? static_cast<uint32_t>(Alpha(fill)) : 255u;
+    image.fill(QColor(Red(fill), Green(fill), Blue(fill), static_cast<int>(a)).rgba());
+    Store(number, std::move(image));
+    return true;
+}
+
+bool LoadImage(int number, const std::string& path)
+{
+    // QFile also reaches the pictures built into the program (":/...").
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    return DecodeImage(number, reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+}
+
+bool DecodeImage(int number, const uint8_t* data, size_t size)
+{
+    if (data == nullptr || size == 0) return false;
+    QImage image = Decode(data, size);
+    if (image.isNull()) return false;
+    Store(number, std::move(image));
+    return true;
+}
+
+bool DecodeImage(int number, const std::vector<uint8_t>& bytes)
+{
+    return DecodeImage(number, bytes.data(), bytes.size());
+}
+
+bool SaveImage(int number, const std::string& path, ImageFormat format, int quality)
+{
+    const QImage* image = Find(number);
+    if (image == nullptr) return false;
+    std::vector<uint8_t> bytes;
+    switch (format) {
+    case ImageFormat::Jpeg: {
+        const int q = quality < 0 ? 0 : (quality > 10 ? 10 : quality);
+        if (!codecs::EncodeJpeg(ToRaw(*image, false), q * 10 < 1 ? 1 : q * 10, bytes)) return false;
+        break;
+    }
+    case ImageFormat::Png:
+        if (!codecs::EncodePng(ToRaw(*image, image->format() == QImage::Format_ARGB32), bytes)) return false;
+        break;
+    case ImageFormat::Bmp: {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "bmp");
+        if (!writer.write(image->convertToFormat(QImage::Format_RGB888))) return false;
+        bytes.assign(data.constBegin(), data.constEnd());
+        break;
+    }
+    }
+    return ReplaceFile(path, bytes);
+}
+
+bool ResizeImage(int number, int width, int height)
+{
+    QImage* image = Find(number);
+    if (image == nullptr || !codecs::SizeAcceptable(width, height)) return false;
+    if (width == image->width() && height == image->height()) return true;
+    const bool alpha = image->format() == QImage::Format_ARGB32;
+    QImage scaled = image->scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull()) return false;
+    scaled = scaled.convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    Store(number, std::move(scaled));
+    return true;
+}
+
+bool CopyImage(int from, int to)
+{
+    const QImage* image = Find(from);
+    if (image == nullptr) return false;
+    if (from == to) return true;
+    QImage copy = image->copy();
+    if (copy.isNull()) return false;
+    Store(to, std::move(copy));
+    return true;
+}
+
+void FreeImage(int number)
+{
+    Images().erase(number);
+}
+
+void FreeAllImages()
+{
+    Images().clear();
+}
+
+bool IsImage(int number)
+{
+    return Find(number) != nullptr;
+}
+
+int ImageWidth(int number)
+{
+    const QImage* image = Find(number);
+    return image == nullptr ? 0 : image->width();
+}
+
+int ImageHeight(int number)
+{
+    const QImage* image = Find(number);
+    return image == nullptr ? 0 : image->height();
+}
+
+int ImageDepth(int number)
+{
+    const QImage* image = Find(number);
+    if (image == nullptr) return 0;
+    return image->format() == QImage::Format_ARGB32 ? 32 : 24;
+}
+
+void SetImagePixel(int number, int x, int y, uint32_t colour, int mode)
+{
+    QImage* image = Find(number);
+    if (image == nullptr) return;
+    SetCanvasPixel(*image, x, y, colour, mode);
+}
+
+uint32_t ImagePixel(int number, int x, int y, int mode)
+{
+    const QImage* image = Find(number);
+    if (image == nullptr) return 0;
+    return CanvasPixel(*image, x, y, mode);
+}
+
+// --- bridge for the rest of the layer ---
+
+uint32_t BlendOver(uint32_t below, uint32_t above)
+{
+    const uint32_t sa = above >> 24;
+    if (sa == 255) return above;
+    if (sa == 0) return below;
+    const uint32_t da = below >> 24;
+    const uint32_t inverse = 255 - sa;
+    // Straight alpha SourceOver; over an opaque pixel the channels are
+    // (source * sa + below * (255 - sa)) / 255, rounded down.
+    const uint32_t outA255 = sa * 255 + da * inverse;  // alpha scaled by 255
+    if (outA255 == 0) return 0;
+    auto channel = [&](int shift) {
+        const uint32_t s = (above >> shift) & 0xFF;
+        const uint32_t d = (below >> shift) & 0xFF;
+        return (s * sa * 255 + d * da * inverse) / outA255;
+    };
+    const uint32_t outA = outA255 / 255;
+    return (outA << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+void SetCanvasPixel(QImage& canvas, int x, int y, uint32_t colour, int mode)
+{
+    if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height()) return;
+    if (!Acceptable(canvas)) canvas = Normalized(canvas);
+    auto* line = reinterpret_cast<uint32_t*>(canvas.scanLine(y));
+    // Program colour (red lowest) to the image's 0xAARRGGBB.
+    const uint32_t argb = (colour & 0xFF00FF00u) | ((colour & 0xFF) << 16) | ((colour >> 16) & 0xFF);
+    uint32_t result = (mode & DrawAlphaBlend) != 0 ? BlendOver(line[x], argb) : (argb | 0xFF000000u);
+    if (canvas.format() == QImage::Format_RGB32) result |= 0xFF000000u;
+    line[x] = result;
+}
+
+uint32_t CanvasPixel(const QImage& canvas, int x, int y, int mode)
+{
+    if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height()) return 0;
+    uint32_t argb = 0;
+    if (Acceptable(canvas)) {
+        argb = reinterpret_cast<const uint32_t*>(canvas.constScanLine(y))[x];
+    } else {
+        argb = QColor::fromRgba(canvas.pixel(x, y)).rgba();
+    }
+    if ((mode & DrawAlphaBlend) == 0) argb |= 0xFF000000u;
+    return (argb & 0xFF00FF00u) | ((argb & 0xFF) << 16) | ((argb >> 16) & 0xFF);
+}
+
+QImage ImageAsQImage(int number)
+{
+    const QImage* image = Find(number);
+    return image == nullptr ? QImage() : *image;
+}
+
+QImage* ImageObject(int number)
+{
+    return Find(number);
+}
+
+bool SetImageFromQImage(int number, const QImage& image)
+{
+    if (image.isNull() || !codecs::SizeAcceptable(image.width(), image.height())) return false;
+    QImage kept = Normalized(image);
+    if (kept.isNull()) return false;
+    Store(number, std::move(kept));
+    return true;
+}
+
+}  // namespace ui

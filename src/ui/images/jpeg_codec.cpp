@@ -1,0 +1,221 @@
+// JPEG through libjpeg. libjpeg reports a fatal error by calling error_exit,
+// which by default ends the process; ours jumps back to the codec instead. The
+// function holding the setjmp keeps all its changing state in a context object
+// outside its own frame, and no C++ object lives across the jump.
+#include "ui/images/codecs.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+// jpeglib.h needs size_t and FILE declared first.
+#include <jpeglib.h>
+#include <jerror.h>
+
+namespace ui::codecs {
+
+namespace {
+
+struct JpegError {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+void ErrorExit(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void SilentMessage(j_common_ptr) {}
+
+// libjpeg pads a file that ends early with a made-up end marker and goes on
+// with a warning; for us a cut-off picture is a broken one.
+void EmitMessage(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) ErrorExit(info);
+    if (level < 0) ++info->err->num_warnings;
+}
+
+JpegError* InstallErrors(JpegError& error)
+{
+    jpeg_std_error(&error.base);
+    error.base.error_exit = ErrorExit;
+    error.base.output_message = SilentMessage;
+    error.base.emit_message = EmitMessage;
+    return &error;
+}
+
+struct DecodeContext {
+    const uint8_t* data;
+    size_t size;
+    RawImage* out;
+    jpeg_decompress_struct info;
+    JpegError error;
+    std::vector<uint8_t> row;
+};
+
+bool RunDecode(DecodeContext* c)
+{
+    c->info.err = &InstallErrors(c->error)->base;
+    jpeg_create_decompress(&c->info);
+    if (setjmp(c->error.jump) != 0) {
+        jpeg_destroy_decompress(&c->info);
+        return false;
+    }
+    jpeg_mem_src(&c->info, c->data, static_cast<unsigned long>(c->size));
+    jpeg_read_header(&c->info, TRUE);
+    const bool cmyk = c->info.jpeg_color_space == JCS_CMYK || c->info.jpeg_color_space == JCS_YCCK;
+    c->info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg_start_decompress(&c->info);
+    const int width = static_cast<int>(c->info.output_width);
+    const int height = static_cast<int>(c->info.output_height);
+    const int channels = c->info.output_components;
+    if (!SizeAcceptable(width, height) || channels != (cmyk ? 4 : 3)) {
+        jpeg_destroy_decompress(&c->info);
+        return false;
+    }
+    c->out->width = width;
+    c->out->height = height;
+    c->out->alpha = false;
+    c->out->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+    c->row.resize(static_cast<size_t>(width) * static_cast<size_t>(channels));
+    // Adobe writes CMYK inverted; others store it plainly.
+    const bool inverted = c->info.saw_Adobe_marker;
+    while (c->info.output_scanline < c->info.output_height) {
+        const size_t y = c->info.output_scanline;
+        JSAMPROW rows[1] = {c->row.data()};
+        jpeg_read_scanlines(&c->info, rows, 1);
+        uint32_t* target = c->out->pixels.data() + y * static_cast<size_t>(width);
+        const uint8_t* p = c->row.data();
+        for (int x = 0; x < width; ++x, p += channels) {
+            uint32_t r = p[0], g = p[1], b = p[2];
+            if (cmyk) {
+                uint32_t cc = p[0], m = p[1], yy = p[2], k = p[3];
+                if (!inverted) {
+                    cc = 255 - cc;
+                    m = 255 - m;
+                    yy = 255 - yy;
+                    k = 255 - k;
+                }
+                r = cc * k / 255;
+                g = m * k / 255;
+                b = yy * k / 255;
+            }
+            target[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+    jpeg_finish_decompress(&c->info);
+    jpeg_destroy_decompress(&c->info);
+    return true;
+}
+
+// Compressed bytes go straight into a vector owned by the context, so an
+// aborted encode leaves nothing to free by hand.
+struct VectorDestination {
+    jpeg_destination_mgr base;
+    std::vector<uint8_t>* bytes;
+};
+
+constexpr size_t DestinationChunk = 65536;
+
+void InitDestination(j_compress_ptr info)
+{
+    auto* d = reinterpret_cast<VectorDestination*>(info->dest);
+    d->bytes->resize(DestinationChunk);
+    d->base.next_output_byte = d->bytes->data();
+    d->base.free_in_buffer = d->bytes->size();
+}
+
+boolean EmptyDestination(j_compress_ptr info)
+{
+    auto* d = reinterpret_cast<VectorDestination*>(info->dest);
+    const size_t used = d->bytes->size();
+    d->bytes->resize(used + DestinationChunk);
+    d->base.next_output_byte = d->bytes->data() + used;
+    d->base.free_in_buffer = DestinationChunk;
+    return TRUE;
+}
+
+void TermDestination(j_compress_ptr info)
+{
+    auto* d = reinterpret_cast<VectorDestination*>(info->dest);
+    d->bytes->resize(d->bytes->size() - d->base.free_in_buffer);
+}
+
+struct EncodeContext {
+    const RawImage* image;
+    int quality;
+    jpeg_compress_struct info;
+    JpegError error;
+    VectorDestination destination;
+    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> row;
+};
+
+bool RunEncode(EncodeContext* c)
+{
+    c->info.err = &InstallErrors(c->error)->base;
+    jpeg_create_compress(&c->info);
+    if (setjmp(c->error.jump) != 0) {
+        jpeg_destroy_compress(&c->info);
+        return false;
+    }
+    c->destination.base.init_destination = InitDestination;
+    c->destination.base.empty_output_buffer = EmptyDestination;
+    c->destination.base.term_destination = TermDestination;
+    c->destination.bytes = &c->bytes;
+    c->info.dest = &c->destination.base;
+    c->info.image_width = static_cast<JDIMENSION>(c->image->width);
+    c->info.image_height = static_cast<JDIMENSION>(c->image->height);
+    c->info.input_components = 3;
+    c->info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c->info);
+    jpeg_set_quality(&c->info, c->quality, TRUE);
+    jpeg_start_compress(&c->info, TRUE);
+    c->row.resize(static_cast<size_t>(c->image->width) * 3);
+    while (c->info.next_scanline < c->info.image_height) {
+        const uint32_t* source =
+            c->image->pixels.data() + static_cast<size_t>(c->info.next_scanline) * static_cast<size_t>(c->image->width);
+        uint8_t* p = c->row.data();
+        for (int x = 0; x < c->image->width; ++x) {
+            *p++ = static_cast<uint8_t>(source[x] >> 16);
+            *p++ = static_cast<uint8_t>(source[x] >> 8);
+            *p++ = static_cast<uint8_t>(source[x]);
+        }
+        JSAMPROW rows[1] = {c->row.data()};
+        jpeg_write_scanlines(&c->info, rows, 1);
+    }
+    jpeg_finish_compress(&c->info);
+    jpeg_destroy_compress(&c->info);
+    return true;
+}
+
+}  // namespace
+
+bool DecodeJpeg(const uint8_t* data, size_t size, RawImage& out)
+{
+    if (data == nullptr || size == 0) return false;
+    auto context = std::make_unique<DecodeContext>();
+    context->data = data;
+    context->size = size;
+    RawImage image;
+    context->out = &image;
+    if (!RunDecode(context.get())) return false;
+    out = std::move(image);
+    return true;
+}
+
+bool EncodeJpeg(const RawImage& image, int quality, std::vector<uint8_t>& out)
+{
+    if (!SizeAcceptable(image.width, image.height) ||
+        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+        return false;
+    }
+    auto context = std::make_unique<EncodeContext>();
+    context->image = &image;
+    context->quality = quality < 1 ? 1 : (quality > 100 ? 100 : quality);
+    if (!RunEncode(context.get())) return false;
+    out = std::move(context->bytes);
+    return true;
+}
+
+}  // namespace ui::codecs

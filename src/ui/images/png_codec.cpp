@@ -1,0 +1,169 @@
+// PNG through libpng. libpng reports errors by longjmp to png_jmpbuf; as with
+// JPEG, the function holding the setjmp keeps its changing state in a context
+// object outside its own frame.
+#include "ui/images/codecs.h"
+
+#include <cstring>
+#include <memory>
+#include <png.h>
+
+namespace ui::codecs {
+
+namespace {
+
+void SilentWarning(png_structp, png_const_charp) {}
+
+void ErrorJump(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+struct ReadContext {
+    const uint8_t* data;
+    size_t size;
+    size_t position;
+    RawImage* out;
+    png_structp png;
+    png_infop info;
+    std::vector<uint8_t> rgba;
+    std::vector<png_bytep> rows;
+};
+
+void ReadBytes(png_structp png, png_bytep target, png_size_t length)
+{
+    auto* c = static_cast<ReadContext*>(png_get_io_ptr(png));
+    if (length > c->size - c->position) png_error(png, "unexpected end of data");
+    std::memcpy(target, c->data + c->position, length);
+    c->position += length;
+}
+
+bool RunDecode(ReadContext* c)
+{
+    if (setjmp(png_jmpbuf(c->png)) != 0) return false;
+    png_set_read_fn(c->png, c, ReadBytes);
+    png_read_info(c->png, c->info);
+    const png_uint_32 width = png_get_image_width(c->png, c->info);
+    const png_uint_32 height = png_get_image_height(c->png, c->info);
+    if (!SizeAcceptable(width, height)) return false;
+    const int colourType = png_get_color_type(c->png, c->info);
+    const bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(c->png, c->info, PNG_INFO_tRNS) != 0;
+
+    png_set_expand(c->png);  // palette and low bit depths to 8 bits, tRNS to alpha
+    png_set_strip_16(c->png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(c->png);
+    if (!alpha) png_set_filler(c->png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(c->png);
+    png_read_update_info(c->png, c->info);
+    if (png_get_rowbytes(c->png, c->info) != static_cast<size_t>(width) * 4) return false;
+
+    c->rgba.resize(static_cast<size_t>(width) * height * 4);
+    c->rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) c->rows[y] = c->rgba.data() + static_cast<size_t>(y) * width * 4;
+    png_read_image(c->png, c->rows.data());
+    png_read_end(c->png, nullptr);
+
+    c->out->width = static_cast<int>(width);
+    c->out->height = static_cast<int>(height);
+    c->out->alpha = alpha;
+    c->out->pixels.resize(static_cast<size_t>(width) * height);
+    const uint8_t* p = c->rgba.data();
+    for (uint32_t& pixel : c->out->pixels) {
+        pixel = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
+                (static_cast<uint32_t>(p[1]) << 8) | p[2];
+        p += 4;
+    }
+    return true;
+}
+
+struct WriteContext {
+    const RawImage* image;
+    std::vector<uint8_t>* bytes;
+    png_structp png;
+    png_infop info;
+    std::vector<uint8_t> row;
+};
+
+void WriteBytes(png_structp png, png_bytep source, png_size_t length)
+{
+    auto* c = static_cast<WriteContext*>(png_get_io_ptr(png));
+    c->bytes->insert(c->bytes->end(), source, source + length);
+}
+
+void FlushNothing(png_structp) {}
+
+bool RunEncode(WriteContext* c)
+{
+    if (setjmp(png_jmpbuf(c->png)) != 0) return false;
+    const RawImage& image = *c->image;
+    png_set_write_fn(c->png, c, WriteBytes, FlushNothing);
+    png_set_IHDR(c->png, c->info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 image.alpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(c->png, c->info);
+    const size_t channels = image.alpha ? 4 : 3;
+    c->row.resize(static_cast<size_t>(image.width) * channels);
+    for (int y = 0; y < image.height; ++y) {
+        const uint32_t* source = image.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(image.width);
+        uint8_t* p = c->row.data();
+        for (int x = 0; x < image.width; ++x) {
+            *p++ = static_cast<uint8_t>(source[x] >> 16);
+            *p++ = static_cast<uint8_t>(source[x] >> 8);
+            *p++ = static_cast<uint8_t>(source[x]);
+            if (image.alpha) *p++ = static_cast<uint8_t>(source[x] >> 24);
+        }
+        png_write_row(c->png, c->row.data());
+    }
+    png_write_end(c->png, c->info);
+    return true;
+}
+
+}  // namespace
+
+bool DecodePng(const uint8_t* data, size_t size, RawImage& out)
+{
+    if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+    auto c = std::make_unique<ReadContext>();
+    c->data = data;
+    c->size = size;
+    c->position = 0;
+    RawImage image;
+    c->out = &image;
+    c->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorJump, SilentWarning);
+    if (c->png == nullptr) return false;
+    c->info = png_create_info_struct(c->png);
+    if (c->info == nullptr) {
+        png_destroy_read_struct(&c->png, nullptr, nullptr);
+        return false;
+    }
+    const bool ok = RunDecode(c.get());
+    png_destroy_read_struct(&c->png, &c->info, nullptr);
+    if (!ok) return false;
+    out = std::move(image);
+    return true;
+}
+
+bool EncodePng(const RawImage& image, std::vector<uint8_t>& out)
+{
+    if (!SizeAcceptable(image.width, image.height) ||
+        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
+        return false;
+    }
+    std::vector<uint8_t> bytes;
+    auto c = std::make_unique<WriteContext>();
+    c->image = &image;
+    c->bytes = &bytes;
+    c->png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorJump, SilentWarning);
+    if (c->png == nullptr) return false;
+    c->info = png_create_info_struct(c->png);
+    if (c->info == nullptr) {
+        png_destroy_write_struct(&c->png, nullptr);
+        return false;
+    }
+    const bool ok = RunEncode(c.get());
+    png_destroy_write_struct(&c->png, &c->info);
+    if (!ok) return false;
+    out = std::move(bytes);
+    return true;
+}
+
+}  // namespace ui::codecs
