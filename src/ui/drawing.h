@@ -44,9 +44,10 @@ void DrawLine(DrawTarget target, int x1, int y1, int x2, int y2, uint32_t colour
 void DrawBox(DrawTarget target, int x, int y, int width, int height, uint32_t colour, bool filled = true,
              int mode = DrawDefault);
 
-// Numbered image `image` at (x, y), scaled to width x height when these are
-// above 0 (its own size otherwise). With DrawAlphaBlend its pixels are laid
-// over the target by their alpha; otherwise they replace the target's pixels.
-void DrawPicture(DrawTarget target, int image, int x, int y, int width = 0, int height = 0, int mode = DrawDefault);
+// Numbered image `image` at (x, y), scaled (smoothly) to width x height when
+// these are above 0, at its own size otherwise. A 32-bit picture is laid over
+// the target by its own alpha, so its transparent parts leave the target as it
+// was; a 24-bit picture covers it.
+void DrawPicture(DrawTarget target, int image, int x, int y, int width = 0, int height = 0);
 
 }  // namespace ui

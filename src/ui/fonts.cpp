@@ -1,0 +1,120 @@
+#include "ui/fonts.h"
+
+#include "ui/internal/qt_bridge.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace ui {
+
+namespace {
+
+constexpr int StyleBold = 256;
+constexpr int StyleItalic = 512;
+constexpr int StyleUnderline = 4;
+constexpr int StyleStrikeOut = 8;
+
+struct FontEntry {
+    explicit FontEntry(const QFont& f) : font(f), metrics(f) {}
+    QFont font;
+    QFontMetrics metrics;
+};
+
+std::map<int, std::unique_ptr<FontEntry>>& Fonts()
+{
+    static std::map<int, std::unique_ptr<FontEntry>> fonts;
+    return fonts;
+}
+
+// Faces the program asks for by name, drawn with installed faces of the same metrics.
+void InstallSubstitutes()
+{
+    static const bool installed = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("DejaVu Sans"));
+        return true;
+    }();
+    (void)installed;
+}
+
+// The application's default font, refreshed when the application changes it.
+FontEntry* DefaultEntry()
+{
+    static std::unique_ptr<FontEntry> entry;
+    QFont current = QGuiApplication::font();
+    current.setHintingPreference(QFont::PreferNoHinting);
+    if (!entry || entry->font != current) entry = std::make_unique<FontEntry>(current);
+    return entry.get();
+}
+
+FontEntry* Entry(int number)
+{
+    if (QGuiApplication::instance() == nullptr) return nullptr;
+    if (number == DefaultFont) return DefaultEntry();
+    auto it = Fonts().find(number);
+    return it == Fonts().end() ? nullptr : it->second.get();
+}
+
+}  // namespace
+
+void PreparePlatformEnvironment()
+{
+    setenv("QT_FONT_DPI", "96", 1);
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    setenv("QT_SCALE_FACTOR", "1", 1);
+}
+
+bool LoadFont(int number, const std::string& face, int size, int style)
+{
+    if (face.empty() || size < 1 || number == DefaultFont || QGuiApplication::instance() == nullptr) return false;
+    InstallSubstitutes();
+    QFont font(QString::fromStdString(face));
+    font.setPointSize(size);
+    font.setBold((style & StyleBold) != 0);
+    font.setItalic((style & StyleItalic) != 0);
+    font.setUnderline((style & StyleUnderline) != 0);
+    font.setStrikeOut((style & StyleStrikeOut) != 0);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    Fonts()[number] = std::make_unique<FontEntry>(font);
+    return true;
+}
+
+void FreeFont(int number)
+{
+    Fonts().erase(number);
+}
+
+void FreeAllFonts()
+{
+    Fonts().clear();
+}
+
+bool IsFont(int number)
+{
+    return Fonts().count(number) != 0;
+}
+
+int TextWidth(int font, const std::string& text)
+{
+    const FontEntry* entry = Entry(font);
+    if (entry == nullptr) return 0;
+    return entry->metrics.horizontalAdvance(QString::fromStdString(text));
+}
+
+int LineHeight(int font)
+{
+    const FontEntry* entry = Entry(font);
+    return entry == nullptr ? 0 : entry->metrics.height();
+}
+
+QFont* FontObject(int number)
+{
+    FontEntry* entry = Entry(number);
+    return entry == nullptr ? nullptr : &entry->font;
+}
+
+}  // namespace ui

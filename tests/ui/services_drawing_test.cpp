@@ -1,0 +1,231 @@
+#include "ui/drawing.h"
+#include "ui/fonts.h"
+#include "ui/images.h"
+#include "ui/internal/qt_bridge.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ui::Rgb;
+using ui::Rgba;
+
+constexpr int Canvas = 910;
+constexpr int Picture = 911;
+constexpr int F = 920;
+constexpr int G = 921;
+
+class ServicesDrawing : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        ui::FreeImage(Canvas);
+        ui::FreeImage(Picture);
+        ui::FreeFont(F);
+        ui::FreeFont(G);
+        ui::gWindowCanvas = nullptr;
+        ui::gWindowCanvasChanged = nullptr;
+    }
+    const ui::DrawTarget target = ui::ImageTarget(Canvas);
+};
+
+TEST(ServicesFonts, ProgramFacesAreDrawnWithTheirLookAlikes)
+{
+    const struct {
+        const char* asked;
+        const char* installed;
+    } faces[] = {{"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Comic Sans MS", "DejaVu Sans"}};
+    const std::string sample = "The quick brown fox jumps over the lazy dog 0123456789";
+    for (const auto& f : faces) {
+        ASSERT_TRUE(ui::LoadFont(F, f.asked, 10));
+        ASSERT_TRUE(ui::LoadFont(G, f.installed, 10));
+        EXPECT_EQ(QFontInfo(*ui::FontObject(F)).family().toStdString(), f.installed) << f.asked;
+        EXPECT_EQ(ui::TextWidth(F, sample), ui::TextWidth(G, sample)) << f.asked;
+        EXPECT_EQ(ui::LineHeight(F), ui::LineHeight(G)) << f.asked;
+    }
+    ASSERT_TRUE(ui::LoadFont(F, "Arial", 10));
+    ASSERT_TRUE(ui::LoadFont(G, "Times New Roman", 10));
+    EXPECT_NE(ui::TextWidth(F, sample), ui::TextWidth(G, sample));
+    ui::FreeFont(F);
+    ui::FreeFont(G);
+}
+
+TEST(ServicesFonts, SizeAndStyleChangeTheMetrics)
+{
+    const std::string sample = "Question 12: which of these?";
+    ASSERT_TRUE(ui::LoadFont(F, "Arial", 10));
+    const int regular = ui::TextWidth(F, sample);
+    const int height = ui::LineHeight(F);
+    EXPECT_GT(regular, 100);
+    EXPECT_GT(height, 10);
+    EXPECT_LT(height, 20);
+    EXPECT_EQ(ui::TextWidth(F, ""), 0);
+    EXPECT_EQ(ui::TextWidth(F, "ab") , ui::TextWidth(F, "a") + ui::TextWidth(F, "b"));
+
+    ASSERT_TRUE(ui::LoadFont(G, "Arial", 10, 256));  // bold
+    EXPECT_TRUE(ui::FontObject(G)->bold());
+    EXPECT_GT(ui::TextWidth(G, sample), regular);
+    ASSERT_TRUE(ui::LoadFont(G, "Arial", 10, 512 | 4 | 8));
+    EXPECT_TRUE(ui::FontObject(G)->italic());
+    EXPECT_TRUE(ui::FontObject(G)->underline());
+    EXPECT_TRUE(ui::FontObject(G)->strikeOut());
+    EXPECT_FALSE(ui::FontObject(G)->bold());
+    ASSERT_TRUE(ui::LoadFont(G, "Arial", 20));  // replaces the font under G
+    EXPECT_GT(ui::TextWidth(G, sample), regular * 3 / 2);
+    EXPECT_GT(ui::LineHeight(G), height);
+
+    const ui::FontMeasure measure(F);
+    EXPECT_EQ(measure.width(sample), regular);
+    EXPECT_EQ(measure.lineHeight(), height);
+    ui::FreeFont(F);
+    ui::FreeFont(G);
+}
+
+TEST(ServicesFonts, MissingFontsMeasureNothing)
+{
+    EXPECT_FALSE(ui::IsFont(F));
+    EXPECT_EQ(ui::TextWidth(F, "abc"), 0);
+    EXPECT_EQ(ui::LineHeight(F), 0);
+    EXPECT_EQ(ui::FontObject(F), nullptr);
+    EXPECT_FALSE(ui::LoadFont(F, "", 10));
+    EXPECT_FALSE(ui::LoadFont(F, "Arial", 0));
+    EXPECT_FALSE(ui::IsFont(F));
+    EXPECT_GT(ui::TextWidth(ui::DefaultFont, "abc"), 0);
+    EXPECT_NE(ui::FontObject(ui::DefaultFont), nullptr);
+    EXPECT_EQ(ui::FixedWidthMeasure(2, 5).width("æøå"), 6);
+}
+
+TEST_F(ServicesDrawing, BoxesFilledAndOutlined)
+{
+    ASSERT_TRUE(ui::CreateImage(Canvas, 10, 10, 24, Rgb(255, 255, 255)));
+    ui::DrawBox(target, 2, 2, 3, 4, Rgb(255, 0, 0));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 2, 2), Rgba(255, 0, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 4, 5), Rgba(255, 0, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 5, 5), Rgba(255, 255, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 4, 6), Rgba(255, 255, 255, 255));
+
+    ui::DrawBox(target, 0, 0, 10, 10, Rgb(0, 0, 255), false);
+    EXPECT_EQ(ui::ImagePixel(Canvas, 0, 0), Rgba(0, 0, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 9, 9), Rgba(0, 0, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 9, 4), Rgba(0, 0, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 1, 1), Rgba(255, 255, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 2, 2), Rgba(255, 0, 0, 255));
+
+    ui::DrawBox(target, -5, -5, 100, 7, Rgb(0, 255, 0));  // clipped to the image
+    EXPECT_EQ(ui::ImagePixel(Canvas, 9, 1), Rgba(0, 255, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 9, 2), Rgba(0, 0, 255, 255));
+}
+
+TEST_F(ServicesDrawing, AlphaBlendingOnATransparentCanvas)
+{
+    ASSERT_TRUE(ui::CreateImage(Canvas, 8, 8, 32, Rgba(0, 0, 0, 0)));
+    ui::DrawBox(target, 0, 0, 8, 4, Rgba(175, 175, 175, 75), true, ui::DrawAlphaBlend);
+    EXPECT_EQ(ui::ImagePixel(Canvas, 3, 3, ui::DrawAlphaBlend), Rgba(175, 175, 175, 75));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 3, 4, ui::DrawAlphaBlend), 0u);
+    // An opaque box over it covers it.
+    ui::DrawBox(target, 0, 0, 2, 2, Rgba(26, 84, 225, 255), true, ui::DrawAlphaBlend);
+    EXPECT_EQ(ui::ImagePixel(Canvas, 1, 1, ui::DrawAlphaBlend), Rgba(26, 84, 225, 255));
+    // A colour without alpha leaves no trace when blending, and covers in the default mode.
+    ui::DrawBox(target, 4, 4, 2, 2, Rgb(255, 0, 0), true, ui::DrawAlphaBlend);
+    EXPECT_EQ(ui::ImagePixel(Canvas, 4, 4, ui::DrawAlphaBlend), 0u);
+    ui::DrawBox(target, 4, 4, 2, 2, Rgb(255, 0, 0));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 4, 4, ui::DrawAlphaBlend), Rgba(255, 0, 0, 255));
+}
+
+TEST_F(ServicesDrawing, LinesIncludeBothEnds)
+{
+    ASSERT_TRUE(ui::CreateImage(Canvas, 10, 10, 24, Rgb(0, 0, 0)));
+    ui::DrawLine(target, 1, 1, 8, 1, Rgb(255, 255, 255));
+    ui::DrawLine(target, 3, 9, 3, 3, Rgb(0, 255, 0));
+    ui::DrawLine(target, 0, 0, 9, 9, Rgb(0, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 8, 1), Rgba(255, 255, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 9, 1), Rgba(0, 0, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 0, 1), Rgba(0, 0, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 3, 9), Rgba(0, 255, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 3, 2), Rgba(0, 0, 0, 255));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(ui::ImagePixel(Canvas, i, i), Rgba(0, 0, 255, 255)) << i;
+    ui::DrawLine(target, -20, 5, 20, 5, Rgb(1, 2, 3));  // clipped
+    EXPECT_EQ(ui::ImagePixel(Canvas, 0, 5), Rgba(1, 2, 3, 255));
+}
+
+TEST_F(ServicesDrawing, TextSitsOnItsBackBoxUnlessTransparent)
+{
+    ASSERT_TRUE(ui::LoadFont(F, "Arial", 12));
+    const int width = ui::TextWidth(F, "Hello");
+    const int height = ui::LineHeight(F);
+    ASSERT_TRUE(ui::CreateImage(Canvas, 200, 40, 24, Rgb(255, 255, 255)));
+    EXPECT_EQ(ui::DrawText(target, 10, 5, "Hello", F, Rgb(0, 0, 0), Rgb(0, 0, 255)), 10 + width);
+
+    // The back box is exactly the text's width and one line high.
+    EXPECT_EQ(ui::ImagePixel(Canvas, 10, 5), Rgba(0, 0, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 10 + width - 1, 5 + height - 1), Rgba(0, 0, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 10 + width, 5), Rgba(255, 255, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 10, 5 + height), Rgba(255, 255, 255, 255));
+    int dark = 0;
+    for (int y = 5; y < 5 + height; ++y) {
+        for (int x = 10; x < 10 + width; ++x) dark += ui::Red(ui::ImagePixel(Canvas, x, y)) < 60 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 20);  // the glyphs are drawn
+
+    ASSERT_TRUE(ui::CreateImage(Canvas, 200, 40, 24, Rgb(255, 255, 255)));
+    ui::DrawText(target, 10, 5, "Hello", F, Rgb(0, 0, 0), Rgb(0, 0, 255), ui::DrawTransparent);
+    EXPECT_EQ(ui::ImagePixel(Canvas, 10, 5), Rgba(255, 255, 255, 255));
+    dark = 0;
+    for (int y = 5; y < 5 + height; ++y) {
+        for (int x = 10; x < 10 + width; ++x) dark += ui::Red(ui::ImagePixel(Canvas, x, y)) < 60 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 20);
+
+    // Blending: a back colour of alpha 0 leaves no box behind the text.
+    ASSERT_TRUE(ui::CreateImage(Canvas, 200, 40, 32, Rgba(0, 0, 0, 0)));
+    ui::DrawText(target, 10, 5, "Hello", F, Rgba(0, 0, 0, 255), Rgba(0, 0, 255, 0), ui::DrawAlphaBlend);
+    EXPECT_EQ(ui::ImagePixel(Canvas, 10, 5, ui::DrawAlphaBlend), 0u);
+    int opaque = 0;
+    for (int y = 5; y < 5 + height; ++y) {
+        for (int x = 10; x < 10 + width; ++x) opaque += ui::Alpha(ui::ImagePixel(Canvas, x, y, ui::DrawAlphaBlend)) > 200;
+    }
+    EXPECT_GT(opaque, 20);
+
+    EXPECT_EQ(ui::DrawText(target, 7, 0, "x", 999, 0, 0), 7);  // missing font: nothing drawn
+}
+
+TEST_F(ServicesDrawing, PicturesAreLaidOverByTheirAlphaAndScaled)
+{
+    ASSERT_TRUE(ui::CreateImage(Canvas, 10, 10, 24, Rgb(255, 255, 255)));
+    ASSERT_TRUE(ui::CreateImage(Picture, 2, 2, 32, Rgba(0, 0, 0, 0)));
+    ui::SetImagePixel(Picture, 0, 0, Rgba(255, 0, 0, 255), ui::DrawAlphaBlend);
+    ui::SetImagePixel(Picture, 1, 0, Rgba(0, 0, 255, 128), ui::DrawAlphaBlend);
+    ui::DrawPicture(target, Picture, 3, 3);
+    EXPECT_EQ(ui::ImagePixel(Canvas, 3, 3), Rgba(255, 0, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 4, 3), Rgba(127, 127, 255, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 3, 4), Rgba(255, 255, 255, 255));  // transparent: untouched
+
+    ASSERT_TRUE(ui::CreateImage(Picture, 2, 2, 24, Rgb(0, 128, 0)));
+    ui::DrawPicture(target, Picture, 8, 8, 6, 6);  // scaled and clipped
+    EXPECT_EQ(ui::ImagePixel(Canvas, 9, 9), Rgba(0, 128, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(Canvas, 7, 9), Rgba(255, 255, 255, 255));
+    ui::DrawPicture(target, 999, 0, 0);  // missing picture: nothing
+    EXPECT_EQ(ui::ImagePixel(Canvas, 0, 0), Rgba(255, 255, 255, 255));
+}
+
+TEST_F(ServicesDrawing, WindowTargetsDrawOnTheCanvasTheWindowGives)
+{
+    const ui::DrawTarget window = ui::WindowTarget(5);
+    ui::DrawBox(window, 0, 0, 4, 4, Rgb(1, 2, 3));  // no canvas hook: nothing happens
+
+    QImage canvas(6, 6, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    int changed = 0;
+    ui::gWindowCanvas = [&](int w) { return w == 5 ? &canvas : nullptr; };
+    ui::gWindowCanvasChanged = [&](int w) { changed += w == 5 ? 1 : 100; };
+    ui::DrawBox(window, 1, 1, 2, 2, Rgb(255, 0, 0));
+    EXPECT_EQ(canvas.pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(canvas.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(changed, 1);
+    ui::DrawBox(ui::WindowTarget(6), 0, 0, 6, 6, Rgb(0, 0, 0));  // a window without canvas
+    EXPECT_EQ(canvas.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(changed, 1);
+}
+
+}  // namespace
