@@ -1,4 +1,10 @@
-int main()
+#include "app/startup.h"
+#include "ui/filesystem.h"
+
+int main(int argc, char** argv)
 {
-    return 0;
+    // Taken before start-up moves to the program's folder, so a relative path
+    // on the command line still means what the user typed.
+    const std::string startFolder = ui::CurrentDirectory();
+    return app::RunProgram(argc, argv, startFolder);
 }

@@ -1,0 +1,81 @@
+#include "app/startup.h"
+
+#include "app/builtin_pictures.h"
+#include "app/command_line_import.h"
+#include "app/preferences_file.h"
+#include "app/startup_handover.h"
+#include "studyfile/study_table.h"
+#include "ui/application.h"
+#include "ui/filesystem.h"
+#include "ui/instance.h"
+#include "ui/language.h"
+
+namespace app {
+
+std::string gProgramFolder;
+std::string gCommandLineFile;
+MainWindowPreferences gStartupPreferences;
+
+namespace {
+
+void PrepareGlobalTables()
+{
+    // The language table is written into the program and needs no filling.
+    StudyTable.Create(1, 1);
+}
+
+}  // namespace
+
+void PrepareProgram(const std::string& programFolder, const std::string& commandLineFile)
+{
+    gProgramFolder = programFolder;
+    ui::SetCurrentDirectory(gProgramFolder);
+
+    PrepareGlobalTables();
+
+    // Before the preferences: its messages and copy names are English in every run.
+    gCommandLineFile = commandLineFile;
+    ImportCommandLineFile(gCommandLineFile, StudyFolder);
+
+    // Every image format is built into the platform layer; nothing to register.
+
+    const StartupPreferences prefs = ReadStartupPreferences(SettingsFileName);
+    ui::gLanguage = prefs.language;
+    gStartupPreferences = prefs.mainWindow;
+
+    DecodeBuiltInPictures();
+}
+
+void WriteExitState()
+{
+    WriteExitPreferences(SettingsFileName, MainWindowPreferencesAtExit(gStartupPreferences));
+}
+
+int RunProgram(int& argc, char** argv, const std::string& startFolder)
+{
+    ui::SetCommandLine(argc, argv);
+    const std::string argument = ui::ProgramParameter(0);
+
+    if (!ui::StartApplication(argc, argv)) return 1;
+
+    // A second start only asks the running one to show its window: it reads
+    // and writes nothing and shows nothing.
+    if (!ui::AcquireSingleInstance()) {
+        ui::ShutdownApplication();
+        return 0;
+    }
+
+    PrepareProgram(ui::ProgramFolder(), ResolveCommandLinePath(argument, startFolder));
+
+    BuildMainWindow(gStartupPreferences);
+    RefreshStudyListAtStartUp();
+    OfferUnfinishedDrafts();
+    RunMainLoop();
+
+    WriteExitState();
+    ui::ReleaseSingleInstance();
+    ui::ShutdownApplication();
+    return 0;
+}
+
+}  // namespace app

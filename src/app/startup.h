@@ -1,0 +1,38 @@
+// The program's start-up and exit.
+#pragma once
+
+#include "app/preferences.h"
+
+#include <string>
+
+namespace app {
+
+// The program's folder, ending in "/"; the current folder from start-up on, so
+// "Data/", "Settings.dat" and "CP/" are found relative to it.
+extern std::string gProgramFolder;
+
+// The first command-line argument as given ("" when there is none).
+extern std::string gCommandLineFile;
+
+// What "Settings.dat" held at start-up (the language is also in ui::gLanguage).
+extern MainWindowPreferences gStartupPreferences;
+
+inline constexpr const char* StudyFolder = "Data/";
+// Product name: the main window's caption, and the name of the single-instance lock.
+inline constexpr const char* ProductName = "Quizmora";
+
+// The whole life of the program: start-up, main window, main loop, exit.
+// `startFolder` is the current folder at the moment the program was started.
+// Returns the process exit code.
+int RunProgram(int& argc, char** argv, const std::string& startFolder);
+
+// Start-up from the program folder on, after the platform is up and this is
+// the only instance: current folder, tables, command-line import, preferences
+// and built-in pictures. `commandLineFile` is already resolved against the
+// start folder.
+void PrepareProgram(const std::string& programFolder, const std::string& commandLineFile);
+
+// The exit steps after the main loop: preferences written back to "Settings.dat".
+void WriteExitState();
+
+}  // namespace app
