@@ -1,6 +1,7 @@
 #include "ui/text_ops.h"
 
 #include <QString>
+#include <string_view>
 
 namespace ui {
 
@@ -140,14 +141,16 @@ std::string StringField(const std::string& text, int index, const std::string& s
 {
     if (index < 1) return {};
     if (separator.empty()) return index == 1 ? text : std::string();
-    const std::string sep = separator.substr(0, CharBytes(separator, 0));
+    const std::string_view sep(separator.data(), CharBytes(separator, 0));
+    // The question order is read field by field: keep the common one-byte separator fast.
+    auto next = [&](size_t from) { return sep.size() == 1 ? text.find(sep[0], from) : text.find(sep, from); };
     size_t from = 0;
     for (int field = 1; field < index; ++field) {
-        const size_t at = text.find(sep, from);
+        const size_t at = next(from);
         if (at == std::string::npos) return {};
         from = at + sep.size();
     }
-    const size_t end = text.find(sep, from);
+    const size_t end = next(from);
     return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
