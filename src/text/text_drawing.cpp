@@ -1,0 +1,33 @@
+#include "text/text_drawing.h"
+
+#include "text/text_layout.h"
+#include "ui/fonts.h"
+
+std::string WrapText(std::string_view text, int maxWidth, int font)
+{
+    return WrapText(text, maxWidth, ui::FontMeasure(font));
+}
+
+std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, int font)
+{
+    return FitTextInBox(text, maxWidth, maxHeight, ui::FontMeasure(font));
+}
+
+int MaxLineWidth(std::string_view text, int font)
+{
+    return MaxLineWidth(text, ui::FontMeasure(font));
+}
+
+void DrawTextLines(ui::DrawTarget target, int x, int y, std::string_view text, int font, std::uint32_t front,
+                   std::uint32_t back, int mode)
+{
+    const int lineHeight = ui::LineHeight(font);
+    std::size_t begin = 0;
+    for (int line = 0;; ++line) {
+        const std::size_t end = text.find('\n', begin);
+        const std::string_view part = text.substr(begin, end == std::string_view::npos ? end : end - begin);
+        ui::DrawText(target, x, y + line * lineHeight, std::string(part), font, front, back, mode);
+        if (end == std::string_view::npos) break;
+        begin = end + 1;
+    }
+}
