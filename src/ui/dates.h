@@ -20,8 +20,9 @@ int64_t Now();
 std::string FormatDate(const std::string& mask, int64_t date);
 
 // Reads a date written with a mask of the same tokens (missing parts default
-// to 1970-01-01 00:00:00). -1 when the text does not match the mask or holds an
-// impossible date. Text after the end of the mask is ignored.
+// to 1970-01-01 00:00:00; "%yy" reads 00..69 as 2000..2069). -1 when the text
+// does not match the mask or holds an impossible date. Text after the end of
+// the mask is ignored.
 int64_t ParseDate(const std::string& mask, const std::string& text);
 
 // The date of a day and time; -1 for an impossible one (month 13, 31 April...).

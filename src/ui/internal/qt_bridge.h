@@ -10,7 +10,8 @@
 
 namespace ui {
 
-// The font under a number (nullptr when there is none); owned by the layer.
+// The font under a number (nullptr when there is none); owned by the layer and
+// valid until that number is freed or loaded again, so callers copy it.
 // DefaultFont gives the application's default font.
 QFont* FontObject(int number);
 
