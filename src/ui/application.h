@@ -1,8 +1,6 @@
 // Starting and ending the toolkit, for main().
 #pragma once
 
-#include <string>
-
 namespace ui {
 
 // Creates the application object with the program's settings: stable font
@@ -13,9 +11,5 @@ bool StartApplication(int& argc, char** argv);
 
 // Frees every window, control, menu and shortcut and ends the toolkit.
 void ShutdownApplication();
-
-// The program file's folder and path, ending in "/" for the folder.
-std::string ProgramFolder();
-std::string ProgramPath();
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace ui {
 
@@ -35,6 +36,13 @@ inline constexpr int NoDetail = -1;            // every menu and shortcut event
 inline constexpr int DropFilesKind = 15;
 
 struct Event {
+    Event() = default;
+    Event(int code_, int window_, int number_, int detail_ = NoDetail, int dropKind_ = 0, std::string dropPaths_ = {})
+        : code(code_), window(window_), number(number_), detail(detail_), dropKind(dropKind_),
+          dropPaths(std::move(dropPaths_))
+    {
+    }
+
     int code = NoEvent;
     int window = -1;   // the window the event belongs to, -1 for none
     int number = -1;   // control, menu entry or shortcut number; -1 for window events

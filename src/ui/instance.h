@@ -16,7 +16,8 @@ namespace ui {
 //
 // `name` picks the lock and socket: the lock file is
 // $XDG_RUNTIME_DIR/<name>-<uid>.lock (else in the temporary folder); tests pass a
-// name of their own.
+// name of their own. Call it after StartApplication(); the first instance then
+// answers restore requests during every WaitEvent().
 bool AcquireSingleInstance(const std::string& name = "quizmora");
 
 // Stops listening and releases the lock (at exit; also used by tests).

@@ -35,7 +35,8 @@ void SetTestMode(bool on);
 bool TestMode();
 
 // Makes ActiveWindow() and the shortcut routing treat `window` as the window in
-// front (-1 = none); -2 gives the decision back to the toolkit.
+// front (-1 = none), and activates it in the toolkit too; -2 gives the decision
+// back to the toolkit.
 void SetActiveWindowForTest(int window);
 
 // Closes every window, frees every control, menu and shortcut, empties the

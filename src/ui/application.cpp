@@ -1,0 +1,48 @@
+#include "ui/application.h"
+
+#include "ui/fonts.h"
+#include "ui/internal/window_registry.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace ui {
+namespace {
+
+QApplication* gApplication = nullptr;
+
+bool Set(const char* name) { return std::getenv(name) && *std::getenv(name); }
+
+}  // namespace
+
+bool StartApplication(int& argc, char** argv)
+{
+    if (QCoreApplication::instance()) return true;
+    PreparePlatformEnvironment();
+    // Wayland is unreliable for our windows; X11 unless told otherwise.
+    if (!Set("QT_QPA_PLATFORM")) {
+        if (!Set("DISPLAY")) return false;
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    } else if (std::string(std::getenv("QT_QPA_PLATFORM")) == "xcb" && !Set("DISPLAY")) {
+        return false;
+    }
+    gApplication = new QApplication(argc, argv);
+    gApplication->setQuitOnLastWindowClosed(false);
+    detail::EnsureEventFilter();
+    return true;
+}
+
+void ShutdownApplication()
+{
+    detail::CloseAllWindows();
+    detail::FreeAllMenus();
+    detail::FreeAllShortcuts();
+    detail::Reg().controls.clear();
+    detail::Reg().containers.clear();
+    detail::ResetEvents();
+    delete gApplication;
+    gApplication = nullptr;
+}
+
+}  // namespace ui

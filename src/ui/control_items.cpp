@@ -1,0 +1,555 @@
+// Texts, states, items, columns and attributes of controls. Everything here is
+// the program's own doing and therefore raises no event: signals that would
+// report it are blocked.
+#include "ui/controls.h"
+
+#include "ui/internal/window_registry.h"
+
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <climits>
+
+namespace ui {
+using namespace detail;
+
+namespace {
+
+template <class T>
+T* As(ControlRec* rec)
+{
+    return rec ? static_cast<T*>(rec->widget.data()) : nullptr;
+}
+
+ControlRec* Of(int control, ControlKind kind)
+{
+    ControlRec* rec = FindControl(control);
+    return (rec && rec->kind == kind) ? rec : nullptr;
+}
+
+bool IsCheckList(QTreeWidget* list) { return list->property("quizmoraCheckList").toBool(); }
+
+QTreeWidgetItem* Row(QTreeWidget* list, int row)
+{
+    if (row < 0 || row >= list->topLevelItemCount()) return nullptr;
+    return list->topLevelItem(row);
+}
+
+// The current row is the first selected row, whatever Qt's current index says.
+int FirstSelectedRow(QTreeWidget* list)
+{
+    int first = -1;
+    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
+        if (first < 0 || index.row() < first) first = index.row();
+    return first;
+}
+
+long long DaysToSeconds(const QDate& date) { return QDate(1970, 1, 1).daysTo(date) * 86400LL; }
+
+QDate SecondsToDate(long long seconds)
+{
+    long long days = seconds / 86400;
+    if (seconds < 0 && seconds % 86400 != 0) --days;
+    return QDate(1970, 1, 1).addDays(days);
+}
+
+int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+}  // namespace
+
+// --- Text
+
+std::string GetText(int control)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return {};
+    QWidget* w = rec->widget;
+    switch (rec->kind) {
+    case ControlKind::Label: return FromQ(static_cast<QLabel*>(w)->text());
+    case ControlKind::TextField: return FromQ(static_cast<QLineEdit*>(w)->text());
+    case ControlKind::Editor: return FromQ(static_cast<QPlainTextEdit*>(w)->toPlainText());
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::Option: return UnescapeMnemonic(static_cast<QAbstractButton*>(w)->text());
+    case ControlKind::Frame: return UnescapeMnemonic(static_cast<QGroupBox*>(w)->title());
+    case ControlKind::Combo: {
+        auto* combo = static_cast<QComboBox*>(w);
+        return combo->currentIndex() < 0 ? std::string() : FromQ(combo->currentText());
+    }
+    case ControlKind::Spin: return FromQ(static_cast<QSpinBox*>(w)->cleanText());
+    case ControlKind::Panel: {
+        auto* panel = static_cast<QTabWidget*>(w);
+        return panel->currentIndex() < 0 ? std::string() : UnescapeMnemonic(panel->tabText(panel->currentIndex()));
+    }
+    case ControlKind::List: {
+        auto* list = static_cast<QTreeWidget*>(w);
+        QTreeWidgetItem* item = Row(list, FirstSelectedRow(list));
+        return item ? FromQ(item->text(0)) : std::string();
+    }
+    default: return {};
+    }
+}
+
+void SetText(int control, const std::string& text)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return;
+    QWidget* w = rec->widget;
+    const QSignalBlocker blocker(w);
+    switch (rec->kind) {
+    case ControlKind::Label: static_cast<QLabel*>(w)->setText(ToQ(text)); break;
+    case ControlKind::TextField: {
+        auto* field = static_cast<QLineEdit*>(w);
+        field->setText(ToQ(text));
+        break;
+    }
+    case ControlKind::Editor: static_cast<QPlainTextEdit*>(w)->setPlainText(ToQ(text)); break;
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::Option: static_cast<QAbstractButton*>(w)->setText(EscapeMnemonic(text)); break;
+    case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(EscapeMnemonic(text)); break;
+    case ControlKind::Spin: {
+        bool ok = false;
+        const int v = ToQ(text).trimmed().toInt(&ok);
+        if (ok) static_cast<QSpinBox*>(w)->setValue(v);
+        break;
+    }
+    case ControlKind::Combo: {
+        auto* combo = static_cast<QComboBox*>(w);
+        const int index = combo->findText(ToQ(text), Qt::MatchExactly);
+        if (index >= 0) {
+            combo->setCurrentIndex(index);
+            rec->comboIndexSet = true;
+        }
+        break;
+    }
+    case ControlKind::Panel: {
+        auto* panel = static_cast<QTabWidget*>(w);
+        if (panel->currentIndex() >= 0) panel->setTabText(panel->currentIndex(), EscapeMnemonic(text));
+        break;
+    }
+    default: break;
+    }
+}
+
+// --- State
+
+int GetState(int control)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return 0;
+    QWidget* w = rec->widget;
+    switch (rec->kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::Option:
+    case ControlKind::Button:
+    case ControlKind::PictureButton: return static_cast<QAbstractButton*>(w)->isChecked() ? 1 : 0;
+    case ControlKind::Combo: return static_cast<QComboBox*>(w)->currentIndex();
+    case ControlKind::Panel: return static_cast<QTabWidget*>(w)->currentIndex();
+    case ControlKind::List: return FirstSelectedRow(static_cast<QTreeWidget*>(w));
+    case ControlKind::ProgressBar: return static_cast<QProgressBar*>(w)->value();
+    case ControlKind::Spin: return static_cast<QSpinBox*>(w)->value();
+    case ControlKind::Calendar: return ClampToInt(GetCalendarDate(control));
+    default: return 0;
+    }
+}
+
+void SetState(int control, int state)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return;
+    QWidget* w = rec->widget;
+    const QSignalBlocker blocker(w);
+    switch (rec->kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::Button:
+    case ControlKind::PictureButton: {
+        auto* button = static_cast<QAbstractButton*>(w);
+        if (button->isCheckable()) button->setChecked(state != 0);
+        break;
+    }
+    case ControlKind::Option: {
+        auto* option = static_cast<QRadioButton*>(w);
+        if (state != 0 || !rec->group) {
+            option->setChecked(state != 0);
+        } else {
+            // An exclusive group refuses to clear its checked option; "neither" is a valid answer.
+            rec->group->setExclusive(false);
+            option->setChecked(false);
+            rec->group->setExclusive(true);
+        }
+        break;
+    }
+    case ControlKind::Combo: {
+        auto* combo = static_cast<QComboBox*>(w);
+        const int index = (state >= 0 && state < combo->count()) ? state : -1;
+        combo->setCurrentIndex(index);
+        rec->comboIndexSet = index >= 0;
+        break;
+    }
+    case ControlKind::Panel: {
+        auto* panel = static_cast<QTabWidget*>(w);
+        if (state >= 0 && state < panel->count()) panel->setCurrentIndex(state);
+        break;
+    }
+    case ControlKind::List: {
+        auto* list = static_cast<QTreeWidget*>(w);
+        list->clearSelection();
+        if (QTreeWidgetItem* item = Row(list, state)) {
+            list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            list->scrollToItem(item);
+        }
+        list->viewport()->update();
+        break;
+    }
+    case ControlKind::ProgressBar: {
+        auto* bar = static_cast<QProgressBar*>(w);
+        bar->setValue(std::clamp(state, bar->minimum(), bar->maximum()));
+        // Long work runs inside one handler: show the progress now, not at the next wait.
+        bar->repaint();
+        break;
+    }
+    case ControlKind::Spin: static_cast<QSpinBox*>(w)->setValue(state); break;
+    case ControlKind::Calendar: SetCalendarDate(control, state); break;
+    default: break;
+    }
+}
+
+long long GetCalendarDate(int control)
+{
+    auto* calendar = As<QCalendarWidget>(Of(control, ControlKind::Calendar));
+    return calendar ? DaysToSeconds(calendar->selectedDate()) : 0;
+}
+
+void SetCalendarDate(int control, long long seconds)
+{
+    auto* calendar = As<QCalendarWidget>(Of(control, ControlKind::Calendar));
+    if (!calendar) return;
+    const QSignalBlocker blocker(calendar);
+    QDate date = SecondsToDate(seconds);
+    if (date < QDate(1970, 1, 1)) date = QDate(1970, 1, 1);
+    calendar->setSelectedDate(date);
+}
+
+// --- Items
+
+int AddItem(int control, int position, const std::string& text)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return -1;
+    QWidget* w = rec->widget;
+    const QSignalBlocker blocker(w);
+    switch (rec->kind) {
+    case ControlKind::List: {
+        auto* list = static_cast<QTreeWidget*>(w);
+        const QStringList cells = ToQ(text).split(QLatin1Char('\n'));
+        auto* item = new QTreeWidgetItem;
+        for (int c = 0; c < cells.size() && c < list->columnCount(); ++c) item->setText(c, cells[c]);
+        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
+        if (IsCheckList(list)) {
+            flags |= Qt::ItemIsUserCheckable;
+            item->setCheckState(0, Qt::Unchecked);
+            item->setSizeHint(0, QSize(-1, 17));
+        }
+        item->setFlags(flags);
+        item->setData(0, Qt::UserRole, 0);
+        const int count = list->topLevelItemCount();
+        const int at = (position < 0 || position > count) ? count : position;
+        list->insertTopLevelItem(at, item);
+        return at;
+    }
+    case ControlKind::Combo: {
+        auto* combo = static_cast<QComboBox*>(w);
+        const int count = combo->count();
+        const int at = (position < 0 || position > count) ? count : position;
+        combo->insertItem(at, ToQ(text));
+        // Qt chooses the first entry by itself; the program starts with none chosen.
+        if (!rec->comboIndexSet) combo->setCurrentIndex(-1);
+        return at;
+    }
+    case ControlKind::Panel: {
+        auto* panel = static_cast<QTabWidget*>(w);
+        const int count = panel->count();
+        const int at = (position < 0 || position > count) ? count : position;
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("page%1").arg(at));
+        panel->insertTab(at, page, EscapeMnemonic(text));
+        return at;
+    }
+    default: return -1;
+    }
+}
+
+void RemoveItem(int control, int position)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return;
+    QWidget* w = rec->widget;
+    const QSignalBlocker blocker(w);
+    switch (rec->kind) {
+    case ControlKind::List: delete Row(static_cast<QTreeWidget*>(w), position); break;
+    case ControlKind::Combo: {
+        auto* combo = static_cast<QComboBox*>(w);
+        if (position < 0 || position >= combo->count()) break;
+        combo->removeItem(position);
+        if (!rec->comboIndexSet) combo->setCurrentIndex(-1);
+        break;
+    }
+    case ControlKind::Panel: {
+        auto* panel = static_cast<QTabWidget*>(w);
+        if (position < 0 || position >= panel->count()) break;
+        QWidget* page = panel->widget(position);
+        // Controls on the page go with it.
+        std::erase_if(Reg().controls, [page](const auto& entry) {
+            return !entry.second.widget || page->isAncestorOf(entry.second.widget);
+        });
+        ReleaseFocusFrom(page);
+        panel->removeTab(position);
+        gQuietFocus = true;
+        delete page;
+        gQuietFocus = false;
+        break;
+    }
+    default: break;
+    }
+}
+
+void ClearItems(int control)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return;
+    const QSignalBlocker blocker(rec->widget.data());
+    switch (rec->kind) {
+    case ControlKind::List: static_cast<QTreeWidget*>(rec->widget.data())->clear(); break;
+    case ControlKind::Combo:
+        static_cast<QComboBox*>(rec->widget.data())->clear();
+        rec->comboIndexSet = false;
+        break;
+    case ControlKind::Panel:
+        while (CountItems(control) > 0) RemoveItem(control, CountItems(control) - 1);
+        break;
+    default: break;
+    }
+}
+
+int CountItems(int control)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return 0;
+    switch (rec->kind) {
+    case ControlKind::List: return static_cast<QTreeWidget*>(rec->widget.data())->topLevelItemCount();
+    case ControlKind::Combo: return static_cast<QComboBox*>(rec->widget.data())->count();
+    case ControlKind::Panel: return static_cast<QTabWidget*>(rec->widget.data())->count();
+    default: return 0;
+    }
+}
+
+std::string GetItemText(int control, int item, int column)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return {};
+    switch (rec->kind) {
+    case ControlKind::List: {
+        auto* list = static_cast<QTreeWidget*>(rec->widget.data());
+        QTreeWidgetItem* row = Row(list, item);
+        return (row && column >= 0 && column < list->columnCount()) ? FromQ(row->text(column)) : std::string();
+    }
+    case ControlKind::Combo: {
+        auto* combo = static_cast<QComboBox*>(rec->widget.data());
+        return (item >= 0 && item < combo->count()) ? FromQ(combo->itemText(item)) : std::string();
+    }
+    case ControlKind::Panel: {
+        auto* panel = static_cast<QTabWidget*>(rec->widget.data());
+        return (item >= 0 && item < panel->count()) ? UnescapeMnemonic(panel->tabText(item)) : std::string();
+    }
+    default: return {};
+    }
+}
+
+void SetItemText(int control, int item, const std::string& text, int column)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return;
+    const QSignalBlocker blocker(rec->widget.data());
+    switch (rec->kind) {
+    case ControlKind::List: {
+        auto* list = static_cast<QTreeWidget*>(rec->widget.data());
+        if (QTreeWidgetItem* row = Row(list, item); row && column >= 0 && column < list->columnCount())
+            row->setText(column, ToQ(text));
+        break;
+    }
+    case ControlKind::Combo: {
+        auto* combo = static_cast<QComboBox*>(rec->widget.data());
+        if (item >= 0 && item < combo->count()) combo->setItemText(item, ToQ(text));
+        break;
+    }
+    case ControlKind::Panel: {
+        auto* panel = static_cast<QTabWidget*>(rec->widget.data());
+        if (item >= 0 && item < panel->count()) panel->setTabText(item, EscapeMnemonic(text));
+        break;
+    }
+    default: break;
+    }
+}
+
+int GetItemState(int control, int item)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list) return 0;
+    QTreeWidgetItem* row = Row(list, item);
+    if (!row) return 0;
+    int state = row->isSelected() ? ItemSelected : 0;
+    if (IsCheckList(list) && row->checkState(0) == Qt::Checked) state |= ItemChecked;
+    return state;
+}
+
+void SetItemState(int control, int item, int state)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list) return;
+    QTreeWidgetItem* row = Row(list, item);
+    if (!row) return;
+    const QSignalBlocker blocker(list);
+    if (list->selectionMode() == QAbstractItemView::SingleSelection && (state & ItemSelected)) list->clearSelection();
+    row->setSelected(state & ItemSelected);
+    if (IsCheckList(list)) row->setCheckState(0, (state & ItemChecked) ? Qt::Checked : Qt::Unchecked);
+    list->viewport()->update();
+}
+
+int GetItemData(int control, int item)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    QTreeWidgetItem* row = list ? Row(list, item) : nullptr;
+    return row ? row->data(0, Qt::UserRole).toInt() : 0;
+}
+
+void SetItemData(int control, int item, int value)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    QTreeWidgetItem* row = list ? Row(list, item) : nullptr;
+    if (!row) return;
+    const QSignalBlocker blocker(list);
+    row->setData(0, Qt::UserRole, value);
+}
+
+// --- Columns
+
+void AddColumn(int control, int position, const std::string& title, int width)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list) return;
+    const QSignalBlocker blocker(list);
+    const int count = list->columnCount();
+    const int at = (position < 0 || position > count) ? count : position;
+    std::vector<int> widths;
+    for (int c = 0; c < count; ++c) widths.push_back(list->columnWidth(c));
+    list->setColumnCount(count + 1);
+    // Cells right of the new column move one place to the right.
+    QTreeWidgetItem* header = list->headerItem();
+    for (int c = count; c > at; --c) header->setText(c, header->text(c - 1));
+    header->setText(at, ToQ(title));
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* row = list->topLevelItem(r);
+        for (int c = count; c > at; --c) row->setText(c, row->text(c - 1));
+        row->setText(at, QString());
+    }
+    widths.insert(widths.begin() + at, qMax(0, width));
+    for (int c = 0; c <= count; ++c) list->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+}
+
+int CountColumns(int control)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    return list ? list->columnCount() : 0;
+}
+
+int GetColumnWidth(int control, int column)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list || column < 0 || column >= list->columnCount()) return 0;
+    return list->header()->sectionSize(column);
+}
+
+void SetColumnWidth(int control, int column, int width)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list || column < 0 || column >= list->columnCount()) return;
+    list->setColumnWidth(column, qMax(0, width));
+}
+
+// --- Attributes
+
+int GetAttribute(int control, Attribute attribute)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return 0;
+    if (rec->kind == ControlKind::ProgressBar) {
+        auto* bar = static_cast<QProgressBar*>(rec->widget.data());
+        if (attribute == Attribute::Minimum) return bar->minimum();
+        if (attribute == Attribute::Maximum) return bar->maximum();
+    } else if (rec->kind == ControlKind::Spin) {
+        auto* spin = static_cast<QSpinBox*>(rec->widget.data());
+        if (attribute == Attribute::Minimum) return spin->minimum();
+        if (attribute == Attribute::Maximum) return spin->maximum();
+    } else if (rec->kind == ControlKind::ScrollArea) {
+        auto* area = static_cast<QScrollArea*>(rec->widget.data());
+        switch (attribute) {
+        case Attribute::InnerWidth: return area->widget()->width();
+        case Attribute::InnerHeight: return area->widget()->height();
+        case Attribute::ScrollX: return area->horizontalScrollBar()->value();
+        case Attribute::ScrollY: return area->verticalScrollBar()->value();
+        case Attribute::ScrollStep: return area->verticalScrollBar()->singleStep();
+        default: break;
+        }
+    }
+    return 0;
+}
+
+void SetAttribute(int control, Attribute attribute, int value)
+{
+    ControlRec* rec = FindControl(control);
+    if (!rec) return;
+    const QSignalBlocker blocker(rec->widget.data());
+    if (rec->kind == ControlKind::ProgressBar) {
+        auto* bar = static_cast<QProgressBar*>(rec->widget.data());
+        if (attribute == Attribute::Minimum) bar->setMinimum(value);
+        if (attribute == Attribute::Maximum) bar->setMaximum(value);
+    } else if (rec->kind == ControlKind::Spin) {
+        auto* spin = static_cast<QSpinBox*>(rec->widget.data());
+        if (attribute == Attribute::Minimum) spin->setMinimum(value);
+        if (attribute == Attribute::Maximum) spin->setMaximum(value);
+    } else if (rec->kind == ControlKind::ScrollArea) {
+        auto* area = static_cast<QScrollArea*>(rec->widget.data());
+        QWidget* canvas = area->widget();
+        switch (attribute) {
+        case Attribute::InnerWidth: canvas->resize(qMax(1, value), canvas->height()); break;
+        case Attribute::InnerHeight: canvas->resize(canvas->width(), qMax(1, value)); break;
+        case Attribute::ScrollX: area->horizontalScrollBar()->setValue(value); break;
+        case Attribute::ScrollY: area->verticalScrollBar()->setValue(value); break;
+        case Attribute::ScrollStep:
+            area->horizontalScrollBar()->setSingleStep(qMax(1, value));
+            area->verticalScrollBar()->setSingleStep(qMax(1, value));
+            break;
+        default: break;
+        }
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,184 @@
+// The window layer's own bookkeeping: numbered windows and controls, the event
+// queue, and the widget classes behind them. Only src/ui/ includes this.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/events.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+#include <QMenuBar>
+
+namespace ui::detail {
+
+// Names of the dynamic properties that tie a widget to its numbers.
+inline constexpr const char* WindowProperty = "quizmoraWindow";
+inline constexpr const char* ControlProperty = "quizmoraControl";
+
+class ContentWidget;
+
+// A numbered top-level window: a menu bar at the top (when attached) over the
+// content widget that holds the controls.
+class WindowWidget : public QWidget {
+public:
+    WindowWidget(int number, unsigned flags);
+    int number() const { return number_; }
+    unsigned flags() const { return flags_; }
+    ContentWidget* content() const { return content_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    void attachMenuBar(QMenuBar* bar);
+    // Applies a change of the menu bar's height.
+    void menuChanged();
+    int menuHeight() const;
+    // Inner size below the menu bar.
+    void setInnerSize(int width, int height);
+    void setMinimumInnerSize(int width, int height);
+    void relayout();
+    bool shownOnce = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    int number_;
+    unsigned flags_;
+    ContentWidget* content_;
+    QPointer<QMenuBar> menuBar_;
+    int minWidth_ = 0;
+    int minHeight_ = 0;
+};
+
+// The area below the menu bar; paints the window's drawing canvas (if any)
+// under the controls.
+class ContentWidget : public QWidget {
+public:
+    ContentWidget(int window, QWidget* parent);
+    QImage canvas;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int window_;
+};
+
+struct WindowRec {
+    int number = -1;
+    QPointer<WindowWidget> widget;
+    unsigned flags = 0;
+    int owner = -1;
+    int menu = -1;            // number of its menu bar, -1 for none
+    int colour = -1;
+    bool trackMouse = false;
+    long long activatedAt = 0;  // order of activation, for restoring the window used last
+};
+
+struct ControlRec {
+    int number = -1;
+    int window = -1;
+    ControlKind kind = ControlKind::None;
+    QPointer<QWidget> widget;
+    int front = -1;
+    int back = -1;
+    int font = -1;
+    int image = -1;
+    bool comboIndexSet = false;   // the program (or the user) chose a combo entry
+    bool dropTarget = false;
+    std::string toolTip;
+    QImage picture;               // a picture's own copy of its image
+    QButtonGroup* group = nullptr;
+};
+
+struct OpenedContainer {
+    int control = -1;
+    int window = -1;
+    QPointer<QWidget> holder;
+};
+
+struct Registry {
+    std::map<int, WindowRec> windows;
+    std::map<int, ControlRec> controls;
+    std::vector<OpenedContainer> containers;
+    int nextAnyNumber = 1000000;
+    // The parent and kind of the last control made, so that options made in a row share a group.
+    QPointer<QWidget> lastParent;
+    ControlKind lastKind = ControlKind::None;
+    QButtonGroup* lastGroup = nullptr;
+};
+
+Registry& Reg();
+
+WindowRec* FindWindow(int number);
+WindowWidget* FindWindowWidget(int number);
+ControlRec* FindControl(int number);
+// The control record of `widget` or of the control it is part of (a list's
+// viewport, a spin's line edit); nullptr when it belongs to no control.
+ControlRec* ControlOfWidget(const QObject* widget);
+// The number of the window `widget` lies in, -1 when none of ours.
+int WindowOfWidget(const QWidget* widget);
+
+// Appends to the live queue and wakes a waiting loop.
+void Queue(const Event& event);
+// Queues only when no event with the same code and window is still waiting.
+void QueueOnce(const Event& event);
+// Removes every waiting event of `window`.
+void ForgetWindowEvents(int window);
+// Empties the queue and the script.
+void ResetEvents();
+
+// While set, focus changes are the program's own doing and raise no event.
+extern bool gQuietFocus;
+// Moves the keyboard focus out of `widget` (or what lies in it) to its window's
+// inner area, silently, before the program frees, hides or disables it.
+void ReleaseFocusFrom(QWidget* widget);
+
+// Installs the application-wide filter (keys, focus, mouse, drops) and the
+// window canvas hooks of the drawing code, once.
+void EnsureEventFilter();
+void InstallWindowCanvas();
+
+// Conversions between the program's colours and texts and the toolkit's.
+QString ToQ(const std::string& text);
+std::string FromQ(const QString& text);
+QColor ToQColor(int colour);
+int FromQColor(const QColor& colour);
+// Buttons, tabs, menus and frames take "&" as a mnemonic mark; the program's
+// texts are literal.
+QString EscapeMnemonic(const std::string& text);
+std::string UnescapeMnemonic(const QString& text);
+
+// Frees all controls of `window` (its widget is about to go).
+void ForgetControlsOf(int window);
+// Frees menus, shortcuts of `window`.
+void ForgetMenusOf(int window);
+void ForgetShortcutsOf(int window);
+void FreeAllMenus();
+void FreeAllShortcuts();
+void CloseAllWindows();
+
+// Test-mode records (test_seams.cpp).
+bool InTestMode();
+int TestActiveWindow();   // -2 when not overridden
+void RecordPopup(int menu);
+int TakePopupChoice();
+void RecordDrag(const std::string& paths);
+void RecordDocument(const std::string& path);
+
+// The image of a numbered image, null when missing.
+QImage ImageForControl(int image);
+// The font of a numbered font, nullptr when missing.
+const QFont* FontForControl(int font);
+
+}  // namespace ui::detail

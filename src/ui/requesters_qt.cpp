@@ -1,0 +1,253 @@
+// The real requesters: Qt's message box, file, folder and colour dialogs, and
+// a small font dialog of our own (Qt's font dialog offers no colour).
+#include "ui/internal/window_registry.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace ui {
+using namespace detail;
+
+namespace {
+
+QWidget* OwnerWidget()
+{
+    return FindWindowWidget(ActiveWindow());
+}
+
+// A Yes/No box must be answered: Escape and the close button do nothing.
+class AnswerBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool mustAnswer = false;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (mustAnswer && event->key() == Qt::Key_Escape) return;
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (mustAnswer) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+QStringList QtFilters(const std::string& filter)
+{
+    const QString joined = ToQ(QtFilterFromPattern(filter));
+    return joined.isEmpty() ? QStringList() : joined.split(QStringLiteral(";;"));
+}
+
+int FilterIndex(const QStringList& filters, const QString& chosen)
+{
+    const int i = static_cast<int>(filters.indexOf(chosen));
+    return i < 0 ? 0 : i;
+}
+
+QColor ColourOf(int colour) { return ToQColor(colour < 0 ? 0 : colour); }
+
+class FontDialog : public QDialog {
+public:
+    explicit FontDialog(const FontChoice& preset, QWidget* parent) : QDialog(parent), colour_(preset.colour)
+    {
+        setWindowTitle(QStringLiteral("Font"));
+        auto* grid = new QGridLayout(this);
+        face_ = new QFontComboBox;
+        if (!preset.face.empty()) face_->setCurrentFont(QFont(ToQ(preset.face)));
+        size_ = new QSpinBox;
+        size_->setRange(1, 500);
+        size_->setValue(preset.size > 0 ? preset.size : 10);
+        bold_ = new QCheckBox(QStringLiteral("Bold"));
+        bold_->setChecked(preset.style & FontBold);
+        italic_ = new QCheckBox(QStringLiteral("Italic"));
+        italic_->setChecked(preset.style & FontItalic);
+        underline_ = new QCheckBox(QStringLiteral("Underline"));
+        underline_->setChecked(preset.style & FontUnderline);
+        strike_ = new QCheckBox(QStringLiteral("Strikeout"));
+        strike_->setChecked(preset.style & FontStrikeOut);
+        colourButton_ = new QPushButton(QStringLiteral("Colour..."));
+        preview_ = new QLabel(QStringLiteral("AaBbYyZz"));
+        preview_->setTextFormat(Qt::PlainText);
+        preview_->setMinimumHeight(60);
+        preview_->setAlignment(Qt::AlignCenter);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        grid->addWidget(face_, 0, 0, 1, 2);
+        grid->addWidget(size_, 0, 2);
+        grid->addWidget(bold_, 1, 0);
+        grid->addWidget(italic_, 1, 1);
+        grid->addWidget(underline_, 2, 0);
+        grid->addWidget(strike_, 2, 1);
+        grid->addWidget(colourButton_, 1, 2);
+        grid->addWidget(preview_, 3, 0, 1, 3);
+        grid->addWidget(buttons, 4, 0, 1, 3);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        connect(face_, &QFontComboBox::currentFontChanged, this, [this] { Preview(); });
+        connect(size_, &QSpinBox::valueChanged, this, [this] { Preview(); });
+        for (QCheckBox* box : {bold_, italic_, underline_, strike_})
+            connect(box, &QCheckBox::toggled, this, [this] { Preview(); });
+        connect(colourButton_, &QPushButton::clicked, this, [this] {
+            const QColor c = QColorDialog::getColor(ColourOf(colour_), this);
+            if (c.isValid()) {
+                colour_ = FromQColor(c);
+                Preview();
+            }
+        });
+        Preview();
+    }
+
+    FontChoice Choice() const
+    {
+        FontChoice f;
+        f.face = FromQ(face_->currentFont().family());
+        f.size = size_->value();
+        f.style = (bold_->isChecked() ? FontBold : 0) | (italic_->isChecked() ? FontItalic : 0) |
+                  (underline_->isChecked() ? FontUnderline : 0) | (strike_->isChecked() ? FontStrikeOut : 0);
+        f.colour = colour_;
+        return f;
+    }
+
+private:
+    void Preview()
+    {
+        QFont font = face_->currentFont();
+        font.setPointSize(size_->value());
+        font.setBold(bold_->isChecked());
+        font.setItalic(italic_->isChecked());
+        font.setUnderline(underline_->isChecked());
+        font.setStrikeOut(strike_->isChecked());
+        preview_->setFont(font);
+        QPalette pal = preview_->palette();
+        pal.setColor(QPalette::WindowText, ColourOf(colour_));
+        preview_->setPalette(pal);
+    }
+
+    int colour_;
+    QFontComboBox* face_;
+    QSpinBox* size_;
+    QCheckBox* bold_;
+    QCheckBox* italic_;
+    QCheckBox* underline_;
+    QCheckBox* strike_;
+    QPushButton* colourButton_;
+    QLabel* preview_;
+};
+
+class QtRequesters : public Requesters {
+public:
+    int Message(const std::string& title, const std::string& text, MessageButtons buttons) override
+    {
+        AnswerBox box(OwnerWidget());
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowTitle(ToQ(title));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(ToQ(text));
+        switch (buttons) {
+        case MessageButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setDefaultButton(QMessageBox::Ok);
+            break;
+        case MessageButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.mustAnswer = true;
+            break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        }
+        box.exec();
+        QAbstractButton* clicked = box.clickedButton();
+        const QMessageBox::StandardButton which = clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+        switch (which) {
+        case QMessageBox::Yes: return MessageYes;
+        case QMessageBox::No: return MessageNo;
+        case QMessageBox::Ok: return MessageOk;
+        default: return buttons == MessageButtons::Ok ? MessageOk : MessageCancel;
+        }
+    }
+
+    FileAnswer OpenFiles(const std::string& title, const std::string& preset, const std::string& filter,
+                         int filterIndex, bool multiple) override
+    {
+        const QStringList filters = QtFilters(filter);
+        QString chosen = filters.value(filterIndex);
+        FileAnswer answer;
+        QStringList paths;
+        if (multiple) {
+            paths = QFileDialog::getOpenFileNames(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"), &chosen);
+        } else {
+            const QString one =
+                QFileDialog::getOpenFileName(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"), &chosen);
+            if (!one.isEmpty()) paths << one;
+        }
+        for (const QString& p : paths) answer.paths.push_back(FromQ(p));
+        answer.filterIndex = FilterIndex(filters, chosen);
+        return answer;
+    }
+
+    FileAnswer SaveFile(const std::string& title, const std::string& preset, const std::string& filter,
+                        int filterIndex) override
+    {
+        const QStringList filters = QtFilters(filter);
+        QString chosen = filters.value(filterIndex);
+        const QString path = QFileDialog::getSaveFileName(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"),
+                                                          &chosen, QFileDialog::DontConfirmOverwrite);
+        FileAnswer answer;
+        if (!path.isEmpty()) answer.paths.push_back(FromQ(path));
+        answer.filterIndex = FilterIndex(filters, chosen);
+        return answer;
+    }
+
+    std::string Folder(const std::string& title, const std::string& preset) override
+    {
+        QString path = QFileDialog::getExistingDirectory(OwnerWidget(), ToQ(title), ToQ(preset));
+        if (path.isEmpty()) return {};
+        if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+        return FromQ(path);
+    }
+
+    bool Font(FontChoice& font) override
+    {
+        FontDialog dialog(font, OwnerWidget());
+        dialog.setWindowModality(Qt::ApplicationModal);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        font = dialog.Choice();
+        return true;
+    }
+
+    int Colour(int preset) override
+    {
+        const QColor c = QColorDialog::getColor(ColourOf(preset), OwnerWidget());
+        return c.isValid() ? FromQColor(c) : -1;
+    }
+};
+
+}  // namespace
+
+Requesters& QtRequestersInstance()
+{
+    static QtRequesters requesters;
+    return requesters;
+}
+
+}  // namespace ui

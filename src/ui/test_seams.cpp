@@ -1,0 +1,98 @@
+#include "ui/test_seams.h"
+
+#include "ui/internal/window_registry.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+#include <QApplication>
+
+namespace ui {
+namespace {
+
+bool gTestMode = false;
+int gForcedActive = -2;
+int gPopupChoice = -1;
+std::vector<int> gPopups;
+std::vector<std::string> gDrags;
+std::vector<std::string> gDocuments;
+
+}  // namespace
+
+namespace detail {
+
+bool InTestMode() { return gTestMode; }
+int TestActiveWindow() { return gForcedActive; }
+void RecordPopup(int menu) { gPopups.push_back(menu); }
+
+int TakePopupChoice()
+{
+    const int choice = gPopupChoice;
+    gPopupChoice = -1;
+    return choice;
+}
+
+void RecordDrag(const std::string& paths) { gDrags.push_back(paths); }
+void RecordDocument(const std::string& path) { gDocuments.push_back(path); }
+
+}  // namespace detail
+
+void SetTestMode(bool on) { gTestMode = on; }
+bool TestMode() { return gTestMode; }
+
+void SetActiveWindowForTest(int window)
+{
+    gForcedActive = window;
+    // Let the toolkit agree, so that focus moves as it would for a user.
+    if (window >= 0) ActivateWindow(window);
+}
+
+void ResetForTest()
+{
+    detail::CloseAllWindows();
+    detail::FreeAllMenus();
+    detail::FreeAllShortcuts();
+    auto& reg = detail::Reg();
+    reg.controls.clear();
+    reg.containers.clear();
+    reg.lastParent = nullptr;
+    reg.lastGroup = nullptr;
+    reg.lastKind = ControlKind::None;
+    // Let Qt finish deleting what was closed before the next test builds anew.
+    if (QCoreApplication::instance()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    detail::ResetEvents();
+    SetRequesters(nullptr);
+    gForcedActive = -2;
+    gPopupChoice = -1;
+    gPopups.clear();
+    gDrags.clear();
+    gDocuments.clear();
+    gTestMode = true;
+}
+
+const std::vector<int>& PopupMenusShown() { return gPopups; }
+const std::vector<std::string>& DraggedFiles() { return gDrags; }
+const std::vector<std::string>& OpenedDocuments() { return gDocuments; }
+void ChoosePopupEntryForTest(int entry) { gPopupChoice = entry; }
+
+std::string WidgetName(int window, int control)
+{
+    return "w" + std::to_string(window) + "-c" + std::to_string(control);
+}
+
+std::string WindowName(int window) { return "w" + std::to_string(window); }
+
+void* ControlWidgetForTest(int control)
+{
+    detail::ControlRec* rec = detail::FindControl(control);
+    return rec ? static_cast<QWidget*>(rec->widget.data()) : nullptr;
+}
+
+void* WindowWidgetForTest(int window)
+{
+    return static_cast<QWidget*>(detail::FindWindowWidget(window));
+}
+
+}  // namespace ui

@@ -1,0 +1,441 @@
+#include "ui/windows.h"
+
+#include "ui/internal/window_registry.h"
+#include "ui/test_seams.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+namespace ui {
+namespace detail {
+
+Registry& Reg()
+{
+    static Registry registry;
+    return registry;
+}
+
+WindowRec* FindWindow(int number)
+{
+    auto& windows = Reg().windows;
+    auto it = windows.find(number);
+    if (it == windows.end() || !it->second.widget) return nullptr;
+    return &it->second;
+}
+
+WindowWidget* FindWindowWidget(int number)
+{
+    WindowRec* rec = FindWindow(number);
+    return rec ? rec->widget.data() : nullptr;
+}
+
+int WindowOfWidget(const QWidget* widget)
+{
+    if (!widget) return -1;
+    const QWidget* top = widget->window();
+    if (auto* w = dynamic_cast<const WindowWidget*>(top)) {
+        if (FindWindowWidget(w->number()) == w) return w->number();
+    }
+    return -1;
+}
+
+QString ToQ(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+std::string FromQ(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+}
+
+QColor ToQColor(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+int FromQColor(const QColor& colour) { return colour.red() + colour.green() * 256 + colour.blue() * 65536; }
+
+QString EscapeMnemonic(const std::string& text) { return ToQ(text).replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+std::string UnescapeMnemonic(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) ++i;
+        out += text[i];
+    }
+    return FromQ(out);
+}
+
+// --- WindowWidget
+
+WindowWidget::WindowWidget(int number, unsigned flags) : number_(number), flags_(flags)
+{
+    setObjectName(QStringLiteral("w%1").arg(number));
+    setProperty(WindowProperty, number);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    content_ = new ContentWidget(number, this);
+    content_->setObjectName(QStringLiteral("w%1-content").arg(number));
+}
+
+int WindowWidget::menuHeight() const
+{
+    if (!menuBar_) return 0;
+    return menuBar_->sizeHint().height();
+}
+
+void WindowWidget::attachMenuBar(QMenuBar* bar)
+{
+    if (menuBar_ && menuBar_ != bar) delete menuBar_;
+    menuBar_ = bar;
+    if (bar) {
+        bar->setParent(this);
+        bar->show();
+    }
+    menuChanged();
+}
+
+void WindowWidget::menuChanged()
+{
+    // The menu bar's height comes out of the inner area; the window keeps its size.
+    setMinimumInnerSize(minWidth_, minHeight_);
+    relayout();
+}
+
+void WindowWidget::setInnerSize(int width, int height)
+{
+    const int h = height + menuHeight();
+    if (flags_ & WindowSizable) {
+        resize(width, h);
+    } else {
+        setFixedSize(width, h);
+    }
+    relayout();
+}
+
+void WindowWidget::setMinimumInnerSize(int width, int height)
+{
+    minWidth_ = width;
+    minHeight_ = height;
+    if (flags_ & WindowSizable) setMinimumSize(width, height + menuHeight());
+}
+
+void WindowWidget::relayout()
+{
+    const int mh = menuHeight();
+    if (menuBar_) menuBar_->setGeometry(0, 0, width(), mh);
+    content_->setGeometry(0, mh, width(), qMax(0, height() - mh));
+}
+
+void WindowWidget::closeEvent(QCloseEvent* event)
+{
+    // Only CloseWindow() closes a window; a close box merely asks the program.
+    event->ignore();
+    if ((flags_ & WindowCloseBox) && isEnabled() && isVisible())
+        Queue(Event{WindowCloseEvent, number_, -1, NoDetail, 0, {}});
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void WindowWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shownOnce) {
+        shownOnce = true;
+        QueueOnce(Event{WindowResizeEvent, number_, -1, NoDetail, 0, {}});
+    }
+}
+
+void WindowWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) QueueOnce(Event{OtherEvent, number_, -1, NoDetail, 0, {}});
+}
+
+// --- ContentWidget
+
+ContentWidget::ContentWidget(int window, QWidget* parent) : QWidget(parent), window_(window)
+{
+    setAutoFillBackground(true);
+    setMouseTracking(false);
+}
+
+void ContentWidget::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (canvas.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, canvas);
+}
+
+void ContentWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!canvas.isNull() && (canvas.width() < width() || canvas.height() < height())) {
+        // Keep what was drawn; new parts show the window's background.
+        QImage grown(qMax(canvas.width(), width()), qMax(canvas.height(), height()), canvas.format());
+        grown.fill(palette().color(QPalette::Window));
+        QPainter painter(&grown);
+        painter.drawImage(0, 0, canvas);
+        painter.end();
+        canvas = grown;
+    }
+    QueueOnce(Event{WindowResizeEvent, window_, -1, NoDetail, 0, {}});
+}
+
+void CloseAllWindows()
+{
+    std::vector<int> numbers;
+    for (auto& [n, rec] : Reg().windows) numbers.push_back(n);
+    for (int n : numbers) ::ui::CloseWindow(n);
+    Reg().windows.clear();
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+namespace {
+
+Qt::WindowFlags QtFlags(unsigned flags)
+{
+    Qt::WindowFlags f = Qt::Window;
+    if (flags & WindowBorderless) return f | Qt::FramelessWindowHint;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (flags & WindowCloseBox) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (flags & WindowMinimizeBox) f |= Qt::WindowMinimizeButtonHint;
+    if (flags & WindowMaximizeBox) f |= Qt::WindowMaximizeButtonHint;
+    return f;
+}
+
+void Centre(QWidget* w)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    w->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+}  // namespace
+
+bool OpenWindow(int number, int x, int y, int width, int height, const std::string& caption, unsigned flags, int owner)
+{
+    if (!QApplication::instance()) return false;
+    EnsureEventFilter();
+    if (WindowExists(number)) CloseWindow(number);
+
+    auto* w = new WindowWidget(number, flags);
+    w->setWindowFlags(QtFlags(flags));
+    w->setWindowTitle(ToQ(caption));
+    WindowRec rec;
+    rec.number = number;
+    rec.widget = w;
+    rec.flags = flags;
+    rec.owner = FindWindow(owner) ? owner : -1;
+    Reg().windows[number] = rec;
+
+    w->setInnerSize(qMax(0, width), qMax(0, height));
+    if (!(flags & WindowCentered)) w->move(x, y);
+    if (rec.owner >= 0) {
+        // Kept above its owner through the window system, not as a Qt child:
+        // disabling the owner must not disable the owned window too.
+        w->winId();
+        if (QWidget* o = FindWindowWidget(rec.owner); o && w->windowHandle()) {
+            o->winId();
+            w->windowHandle()->setTransientParent(o->windowHandle());
+        }
+    }
+    // No control takes the focus by itself when the window comes up: the
+    // program gives it where it wants it.
+    w->content()->setFocus(Qt::OtherFocusReason);
+    if (!(flags & WindowHidden)) {
+        w->show();
+        if (flags & WindowCentered) Centre(w);
+    }
+    return true;
+}
+
+void CloseWindow(int number)
+{
+    auto& windows = Reg().windows;
+    auto it = windows.find(number);
+    if (it == windows.end()) return;
+    // Owned windows go first, as the window system would take them with their owner.
+    std::vector<int> owned;
+    for (auto& [n, rec] : windows)
+        if (rec.owner == number && n != number) owned.push_back(n);
+    for (int n : owned) CloseWindow(n);
+
+    it = windows.find(number);
+    if (it == windows.end()) return;
+    QPointer<WindowWidget> widget = it->second.widget;
+    windows.erase(it);
+    ForgetControlsOf(number);
+    ForgetMenusOf(number);
+    ForgetShortcutsOf(number);
+    if (widget) {
+        widget->hide();
+        gQuietFocus = true;
+        delete widget.data();
+        gQuietFocus = false;
+    }
+    ForgetWindowEvents(number);
+}
+
+bool WindowExists(int number) { return FindWindow(number) != nullptr; }
+
+void SetWindowTitle(int number, const std::string& caption)
+{
+    if (auto* w = FindWindowWidget(number)) w->setWindowTitle(ToQ(caption));
+}
+
+std::string GetWindowTitle(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w ? FromQ(w->windowTitle()) : std::string();
+}
+
+int WindowWidth(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w ? w->width() : 0;
+}
+
+int WindowHeight(int number, bool withMenuBar)
+{
+    auto* w = FindWindowWidget(number);
+    if (!w) return 0;
+    return withMenuBar ? w->height() : w->content()->height();
+}
+
+int MenuBarHeight(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w ? w->menuHeight() : 0;
+}
+
+int WindowX(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w ? w->frameGeometry().x() : 0;
+}
+
+int WindowY(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w ? w->frameGeometry().y() : 0;
+}
+
+void MoveWindow(int number, int x, int y)
+{
+    auto* w = FindWindowWidget(number);
+    if (!w) return;
+    const QPoint p = w->frameGeometry().topLeft();
+    w->move(x == Keep ? p.x() : x, y == Keep ? p.y() : y);
+}
+
+void ResizeWindow(int number, int width, int height)
+{
+    auto* w = FindWindowWidget(number);
+    if (!w) return;
+    w->setInnerSize(width == Keep ? w->width() : qMax(0, width),
+                    height == Keep ? w->content()->height() : qMax(0, height));
+}
+
+void SetWindowMinimumSize(int number, int width, int height)
+{
+    if (auto* w = FindWindowWidget(number)) w->setMinimumInnerSize(qMax(0, width), qMax(0, height));
+}
+
+void ShowWindow(int number, bool visible)
+{
+    auto* w = FindWindowWidget(number);
+    if (!w) return;
+    if (!visible) {
+        w->hide();
+        return;
+    }
+    const bool first = !w->shownOnce;
+    w->show();
+    if (first && (w->flags() & WindowCentered)) Centre(w);
+}
+
+void HideWindow(int number) { ShowWindow(number, false); }
+
+bool WindowVisible(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w && w->isVisible();
+}
+
+void EnableWindow(int number, bool enabled)
+{
+    if (auto* w = FindWindowWidget(number)) w->setEnabled(enabled);
+}
+
+void DisableWindow(int number) { EnableWindow(number, false); }
+
+bool WindowEnabled(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w && w->isEnabled();
+}
+
+void SetWindowColor(int number, int colour)
+{
+    WindowRec* rec = FindWindow(number);
+    if (!rec) return;
+    rec->colour = colour;
+    ContentWidget* content = rec->widget->content();
+    QPalette pal = content->palette();
+    pal.setColor(QPalette::Window, ToQColor(colour));
+    content->setPalette(pal);
+    content->update();
+}
+
+int ActiveWindow()
+{
+    const int forced = TestActiveWindow();
+    if (forced != -2) return FindWindow(forced) ? forced : -1;
+    return WindowOfWidget(QApplication::activeWindow());
+}
+
+void ActivateWindow(int number)
+{
+    auto* w = FindWindowWidget(number);
+    if (!w) return;
+    if (w->isMinimized()) w->showNormal();
+    w->raise();
+    w->activateWindow();
+}
+
+int WindowMouseX(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w ? w->content()->mapFromGlobal(QCursor::pos()).x() : 0;
+}
+
+int WindowMouseY(int number)
+{
+    auto* w = FindWindowWidget(number);
+    return w ? w->content()->mapFromGlobal(QCursor::pos()).y() : 0;
+}
+
+void TrackMouse(int number, bool on)
+{
+    WindowRec* rec = FindWindow(number);
+    if (!rec) return;
+    rec->trackMouse = on;
+    // Every widget in the window must report plain movements, not only drags.
+    rec->widget->setMouseTracking(on);
+    for (QWidget* child : rec->widget->findChildren<QWidget*>()) child->setMouseTracking(on);
+}
+
+}  // namespace ui
