@@ -266,7 +266,7 @@ int AddItem(int control, int position, const std::string& text)
         if (IsCheckList(list)) {
             flags |= Qt::ItemIsUserCheckable;
             item->setCheckState(0, Qt::Unchecked);
-            item->setSizeHint(0, QSize(-1, 17));
+            item->setSizeHint(0, QSize(0, 17));
         }
         item->setFlags(flags);
         item->setData(0, Qt::UserRole, 0);

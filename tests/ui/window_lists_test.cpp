@@ -1,0 +1,253 @@
+// Lists: rows, cells, selection, check boxes, columns, mouse events, rows
+// dragged out and files dropped in.
+#include "window_fixture.h"
+
+#include "ui/dragdrop.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QMimeData>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+class WindowLists : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ui::OpenWindow(0, 0, 0, 500, 300, "Quizmora", ui::WindowTitleBar | ui::WindowCloseBox);
+        ui::MakeList(0, 2, 5, 74, 400, 200, "Name", 50, ui::ListMultiSelect);
+        ui::AddColumn(2, -1, "Type", 60);
+        ui::AddColumn(2, -1, "Questions", 70);
+        for (const char* row : {"Birds\nCards\n12", "Capitals\nEquals\n30", "Verbs\nMultiple Choice\n8"})
+            ui::AddItem(2, -1, row);
+        ui::SetActiveWindowForTest(0);
+        Settle();
+        Drain();
+    }
+    QTreeWidget* List() { return static_cast<QTreeWidget*>(Widget(2)); }
+    QWidget* Viewport() { return List()->viewport(); }
+    QPoint RowPoint(int row) { return List()->visualItemRect(List()->topLevelItem(row)).center(); }
+    std::vector<int> Details()
+    {
+        std::vector<int> out;
+        for (const auto& e : OfCode(Drain(), ui::ControlEvent)) {
+            EXPECT_EQ(e.number, 2);
+            out.push_back(e.detail);
+        }
+        return out;
+    }
+};
+
+TEST_F(WindowLists, RowsHoldTheirCellsByLineFeeds)
+{
+    EXPECT_EQ(ui::CountItems(2), 3);
+    EXPECT_EQ(ui::CountColumns(2), 3);
+    EXPECT_EQ(ui::GetItemText(2, 1, 0), "Capitals");
+    EXPECT_EQ(ui::GetItemText(2, 1, 1), "Equals");
+    EXPECT_EQ(ui::GetItemText(2, 1, 2), "30");
+    EXPECT_EQ(ui::GetItemText(2, 1, 3), "");
+    EXPECT_EQ(ui::GetItemText(2, 7, 0), "");
+    ui::SetItemText(2, 2, "9", 2);
+    EXPECT_EQ(ui::GetItemText(2, 2, 2), "9");
+    ui::AddItem(2, 0, "Atoms\nTest");  // fewer cells than columns: the rest stays empty
+    EXPECT_EQ(ui::GetItemText(2, 0, 0), "Atoms");
+    EXPECT_EQ(ui::GetItemText(2, 0, 2), "");
+    EXPECT_EQ(ui::GetItemText(2, 1, 0), "Birds");
+    ui::RemoveItem(2, 0);
+    EXPECT_EQ(ui::GetItemText(2, 0, 0), "Birds");
+    ui::ClearItems(2);
+    EXPECT_EQ(ui::CountItems(2), 0);
+    EXPECT_EQ(ui::CountColumns(2), 3);
+    EXPECT_EQ(ui::GetState(2), -1);
+}
+
+TEST_F(WindowLists, CurrentRowIsTheFirstSelectedRow)
+{
+    EXPECT_EQ(ui::GetState(2), -1);
+    ui::SetItemState(2, 2, ui::ItemSelected);
+    ui::SetItemState(2, 1, ui::ItemSelected);
+    EXPECT_EQ(ui::GetState(2), 1);
+    EXPECT_EQ(ui::GetText(2), "Capitals");
+    EXPECT_EQ(ui::GetItemState(2, 2), ui::ItemSelected);
+    EXPECT_EQ(ui::GetItemState(2, 0), 0);
+    ui::SetItemState(2, 1, 0);
+    EXPECT_EQ(ui::GetState(2), 2);
+    ui::SetState(2, 0);  // selects that row only
+    EXPECT_EQ(ui::GetItemState(2, 2), 0);
+    EXPECT_EQ(ui::GetState(2), 0);
+    ui::SetState(2, -1);
+    EXPECT_EQ(ui::GetState(2), -1);
+    EXPECT_EQ(ui::GetText(2), "");
+}
+
+TEST_F(WindowLists, CheckListKeepsSelectionAndCheckApart)
+{
+    ui::MakeList(0, 36, 5, 5, 300, 100, "Choice", 200, ui::ListCheckBoxes | ui::ListMultiSelect);
+    ui::AddItem(36, -1, "Paris");
+    ui::AddItem(36, -1, "Rome");
+    ui::SetItemState(36, 0, ui::ItemChecked);
+    ui::SetItemState(36, 1, ui::ItemSelected | ui::ItemChecked);
+    EXPECT_EQ(ui::GetItemState(36, 0), ui::ItemChecked);
+    EXPECT_EQ(ui::GetItemState(36, 1), ui::ItemSelected | ui::ItemChecked);
+    EXPECT_EQ(ui::GetState(36), 1);
+    ui::SetItemState(36, 1, 0);
+    EXPECT_EQ(ui::GetItemState(36, 1), 0);
+    auto* list = static_cast<QTreeWidget*>(Widget(36));
+    Settle();
+    EXPECT_EQ(list->visualItemRect(list->topLevelItem(0)).height(), 17);
+}
+
+TEST_F(WindowLists, RowDataTravelsWithTheProgramOnly)
+{
+    EXPECT_EQ(ui::GetItemData(2, 0), 0);
+    ui::SetItemData(2, 0, 65530);
+    ui::SetItemData(2, 2, -4);
+    EXPECT_EQ(ui::GetItemData(2, 0), 65530);
+    EXPECT_EQ(ui::GetItemData(2, 2), -4);
+    EXPECT_EQ(ui::GetItemData(2, 9), 0);
+}
+
+TEST_F(WindowLists, ColumnsKeepTheirWidthsAndNeverSort)
+{
+    EXPECT_EQ(ui::GetColumnWidth(2, 0), 50);
+    EXPECT_EQ(ui::GetColumnWidth(2, 2), 70);
+    ui::AddColumn(2, 1, "Inserted", 33);
+    EXPECT_EQ(ui::GetColumnWidth(2, 1), 33);
+    EXPECT_EQ(ui::GetColumnWidth(2, 2), 60);
+    EXPECT_EQ(ui::GetItemText(2, 0, 2), "Cards");
+    EXPECT_EQ(ui::GetItemText(2, 0, 1), "");
+    // The user drags a column wider.
+    List()->header()->resizeSection(0, 140);
+    EXPECT_EQ(ui::GetColumnWidth(2, 0), 140);
+    EXPECT_FALSE(List()->isSortingEnabled());
+    EXPECT_FALSE(List()->header()->stretchLastSection());
+}
+
+TEST_F(WindowLists, HeaderClickIsItsOwnEventWithTheColumn)
+{
+    emit List()->header()->sectionClicked(2);
+    const auto events = OfCode(Drain(), ui::ListHeaderEvent);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].number, 2);
+    EXPECT_EQ(events[0].detail, 2);
+    // Rows stay in the program's order.
+    EXPECT_EQ(ui::GetItemText(2, 0), "Birds");
+}
+
+TEST_F(WindowLists, ClicksOnRowsAreReported)
+{
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, RowPoint(0));
+    EXPECT_EQ(Details(), (std::vector<int>{ui::ClickDetail}));
+    EXPECT_EQ(ui::GetState(2), 0);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, RowPoint(1));
+    QTest::mouseDClick(Viewport(), Qt::LeftButton, {}, RowPoint(1));
+    EXPECT_EQ(Details(), (std::vector<int>{ui::ClickDetail, ui::DoubleClickDetail}));
+}
+
+TEST_F(WindowLists, RightClickSelectsAnUnselectedRowFirst)
+{
+    ui::SetItemState(2, 0, ui::ItemSelected);
+    ui::SetItemState(2, 1, ui::ItemSelected);
+    // On a selected row the selection stays (the popup acts on all of it).
+    QTest::mouseClick(Viewport(), Qt::RightButton, {}, RowPoint(1));
+    EXPECT_EQ(ui::GetItemState(2, 0), ui::ItemSelected);
+    EXPECT_EQ(ui::GetItemState(2, 1), ui::ItemSelected);
+    // On an unselected row that row alone is selected.
+    QTest::mouseClick(Viewport(), Qt::RightButton, {}, RowPoint(2));
+    EXPECT_EQ(ui::GetItemState(2, 0), 0);
+    EXPECT_EQ(ui::GetItemState(2, 1), 0);
+    EXPECT_EQ(ui::GetState(2), 2);
+    EXPECT_EQ(Details(), (std::vector<int>{ui::RightClickDetail, ui::RightClickDetail}));
+}
+
+TEST_F(WindowLists, DraggingFromARowStartsADragAndNoClick)
+{
+    const QPoint from = RowPoint(0);
+    const QPoint to = from + QPoint(0, QApplication::startDragDistance() + 5);
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, to, Viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &move);
+    QApplication::sendEvent(Viewport(), &move);  // reported once
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(Details(), (std::vector<int>{ui::DragStartDetail}));
+
+    // The handler then drags the study files out (recorded in test mode).
+    EXPECT_TRUE(ui::DragFiles("/data/Birds.qzm\n/data/Verbs.qzm\n"));
+    ASSERT_EQ(ui::DraggedFiles().size(), 1u);
+    EXPECT_EQ(ui::DraggedFiles()[0], "/data/Birds.qzm\n/data/Verbs.qzm\n");
+    EXPECT_FALSE(ui::DragFiles("\n"));  // nothing to drag
+}
+
+// Sends the enter and drop of a drag coming from another program.
+Qt::DropAction DropFiles(QWidget* target, const QList<QUrl>& urls, Qt::DropActions offered, bool& accepted)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at(20, 20);
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    accepted = enter.isAccepted() && drop.isAccepted();
+    return drop.dropAction();
+}
+
+TEST_F(WindowLists, DroppedFilesArriveAsOneEventAndAreNeverMoved)
+{
+    ui::SetDropTarget(2);
+    EXPECT_TRUE(ui::IsDropTarget(2));
+    bool accepted = false;
+    const Qt::DropAction action =
+        DropFiles(Viewport(), {QUrl::fromLocalFile("/home/u/a.qzm"), QUrl::fromLocalFile("/home/u/b c.qzm")},
+                  Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, accepted);
+    EXPECT_TRUE(accepted);
+    EXPECT_EQ(action, Qt::CopyAction);
+    const auto drops = OfCode(Drain(), ui::ControlDropEvent);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].number, 2);
+    EXPECT_EQ(drops[0].window, 0);
+    EXPECT_EQ(drops[0].dropKind, ui::DropFilesKind);
+    EXPECT_EQ(drops[0].dropPaths, "/home/u/a.qzm\n/home/u/b c.qzm");
+
+    // A source that offers only Move and Link gets a link, never a move.
+    EXPECT_EQ(DropFiles(Viewport(), {QUrl::fromLocalFile("/x.qzm")}, Qt::MoveAction | Qt::LinkAction, accepted),
+              Qt::LinkAction);
+    EXPECT_TRUE(accepted);
+    Drain();
+}
+
+struct RefusedDrop {
+    const char* name;
+    bool target;
+    bool disabled;
+    const char* url;
+    Qt::DropActions offered;
+};
+
+class WindowListsRefused : public WindowLists, public ::testing::WithParamInterface<RefusedDrop> {};
+
+TEST_P(WindowListsRefused, DropIsRefused)
+{
+    const RefusedDrop c = GetParam();
+    if (c.target) ui::SetDropTarget(2);
+    if (c.disabled) ui::DisableWindow(0);
+    bool accepted = true;
+    DropFiles(Viewport(), {QUrl(QString::fromUtf8(c.url))}, c.offered, accepted);
+    EXPECT_FALSE(accepted);
+    EXPECT_TRUE(OfCode(Drain(), ui::ControlDropEvent).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowListsRefused,
+    ::testing::Values(RefusedDrop{"NotATarget", false, false, "file:///a.qzm", Qt::CopyAction},
+                      RefusedDrop{"DisabledWindow", true, true, "file:///a.qzm", Qt::CopyAction},
+                      RefusedDrop{"RemoteFile", true, false, "https://example.org/a.qzm", Qt::CopyAction},
+                      RefusedDrop{"MoveOnly", true, false, "file:///a.qzm", Qt::MoveAction}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
