@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/fonts.h"
+#include "ui/images.h"
 #include "ui/internal/window_registry.h"
 
 #include <QApplication>
@@ -41,6 +42,9 @@ void ShutdownApplication()
     detail::Reg().controls.clear();
     detail::Reg().containers.clear();
     detail::ResetEvents();
+    // Fonts and pixmaps must go while the toolkit still exists.
+    FreeAllImages();
+    FreeAllFonts();
     delete gApplication;
     gApplication = nullptr;
 }

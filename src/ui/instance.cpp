@@ -1,6 +1,7 @@
 #include "ui/instance.h"
 
 #include "ui/internal/window_registry.h"
+#include "ui/windows.h"
 
 #include <QDir>
 #include <QLocalServer>
@@ -32,10 +33,7 @@ void RestoreTopWindow()
         if (!best || rec.activatedAt > best->activatedAt) best = &rec;
     }
     if (!best) return;
-    WindowWidget* w = best->widget;
-    if (w->isMinimized()) w->showNormal();
-    w->raise();
-    w->activateWindow();
+    ActivateWindow(best->number);
 }
 
 void Serve(QLocalServer* server)

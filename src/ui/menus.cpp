@@ -13,6 +13,13 @@
 namespace ui {
 using namespace detail;
 
+// The key codes are Qt's own, so that a pressed key maps without a table.
+static_assert(KeyEscape == Qt::Key_Escape && KeyReturn == Qt::Key_Return && KeyDelete == Qt::Key_Delete);
+static_assert(KeyF(1) == Qt::Key_F1 && KeyF(5) == Qt::Key_F5 && KeyF(12) == Qt::Key_F12);
+static_assert(KeyLetter('A') == Qt::Key_A && KeyLetter('Z') == Qt::Key_Z && KeyDigit(1) == Qt::Key_1);
+static_assert(KeyLeft == Qt::Key_Left && KeyRight == Qt::Key_Right && KeyBackspace == Qt::Key_Backspace);
+static_assert(KeyCtrl == Qt::ControlModifier && KeyShift == Qt::ShiftModifier && KeyAlt == Qt::AltModifier);
+
 namespace {
 
 inline constexpr const char* EntryProperty = "quizmoraEntry";

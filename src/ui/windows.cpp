@@ -412,7 +412,7 @@ void ActivateWindow(int number)
     auto* w = FindWindowWidget(number);
     if (!w) return;
     if (w->isMinimized()) w->showNormal();
-    w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();  // offscreen only warns
     w->activateWindow();
 }
 

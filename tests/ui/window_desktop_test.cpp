@@ -1,0 +1,165 @@
+// The desktop around the windows: drawing on a window, the mouse, focus that
+// leaves with a freed control, centring, clipboard, documents, and the real
+// message box with its Escape rules.
+#include "window_fixture.h"
+
+#include "ui/desktop.h"
+#include "ui/drawing.h"
+#include "ui/requesters.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class WindowDesktop : public WindowTest {};
+
+TEST_F(WindowDesktop, DrawingOnAWindowShowsUnderItsControls)
+{
+    ui::OpenWindow(30, 0, 0, 200, 100, "Answer status", ui::WindowBorderless);
+    ui::SetWindowColor(30, 0xFFFFFF);
+    ui::MakeLabel(30, 334, 150, 0, 50, 20, "label");
+    ui::DrawBox(ui::WindowTarget(30), 0, 0, 200, 1, ui::Rgb(0, 0, 255));  // a blue top border
+    Settle();
+    const QImage shot = WindowWidget(30)->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(10, 0), QColor(0, 0, 255));
+    EXPECT_EQ(shot.pixelColor(10, 50), QColor(255, 255, 255));
+    // A window that does not exist is left alone.
+    ui::DrawBox(ui::WindowTarget(99), 0, 0, 10, 10, 0);
+}
+
+TEST_F(WindowDesktop, TrackedWindowWakesTheLoopWhenTheMouseMoves)
+{
+    ui::OpenWindow(29, 0, 0, 300, 300, "Overview", ui::WindowTitleBar);
+    ui::MakePicture(29, 399, 5, 25, 290, 100, -1);
+    Settle();
+    Drain();
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), QPointF(10, 10), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(Widget(399), &move);
+    EXPECT_TRUE(OfCode(Drain(), ui::OtherEvent).empty());  // not tracked: nothing
+
+    ui::TrackMouse(29);
+    QApplication::sendEvent(Widget(399), &move);
+    QApplication::sendEvent(Widget(399), &move);
+    const auto others = OfCode(Drain(), ui::OtherEvent);
+    ASSERT_EQ(others.size(), 1u);  // one while it waits
+    EXPECT_EQ(others[0].window, 29);
+}
+
+TEST_F(WindowDesktop, FreeingTheFocusedFieldLeavesTheFocusWithTheWindow)
+{
+    ui::OpenWindow(27, 0, 0, 400, 300, "Study", ui::WindowTitleBar);
+    ui::MakeTextField(27, 297, 300, 5, 40, 20, "1", ui::FieldDigits);
+    ui::MakeScrollArea(27, 312, 5, 98, 390, 197, 390, 1, 45);
+    ui::OpenContainer(312);
+    ui::MakeTextField(27, 313, 5, 5, 200, 20, "");
+    ui::CloseContainer();
+    ui::SetActiveWindowForTest(27);
+    ui::SetFocus(313);
+    Settle();
+    Drain();
+    ui::FreeControl(312);  // the next question replaces the area
+    Settle();
+    EXPECT_TRUE(OfCode(Drain(), ui::ControlEvent).empty());  // in particular no focus for the go-to field
+    EXPECT_EQ(ui::FocusedControl(), -1);
+    ui::SetFocus(297);
+    ui::HideControl(297);
+    EXPECT_EQ(ui::FocusedControl(), -1);
+}
+
+TEST_F(WindowDesktop, CentredWindowSitsInTheMiddleOfTheScreen)
+{
+    ui::OpenWindow(2, 0, 0, 300, 200, "New study", ui::WindowCentered);
+    Settle();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = WindowWidget(2)->frameGeometry();
+    EXPECT_NEAR(frame.center().x(), screen.center().x(), 1);
+    EXPECT_NEAR(frame.center().y(), screen.center().y(), 1);
+    EXPECT_EQ(ui::PrimaryScreenWidth(), QGuiApplication::primaryScreen()->geometry().width());
+    EXPECT_GT(ui::PrimaryScreenHeight(), 0);
+
+    ui::OpenWindow(26, 120, 140, 190, 152, "", ui::WindowBorderless);
+    EXPECT_EQ(ui::WindowX(26), 120);
+    EXPECT_EQ(ui::WindowY(26), 140);
+    ui::MoveWindow(26, ui::Keep, 150);
+    EXPECT_EQ(ui::WindowX(26), 120);
+    EXPECT_EQ(ui::WindowY(26), 150);
+}
+
+TEST_F(WindowDesktop, ClipboardAndDocuments)
+{
+    ui::SetClipboardText("copied");
+    EXPECT_EQ(ui::GetClipboardText(), "copied");
+    ui::ClearClipboard();
+    EXPECT_EQ(ui::GetClipboardText(), "");
+    EXPECT_TRUE(ui::OpenDocument("/tmp/Preview.html"));  // recorded in tests, never launched
+    EXPECT_EQ(ui::OpenedDocuments(), (std::vector<std::string>{"/tmp/Preview.html"}));
+    EXPECT_FALSE(ui::OpenDocument(""));
+}
+
+// Acts on the message box as soon as it is up, while AskMessage waits in it.
+void OnMessageBox(std::function<void(QMessageBox*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            ADD_FAILURE() << "no message box";
+            return;
+        }
+        act(box);
+    });
+}
+
+QAbstractButton* Button(QMessageBox* box, QMessageBox::StandardButton which) { return box->button(which); }
+
+TEST_F(WindowDesktop, RealYesNoBoxMustBeAnswered)
+{
+    ui::OpenWindow(0, 0, 0, 300, 200, "Quizmora", ui::WindowTitleBar);
+    bool stayedOpen = false;
+    OnMessageBox([&stayedOpen](QMessageBox* box) {
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        stayedOpen = box->isVisible();
+        Button(box, QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui::AskMessage("Delete?", "<b>Birds</b>", ui::MessageButtons::YesNo), ui::MessageNo);
+    EXPECT_TRUE(stayedOpen);
+}
+
+TEST_F(WindowDesktop, RealBoxEscapeMeansCancelOrOk)
+{
+    OnMessageBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(ui::AskMessage("Cancel study?", "Sure?", ui::MessageButtons::YesNoCancel), ui::MessageCancel);
+    OnMessageBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(ui::AskMessage("Cancel study?", "Sure?", ui::MessageButtons::YesNoCancel), ui::MessageYes);
+    OnMessageBox([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(ui::AskMessage("OBS!", "Access denied", ui::MessageButtons::Ok), ui::MessageOk);
+}
+
+TEST_F(WindowDesktop, RealFontRequesterGivesBackThePresetWhenAccepted)
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    ui::FontChoice font{"Times New Roman", 16, ui::FontItalic | ui::FontStrikeOut, 255};
+    ASSERT_TRUE(ui::FontRequester(font));
+    EXPECT_EQ(font.size, 16);
+    EXPECT_EQ(font.style, ui::FontItalic | ui::FontStrikeOut);
+    EXPECT_EQ(font.colour, 255);
+    EXPECT_FALSE(font.face.empty());
+
+    QTimer::singleShot(0, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    ui::FontChoice kept{"Arial", 9, 0, 0};
+    EXPECT_FALSE(ui::FontRequester(kept));
+    EXPECT_EQ(kept.size, 9);
+}
+
+}  // namespace
