@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -29,6 +30,8 @@ struct ReadCase {
     const char* key;
     int expected;  // default passed is -99
 };
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class PreferencesRead : public testing::TestWithParam<ReadCase> {};
 
