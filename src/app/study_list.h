@@ -2,10 +2,10 @@
 // "Data", and sorting it by a column.
 #pragma once
 
-#include "studyfile/file_header.h"
-
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace app {
@@ -13,18 +13,35 @@ namespace app {
 inline constexpr int StudyListColumns = 7;
 using StudyListCells = std::array<std::string, StudyListColumns>;
 
-// The cells of a study's row: name, type, questions, password, study count,
-// total points and the day it was created or edited. Nothing when the head
-// shows the file is not a finished study or cannot be one: a first byte
-// outside 210..230, an unknown study type, or a head cut short (for a "Test"
-// up to and including its total points).
-std::optional<StudyListCells> StudyListCellsFromHead(const StudyHead& head, const std::string& studyName);
+// The cells of a study's row, from the first bytes of its file (at least its
+// whole head): name, type, questions, password, study count, total points and
+// the day it was created or edited. Nothing when the file is not a sound
+// finished study: a first byte outside 210..230, an unknown study type, or a
+// head cut short (for a "Test" up to and including its total points).
+std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes,
+                                                      const std::string& studyName);
+
+// The same read from the study file at `path`; nothing when it cannot be read.
+std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const std::string& studyName);
 
 // Empties StudyList and adds one row per finished study in "Data", in the
 // folder's order, then sets StudyTotalLabel. A file that cannot be read or is
 // not a sound study gets no row. When "Data" cannot be listed the rows stay as
 // they were. Leaves no row selected.
 void RefreshStudyList();
+
+// Hides StudyList while its rows are rebuilt, and shows it again with the
+// keyboard focus it had (hiding a control takes its focus away).
+class StudyListHiddenWhileBusy {
+public:
+    StudyListHiddenWhileBusy();
+    ~StudyListHiddenWhileBusy();
+    StudyListHiddenWhileBusy(const StudyListHiddenWhileBusy&) = delete;
+    StudyListHiddenWhileBusy& operator=(const StudyListHiddenWhileBusy&) = delete;
+
+private:
+    bool hadFocus_;
+};
 
 // Writes "Total: " and the number of rows of StudyList into StudyTotalLabel.
 void ShowStudyTotal();

@@ -1,0 +1,57 @@
+#include "app/main_loop.h"
+
+#include "app/handlers.h"
+#include "app/library_commands.h"
+#include "app/main_window.h"
+#include "app/startup_handover.h"
+#include "app/study_list.h"
+#include "app/study_search.h"
+#include "ui/events.h"
+#include "ui/windows.h"
+
+namespace app {
+
+int gEvent = ui::NoEvent;
+
+namespace {
+
+Handler gCloseBoxHandler = nullptr;
+
+}  // namespace
+
+void RegisterCloseBoxHandler(Handler handler) { gCloseBoxHandler = handler; }
+
+bool RunMainLoopPass(int waitMs)
+{
+    gEvent = ui::WaitEvent(waitMs);
+    // Copied now: the handlers below may run loops of their own that take new events.
+    const ui::Event event = ui::CurrentEvent();
+
+    if (gEvent == ui::WindowCloseEvent && gCloseBoxHandler != nullptr) gCloseBoxHandler();
+
+    DelayedSearch();
+
+    if (gEvent == ui::WindowResizeEvent) LayoutMainWindow();
+
+    if (gEvent == ui::ControlDropEvent && event.dropKind == ui::DropFilesKind) ImportDroppedFiles(event.dropPaths);
+
+    // Only while the main window is in front, as a click on another window's
+    // list header must not sort the library.
+    if (gEvent == ui::ListHeaderEvent && event.window == MainWindow && event.number == StudyList &&
+        ui::ActiveWindow() == MainWindow) {
+        SortStudyListByHeader(event.detail);
+    }
+
+    if (gEvent == ui::ControlEvent || gEvent == ui::MenuEvent) DispatchNumber(event.number);
+
+    return !(event.code == ui::WindowCloseEvent && event.window == MainWindow);
+}
+
+void RunMainLoop()
+{
+    RegisterAllHandlers();
+    while (RunMainLoopPass()) {
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,179 @@
+#include "app/study_list.h"
+
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "studyfile/byte_buffer.h"
+#include "studyfile/file_header.h"
+#include "studyfile/study_table.h"
+#include "text/study_list_sort.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/filesystem.h"
+#include "ui/language.h"
+#include "ui/text_ops.h"
+
+#include <vector>
+
+namespace app {
+
+namespace {
+
+constexpr int NoneText = 0;       // "None"
+constexpr int YesText = 99;       // "Yes"
+constexpr int TotalText = 130;    // "Total: "
+constexpr int64_t SecondsPerDay = 86400;
+
+// The body of a "Test" begins with its section count (a byte) and its total
+// points (a CodedNumber), which the list shows.
+constexpr std::size_t TestBodyHeadSize = 1 + 4;
+
+// Most heads are a few hundred bytes; a head with long texts is read whole.
+constexpr std::size_t FirstPartSize = 4096;
+
+std::string JoinCells(const StudyListCells& cells)
+{
+    std::string text;
+    for (int column = 0; column < StudyListColumns; ++column) {
+        if (column > 0) text += '\n';
+        text += cells[static_cast<size_t>(column)];
+    }
+    return text;
+}
+
+StudyListRowCells ReadRowCells(int row)
+{
+    StudyListRowCells cells;
+    for (int column = 0; column < StudyListColumns; ++column) {
+        cells[static_cast<size_t>(column)] = ui::GetItemText(StudyList, row, column);
+    }
+    return cells;
+}
+
+void SortStudyList(int column, bool descending)
+{
+    if (column < 0 || column >= StudyListColumns) return;
+    const int rowCount = ui::CountItems(StudyList);
+    if (rowCount <= 0) return;
+
+    std::vector<StudyListRow> rows;
+    std::vector<int> selected;
+    std::vector<int> data;
+    rows.reserve(static_cast<size_t>(rowCount));
+    for (int row = 0; row < rowCount; ++row) {
+        rows.push_back(StudyListRowFromCells(ReadRowCells(row)));
+        selected.push_back(ui::GetItemState(StudyList, row) & ui::ItemSelected);
+        data.push_back(ui::GetItemData(StudyList, row));
+    }
+    const std::vector<int> order = StudyListSortOrder(rows, column, descending);
+
+    // The selection moves with its studies, so that a command given after the
+    // sort acts on the studies the user chose, not on whatever now shows in
+    // their old places.
+    ui::SetState(StudyList, -1);
+    for (int row = 0; row < rowCount; ++row) {
+        const size_t from = static_cast<size_t>(order[static_cast<size_t>(row)]);
+        const StudyListRowCells cells = StudyListRowToCells(rows[from]);
+        for (int c = 0; c < StudyListColumns; ++c) {
+            ui::SetItemText(StudyList, row, cells[static_cast<size_t>(c)], c);
+        }
+        ui::SetItemData(StudyList, row, data[from]);
+    }
+    for (int row = 0; row < rowCount; ++row) {
+        if (selected[static_cast<size_t>(order[static_cast<size_t>(row)])]) {
+            ui::SetItemState(StudyList, row, ui::ItemSelected);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes,
+                                                      const std::string& studyName)
+{
+    if (bytes.empty()) return std::nullopt;
+    const StudyHead head = ParseStudyHead(bytes);
+    if (!head.loaded || !head.complete) return std::nullopt;
+    if (!IsFinishedStudyMarker(head.header.fileMarker)) return std::nullopt;
+    const std::optional<StudyType> type = head.Type();
+    if (!type) return std::nullopt;
+    const bool isTest = *type == StudyType::Test;
+    if (isTest && bytes.size() < head.bodyOffset + TestBodyHeadSize) return std::nullopt;
+
+    const FileHeader& h = head.header;
+    return StudyListCells{
+        studyName,
+        StudyTypeName(*type),
+        ui::Str(h.questionCount),
+        ui::Text(h.hasPassword ? YesText : NoneText),
+        ui::Str(h.timesStudied),
+        isTest ? ui::Str(head.totalPoints) : std::string("0"),
+        ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay),
+    };
+}
+
+std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const std::string& studyName)
+{
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, FirstPartSize);
+    if (!bytes) return std::nullopt;
+    if (bytes->size() == FirstPartSize) {
+        // The head may run beyond the first part; then read the whole file.
+        const StudyHead head = ParseStudyHead(*bytes);
+        if (!head.complete || head.bodyOffset + TestBodyHeadSize > bytes->size()) {
+            bytes = ReadFileBytes(path);
+            if (!bytes) return std::nullopt;
+        }
+    }
+    return StudyListCellsFromBytes(*bytes, studyName);
+}
+
+StudyListHiddenWhileBusy::StudyListHiddenWhileBusy()
+    : hadFocus_(ui::FocusedControlIn(ui::ControlWindow(StudyList)) == StudyList)
+{
+    ui::HideControl(StudyList);
+}
+
+StudyListHiddenWhileBusy::~StudyListHiddenWhileBusy()
+{
+    ui::ShowControl(StudyList);
+    if (hadFocus_) ui::SetFocus(StudyList);
+}
+
+void ShowStudyTotal()
+{
+    ui::SetText(StudyTotalLabel, ui::Text(TotalText) + ui::Str(ui::CountItems(StudyList)));
+}
+
+void RefreshStudyList()
+{
+    {
+        const StudyListHiddenWhileBusy hidden;
+        std::vector<std::string> names;
+        if (ui::ListDirectory(StudyFolder, "*.qzm", names)) {
+            ui::ClearItems(StudyList);
+            for (const std::string& fileName : names) {
+                const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
+                if (const auto cells = ReadStudyListCells(StudyFolder + fileName, studyName)) {
+                    ui::AddItem(StudyList, -1, JoinCells(*cells));
+                }
+            }
+        }
+    }
+    ShowStudyTotal();
+}
+
+void SortStudyListAscending(int column) { SortStudyList(column, false); }
+
+void SortStudyListDescending(int column) { SortStudyList(column, true); }
+
+void SortStudyListByHeader(int column)
+{
+    if (gSortDescending == 0) {
+        gSortDescending = 1;
+        SortStudyListDescending(column);
+    } else {
+        gSortDescending = 0;
+        SortStudyListAscending(column);
+    }
+}
+
+}  // namespace app

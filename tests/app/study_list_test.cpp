@@ -1,0 +1,191 @@
+// Filling the study list from "Data", and sorting it by its columns.
+#include "main_window_fixture.h"
+
+#include "app/study_list.h"
+
+#include <algorithm>
+
+namespace {
+
+using app::StudyList;
+
+class StudyListFill : public MainWindowTest {};
+
+TEST_F(StudyListFill, ListsSoundStudiesAndLeavesOutEverythingElse)
+{
+    WriteStudy({.name = "Algebra", .type = StudyType::MultipleChoice, .questionCount = 12, .timesStudied = 3,
+                .editedDay = 15000, .password = true});
+    WriteStudy({.name = "Exam", .type = StudyType::Test, .questionCount = 7, .editedDay = 15400,
+                .totalPoints = 42});
+    WriteStudy({.name = "Words", .type = StudyType::Cards, .questionCount = 30});
+    // An editor draft: its own extension, and a draft's marker under the study extension.
+    WriteFile("Data/Draft.mzq", StudyBytes({.name = "Draft", .marker = 5}));
+    WriteStudy({.name = "DraftNamedAsStudy", .marker = 5});
+    // Not a study at all.
+    WriteFile("Data/notes.txt", {'h', 'e', 'l', 'l', 'o'});
+    WriteFile("Data/Empty.qzm", {});
+    // Damaged: a head cut short, an unknown type, a "Test" without its points.
+    std::vector<std::uint8_t> cut = StudyBytes({.name = "Cut", .password = true});
+    cut.resize(12);
+    WriteFile("Data/Cut.qzm", cut);
+    std::vector<std::uint8_t> unknownType = StudyBytes({.name = "Odd"});
+    unknownType[1] = 40;
+    WriteFile("Data/Odd.qzm", unknownType);
+    std::vector<std::uint8_t> test = StudyBytes({.name = "HalfTest", .type = StudyType::Test});
+    test.resize(test.size() - 8 - 3);
+    WriteFile("Data/HalfTest.qzm", test);
+    // A folder named like a study.
+    ASSERT_TRUE(ui::CreateDirectory(root_ + "Data/Folder.qzm"));
+
+    BuildWindow();
+    app::RefreshStudyList();
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra", "Exam", "Words"}));
+    const std::vector<std::string> algebra = {"Algebra", "Multiple Choice", "12", "Yes", "3", "0", "26/01/2011"};
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(ui::GetItemText(StudyList, 0, c), algebra[static_cast<size_t>(c)]) << c;
+    EXPECT_EQ(ui::GetItemText(StudyList, 1, 1), "Test");
+    EXPECT_EQ(ui::GetItemText(StudyList, 1, 3), "None");
+    EXPECT_EQ(ui::GetItemText(StudyList, 1, 5), "42");
+    EXPECT_EQ(ui::GetItemText(StudyList, 1, 6), "01/03/2012");
+    EXPECT_EQ(ui::GetItemText(StudyList, 2, 1), "Cards");
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 3");
+    EXPECT_TRUE(ui::ControlVisible(StudyList));
+    EXPECT_EQ(ui::GetState(StudyList), -1);
+}
+
+TEST_F(StudyListFill, EmptyFolderGivesTotalZeroAndMissingFolderKeepsTheRows)
+{
+    BuildWindow();
+    app::RefreshStudyList();
+    EXPECT_TRUE(Names().empty());
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 0");
+
+    WriteStudy({.name = "Kept"});
+    app::RefreshStudyList();
+    ASSERT_EQ(Names(), std::vector<std::string>{"Kept"});
+    ui::DeleteDirectory(root_ + "Data", true);
+    app::RefreshStudyList();
+    EXPECT_EQ(Names(), std::vector<std::string>{"Kept"});
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 1");
+}
+
+TEST_F(StudyListFill, DanishTextsForPasswordAndTotal)
+{
+    ui::gLanguage = 1;
+    WriteStudy({.name = "A", .password = true});
+    WriteStudy({.name = "B"});
+    BuildWindow();
+    app::RefreshStudyList();
+    EXPECT_EQ(Column(3), (std::vector<std::string>{"Ja", "Ingen"}));
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Ialt: 2");
+}
+
+TEST_F(StudyListFill, RefreshAfterASortGivesFolderOrderAndNoSelection)
+{
+    for (const char* name : {"a", "b", "c"}) WriteStudy({.name = name});
+    BuildWindow();
+    app::RefreshStudyList();
+    app::SortStudyListDescending(0);
+    ASSERT_EQ(Names(), (std::vector<std::string>{"c", "b", "a"}));
+    ui::SetItemState(StudyList, 0, ui::ItemSelected);
+    app::RefreshStudyList();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(SelectedNames().empty());
+}
+
+class StudyListSorting : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        WriteStudy({.name = "beta", .type = StudyType::Cards, .questionCount = 9, .timesStudied = 1,
+                    .editedDay = 15005});
+        WriteStudy({.name = "Alpha", .type = StudyType::Equals, .questionCount = 100, .timesStudied = 0,
+                    .editedDay = 14000});
+        WriteStudy({.name = "gamma", .type = StudyType::Test, .questionCount = 20, .timesStudied = 5,
+                    .editedDay = 16000, .totalPoints = 7});
+        WriteStudy({.name = "_first", .type = StudyType::Matching, .questionCount = 3, .timesStudied = 2,
+                    .editedDay = 15000});
+        BuildWindow();
+        app::RefreshStudyList();
+    }
+};
+
+TEST_F(StudyListSorting, ByTextNumberAndDateColumnsBothWays)
+{
+    struct Case {
+        int column;
+        bool descending;
+        std::vector<std::string> names;
+    } cases[] = {
+        {0, false, {"_first", "Alpha", "beta", "gamma"}},
+        {0, true, {"gamma", "beta", "Alpha", "_first"}},
+        {1, false, {"beta", "Alpha", "_first", "gamma"}},  // Cards, Equals, Matching, Test
+        {2, false, {"_first", "beta", "gamma", "Alpha"}},  // 3, 9, 20, 100: as numbers, not texts
+        {2, true, {"Alpha", "gamma", "beta", "_first"}},
+        {4, true, {"gamma", "_first", "beta", "Alpha"}},
+        {5, true, {"gamma", "Alpha", "_first", "beta"}},   // 7, then the zeros in folder order
+        {6, false, {"Alpha", "_first", "beta", "gamma"}},  // 2008, 2011-01-26, 2011-01-31, 2013
+        {6, true, {"gamma", "beta", "_first", "Alpha"}},
+    };
+    for (const Case& c : cases) {
+        app::RefreshStudyList();
+        c.descending ? app::SortStudyListDescending(c.column) : app::SortStudyListAscending(c.column);
+        EXPECT_EQ(Names(), c.names) << "column " << c.column << (c.descending ? " descending" : " ascending");
+        EXPECT_EQ(ui::CountItems(StudyList), 4);
+    }
+}
+
+TEST_F(StudyListSorting, RowsKeepAllTheirCells)
+{
+    app::SortStudyListAscending(2);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"Matching", "Cards", "Test", "Equals"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"3", "9", "20", "100"}));
+    EXPECT_EQ(Column(5), (std::vector<std::string>{"0", "0", "7", "0"}));
+    EXPECT_EQ(Column(6), (std::vector<std::string>{"26/01/2011", "31/01/2011", "22/10/2013", "01/05/2008"}));
+}
+
+TEST_F(StudyListSorting, SelectionFollowsTheStudies)
+{
+    ASSERT_EQ(Names(), (std::vector<std::string>{"Alpha", "_first", "beta", "gamma"}));  // folder order
+    ui::SetItemState(StudyList, 0, ui::ItemSelected);
+    ui::SetItemState(StudyList, 1, ui::ItemSelected);
+    app::SortStudyListDescending(0);
+    ASSERT_EQ(Names(), (std::vector<std::string>{"gamma", "beta", "Alpha", "_first"}));
+    EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"Alpha", "_first"}));
+    EXPECT_EQ(ui::GetText(StudyList), "Alpha");  // the current row is the first selected one
+}
+
+TEST_F(StudyListSorting, AColumnOutsideTheListSortsNothing)
+{
+    const std::vector<std::string> before = Names();
+    app::SortStudyListAscending(7);
+    app::SortStudyListDescending(-1);
+    EXPECT_EQ(Names(), before);
+}
+
+TEST_F(StudyListSorting, HeaderClicksAlternateFromDescendingWhicheverColumn)
+{
+    const auto click = [](int column) { Post(ui::ListHeaderEvent, StudyList, column); };
+    click(2);
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"100", "20", "9", "3"}));
+    click(2);
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"3", "9", "20", "100"}));
+    click(0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"gamma", "beta", "Alpha", "_first"}));
+    // The direction survives a refresh.
+    app::RefreshStudyList();
+    click(0);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"_first", "Alpha", "beta", "gamma"}));
+}
+
+TEST_F(StudyListSorting, HeaderClickDoesNothingWhileAnotherWindowIsInFront)
+{
+    const std::vector<std::string> before = Names();
+    ui::SetActiveWindowForTest(33);
+    Post(ui::ListHeaderEvent, StudyList, 0);
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(app::gSortDescending, 0);
+}
+
+}  // namespace
