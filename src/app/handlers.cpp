@@ -1,5 +1,6 @@
 #include "app/handlers.h"
 
+#include "app/library_commands.h"
 #include "app/main_window_handlers.h"
 
 namespace app {
@@ -8,6 +9,7 @@ void RegisterAllHandlers()
 {
     // One line a module; each registers its own numbers.
     RegisterMainWindowHandlers();
+    RegisterLibraryCommandHandlers();
 }
 
 }  // namespace app

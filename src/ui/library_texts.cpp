@@ -1,0 +1,41 @@
+#include "ui/library_texts.h"
+
+#include "ui/language.h"
+
+#include <array>
+
+namespace ui {
+
+namespace {
+
+constexpr int LibraryTextCount = 5;
+
+const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
+{
+    static const std::array<std::array<std::string, LibraryTextCount>, LanguageCount> table = {{
+        {
+            "' could not be imported",
+            "' has no name to give the study",
+            "  - The study '",
+            "' could not be copied",
+            "The language could not be stored, because 'Settings.dat' cannot be written!",
+        },
+        {
+            "' kunne ikke importeres",
+            "' har intet navn at give studiet",
+            "  - Studiet '",
+            "' kunne ikke kopieres",
+            "Sproget kunne ikke gemmes, fordi 'Settings.dat' ikke kan skrives!",
+        },
+    }};
+    return table;
+}
+
+}  // namespace
+
+const std::string& LibraryTextOf(LibraryText text)
+{
+    return Table()[gLanguage == 1 ? 1 : 0][static_cast<int>(text)];
+}
+
+}  // namespace ui

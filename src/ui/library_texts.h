@@ -1,0 +1,21 @@
+// Texts of the library commands that the language table does not hold: the
+// reports of an import or copy that failed and of preferences that could not
+// be stored. Like the language table, each text exists in English (0) and
+// Danish (1) and follows ui::gLanguage.
+#pragma once
+
+#include <string>
+
+namespace ui {
+
+enum class LibraryText {
+    NotImported,         // after "  - The file '" and the file name
+    HasNoName,           // after "  - The file '" and the file name
+    StudyNotCopiedStart, // before the study name
+    StudyNotCopiedEnd,   // after the study name
+    SettingsNotWritten,  // the language window's report of an unwritable "Settings.dat"
+};
+
+const std::string& LibraryTextOf(LibraryText text);
+
+}  // namespace ui
