@@ -203,6 +203,12 @@ using namespace detail;
 
 namespace {
 
+// A caption is shown as written: Qt would take "[*]" as its modified mark.
+QString CaptionText(const std::string& caption)
+{
+    return ToQ(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
 Qt::WindowFlags QtFlags(unsigned flags)
 {
     Qt::WindowFlags f = Qt::Window;
@@ -233,8 +239,9 @@ bool OpenWindow(int number, int x, int y, int width, int height, const std::stri
 
     auto* w = new WindowWidget(number, flags);
     w->setWindowFlags(QtFlags(flags));
-    w->setWindowTitle(ToQ(caption));
+    w->setWindowTitle(CaptionText(caption));
     WindowRec rec;
+    rec.caption = caption;
     rec.number = number;
     rec.widget = w;
     rec.flags = flags;
@@ -293,13 +300,16 @@ bool WindowExists(int number) { return FindWindow(number) != nullptr; }
 
 void SetWindowTitle(int number, const std::string& caption)
 {
-    if (auto* w = FindWindowWidget(number)) w->setWindowTitle(ToQ(caption));
+    WindowRec* rec = FindWindow(number);
+    if (!rec) return;
+    rec->caption = caption;
+    rec->widget->setWindowTitle(CaptionText(caption));
 }
 
 std::string GetWindowTitle(int number)
 {
-    auto* w = FindWindowWidget(number);
-    return w ? FromQ(w->windowTitle()) : std::string();
+    WindowRec* rec = FindWindow(number);
+    return rec ? rec->caption : std::string();
 }
 
 int WindowWidth(int number)

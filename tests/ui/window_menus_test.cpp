@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace {
 
@@ -88,6 +89,10 @@ TEST_F(WindowMenus, WindowFlagsBecomeTheRightFrame)
     EXPECT_TRUE(exportFlags & Qt::WindowTitleHint);
     EXPECT_FALSE(exportFlags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(ui::GetWindowTitle(23), "Export");
+    ui::SetWindowTitle(23, "Export - Notes [*] & more");
+    EXPECT_EQ(ui::GetWindowTitle(23), "Export - Notes [*] & more");
+    ASSERT_NE(WindowWidget(23)->windowHandle(), nullptr);
+    EXPECT_EQ(WindowWidget(23)->windowHandle()->title(), "Export - Notes [*] & more");  // as shown
 }
 
 TEST_F(WindowMenus, OwnedWindowStaysEnabledAndClosesWithItsOwner)

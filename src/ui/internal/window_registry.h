@@ -78,6 +78,7 @@ struct WindowRec {
     int number = -1;
     QPointer<WindowWidget> widget;
     unsigned flags = 0;
+    std::string caption;
     int owner = -1;
     int menu = -1;            // number of its menu bar, -1 for none
     int colour = -1;
