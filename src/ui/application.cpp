@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/images.h"
+#include "ui/instance.h"
 #include "ui/internal/window_registry.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ bool StartApplication(int& argc, char** argv)
 
 void ShutdownApplication()
 {
+    ReleaseSingleInstance();
     detail::CloseAllWindows();
     detail::FreeAllMenus();
     detail::FreeAllShortcuts();

@@ -9,7 +9,8 @@ namespace ui {
 // display can be used.
 bool StartApplication(int& argc, char** argv);
 
-// Frees every window, control, menu, shortcut, image and font and ends the toolkit.
+// Frees every window, control, menu, shortcut, image and font, releases the
+// single-instance lock and ends the toolkit.
 void ShutdownApplication();
 
 }  // namespace ui
