@@ -8,6 +8,9 @@
 #include "studyfile/byte_buffer.h"
 #include "studyfile/study_table.h"
 
+// The most sections a mixed study holds: its section count is one byte.
+inline constexpr int MaxMixedSections = 255;
+
 // Reads the body of an "All types" or "Test" study. `in` stands at the first
 // byte of the body (just after the options block); `table` is the fresh table
 // with rows 0 and 1 already stored. Gives the table one Section row per section
