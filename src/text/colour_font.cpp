@@ -1,5 +1,7 @@
 #include "text/colour_font.h"
 
+#include "ui/controls.h"
+
 #include <cstddef>
 
 std::string ColorToHex(int colour)
@@ -42,4 +44,9 @@ int FontStyleFromText(std::string_view description)
         blank = next;
     }
     return flags;
+}
+
+int FontStyleFromText(int control)
+{
+    return FontStyleFromText(std::string_view(ui::GetText(control)));
 }

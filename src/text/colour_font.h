@@ -22,3 +22,6 @@ inline constexpr int FontStyleUnderline = 4;
 // add their flag, other words ("Regular") nothing; letter case counts. A text
 // with fewer than two commas gives 0.
 int FontStyleFromText(std::string_view description);
+
+// The style flags of the font description shown in control `control`.
+int FontStyleFromText(int control);

@@ -1,6 +1,7 @@
 #include "text/text_drawing.h"
 
 #include "text/text_layout.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 
 std::string WrapText(std::string_view text, int maxWidth, int font)
@@ -30,4 +31,10 @@ void DrawTextLines(ui::DrawTarget target, int x, int y, std::string_view text, i
         if (end == std::string_view::npos) break;
         begin = end + 1;
     }
+}
+
+int ControlTextWidth(int /*window*/, int control)
+{
+    // Controls are numbered across all windows, so the control alone names it.
+    return ui::TextWidth(ui::GetControlFont(control), ui::GetText(control));
 }

@@ -1,5 +1,6 @@
 // Text laid out and drawn in a numbered font of the platform layer: the forms
-// of text/text_layout.h that the windows call, and multi-line drawing.
+// of text/text_layout.h that the windows call, multi-line drawing, and the
+// width of a control's text.
 #pragma once
 
 #include "ui/drawing.h"
@@ -20,3 +21,7 @@ int MaxLineWidth(std::string_view text, int font);
 void DrawTextLines(ui::DrawTarget target, int x, int y, std::string_view text, int font, std::uint32_t front,
                    std::uint32_t back, int mode = ui::DrawDefault);
 
+
+// The width in pixels of the control's current text, measured as one line
+// (a "\n" in it is not a line break here) in the control's own font.
+int ControlTextWidth(int window, int control);

@@ -1,8 +1,12 @@
+#include "text/colour_font.h"
 #include "text/text_drawing.h"
 
 #include "ui/colour.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/images.h"
+#include "ui/test_seams.h"
+#include "ui/windows.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +62,44 @@ TEST_F(TextDrawing, LaysOutInTheGivenFont)
     const int h = ui::LineHeight(TestFont);
     EXPECT_EQ(FitTextInBox("aaa bbb", width - 1, 2 * h, TestFont), "aaa\nbbb");
     EXPECT_EQ(FitTextInBox("aaa bbb", width - 1, 2 * h - 1, TestFont), "");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int LabelWindow = 9203;
+constexpr int WideLabel = 9204;
+constexpr int PlainLabel = 9205;
+constexpr int BigFont = 9206;
+
+TEST(ControlTextWidth, MeasuresTheTextAsOneLineInTheControlsOwnFont)
+{
+    ui::ResetForTest();
+    ASSERT_TRUE(ui::LoadFont(BigFont, "Arial", 20, 256));
+    ASSERT_TRUE(ui::OpenWindow(LabelWindow, 0, 0, 300, 100, "Labels", 0));
+    ASSERT_EQ(ui::MakeLabel(LabelWindow, WideLabel, 0, 0, 200, 40, "Wide\nlabel"), WideLabel);
+    ASSERT_EQ(ui::MakeLabel(LabelWindow, PlainLabel, 0, 50, 200, 40, "Wide\nlabel"), PlainLabel);
+    ui::SetControlFont(WideLabel, BigFont);
+
+    EXPECT_EQ(ControlTextWidth(LabelWindow, WideLabel), ui::TextWidth(BigFont, "Wide\nlabel"));
+    EXPECT_GT(ControlTextWidth(LabelWindow, WideLabel), ui::TextWidth(BigFont, "label"));
+    EXPECT_EQ(ControlTextWidth(LabelWindow, PlainLabel), ui::TextWidth(ui::DefaultFont, "Wide\nlabel"));
+    EXPECT_LT(ControlTextWidth(LabelWindow, PlainLabel), ControlTextWidth(LabelWindow, WideLabel));
+
+    ui::CloseWindow(LabelWindow);
+    ui::FreeFont(BigFont);
+}
+
+TEST(FontStyleFromControl, ReadsTheDescriptionShownInTheControl)
+{
+    ui::ResetForTest();
+    ASSERT_TRUE(ui::OpenWindow(LabelWindow, 0, 0, 300, 100, "Fonts", 0));
+    ASSERT_EQ(ui::MakeLabel(LabelWindow, PlainLabel, 0, 0, 200, 20, "Arial, 12, Bold Underlined"), PlainLabel);
+    EXPECT_EQ(FontStyleFromText(PlainLabel), 260);
+    ui::SetText(PlainLabel, "Arial, 12, Regular");
+    EXPECT_EQ(FontStyleFromText(PlainLabel), 0);
+    ui::CloseWindow(LabelWindow);
 }
 
 }  // namespace
