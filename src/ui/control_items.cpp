@@ -118,6 +118,8 @@ void SetText(int control, const std::string& text)
     case ControlKind::TextField: {
         auto* field = static_cast<QLineEdit*>(w);
         field->setText(ToQ(text));
+        // Show the start of a long text, unless the user is typing in the field.
+        if (!field->hasFocus()) field->setCursorPosition(0);
         break;
     }
     case ControlKind::Editor: static_cast<QPlainTextEdit*>(w)->setPlainText(ToQ(text)); break;

@@ -282,15 +282,15 @@ int MakeOption(int window, int number, int x, int y, int width, int height, cons
 {
     if (!Ready(window)) return -1;
     auto& reg = Reg();
-    QWidget* parent = ParentFor(window);
-    QButtonGroup* group = nullptr;
-    if (reg.lastKind == ControlKind::Option && reg.lastParent == parent && reg.lastGroup) group = reg.lastGroup;
+    // An option right after another in the same parent joins its group.
+    QPointer<QButtonGroup> group;
+    if (reg.lastKind == ControlKind::Option && reg.lastParent && reg.lastParent == ParentFor(window)) group = reg.lastGroup;
     auto* option = new QRadioButton(EscapeMnemonic(text));
     option->setAutoExclusive(false);
     option->setFocusPolicy(Qt::StrongFocus);
     int n = Place(window, number, ControlKind::Option, option, x, y, width, height);
     if (n < 0) return n;
-    if (!group) group = new QButtonGroup(parent);
+    if (!group) group = new QButtonGroup(option->parentWidget());
     group->setExclusive(true);
     group->addButton(option);
     FindControl(n)->group = group;

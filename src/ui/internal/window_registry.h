@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class QButtonGroup;
+#include <QButtonGroup>
 #include <QMenuBar>
 
 namespace ui::detail {
@@ -116,7 +116,7 @@ struct Registry {
     // The parent and kind of the last control made, so that options made in a row share a group.
     QPointer<QWidget> lastParent;
     ControlKind lastKind = ControlKind::None;
-    QButtonGroup* lastGroup = nullptr;
+    QPointer<QButtonGroup> lastGroup;
 };
 
 Registry& Reg();
