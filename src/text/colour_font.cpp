@@ -1,6 +1,7 @@
 #include "text/colour_font.h"
 
 #include "ui/controls.h"
+#include "ui/requesters.h"
 
 #include <cstddef>
 
@@ -34,13 +35,13 @@ int FontStyleFromText(std::string_view description)
         const std::size_t next = styles.find(' ', blank + 1);
         const std::string_view word = styles.substr(blank + 1, next == std::string_view::npos ? next : next - blank - 1);
         if (word == "Bold")
-            flags += FontStyleBold;
+            flags += ui::FontBold;
         else if (word == "Italic")
-            flags += FontStyleItalic;
+            flags += ui::FontItalic;
         else if (word == "Strikeout")
-            flags += FontStyleStrikeout;
+            flags += ui::FontStrikeOut;
         else if (word == "Underlined")
-            flags += FontStyleUnderline;
+            flags += ui::FontUnderline;
         blank = next;
     }
     return flags;

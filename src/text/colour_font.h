@@ -10,17 +10,12 @@
 // (alpha) are ignored.
 std::string ColorToHex(int colour);
 
-// Style flags of a font: the sum of these.
-inline constexpr int FontStyleBold = 256;
-inline constexpr int FontStyleItalic = 512;
-inline constexpr int FontStyleStrikeout = 8;
-inline constexpr int FontStyleUnderline = 4;
-
-// The style flags named by a font description such as "Arial, 12, Bold Italic"
-// (name, ", ", size, ",", then each style word after one blank). Reads the
-// words after the second comma: "Bold", "Italic", "Strikeout" and "Underlined"
-// add their flag, other words ("Regular") nothing; letter case counts. A text
-// with fewer than two commas gives 0.
+// The style flags named by a font description such as "Arial, 12, Bold
+// Italic" (name, ", ", size, ",", then each style word after one blank): the
+// words after the second comma add ui::FontBold (256) for "Bold",
+// ui::FontItalic (512) for "Italic", ui::FontStrikeOut (8) for "Strikeout"
+// and ui::FontUnderline (4) for "Underlined"; other words ("Regular") add
+// nothing, and letter case counts. A text with fewer than two commas gives 0.
 int FontStyleFromText(std::string_view description);
 
 // The style flags of the font description shown in control `control`.
