@@ -387,7 +387,27 @@ bool WindowVisible(int number)
 
 void EnableWindow(int number, bool enabled)
 {
-    if (auto* w = FindWindowWidget(number)) w->setEnabled(enabled);
+    WindowRec* rec = FindWindow(number);
+    if (!rec) return;
+    WindowWidget* w = rec->widget;
+    if (enabled == w->isEnabled()) return;
+    if (!enabled) {
+        // Qt drops the focus of a disabled window, and on its next activation
+        // would hand it to the first control in tab order (a search field, a
+        // date field that opens a calendar). Keep it to give it back.
+        QWidget* focus = w->focusWidget();
+        rec->savedFocus = (focus && focus != w->content()) ? focus : nullptr;
+        w->setEnabled(false);
+        return;
+    }
+    w->setEnabled(true);
+    QWidget* back = rec->savedFocus;
+    rec->savedFocus = nullptr;
+    if (back && back->window() == w && back->isEnabled() && back->isVisible()) {
+        back->setFocus(Qt::OtherFocusReason);
+    } else {
+        w->content()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void DisableWindow(int number) { EnableWindow(number, false); }

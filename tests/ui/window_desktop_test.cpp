@@ -163,3 +163,67 @@ TEST_F(WindowDesktop, RealFontRequesterGivesBackThePresetWhenAccepted)
 }
 
 }  // namespace
+
+namespace {
+
+class WindowDialogFocus : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ui::OpenWindow(21, 0, 0, 300, 200, "Settings", ui::WindowTitleBar);
+        ui::MakeTextField(21, 218, 14, 113, 65, 20, "", ui::FieldReadOnly);  // first in tab order
+        ui::MakeButton(21, 197, 14, 150, 50, 20, "Edit");
+        ui::SetActiveWindowForTest(21);
+        Settle();
+    }
+
+    // A dialog over window 21 in the program's way: disable the owner, and
+    // enable it again before the dialog closes.
+    void RunDialog()
+    {
+        ui::OpenWindow(20, 0, 0, 200, 100, "Password", ui::WindowCentered, 21);
+        ui::DisableWindow(21);
+        ui::SetActiveWindowForTest(20);
+        Settle();
+        ui::EnableWindow(21);
+        ui::CloseWindow(20);
+        ui::SetActiveWindowForTest(21);
+        Settle();
+    }
+};
+
+TEST_F(WindowDialogFocus, FocusComesBackToTheControlThatHadIt)
+{
+    ui::SetFocus(197);
+    Settle();
+    Drain();
+    RunDialog();
+    EXPECT_EQ(ui::FocusedControl(), 197);
+    for (const auto& e : OfCode(Drain(), ui::ControlEvent)) EXPECT_NE(e.number, 218) << "detail " << e.detail;
+}
+
+TEST_F(WindowDialogFocus, NoControlIsGivenTheFocusThatHadNone)
+{
+    Drain();
+    RunDialog();
+    EXPECT_EQ(ui::FocusedControl(), -1);
+    EXPECT_TRUE(OfCode(Drain(), ui::ControlEvent).empty());
+}
+
+TEST_F(WindowDialogFocus, FieldLosesTheFocusWhileTheDialogIsOpenAndGetsItBack)
+{
+    ui::SetFocus(218);
+    Settle();
+    Drain();
+    RunDialog();
+    std::vector<int> details;
+    for (const auto& e : OfCode(Drain(), ui::ControlEvent)) {
+        EXPECT_EQ(e.number, 218);
+        details.push_back(e.detail);
+    }
+    EXPECT_EQ(details, (std::vector<int>{ui::FocusLostDetail, ui::FocusDetail}));
+    EXPECT_EQ(ui::FocusedControl(), 218);
+}
+
+}  // namespace

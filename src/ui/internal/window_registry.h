@@ -84,6 +84,7 @@ struct WindowRec {
     int colour = -1;
     bool trackMouse = false;
     long long activatedAt = 0;  // order of activation, for restoring the window used last
+    QPointer<QWidget> savedFocus;  // the control that had the focus when the window was disabled
 };
 
 struct ControlRec {
