@@ -226,4 +226,19 @@ TEST_F(WindowDialogFocus, FieldLosesTheFocusWhileTheDialogIsOpenAndGetsItBack)
     EXPECT_EQ(ui::FocusedControl(), 218);
 }
 
+TEST_F(WindowDialogFocus, HiddenWindowKeepsItsFocusForWhenItShowsAgain)
+{
+    ui::SetFocus(197);
+    Settle();
+    ui::HideWindow(21);  // as while an editor is open
+    ui::OpenWindow(3, 0, 0, 300, 200, "Editor", ui::WindowTitleBar | ui::WindowCloseBox);
+    ui::SetActiveWindowForTest(3);
+    Settle();
+    ui::CloseWindow(3);
+    ui::ShowWindow(21);
+    ui::SetActiveWindowForTest(21);
+    Settle();
+    EXPECT_EQ(ui::FocusedControl(), 197);
+}
+
 }  // namespace
