@@ -57,11 +57,16 @@ std::string LockFolder()
 
 }  // namespace
 
+std::string SingleInstanceLockPath(const std::string& name)
+{
+    return LockFolder() + "/" + name + "-" + std::to_string(getuid()) + ".lock";
+}
+
 bool AcquireSingleInstance(const std::string& name)
 {
     if (gLockFd >= 0) return true;
     const std::string id = name + "-" + std::to_string(getuid());
-    const std::string path = LockFolder() + "/" + id + ".lock";
+    const std::string path = SingleInstanceLockPath(name);
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     // A lock that cannot be used at all must not keep the program from running.
     if (fd < 0) return true;

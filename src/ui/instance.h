@@ -20,6 +20,9 @@ namespace ui {
 // answers restore requests during every WaitEvent().
 bool AcquireSingleInstance(const std::string& name = "quizmora");
 
+// The lock file that AcquireSingleInstance(name) uses.
+std::string SingleInstanceLockPath(const std::string& name = "quizmora");
+
 // Stops listening and releases the lock (at exit; also used by tests).
 void ReleaseSingleInstance();
 

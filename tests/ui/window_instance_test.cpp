@@ -5,6 +5,7 @@
 #include "ui/instance.h"
 
 #include <QProcess>
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -14,9 +15,15 @@ protected:
     void TearDown() override
     {
         ui::ReleaseSingleInstance();
+        for (const std::string& name : names_) std::remove(ui::SingleInstanceLockPath(name).c_str());
         WindowTest::TearDown();
     }
-    static std::string UniqueName() { return "quizmora-test-" + std::to_string(getpid()); }
+    std::string UniqueName(const std::string& suffix)
+    {
+        names_.push_back("quizmora-test-" + std::to_string(getpid()) + suffix);
+        return names_.back();
+    }
+    std::vector<std::string> names_;
 
     // Runs the probe as another process while this one keeps serving its socket.
     static int RunProbe(const std::string& name)
@@ -31,7 +38,7 @@ protected:
 
 TEST_F(WindowInstance, SecondStartRestoresTheFirstAndEnds)
 {
-    const std::string name = UniqueName();
+    const std::string name = UniqueName("");
     ASSERT_TRUE(ui::AcquireSingleInstance(name));
     ui::OpenWindow(0, 0, 0, 300, 200, "Quizmora", ui::WindowTitleBar | ui::WindowMinimizeBox);
     static_cast<QWidget*>(ui::WindowWidgetForTest(0))->showMinimized();
@@ -45,10 +52,11 @@ TEST_F(WindowInstance, SecondStartRestoresTheFirstAndEnds)
 
 TEST_F(WindowInstance, LockIsFreeAgainAfterRelease)
 {
-    const std::string name = UniqueName() + "-free";
+    const std::string name = UniqueName("-free");
     ASSERT_TRUE(ui::AcquireSingleInstance(name));
     ui::ReleaseSingleInstance();
     EXPECT_EQ(RunProbe(name), 3);  // the probe is now the first instance
+    EXPECT_EQ(ui::SingleInstanceLockPath(name).find(name), ui::SingleInstanceLockPath(name).rfind('/') + 1);
 }
 
 }  // namespace
