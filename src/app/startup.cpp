@@ -2,6 +2,7 @@
 
 #include "app/builtin_pictures.h"
 #include "app/command_line_import.h"
+#include "app/main_window.h"
 #include "app/preferences_file.h"
 #include "app/startup_handover.h"
 #include "studyfile/study_table.h"
@@ -21,6 +22,7 @@ namespace {
 void PrepareGlobalTables()
 {
     // The language table is written into the program and needs no filling.
+    gSearchTick = -1;
     StudyTable.Create(1, 1);
 }
 
@@ -51,12 +53,22 @@ void WriteExitState()
     WriteExitPreferences(SettingsFileName, MainWindowPreferencesAtExit(gStartupPreferences));
 }
 
+void RunStartedProgram(const std::string& programFolder, const std::string& commandLineFile)
+{
+    PrepareProgram(programFolder, commandLineFile);
+    BuildMainWindow(gStartupPreferences);
+    RefreshStudyListAtStartUp();
+    OfferUnfinishedDrafts();
+    RunMainLoop();
+    WriteExitState();
+}
+
 int RunProgram(int& argc, char** argv, const std::string& startFolder)
 {
+    if (!ui::StartApplication(argc, argv)) return 1;
+    // Taken after the toolkit has removed its own options from the command line.
     ui::SetCommandLine(argc, argv);
     const std::string argument = ui::ProgramParameter(0);
-
-    if (!ui::StartApplication(argc, argv)) return 1;
 
     // A second start only asks the running one to show its window: it reads
     // and writes nothing and shows nothing.
@@ -65,14 +77,8 @@ int RunProgram(int& argc, char** argv, const std::string& startFolder)
         return 0;
     }
 
-    PrepareProgram(ui::ProgramFolder(), ResolveCommandLinePath(argument, startFolder));
+    RunStartedProgram(ui::ProgramFolder(), ResolveCommandLinePath(argument, startFolder));
 
-    BuildMainWindow(gStartupPreferences);
-    RefreshStudyListAtStartUp();
-    OfferUnfinishedDrafts();
-    RunMainLoop();
-
-    WriteExitState();
     ui::ReleaseSingleInstance();
     ui::ShutdownApplication();
     return 0;

@@ -26,6 +26,11 @@ inline constexpr const char* ProductName = "Quizmora";
 // Returns the process exit code.
 int RunProgram(int& argc, char** argv, const std::string& startFolder);
 
+// Everything after the platform is up and this is the only instance: start-up
+// from the program folder on, the main window, the study list, the draft
+// offer, the main loop and the exit steps.
+void RunStartedProgram(const std::string& programFolder, const std::string& commandLineFile);
+
 // Start-up from the program folder on, after the platform is up and this is
 // the only instance: current folder, tables, command-line import, preferences
 // and built-in pictures. `commandLineFile` is already resolved against the

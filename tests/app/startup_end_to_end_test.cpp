@@ -1,0 +1,226 @@
+// The program's start and exit as a whole: the real binary started from a
+// temporary program folder on the offscreen platform, and the full life of a
+// run (start-up, main window, main loop, exit) driven in this process.
+#include "app/main_window.h"
+#include "app/startup.h"
+#include "ui/events.h"
+#include "ui/filesystem.h"
+#include "ui/instance.h"
+#include "ui/language.h"
+#include "ui/test_seams.h"
+#include "ui/windows.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Bom = "\xEF\xBB\xBF";
+const std::string DefaultKeys =
+    "# = 609\r\n$ = 299\r\n% = 50\r\n& = 50\r\n' = 70\r\n( = 75\r\n) = 50\r\n* = 50\r\n+ = 50\r\n";
+
+class ProgramRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/quizmora-run-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        program_ = root_ + "/program/";
+        start_ = root_ + "/start/";
+        runtime_ = root_ + "/runtime";
+        fs::create_directories(program_);
+        fs::create_directories(start_ + "in");
+        fs::create_directories(runtime_);
+        fs::permissions(runtime_, fs::perms::owner_all);
+        savedFolder_ = ui::CurrentDirectory();
+    }
+    void TearDown() override
+    {
+        for (pid_t pid : running_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        ui::ResetForTest();
+        ui::SetCurrentDirectory(savedFolder_);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    void CopyProgram()
+    {
+        const std::string binary = std::string(QUIZMORA_BINARY_DIR) + "/src/quizmora";
+        ASSERT_TRUE(fs::exists(binary)) << "build the program first: " << binary;
+        fs::copy_file(binary, program_ + "quizmora");
+    }
+
+    // Starts the program from `cwd` with `args`, as a separate process.
+    pid_t Start(const std::vector<std::string>& args, const std::string& cwd)
+    {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(cwd.c_str()) != 0) _exit(126);
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+            // The instance lock and socket live here, apart from every other run.
+            setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+            setenv("TMPDIR", runtime_.c_str(), 1);
+            std::vector<std::string> all{program_ + "quizmora"};
+            all.insert(all.end(), args.begin(), args.end());
+            std::vector<char*> argv;
+            for (std::string& a : all) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        running_.push_back(pid);
+        return pid;
+    }
+
+    // Its exit code once it ends, or -1 when it is still running after `seconds`.
+    // This process keeps serving its own events meanwhile (a restore request).
+    int Wait(pid_t pid, int seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        std::erase(running_, pid);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    }
+
+    static bool WaitFor(const std::string& path, int seconds)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!fs::exists(path)) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Write(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Study(const std::string& rest) { return std::string(1, static_cast<char>(215)) + rest; }
+
+    // One whole run in this process: start-up with `commandLineFile`, then the
+    // user closes the main window as soon as it is shown.
+    void RunAndClose(const std::string& commandLineFile)
+    {
+        ui::ResetForTest();
+        ui::ScriptEvents({ui::Event(ui::WindowCloseEvent, app::MainWindow, -1)});
+        app::RunStartedProgram(program_, commandLineFile);
+        EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    }
+
+    std::string root_, program_, start_, runtime_, savedFolder_;
+    std::vector<pid_t> running_;
+};
+
+TEST_F(ProgramRun, FirstStartShowsTheMainWindowAndCreatesSettingsAtExit)
+{
+    RunAndClose("");
+    EXPECT_EQ(ui::gLanguage, 0);
+    EXPECT_EQ(Read(program_ + "Settings.dat"), Bom + "\r\n[#]\r\n" + DefaultKeys);
+    EXPECT_EQ(ui::CurrentDirectory(), program_);
+}
+
+TEST_F(ProgramRun, DanishRunKeepsTheFilesLinesAndAddsTheMark)
+{
+    Write(program_ + "Settings.dat", "; mine\n[#]\n, = 1\n");
+    RunAndClose("");
+    EXPECT_EQ(ui::gLanguage, 1);
+    EXPECT_EQ(Read(program_ + "Settings.dat"), Bom + "; mine\r\n[#]\r\n, = 1\r\n" + DefaultKeys);
+}
+
+TEST_F(ProgramRun, StoredSizesComeBackAndUnusableOnesAreRaisedToTheMinimum)
+{
+    Write(program_ + "Settings.dat", "[#]\r\n# = 700\r\n$ = 400\r\n' = 90\r\n");
+    RunAndClose("");
+    EXPECT_EQ(Read(program_ + "Settings.dat"),
+              Bom + "[#]\r\n# = 700\r\n$ = 400\r\n' = 90\r\n% = 50\r\n& = 50\r\n( = 75\r\n) = 50\r\n* = 50\r\n+ = 50\r\n");
+
+    Write(program_ + "Settings.dat", "[#]\r\n# = wide\r\n$ = 3\r\n");
+    RunAndClose("");
+    const std::string settings = Read(program_ + "Settings.dat");
+    EXPECT_NE(settings.find("# = 551\r\n"), std::string::npos) << settings;
+    const size_t at = settings.find("$ = ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GE(std::stoi(settings.substr(at + 4)), 156) << settings;
+}
+
+TEST_F(ProgramRun, CommandLineFileIsImportedBeforeTheWindowOpens)
+{
+    Write(start_ + "in/Math.qzm", Study("body"));
+    RunAndClose(start_ + "in/Math.qzm");
+    EXPECT_EQ(Read(program_ + "Data/Math.qzm"), Study("body"));
+}
+
+// The real binary: a relative path is taken from the folder it was started
+// in, and a second start ends at once without importing anything.
+TEST_F(ProgramRun, BinaryImportsFromTheStartFolderAndStaysASingleInstance)
+{
+    CopyProgram();
+    Write(start_ + "in/Math.qzm", Study("first"));
+    Write(start_ + "in/Other.qzm", Study("second"));
+
+    const pid_t first = Start({"in/Math.qzm", "ignored"}, start_);
+    ASSERT_TRUE(WaitFor(program_ + "Data/Math.qzm", 30)) << "the first instance did not import its file";
+    EXPECT_EQ(Read(program_ + "Data/Math.qzm"), Study("first"));
+    EXPECT_FALSE(fs::exists(start_ + "Data"));
+
+    const pid_t second = Start({"in/Other.qzm"}, start_);
+    EXPECT_EQ(Wait(second, 30), 0);
+    EXPECT_FALSE(fs::exists(program_ + "Data/Other.qzm"));
+    EXPECT_EQ(Wait(first, 0), -1) << "the first instance should still be running";
+}
+
+TEST_F(ProgramRun, BinarySecondStartRestoresTheRunningInstanceAndTouchesNothing)
+{
+    CopyProgram();
+    // This test process plays the running instance.
+    setenv("XDG_RUNTIME_DIR", runtime_.c_str(), 1);
+    setenv("TMPDIR", runtime_.c_str(), 1);
+    ASSERT_TRUE(ui::AcquireSingleInstance());
+    const int servedBefore = ui::RestoreRequestsServed();
+
+    Write(start_ + "in/Math.qzm", Study("study"));
+    const int code = Wait(Start({"in/Math.qzm"}, start_), 30);
+    for (int i = 0; i < 200 && ui::RestoreRequestsServed() == servedBefore; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    const int served = ui::RestoreRequestsServed() - servedBefore;
+    ui::ReleaseSingleInstance();
+
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(served, 1);
+    EXPECT_FALSE(fs::exists(program_ + "Settings.dat"));
+    EXPECT_FALSE(fs::exists(program_ + "Data"));
+}
+
+}  // namespace
