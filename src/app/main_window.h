@@ -5,8 +5,6 @@
 // a shortcut sends the number of the control or menu entry it stands for.
 #pragma once
 
-#include "app/preferences.h"
-
 #include <cstdint>
 
 namespace app {

@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-struct StudySpec {
+struct StudyFileFields {
     std::string name;
     StudyType type = StudyType::MultipleChoice;
     std::int64_t questionCount = 1;
@@ -67,7 +67,7 @@ protected:
 
     // The head of a study file as the study file writer lays it out; a "Test"
     // also gets the start of its body (section count and total points).
-    static std::vector<std::uint8_t> StudyBytes(const StudySpec& s)
+    static std::vector<std::uint8_t> StudyBytes(const StudyFileFields& s)
     {
         FileHeader h;
         h.fileMarker = static_cast<std::uint8_t>(s.marker);
@@ -93,7 +93,7 @@ protected:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    void WriteStudy(const StudySpec& s) const { WriteFile("Data/" + s.name + ".qzm", StudyBytes(s)); }
+    void WriteStudy(const StudyFileFields& s) const { WriteFile("Data/" + s.name + ".qzm", StudyBytes(s)); }
 
     static void BuildWindow(const app::MainWindowPreferences& prefs = {})
     {
