@@ -43,6 +43,7 @@ ImageBlockInfo ReadImageBlockInto(ByteReader& in, int imageNumber)
     const auto pixels = static_cast<std::int64_t>(width) * height;
     if (!in.CanHold(pixels, 4)) {
         in.Skip(in.Remaining() + 1);  // to the end, marking the read past it
+        info.damaged = true;
         return info;
     }
     info.present = true;
@@ -58,12 +59,69 @@ ImageBlockInfo ReadImageBlockInto(ByteReader& in, int imageNumber)
     return info;
 }
 
+namespace {
+
+// Staged pictures live far above every numbered image of the program.
+constexpr int kStagedImageBase = 0x40000000;
+// Where a picture that no slot can hold is read and dropped.
+constexpr int kDroppedImage = kStagedImageBase;
+
+PictureStaging* gActiveStaging = nullptr;
+
+}  // namespace
+
+int PictureStaging::StagedNumber(int slot)
+{
+    return kStagedImageBase + slot;
+}
+
+PictureStaging::PictureStaging() : previous_(gActiveStaging)
+{
+    gActiveStaging = this;
+}
+
+PictureStaging::~PictureStaging()
+{
+    for (const auto& [slot, cells] : staged_) ui::FreeImage(StagedNumber(slot));
+    gActiveStaging = previous_;
+}
+
+void PictureStaging::Commit(TextTable& table)
+{
+    for (const auto& [slot, cells] : staged_) {
+        const int held = QuestionImageBase + slot;
+        ui::FreeImage(held);
+        if (!ui::CopyImage(StagedNumber(slot), held)) {
+            table.SetText(cells.row, FieldIndex(cells.item, ItemRow::hasImage), "0");
+            table.SetText(cells.row, FieldIndex(cells.item, ItemRow::imageSlot), "");
+        }
+        ui::FreeImage(StagedNumber(slot));
+    }
+    staged_.clear();
+}
+
 bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item)
 {
-    const ImageBlockInfo info = ReadImageBlockInto(in, QuestionImageBase + slot);
-    table.SetText(row, FieldIndex(item, ItemRow::hasImage), info.present ? "1" : "0");
-    if (info.present) table.SetNumber(row, FieldIndex(item, ItemRow::imageSlot), slot);
-    return info.present;
+    PictureStaging* staging = gActiveStaging;
+    const bool slotValid = slot >= FirstImageSlot && slot <= LastImageSlot;
+    int number = kDroppedImage;
+    if (slotValid) number = staging != nullptr ? PictureStaging::StagedNumber(slot) : QuestionImageBase + slot;
+    // A picture that fails to be made must not leave an older one under its number.
+    ui::FreeImage(number);
+    const ImageBlockInfo info = ReadImageBlockInto(in, number);
+    if (info.damaged && staging != nullptr) staging->damaged_ = true;
+    bool held = info.present && ui::IsImage(number);
+    if (!slotValid) {
+        ui::FreeImage(number);
+        held = false;
+    }
+    table.SetText(row, FieldIndex(item, ItemRow::hasImage), held ? "1" : "0");
+    if (!held) return false;
+    table.SetNumber(row, FieldIndex(item, ItemRow::imageSlot), slot);
+    if (staging != nullptr) {
+        staging->staged_[slot] = PictureStaging::Staged{row, item};
+    }
+    return true;
 }
 
 bool WriteImageBlockFromImage(ByteWriter& out, int imageNumber)

@@ -6,6 +6,8 @@
 #include "studyfile/byte_buffer.h"
 #include "studyfile/study_table.h"
 
+#include <map>
+
 // The temporary image that holds a newly chosen picture file while it is written.
 inline constexpr int LoadedPictureImage = 14;
 
@@ -15,6 +17,7 @@ inline constexpr int MaxImageBlockSide = 65535;
 // What one ImageBlock held.
 struct ImageBlockInfo {
     bool present = false;  // the present byte was 1 and every pixel lay inside the bytes
+    bool damaged = false;  // the present byte was 1 but the pixels run past the end of the bytes
     int width = 0;
     int height = 0;
 };
@@ -28,11 +31,49 @@ struct ImageBlockInfo {
 // end with PastEnd() set, and nothing is allocated for the bogus size.
 ImageBlockInfo ReadImageBlockInto(ByteReader& in, int imageNumber);
 
-// Reads one ImageBlock for the row (item 0) or item of `row` being read:
-// present, the picture goes to image QuestionImageBase + slot, hasImage becomes
-// "1" and imageSlot the slot; absent, hasImage becomes "0" and imageSlot is not
-// written. Returns whether the block was present.
+// Reads one ImageBlock for the row (item 0) or item of `row` being read. When
+// the block makes a picture, it goes to image QuestionImageBase + slot (freed
+// first), hasImage becomes "1" and imageSlot the slot. Otherwise (no picture, a
+// size of 0, a picture that cannot be made, a slot outside FirstImageSlot ..
+// LastImageSlot) hasImage becomes "0" and imageSlot is not written, so no
+// picture left under that number by an earlier study is ever taken for this
+// item's. While a PictureStaging is active the picture goes to the staging
+// instead, and a block whose pixels run past the end marks it damaged.
+// Returns whether a picture is now held for the item.
 bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item);
+
+// While a study file is read, its pictures are held under staged image
+// numbers; only a file that loads completely moves them to their slots, so a
+// file that is refused part way leaves the pictures held before exactly as
+// they were. One staging is active at a time (the newest one constructed).
+class PictureStaging {
+public:
+    PictureStaging();
+    // Frees every staged picture not committed and ends the staging.
+    ~PictureStaging();
+    PictureStaging(const PictureStaging&) = delete;
+    PictureStaging& operator=(const PictureStaging&) = delete;
+
+    // A picture block ran past the end of the bytes: the file must not load.
+    bool Damaged() const { return damaged_; }
+
+    // Moves each staged picture to image QuestionImageBase + its slot, freeing
+    // what was held there first. A picture that cannot be moved leaves its
+    // item in `table` without a picture (hasImage "0", imageSlot empty).
+    void Commit(TextTable& table);
+
+private:
+    friend bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item);
+    struct Staged {
+        int row;
+        int item;
+    };
+    static int StagedNumber(int slot);
+
+    PictureStaging* previous_;
+    std::map<int, Staged> staged_;  // by slot; a later picture of a slot replaces the earlier one
+    bool damaged_ = false;
+};
 
 // Writes exactly one ImageBlock for the row (item 0) or item of `row`:
 //  1. imagePath not empty: that picture file (its own alpha when it has 32 bits,

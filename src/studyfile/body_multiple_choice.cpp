@@ -1,0 +1,76 @@
+#include "studyfile/body_multiple_choice.h"
+
+#include "studyfile/image_block.h"
+
+namespace {
+
+namespace Q = QuestionRow;
+
+// Text (2), choice count (1), answer (4), picture (1).
+constexpr std::size_t kSmallestQuestion = 8;
+// The body's task text.
+constexpr std::size_t kSmallestTaskText = 2;
+
+}  // namespace
+
+std::optional<TableShape> MultipleChoiceShape(const StudyHead& head, const ByteReader& body)
+{
+    const std::int32_t count = CodedCountOf(head.header.questionCount);
+    if (!BodyCanHold(body, kSmallestTaskText, count, kSmallestQuestion)) return std::nullopt;
+    return TableShape{count + Q::firstRow, MultipleChoiceColumns};
+}
+
+bool ReadMultipleChoiceQuestion(ByteReader& in, TextTable& table, int row, const PictureSlot& slot)
+{
+    ReadTextCell(in, table, row, Q::questionText);
+    const int choices = in.Byte();
+    if (choices > MaxChoices) return false;
+    table.SetNumber(row, Q::choiceCount, choices);
+    for (int k = 1; k <= choices; ++k) {
+        ReadByteCell(in, table, row, FieldIndex(k, Q::choiceState));
+        ReadTextCell(in, table, row, FieldIndex(k, Q::choiceText));
+    }
+    const std::int64_t answer = in.CodedNumber();
+    if (!in.PastEnd()) table.SetNumber(row, Q::givenAnswer, answer);
+    slot.Read(in, table, row, 0);
+    return true;
+}
+
+bool WriteMultipleChoiceQuestion(ByteWriter& out, const TextTable& table, int row)
+{
+    WriteTextCell(out, table, row, Q::questionText);
+    const auto choices = WritableCount(table, row, Q::choiceCount, MaxChoices);
+    if (!choices) return false;
+    out.Byte(*choices);
+    for (int k = 1; k <= *choices; ++k) {
+        WriteByteCell(out, table, row, FieldIndex(k, Q::choiceState));
+        WriteTextCell(out, table, row, FieldIndex(k, Q::choiceText));
+    }
+    out.CodedNumber(table.Number(row, Q::givenAnswer));
+    WriteImageBlock(out, table, row, 0);
+    return true;
+}
+
+bool ReadMultipleChoiceBody(ByteReader& in, TextTable& table, StudyType, const FileProgress& progress)
+{
+    ReadTextCell(in, table, StudyHeader::row, StudyHeader::taskText);
+    const std::int64_t count = table.Number(StudyHeader::row, StudyHeader::questionCount);
+    for (std::int64_t q = 1; q <= count; ++q) {
+        const int row = static_cast<int>(q) + Q::firstRow - 1;
+        if (!ReadMultipleChoiceQuestion(in, table, row, PictureSlot::Fixed(static_cast<int>(q)))) return false;
+        StepProgress(progress, q, count);
+    }
+    return true;
+}
+
+bool WriteMultipleChoiceBody(ByteWriter& out, const TextTable& table, StudyType, const FileProgress& progress)
+{
+    WriteTextCell(out, table, StudyHeader::row, StudyHeader::taskText);
+    const auto count = WritableCount(table, StudyHeader::row, StudyHeader::questionCount, INT32_MAX - Q::firstRow);
+    if (!count) return false;
+    for (std::int64_t q = 1; q <= *count; ++q) {
+        if (!WriteMultipleChoiceQuestion(out, table, static_cast<int>(q) + Q::firstRow - 1)) return false;
+        StepProgress(progress, q, *count);
+    }
+    return true;
+}

@@ -1,0 +1,353 @@
+// Files that are not study files, or that lie about their counts, are refused
+// and change nothing; a body cut short reads its missing values as 0; a save
+// that cannot be written keeps the previous file.
+#include "study_file_fixture.h"
+
+#include "ui/files.h"
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+using namespace study_file_test;
+
+namespace H = StudyHeader;
+namespace I = ItemRow;
+namespace Q = QuestionRow;
+
+// The head of a file: header and an options block of variant A (B for the
+// Matching and list types, none for Cards), every option 0.
+std::vector<std::uint8_t> Head(int marker, int type, std::int64_t questionCount)
+{
+    ByteWriter out;
+    out.Byte(marker);
+    out.Byte(type);
+    out.CodedNumber(questionCount);
+    out.CodedNumber(0);  // timesStudied
+    out.CodedNumber(0);  // editedDay
+    out.Byte(0);         // password
+    out.Byte(0);         // description
+    out.Byte(0);         // lock
+    out.Byte(0);
+    out.Byte(0);
+    out.Byte(0);
+    const OptionsVariant variant = OptionsVariantOfCode(type);
+    WriteOptionsBlock(out, variant, OptionsBlock{});
+    return out.Take();
+}
+
+std::vector<std::uint8_t> Join(std::vector<std::uint8_t> a, const std::vector<std::uint8_t>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A "Question - Answer" body of `items` items with texts and no pictures.
+std::vector<std::uint8_t> QuestionAnswerBody(int items)
+{
+    ByteWriter out;
+    out.CodedText("task");
+    for (int k = 1; k <= items; ++k) {
+        out.CodedText("question " + std::to_string(k));
+        out.CodedText("answer " + std::to_string(k));
+        out.CodedText("");
+        out.Byte(0);
+    }
+    return out.Take();
+}
+
+// A well-formed two-item study, loadable with a first byte of `marker`.
+std::vector<std::uint8_t> GoodStudy(int marker)
+{
+    return Join(Head(marker, 3, 2), QuestionAnswerBody(2));
+}
+
+std::vector<std::uint8_t> PictureBlock(int width, int height, int pixelsStored)
+{
+    ByteWriter out;
+    out.Byte(1);
+    out.Word(width);
+    out.Word(height);
+    for (int i = 0; i < pixelsStored; ++i) out.CodedPixel(ui::Rgba(9, 9, 9, 255));
+    return out.Take();
+}
+
+class Refused : public StudyFileTest {
+protected:
+    void SetUp() override
+    {
+        StudyFileTest::SetUp();
+        // The study open before: its table and a held picture.
+        sentinel_.Create(3, ColumnsForItems(1));
+        sentinel_.SetText(0, H::studyType, "Cards");
+        sentinel_.SetText(2, FieldIndex(1, I::firstText), "still here");
+        StudyTable = sentinel_;
+        MakePicture(QuestionImageBase + 1, 2, 2, 3);
+        picture_ = Pixels(QuestionImageBase + 1);
+    }
+
+    void ExpectUnchanged()
+    {
+        EXPECT_EQ(TableDifferences(StudyTable, sentinel_), "");
+        EXPECT_EQ(Pixels(QuestionImageBase + 1), picture_);
+        EXPECT_FALSE(ui::IsImage(QuestionImageBase + 2));
+    }
+
+    TextTable sentinel_;
+    std::vector<std::uint32_t> picture_;
+};
+
+struct DamageCase {
+    const char* name;
+    std::function<std::vector<std::uint8_t>()> bytes;
+};
+
+class RefusedFile : public Refused, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(RefusedFile, LeavesTheOpenStudyAndItsPicturesAsTheyWere)
+{
+    const std::string path = dir_.Write("damaged.qzm", GetParam().bytes());
+    gRow = 9;
+    EXPECT_FALSE(LoadStudy(path, 0, 0));
+    EXPECT_EQ(gRow, 9);
+    ExpectUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DamagedFiles, RefusedFile,
+    testing::Values(
+        DamageCase{"FirstByte21", [] { return GoodStudy(21); }},
+        DamageCase{"FirstByte209", [] { return GoodStudy(209); }},
+        DamageCase{"FirstByte231", [] { return GoodStudy(231); }},
+        DamageCase{"ZeroBytes", [] { return std::vector<std::uint8_t>{}; }},
+        DamageCase{"HeadCutShort", [] { auto b = GoodStudy(210); b.resize(20); return b; }},
+        DamageCase{"TypeByte13", [] { return Join(Head(210, 13, 0), QuestionAnswerBody(0)); }},
+        DamageCase{"NegativeCount", [] { return Join(Head(210, 3, -1), QuestionAnswerBody(0)); }},
+        DamageCase{"CountAboveTheFile", [] { return Join(Head(210, 3, 1000), QuestionAnswerBody(3)); }},
+        DamageCase{"HugeCount", [] { return Join(Head(210, 4, 2147483647), QuestionAnswerBody(3)); }},
+        DamageCase{"MatchingChoicesAboveTheFile",
+                   [] {
+                       ByteWriter body;
+                       body.CodedText("");
+                       body.Byte(0);
+                       body.Word(60000);
+                       body.Byte(0);
+                       return Join(Head(210, 5, 0), body.Bytes());
+                   }},
+        DamageCase{"SentencesAboveTheFile",
+                   [] {
+                       ByteWriter body;
+                       body.Word(500);
+                       body.CodedText("");
+                       return Join(Head(210, 6, 0), body.Bytes());
+                   }},
+        DamageCase{"ThirtyThreeChoices",
+                   [] {
+                       ByteWriter body;
+                       body.CodedText("task");
+                       body.CodedText("question");
+                       body.Byte(33);
+                       for (int k = 1; k <= 33; ++k) {
+                           body.Byte(0);
+                           body.CodedText("c");
+                       }
+                       body.CodedNumber(0);
+                       body.Byte(0);
+                       return Join(Head(210, 0, 1), body.Bytes());
+                   }},
+        // The first card's picture is fine and would take slot 1; the
+        // second's runs past the end.
+        DamageCase{"PictureLargerThanTheRest",
+                   [] {
+                       ByteWriter body;
+                       body.CodedText("front");
+                       body.CodedText("back");
+                       body.Append(PictureBlock(1, 1, 1));
+                       body.CodedText("front");
+                       body.CodedText("back");
+                       body.Append(PictureBlock(100, 100, 3));
+                       return Join(Head(210, 4, 2), body.Bytes());
+                   }}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Refused, AMissingFileOrAFolderIsNotLoaded)
+{
+    EXPECT_FALSE(LoadStudy(dir_ / "missing.qzm", 0, 0));
+    EXPECT_FALSE(LoadStudy(dir_.path(), 0, 0));
+    ExpectUnchanged();
+}
+
+TEST_F(StudyFileTest, FirstBytesOfBothRangesLoad)
+{
+    for (int marker : {0, 20, 210, 230}) {
+        const std::string path = dir_.Write("good.qzm", GoodStudy(marker));
+        ASSERT_TRUE(LoadStudy(path, 0, 0)) << marker;
+        EXPECT_EQ(StudyTable.Text(H::row, H::fileMarker), std::to_string(marker));
+        EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::secondText)), "answer 2");
+    }
+}
+
+TEST_F(StudyFileTest, ABodyCutShortReadsItsMissingValuesAsZero)
+{
+    // Two items whose texts are long enough for the count to be believable,
+    // cut inside the first item's answer.
+    auto bytes = Join(Head(210, 3, 2), QuestionAnswerBody(2));
+    // The task text (10 bytes), the first question (22) and "ans" of its answer (6).
+    bytes.resize(Head(210, 3, 2).size() + 38);
+    ASSERT_TRUE(LoadStudy(dir_.Write("cut.qzm", bytes), 0, 0));
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::firstText)), "question 1");
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::secondText)), "ans");
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::hasImage)), "0");
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::firstText)), "");
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::hasImage)), "0");
+    EXPECT_EQ(StudyTable.Text(0, H::questionCount), "2");
+}
+
+TEST_F(StudyFileTest, AnOrderListCutShortReadsItsMissingAnswersAsNone)
+{
+    ByteWriter body;
+    body.CodedText("Order these long enough items");
+    body.Byte(1);
+    body.Byte(0);
+    body.CodedText("one");
+    body.Word(3);
+    const auto bytes = Join(Head(210, 7, 3), body.Bytes());
+    ASSERT_TRUE(LoadStudy(dir_.Write("list.qzm", bytes), 0, 0));
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::givenAnswer)), "2");
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::givenAnswer)), "-1");
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(3, I::givenAnswer)), "-1");
+}
+
+TEST_F(StudyFileTest, AMultipleChoiceAnswerCutOffStaysUnanswered)
+{
+    ByteWriter body;
+    body.CodedText("a task text long enough for the question");
+    body.CodedText("question");
+    body.Byte(1);
+    body.Byte(2);
+    body.CodedText("yes");
+    body.Word(0);  // half of the answer
+    ASSERT_TRUE(LoadStudy(dir_.Write("mc.qzm", Join(Head(210, 0, 1), body.Bytes())), 0, 0));
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, Q::choiceText)), "yes");
+    EXPECT_EQ(StudyTable.Text(2, Q::givenAnswer), "");
+    EXPECT_EQ(StudyTable.Text(2, Q::hasImage), "0");
+}
+
+TEST_F(StudyFileTest, APictureThatMakesNoImageIsNotHeldAndAnOlderOneIsNeverSavedInItsPlace)
+{
+    // A picture of an earlier study still held under slot 1.
+    MakePicture(QuestionImageBase + 1, 3, 3, 5);
+    ByteWriter body;
+    body.CodedText("front");
+    body.CodedText("back");
+    body.Append(PictureBlock(0, 7, 0));  // present, but of no size
+    ASSERT_TRUE(LoadStudy(dir_.Write("c.qzm", Join(Head(210, 4, 1), body.Bytes())), 0, 0));
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::hasImage)), "0");
+    ASSERT_TRUE(SaveStudy("c", 0, 0, 0));
+    ASSERT_TRUE(LoadStudy(DataPath("c.qzm"), 0, 0));
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::hasImage)), "0");
+    EXPECT_EQ(FileBytes(DataPath("c.qzm")).back(), 0);  // the picture block is the byte 0 alone
+}
+
+// --- Saving ---
+
+class FailedSave : public StudyFileTest {
+protected:
+    void SetUp() override
+    {
+        StudyFileTest::SetUp();
+        StudyTable.Create(3, ColumnsForItems(1));
+        StoreSampleHead(StudyTable, StudyType::QuestionAnswer, 1);
+        StudyTable.SetText(2, FieldIndex(1, I::firstText), "new text");
+    }
+};
+
+TEST_F(FailedSave, AFileThatCannotBeWrittenKeepsThePreviousOneAndIsReported)
+{
+    // A name as long as a file name can be: the study file fits, but the
+    // temporary file written beside it first cannot be made.
+    const std::string name(249 - 4, 'n');
+    ASSERT_TRUE(ui::CreateDirectory(dir_ / "Data"));
+    const std::vector<std::uint8_t> old = {1, 2, 3};
+    dir_.Write("Data/" + name + ".qzm", old);
+    ASSERT_EQ(FileBytes(DataPath(name + ".qzm")), old);
+    EXPECT_FALSE(SaveStudy(name, 0, 0, 0));
+    EXPECT_EQ(FileBytes(DataPath(name + ".qzm")), old);
+}
+
+TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
+{
+    ASSERT_TRUE(SaveStudy("Full", 0, 0, 0));
+    const auto old = FileBytes(DataPath("Full.qzm"));
+    ASSERT_FALSE(old.empty());
+    StudyTable.SetText(2, FieldIndex(1, I::secondText), std::string(4000, 'x'));
+
+    // Writes beyond 1 KB fail as on a full disk.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved_ok = SaveStudy("Full", 0, 0, 0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(FileBytes(DataPath("Full.qzm")), old);
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(dir_ / "Data", "*", names));
+    EXPECT_EQ(names, (std::vector<std::string>{"Full.qzm"}));  // no temporary file left behind
+}
+
+TEST_F(FailedSave, NoFolderCanBeMadeWhereDataIsAFile)
+{
+    dir_.Write("Data", {7, 7});
+    EXPECT_FALSE(SaveStudy("Nowhere", 0, 0, 0));
+    EXPECT_EQ(FileBytes(dir_ / "Data"), (std::vector<std::uint8_t>{7, 7}));
+}
+
+TEST_F(FailedSave, TablesTheFileCannotCarryAreRefusedBeforeAnythingIsWritten)
+{
+    ASSERT_TRUE(SaveStudy("Kept", 0, 0, 0));
+    const auto old = FileBytes(DataPath("Kept.qzm"));
+    const TextTable good = StudyTable;
+
+    struct Case {
+        const char* what;
+        std::function<void(TextTable&)> spoil;
+    };
+    const Case cases[] = {
+        {"unknown type", [](TextTable& t) { t.SetText(H::row, H::studyType, "Flash"); }},
+        {"negative count", [](TextTable& t) { t.SetText(H::row, H::questionCount, "-1"); }},
+        {"33 choices",
+         [](TextTable& t) {
+             t.Create(3, MultipleChoiceColumns);
+             StoreSampleHead(t, StudyType::MultipleChoice, 1);
+             t.SetText(2, Q::choiceCount, "33");
+         }},
+        {"matching choices beyond a word",
+         [](TextTable& t) {
+             StoreSampleHead(t, StudyType::Matching, 0);
+             t.SetText(H::row, H::matchChoiceCount, "65536");
+         }},
+        {"sentences beyond a word",
+         [](TextTable& t) {
+             StoreSampleHead(t, StudyType::FillInTheBlank, 0);
+             t.SetText(H::row, H::sentenceCount, "70000");
+         }},
+    };
+    for (const Case& c : cases) {
+        StudyTable = good;
+        c.spoil(StudyTable);
+        EXPECT_FALSE(SaveStudy("Kept", 0, 0, 0)) << c.what;
+        EXPECT_EQ(FileBytes(DataPath("Kept.qzm")), old) << c.what;
+    }
+    StudyTable = good;
+    for (const char* name : {"", "../outside", "a/b", "a\\b", ".."}) EXPECT_FALSE(SaveStudy(name, 0, 0, 0)) << name;
+    EXPECT_FALSE(ui::FileExists(dir_ / "outside.qzm"));
+}
+
+}  // namespace
