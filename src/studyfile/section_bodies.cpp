@@ -1,12 +1,9 @@
 #include "studyfile/section_bodies.h"
 
 #include <array>
-#include <optional>
 #include <string>
 
-#include "studyfile/image_block.h"
 #include "studyfile/section_body_kinds.h"
-#include "text/blank_markup.h"
 
 namespace {
 
@@ -64,24 +61,9 @@ QuestionType TypeToWrite(const std::string& name)
 
 // --- Helpers shared by the bodies ------------------------------------------------
 
-bool ReadSectionPicture(SectionReading& r, int item)
-{
-    if (r.lastImageSlot >= LastImageSlot) return false;
-    if (ReadImageBlock(r.in, r.lastImageSlot + 1, r.table, r.row, item)) ++r.lastImageSlot;
-    return true;
-}
-
 bool CountFitsFile(const ByteReader& in, std::int64_t count, int limit, std::size_t bytesPerItem)
 {
     return count >= 0 && count <= limit && in.CanHold(count, bytesPerItem);
-}
-
-std::int64_t SentenceBlankCount(const std::string& sentence)
-{
-    std::int64_t blanks = 1;
-    for (char c : ExtractMarkedParts(sentence, BlankOpenMark, BlankCloseMark))
-        if (c == '\n') ++blanks;
-    return blanks;
 }
 
 // --- The section loop ------------------------------------------------------------
@@ -122,7 +104,7 @@ bool ReadMixedBody(ByteReader& in, TextTable& table, StudyType type,
             if (kind.share == CountShare::One) questionCount += 1;
             if (kind.share == CountShare::QuestionCount) questionCount += table.Number(row, Section::questionCount);
         }
-        if (progress) progress(s, sectionCount);
+        StepProgress(progress, s, sectionCount);
     }
     table.SetNumber(StudyHeader::row, StudyHeader::questionCount, questionCount);
     return true;
@@ -134,12 +116,12 @@ bool WriteMixedBody(ByteWriter& out, const TextTable& table, StudyType type,
     if (!IsMixedType(type)) return false;
     const bool isTest = type == StudyType::Test;
 
-    const std::int64_t sectionCount = table.Number(StudyHeader::row, StudyHeader::sectionCount);
-    if (!CountFitsRow(sectionCount, MaxMixedSections)) return false;
-    out.Byte(sectionCount);
+    const auto sectionCount = WritableCount(table, StudyHeader::row, StudyHeader::sectionCount, MaxMixedSections);
+    if (!sectionCount) return false;
+    out.Byte(*sectionCount);
     if (isTest) out.CodedNumber(table.Number(StudyHeader::row, StudyHeader::totalPoints));
 
-    const int total = static_cast<int>(sectionCount);
+    const int total = static_cast<int>(*sectionCount);
     for (int s = 1; s <= total; ++s) {
         const int row = s + 1;
         out.Word(table.Number(row, Section::questionCount));
@@ -155,7 +137,7 @@ bool WriteMixedBody(ByteWriter& out, const TextTable& table, StudyType type,
             SectionWriting writing{out, table, row};
             if (!kind.write(writing)) return false;
         }
-        if (progress) progress(s, total);
+        StepProgress(progress, s, total);
     }
     return true;
 }

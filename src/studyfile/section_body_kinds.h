@@ -1,12 +1,14 @@
 // The bodies of the question types of a section, for the section loop of the
 // mixed study body (section_bodies.cpp). Each body reads or writes the cells of
 // one Section row; the section loop has already read or written the section's
-// header and its type code.
+// header and its type code. An item of a section is stored as an item of the
+// single study of its type, so the bodies build on the item pieces of those.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "studyfile/body_helpers.h"
 #include "studyfile/byte_buffer.h"
 #include "studyfile/study_table.h"
 
@@ -15,9 +17,11 @@ struct SectionReading {
     ByteReader& in;
     TextTable& table;
     int row;
-    // The last picture slot given in this file; the next present picture takes
+    // The last picture slot given in this file; the next picture held takes
     // the slot after it, whatever section or item it belongs to.
     int& lastImageSlot;
+
+    PictureSlot Pictures() const { return PictureSlot::Running(lastImageSlot); }
 };
 
 // One section being written.
@@ -36,21 +40,9 @@ using SectionBodyWriter = bool (*)(SectionWriting&);
 
 // --- Helpers shared by the bodies ------------------------------------------
 
-// Reads the picture of the row (item 0) or of one item under the next running
-// slot. An absent picture takes no slot. False when the slots are used up.
-bool ReadSectionPicture(SectionReading& r, int item);
-
 // A count of items read from the file: within 0 .. limit, and at least
 // bytesPerItem bytes left for each item.
 bool CountFitsFile(const ByteReader& in, std::int64_t count, int limit, std::size_t bytesPerItem);
-
-// A count of items held in the table, within 0 .. limit.
-constexpr bool CountFitsRow(std::int64_t count, int limit) { return count >= 0 && count <= limit; }
-
-// The number of blanks of a "Fill in the blank" sentence: one more than the
-// line feeds between the answers its mark-up holds (so a sentence without a
-// complete blank counts as one).
-std::int64_t SentenceBlankCount(const std::string& sentence);
 
 // --- The bodies ---------------------------------------------------------------
 

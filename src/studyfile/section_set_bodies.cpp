@@ -1,7 +1,8 @@
 // The section bodies whose items share one picture for the whole section:
-// Matching and the two lists. Their chosen answers ("Matching", "List - Know
-// order") are held as a 0-based index, -1 for none, and stored as that index
-// plus one in a byte, so 0 in the file means nothing chosen.
+// Matching and the two lists. In a section their chosen answers take a byte
+// where a single study gives them a word.
+#include "studyfile/body_lists.h"
+#include "studyfile/body_matching.h"
 #include "studyfile/image_block.h"
 #include "studyfile/section_body_kinds.h"
 
@@ -13,40 +14,25 @@ constexpr std::size_t kMatchChoiceBytes = 2;
 constexpr std::size_t kOrderItemBytes = 2 + 1;
 constexpr std::size_t kWordItemBytes = 2 + 2;
 
-void ReadChosenIndex(SectionReading& r, int column) { r.table.SetNumber(r.row, column, std::int64_t{r.in.Byte()} - 1); }
-void WriteChosenIndex(SectionWriting& w, int column) { w.out.Byte(w.table.Number(w.row, column) + 1); }
-
 // Both lists: the numbering style, the section picture, then per item its text
 // and the answer given, a chosen position or a typed text.
-bool ReadList(SectionReading& r, bool byOrder)
+bool ReadList(SectionReading& r, ListAnswer answer, std::size_t itemBytes)
 {
-    r.table.SetNumber(r.row, Section::numberingStyle, r.in.Byte());
-    if (!ReadSectionPicture(r, 0)) return false;
+    ReadByteCell(r.in, r.table, r.row, Section::numberingStyle);
+    r.Pictures().Read(r.in, r.table, r.row, 0);
     const std::int64_t itemCount = r.table.Number(r.row, Section::questionCount);
-    if (!CountFitsFile(r.in, itemCount, MaxSectionItems, byOrder ? kOrderItemBytes : kWordItemBytes)) return false;
-    for (int k = 1; k <= itemCount; ++k) {
-        r.table.SetText(r.row, FieldIndex(k, ItemRow::listItemText), r.in.CodedText());
-        if (byOrder)
-            ReadChosenIndex(r, FieldIndex(k, ItemRow::givenAnswer));
-        else
-            r.table.SetText(r.row, FieldIndex(k, ItemRow::givenAnswer), r.in.CodedText());
-    }
+    if (!CountFitsFile(r.in, itemCount, MaxSectionItems, itemBytes)) return false;
+    ReadListItems(r.in, r.table, r.row, itemCount, answer);
     return true;
 }
 
-bool WriteList(SectionWriting& w, bool byOrder)
+bool WriteList(SectionWriting& w, ListAnswer answer)
 {
-    const std::int64_t itemCount = w.table.Number(w.row, Section::questionCount);
-    if (!CountFitsRow(itemCount, MaxSectionItems)) return false;
-    w.out.Byte(w.table.Number(w.row, Section::numberingStyle));
+    const auto itemCount = WritableCount(w.table, w.row, Section::questionCount, MaxSectionItems);
+    if (!itemCount) return false;
+    WriteByteCell(w.out, w.table, w.row, Section::numberingStyle);
     WriteImageBlock(w.out, w.table, w.row, 0);
-    for (int k = 1; k <= itemCount; ++k) {
-        w.out.CodedText(w.table.Text(w.row, FieldIndex(k, ItemRow::listItemText)));
-        if (byOrder)
-            WriteChosenIndex(w, FieldIndex(k, ItemRow::givenAnswer));
-        else
-            w.out.CodedText(w.table.Text(w.row, FieldIndex(k, ItemRow::givenAnswer)));
-    }
+    WriteListItems(w.out, w.table, w.row, *itemCount, answer);
     return true;
 }
 
@@ -58,44 +44,34 @@ bool WriteList(SectionWriting& w, bool byOrder)
 // questionCount says.
 bool ReadMatchingSection(SectionReading& r)
 {
-    r.table.SetNumber(r.row, Section::numberingStyle, r.in.Byte());
+    ReadByteCell(r.in, r.table, r.row, Section::numberingStyle);
     const int choiceCount = r.in.Byte();
     if (!CountFitsFile(r.in, choiceCount, MaxSectionItems, kMatchChoiceBytes)) return false;
     r.table.SetNumber(r.row, Section::matchChoiceCount, choiceCount);
-    if (!ReadSectionPicture(r, 0)) return false;
+    r.Pictures().Read(r.in, r.table, r.row, 0);
 
     const std::int64_t matchingCount = r.table.Number(r.row, Section::questionCount);
     if (!CountFitsFile(r.in, matchingCount, MaxSectionItems, kMatchingBytes)) return false;
     if (!r.in.CanHold(matchingCount * kMatchingBytes + choiceCount * kMatchChoiceBytes, 1)) return false;
-    for (int k = 1; k <= matchingCount; ++k) {
-        r.table.SetText(r.row, FieldIndex(k, ItemRow::firstText), r.in.CodedText());
-        r.table.SetText(r.row, FieldIndex(k, ItemRow::matchLabel), r.in.CodedText());
-        ReadChosenIndex(r, FieldIndex(k, ItemRow::givenAnswer));
-    }
-    for (int k = 1; k <= choiceCount; ++k)
-        r.table.SetText(r.row, FieldIndex(k, ItemRow::matchChoiceText), r.in.CodedText());
+    ReadMatchings(r.in, r.table, r.row, matchingCount, AnswerWidth::Byte);
+    ReadItemTexts(r.in, r.table, r.row, ItemRow::matchChoiceText, choiceCount);
     return true;
 }
 
 bool WriteMatchingSection(SectionWriting& w)
 {
-    const std::int64_t matchingCount = w.table.Number(w.row, Section::questionCount);
-    const std::int64_t choiceCount = w.table.Number(w.row, Section::matchChoiceCount);
-    if (!CountFitsRow(matchingCount, MaxSectionItems) || !CountFitsRow(choiceCount, MaxSectionItems)) return false;
-    w.out.Byte(w.table.Number(w.row, Section::numberingStyle));
-    w.out.Byte(choiceCount);
+    const auto matchingCount = WritableCount(w.table, w.row, Section::questionCount, MaxSectionItems);
+    const auto choiceCount = WritableCount(w.table, w.row, Section::matchChoiceCount, MaxSectionItems);
+    if (!matchingCount || !choiceCount) return false;
+    WriteByteCell(w.out, w.table, w.row, Section::numberingStyle);
+    w.out.Byte(*choiceCount);
     WriteImageBlock(w.out, w.table, w.row, 0);
-    for (int k = 1; k <= matchingCount; ++k) {
-        w.out.CodedText(w.table.Text(w.row, FieldIndex(k, ItemRow::firstText)));
-        w.out.CodedText(w.table.Text(w.row, FieldIndex(k, ItemRow::matchLabel)));
-        WriteChosenIndex(w, FieldIndex(k, ItemRow::givenAnswer));
-    }
-    for (int k = 1; k <= choiceCount; ++k)
-        w.out.CodedText(w.table.Text(w.row, FieldIndex(k, ItemRow::matchChoiceText)));
+    WriteMatchings(w.out, w.table, w.row, *matchingCount, AnswerWidth::Byte);
+    WriteItemTexts(w.out, w.table, w.row, ItemRow::matchChoiceText, *choiceCount);
     return true;
 }
 
-bool ReadListOrderSection(SectionReading& r) { return ReadList(r, true); }
-bool WriteListOrderSection(SectionWriting& w) { return WriteList(w, true); }
-bool ReadListWordsSection(SectionReading& r) { return ReadList(r, false); }
-bool WriteListWordsSection(SectionWriting& w) { return WriteList(w, false); }
+bool ReadListOrderSection(SectionReading& r) { return ReadList(r, ListAnswer::ChosenByte, kOrderItemBytes); }
+bool WriteListOrderSection(SectionWriting& w) { return WriteList(w, ListAnswer::ChosenByte); }
+bool ReadListWordsSection(SectionReading& r) { return ReadList(r, ListAnswer::Typed, kWordItemBytes); }
+bool WriteListWordsSection(SectionWriting& w) { return WriteList(w, ListAnswer::Typed); }
