@@ -1,0 +1,75 @@
+// The study-dump tool against the fixture files: the table and pictures it
+// prints for a study file, and the study file it makes from that description.
+#include "study_file_fixture.h"
+
+#include <cstdio>
+
+namespace {
+
+using namespace study_file_test;
+
+std::string Tool()
+{
+    return std::string(QUIZMORA_BINARY_DIR) + "/tests/study-dump";
+}
+
+std::string Fixture(const std::string& name)
+{
+    return std::string(QUIZMORA_FIXTURES) + "/study_files/" + name;
+}
+
+// Runs a command; its standard output and exit code.
+std::pair<std::string, int> RunCommand(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {"", -1};
+    char buffer[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    const int status = pclose(pipe);
+    return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+std::string Text(const std::string& path)
+{
+    const auto bytes = FileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+struct Golden {
+    const char* file;
+    const char* json;
+    bool draft;
+};
+
+class StudyDump : public testing::TestWithParam<Golden> {};
+
+TEST_P(StudyDump, PrintsTheFixtureAndMakesItAgain)
+{
+    const auto [printed, status] = RunCommand("'" + Tool() + "' '" + Fixture(GetParam().file) + "'");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(printed, Text(Fixture(GetParam().json)));
+
+    StudyfileTempFolder dir;
+    const std::string out = dir / "made";
+    const auto [saved, saveStatus] = RunCommand("'" + Tool() + "' --save '" + Fixture(GetParam().json) + "' '" + out + "'" +
+                                         (GetParam().draft ? " --draft" : ""));
+    EXPECT_EQ(saveStatus, 0) << saved;
+    EXPECT_EQ(FileBytes(out), FileBytes(Fixture(GetParam().file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, StudyDump,
+                         testing::Values(Golden{"true_false.qzm", "true_false.json", false},
+                                         Golden{"matching.mzq", "matching.json", true}));
+
+TEST(StudyDumpRefused, AFileThatIsNotLoadedPrintsNothingLoaded)
+{
+    StudyfileTempFolder dir;
+    const std::string bad = dir.Write("bad.qzm", {231, 2, 0});
+    const auto [printed, status] = RunCommand("'" + Tool() + "' '" + bad + "'");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(printed, "{\n  \"loaded\": false,\n  \"table\": [],\n  \"images\": {}\n}\n");
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The progress of loading and saving: the steps each body makes, and the
+// progress window over a disabled parent that LoadStudy and SaveStudy show
+// only when asked.
+#include "study_file_fixture.h"
+
+#include "studyfile/progress_window.h"
+#include "studyfile/study_body.h"
+#include "ui/language.h"
+#include "ui/test_seams.h"
+#include "ui/windows.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+using namespace study_file_test;
+
+namespace H = StudyHeader;
+
+using Steps = std::vector<std::pair<int, int>>;
+
+struct ProgressCase {
+    const char* name;
+    std::function<void(TextTable&)> fill;
+    Steps steps;
+};
+
+class BodyProgress : public StudyFileTest, public testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(BodyProgress, WriterAndReaderStepAfterEachUnit)
+{
+    TextTable table(5, MultipleChoiceColumns);
+    GetParam().fill(table);
+    Steps written;
+    const auto bytes = EncodeStudy(table, false, [&](int done, int total) { written.emplace_back(done, total); });
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(written, GetParam().steps);
+
+    const StudyHead head = ParseStudyHead(*bytes);
+    const StudyType type = *head.Type();
+    ByteReader in(*bytes);
+    in.Seek(head.bodyOffset);
+    const auto shape = StudyBodyOf(type).shape(head, in);
+    ASSERT_TRUE(shape.has_value());
+    TextTable read(shape->rows, shape->columns);
+    StoreStudyHead(head, read);
+    Steps readSteps;
+    ASSERT_TRUE(StudyBodyOf(type).read(in, read, type, [&](int done, int total) { readSteps.emplace_back(done, total); }));
+    EXPECT_EQ(readSteps, GetParam().steps);
+    EXPECT_TRUE(in.AtEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SingleTypes, BodyProgress,
+    testing::Values(
+        ProgressCase{"ThreeQuestions", [](TextTable& t) { StoreSampleHead(t, StudyType::MultipleChoice, 3); },
+                     {{1, 3}, {2, 3}, {3, 3}}},
+        ProgressCase{"NoQuestions", [](TextTable& t) { StoreSampleHead(t, StudyType::MultipleChoice, 0); }, {}},
+        ProgressCase{"Cards", [](TextTable& t) { StoreSampleHead(t, StudyType::Cards, 2); }, {{1, 2}, {2, 2}}},
+        // Matchings count, their choices do not.
+        ProgressCase{"Matchings",
+                     [](TextTable& t) {
+                         StoreSampleHead(t, StudyType::Matching, 2);
+                         t.SetText(H::row, H::matchChoiceCount, "5");
+                     },
+                     {{1, 2}, {2, 2}}},
+        // Sentences count, not the blanks of questionCount.
+        ProgressCase{"Sentences",
+                     [](TextTable& t) {
+                         StoreSampleHead(t, StudyType::FillInTheBlank, 7);
+                         t.SetText(H::row, H::sentenceCount, "3");
+                     },
+                     {{1, 3}, {2, 3}, {3, 3}}},
+        ProgressCase{"ListItems", [](TextTable& t) { StoreSampleHead(t, StudyType::ListOrder, 2); }, {{1, 2}, {2, 2}}}),
+    [](const testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
+
+class FileProgressWindow : public StudyFileTest {
+protected:
+    void SetUp() override
+    {
+        StudyFileTest::SetUp();
+        ui::ResetForTest();
+        ui::gLanguage = 0;
+        ui::OpenWindow(0, 0, 0, 400, 300, "Main", ui::WindowTitleBar | ui::WindowCloseBox);
+        StudyTable.Create(2, MultipleChoiceColumns);
+        StoreSampleHead(StudyTable, StudyType::MultipleChoice, 0);
+    }
+    void TearDown() override
+    {
+        ui::ResetForTest();
+        StudyFileTest::TearDown();
+    }
+};
+
+TEST_F(FileProgressWindow, ShownOnlyWhenAskedAndTheParentIsEnabledAgain)
+{
+    ASSERT_TRUE(SaveStudy("P", 0, 1, 0));
+    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+    ASSERT_TRUE(LoadStudy(DataPath("P.qzm"), 1, 0));
+    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+
+    // Without progress the parent's state is left alone, even a disabled one.
+    ui::DisableWindow(0);
+    ASSERT_TRUE(SaveStudy("P", 0, 0, 0));
+    ASSERT_TRUE(LoadStudy(DataPath("P.qzm"), 2, 0));
+    EXPECT_FALSE(ui::WindowEnabled(0));
+    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
+}
+
+TEST_F(FileProgressWindow, ARefusedFileOrTableStillEnablesTheParent)
+{
+    EXPECT_FALSE(LoadStudy(dir_.Write("bad.qzm", {250, 0}), 1, 0));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+    StudyTable.SetText(2, QuestionRow::choiceCount, "40");
+    StudyTable.ResizeRows(3);
+    StudyTable.SetText(H::row, H::questionCount, "1");
+    StudyTable.SetText(2, QuestionRow::choiceCount, "40");
+    EXPECT_FALSE(SaveStudy("P", 0, 1, 0));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
+}
+
+TEST_F(FileProgressWindow, AStepWithoutAWindowDoesNothing)
+{
+    UpdateFileProgress(1, 2);
+    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
+}
+
+}  // namespace
