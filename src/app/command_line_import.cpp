@@ -1,6 +1,6 @@
 #include "app/command_line_import.h"
 
-#include "studyfile/file_header.h"
+#include "app/library_import.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
@@ -16,7 +16,6 @@ constexpr std::string_view StudyExtension = ".qzm";
 constexpr int CopyTextIndex = 141;
 constexpr int NotCreatedByUsTextIndex = 208;
 constexpr int WrongFormatTextIndex = 209;
-constexpr int ImportFileNumber = 0;
 // More copies than any library holds; only guards against a folder that
 // claims every name exists.
 constexpr int MaxCopyNumber = 1000000;
@@ -52,26 +51,19 @@ ImportResult ImportStudyFile(const std::string& path, const std::string& dataFol
 {
     if (path.empty()) return {ImportOutcome::NoFile, {}};
     // The test counts letter case: "X.QZM" is not a study file.
-    if (!path.ends_with(StudyExtension)) return {ImportOutcome::WrongExtension, {}};
-    if (ui::FileSize(path) < 0 || !ui::OpenFileRead(ImportFileNumber, path)) return {ImportOutcome::CannotOpen, {}};
-    const int marker = ui::ReadByte(ImportFileNumber);  // 0 for an empty file
-    ui::CloseFile(ImportFileNumber);
+    if (!HasStudyExtension(path)) return {ImportOutcome::WrongExtension, {}};
+    switch (CheckStudyFile(path)) {
+    case StudyFileCheck::CannotOpen: return {ImportOutcome::CannotOpen, {}};
     // Only a finished study: an editor draft renamed to ".qzm" is refused too.
-    if (!IsFinishedStudyMarker(marker)) return {ImportOutcome::NotAStudy, {}};
-
-    if (!ui::DirectoryExists(dataFolder)) ui::CreateDirectory(dataFolder);
-    const std::string folder = dataFolder.ends_with("/") ? dataFolder : dataFolder + "/";
-    const std::string fileName = ui::GetFilePart(path);
-    const std::string copyWord = ui::TextIn(0, CopyTextIndex);
-    // CopyFile refuses an existing target, so a name taken meanwhile moves on
-    // to the next free one instead of being replaced.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        const std::string name = FreeCopyName(folder, fileName, copyWord);
-        if (name.empty()) break;
-        if (ui::CopyFile(path, folder + name)) return {ImportOutcome::Copied, folder + name};
-        if (ui::FileSize(folder + name) == -1) break;  // failed for another reason
+    case StudyFileCheck::NotAStudy: return {ImportOutcome::NotAStudy, {}};
+    case StudyFileCheck::Study: break;
     }
-    return {ImportOutcome::CopyFailed, {}};
+    const std::string fileName = ui::GetFilePart(path);
+    const std::string studyName = fileName.substr(0, fileName.size() - StudyExtension.size());
+    const LibraryCopy copy = CopyIntoLibrary(path, dataFolder, studyName, ui::TextIn(0, CopyTextIndex));
+    if (copy.outcome != LibraryCopyOutcome::Copied) return {ImportOutcome::CopyFailed, {}};
+    const std::string folder = dataFolder.ends_with("/") ? dataFolder : dataFolder + "/";
+    return {ImportOutcome::Copied, folder + copy.fileName};
 }
 
 ImportResult ImportCommandLineFile(const std::string& path, const std::string& dataFolder)

@@ -130,6 +130,15 @@ TEST_F(CommandLineImport, UnreadableOrMissingFileIsSilent)
     EXPECT_FALSE(fs::exists(data_));
 }
 
+// A study file named just ".qzm" would become a study without a name.
+TEST_F(CommandLineImport, FileWithoutANameIsNotCopied)
+{
+    const auto result = app::ImportCommandLineFile(Source(".qzm", 215), data_);
+    EXPECT_EQ(result.outcome, ImportOutcome::CopyFailed);
+    EXPECT_EQ(DataFileCount(), 0u);
+    EXPECT_TRUE(requesters_.Requests().empty());
+}
+
 TEST_F(CommandLineImport, CopiesIntoAMissingDataFolder)
 {
     for (int marker : {210, 230}) {
