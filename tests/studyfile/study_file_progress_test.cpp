@@ -114,7 +114,6 @@ TEST_F(FileProgressWindow, ARefusedFileOrTableStillEnablesTheParent)
 {
     EXPECT_FALSE(LoadStudy(dir_.Write("bad.qzm", {250, 0}), 1, 0));
     EXPECT_TRUE(ui::WindowEnabled(0));
-    StudyTable.SetText(2, QuestionRow::choiceCount, "40");
     StudyTable.ResizeRows(3);
     StudyTable.SetText(H::row, H::questionCount, "1");
     StudyTable.SetText(2, QuestionRow::choiceCount, "40");

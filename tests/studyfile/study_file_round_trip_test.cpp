@@ -283,6 +283,25 @@ TEST_F(StudyFileTest, PicturesReloadUnderTheirItemNumberWhateverSlotTheyHad)
     EXPECT_FALSE(ui::IsImage(QuestionImageBase + 40));
 }
 
+TEST_F(StudyFileTest, LoadingReplacesTheSlotsItUsesAndKeepsTheOthers)
+{
+    StudyTable.Create(3, ColumnsForItems(1));
+    StoreSampleHead(StudyTable, StudyType::Cards, 1);
+    MakePicture(QuestionImageBase + 1, 2, 1, 1);
+    const auto saved = Pixels(QuestionImageBase + 1);
+    StudyTable.SetText(2, FieldIndex(1, I::hasImage), "1");
+    StudyTable.SetText(2, FieldIndex(1, I::imageSlot), "1");
+    ASSERT_TRUE(SaveStudy("Pictured", 0, 0, 0));
+
+    // Pictures of a study open before, under slot 1 and slot 5.
+    MakePicture(QuestionImageBase + 1, 4, 4, 9);
+    MakePicture(QuestionImageBase + 5, 3, 3, 5);
+    const auto kept = Pixels(QuestionImageBase + 5);
+    ASSERT_TRUE(LoadStudy(DataPath("Pictured.qzm"), 0, 0));
+    EXPECT_EQ(Pixels(QuestionImageBase + 1), saved);
+    EXPECT_EQ(Pixels(QuestionImageBase + 5), kept);
+}
+
 TEST_F(StudyFileTest, ANewlyChosenPictureFileIsStoredInsteadOfTheHeldOne)
 {
     ASSERT_TRUE(ui::CreateImage(LoadedPictureImage, 2, 1, 32, ui::Rgba(200, 100, 50, 128)));

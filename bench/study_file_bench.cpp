@@ -1,0 +1,188 @@
+// Loading and saving large studies, against copying the same number of bytes:
+// a 5,000-question "Multiple Choice" study with four choices each and a
+// 5,000-item "Question - Answer" study. The load cases also report the heap the
+// loaded table takes against the bytes of its texts.
+#include "studyfile/study_file.h"
+#include "studyfile/study_table.h"
+#include "ui/files.h"
+#include "ui/filesystem.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace H = StudyHeader;
+namespace I = ItemRow;
+namespace O = StudyOptions;
+namespace Q = QuestionRow;
+
+constexpr int kQuestions = 5000;
+
+// A folder of its own as the program's folder, removed at exit.
+const std::string& BenchFolder()
+{
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/quizmora-bench-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        std::string path = made != nullptr ? std::string(made) + "/" : std::string("/tmp/");
+        ui::SetProgramFolder(path);
+        std::atexit([] { ui::DeleteDirectory(BenchFolder(), true); });
+        return path;
+    }();
+    return folder;
+}
+
+void StoreHead(TextTable& t, StudyType type)
+{
+    t.SetText(H::row, H::studyType, StudyTypeName(type));
+    t.SetNumber(H::row, H::questionCount, kQuestions);
+    t.SetText(H::row, H::fileMarker, "215");
+    t.SetText(H::row, H::editedDay, "19500");
+    t.SetText(H::row, H::timesStudied, "3");
+    t.SetText(H::row, H::taskText, "Answer every question of this study as well as you can.");
+    for (int column : {O::hasPassword, O::hasDescription, O::isLocked, O::saveLatestAnswers, O::askStudentName})
+        t.SetText(O::row, column, "0");
+}
+
+TextTable MultipleChoiceStudy()
+{
+    TextTable t(kQuestions + 2, MultipleChoiceColumns);
+    StoreHead(t, StudyType::MultipleChoice);
+    for (int q = 1; q <= kQuestions; ++q) {
+        const int row = q + 1;
+        t.SetText(row, Q::questionText, "Question " + std::to_string(q) + ": which of these answers is the right one?");
+        t.SetText(row, Q::choiceCount, "4");
+        for (int k = 1; k <= 4; ++k) {
+            t.SetText(row, FieldIndex(k, Q::choiceText), "Answer " + std::to_string(k) + " of question " + std::to_string(q));
+            t.SetText(row, FieldIndex(k, Q::choiceState), k == 2 ? "2" : "0");
+        }
+        t.SetText(row, Q::givenAnswer, "2");
+        t.SetText(row, Q::hasImage, "0");
+    }
+    return t;
+}
+
+TextTable QuestionAnswerStudy()
+{
+    TextTable t(3, ColumnsForItems(kQuestions));
+    StoreHead(t, StudyType::QuestionAnswer);
+    for (int k = 1; k <= kQuestions; ++k) {
+        t.SetText(I::row, FieldIndex(k, I::firstText), "What is the meaning of term number " + std::to_string(k) + "?");
+        t.SetText(I::row, FieldIndex(k, I::secondText), "It is the answer to question " + std::to_string(k));
+        t.SetText(I::row, FieldIndex(k, I::givenAnswer), "my answer " + std::to_string(k));
+        t.SetText(I::row, FieldIndex(k, I::hasImage), "0");
+    }
+    return t;
+}
+
+std::int64_t TextBytes(const TextTable& t)
+{
+    std::int64_t bytes = 0;
+    for (int r = 0; r < t.RowCount(); ++r)
+        for (int c = 0; c < t.ColumnCount(); ++c) bytes += static_cast<std::int64_t>(t.Text(r, c).size());
+    return bytes;
+}
+
+struct BenchStudy {
+    const char* name;
+    TextTable (*make)();
+};
+
+const BenchStudy kStudies[] = {{"Bench MC", MultipleChoiceStudy}, {"Bench QA", QuestionAnswerStudy}};
+
+std::string SavedPath(const BenchStudy& study)
+{
+    BenchFolder();
+    StudyTable = study.make();
+    SaveStudy(study.name, 0, 0, 0);
+    return StudySavePath(study.name, 0);
+}
+
+void BM_SaveStudy(benchmark::State& state)
+{
+    const BenchStudy& study = kStudies[state.range(0)];
+    BenchFolder();
+    StudyTable = study.make();
+    for (auto _ : state) {
+        if (!SaveStudy(study.name, 0, 0, 0)) state.SkipWithError("not saved");
+    }
+    const auto size = ui::FileSize(StudySavePath(study.name, 0));
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["file_bytes"] = static_cast<double>(size);
+    state.SetLabel(study.name);
+}
+
+void BM_LoadStudy(benchmark::State& state)
+{
+    const BenchStudy& study = kStudies[state.range(0)];
+    const std::string path = SavedPath(study);
+    for (auto _ : state) {
+        if (!LoadStudy(path, 0, 0)) state.SkipWithError("not loaded");
+    }
+    const auto size = ui::FileSize(path);
+    state.SetBytesProcessed(state.iterations() * size);
+
+    // Heap of the loaded table against the bytes of its texts.
+    StudyTable.Clear();
+    malloc_trim(0);
+    const auto before = mallinfo2().uordblks;
+    LoadStudy(path, 0, 0);
+    const auto after = mallinfo2().uordblks;
+    const double heap = static_cast<double>(after - before);
+    const double text = static_cast<double>(TextBytes(StudyTable));
+    state.counters["file_bytes"] = static_cast<double>(size);
+    state.counters["table_text_bytes"] = text;
+    state.counters["table_heap_bytes"] = heap;
+    state.counters["heap_per_text_byte"] = heap / text;
+    state.SetLabel(study.name);
+}
+
+// The same number of bytes copied in memory.
+void BM_CopyBytesInMemory(benchmark::State& state)
+{
+    const auto bytes = *ReadFileBytes(SavedPath(kStudies[state.range(0)]));
+    std::vector<std::uint8_t> copy(bytes.size());
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.data(), bytes.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.SetLabel(kStudies[state.range(0)].name);
+}
+
+// The same file read whole, and written safely (temporary file, flush,
+// rename) as SaveStudy writes: what a load and a save cannot do without.
+void BM_ReadFileBytes(benchmark::State& state)
+{
+    const std::string path = SavedPath(kStudies[state.range(0)]);
+    for (auto _ : state) benchmark::DoNotOptimize(ReadFileBytes(path));
+    state.SetLabel(kStudies[state.range(0)].name);
+}
+
+void BM_ReplaceFileBytes(benchmark::State& state)
+{
+    const std::string path = SavedPath(kStudies[state.range(0)]);
+    const auto bytes = *ReadFileBytes(path);
+    const std::string copy = BenchFolder() + "copy.bin";
+    for (auto _ : state) {
+        if (!ui::ReplaceFile(copy, bytes)) state.SkipWithError("not written");
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+    state.SetLabel(kStudies[state.range(0)].name);
+}
+
+// 0: the Multiple Choice study, 1: the Question - Answer study.
+BENCHMARK(BM_SaveStudy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStudy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyBytesInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
