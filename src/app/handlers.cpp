@@ -1,5 +1,6 @@
 #include "app/handlers.h"
 
+#include "app/convert_window.h"
 #include "app/library_commands.h"
 #include "app/main_window_handlers.h"
 
@@ -10,6 +11,7 @@ void RegisterAllHandlers()
     // One line a module; each registers its own numbers.
     RegisterMainWindowHandlers();
     RegisterLibraryCommandHandlers();
+    RegisterConvertAndRenameHandlers();
 }
 
 }  // namespace app

@@ -1,0 +1,270 @@
+#include "app/convert_window.h"
+
+#include "app/convert_rename_texts.h"
+#include "app/dispatch.h"
+#include "app/library_commands.h"
+#include "app/main_window.h"
+#include "app/rename_window.h"
+#include "app/study_conversion.h"
+#include "app/study_name_check.h"
+#include "app/study_search.h"
+#include "studyfile/progress_window.h"
+#include "studyfile/study_access.h"
+#include "studyfile/study_file.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/images.h"
+#include "ui/language.h"
+#include "ui/menus.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+#include <optional>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+namespace Txt {
+inline constexpr int Close = 2;
+inline constexpr int PointsTitle = 154;      // "Points"
+inline constexpr int Convert = 172;          // "Convert"
+inline constexpr int StudiesSelected = 173;  // "Studies selected:"
+inline constexpr int ConvertTo = 174;        // "Convert to:"
+inline constexpr int KeepOldStudy = 175;     // "Keep old study"
+inline constexpr int NewName = 176;          // "New name:"
+inline constexpr int DifferentTypes = 177;   // "Different types"
+inline constexpr int SameTypeNeeded = 178;   // "All selected studies must be of the same type!"
+inline constexpr int AlreadyExists = 239;    // "There is already a study with the name '"
+inline constexpr int Converting = 286;       // "Converting"
+inline constexpr int PointsReminder = 287;
+inline constexpr int InvalidNameTitle = 289;  // "Invalid name"
+inline constexpr int InvalidName = 290;       // "The given name is invalid. A study name cannot contain:"
+}  // namespace Txt
+
+constexpr const char* WarningTitle = "OBS!";
+
+constexpr int Width = 173;
+constexpr int OneStudyHeight = 130;
+constexpr int OneStudyWithNameHeight = 170;
+constexpr int SeveralStudiesHeight = 110;
+constexpr int ButtonsY = 105;
+constexpr int ButtonsWithNameY = 145;
+constexpr int SeveralStudiesButtonsY = 85;
+
+// The studies of the open window, each name whole (a name may hold "|").
+std::vector<std::string> gNames;
+StudyType gSourceType = StudyType::MultipleChoice;
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " | ") + name;
+    return text;
+}
+
+void FreeStudy()
+{
+    for (int slot = FirstImageSlot; slot <= LastImageSlot; ++slot)
+        ui::FreeImage(QuestionImageBase + slot);
+    StudyTable.Clear();
+}
+
+void PlaceButtons(int y)
+{
+    ui::ResizeControl(ConvertButton, ui::Keep, y, ui::Keep, ui::Keep);
+    ui::ResizeControl(ConvertCloseButton, ui::Keep, y, ui::Keep, ui::Keep);
+}
+
+void BuildConvertWindow(bool oneStudy)
+{
+    const int w = ConvertWindow;
+    ui::OpenWindow(w, 0, 0, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight, ui::Text(Txt::Convert),
+                   ui::WindowTitleBar | ui::WindowCentered, MainWindow);
+    ui::DisableWindow(MainWindow);
+    ui::MakeLabel(w, ui::AnyNumber, 5, 5, 100, 15, ui::Text(Txt::StudiesSelected));
+    ui::MakeTextField(w, ConvertSelectedField, 5, 20, 163, 20, Joined(gNames), ui::FieldReadOnly);
+    ui::MakeLabel(w, ui::AnyNumber, 5, 45, 163, 15, ui::Text(Txt::ConvertTo));
+    ui::MakeCombo(w, ConvertTargetCombo, 5, 60, 163, 20);
+    for (StudyType target : ConvertTargets(gSourceType))
+        ui::AddItem(ConvertTargetCombo, -1, StudyTypeName(target));
+    ui::SetState(ConvertTargetCombo, 0);
+    if (oneStudy) {
+        ui::MakeCheckBox(w, KeepOldStudyCheckBox, 5, 85, 163, 15, ui::Text(Txt::KeepOldStudy));
+        ui::MakeLabel(w, ConvertNameLabel, 5, 105, 163, 15, ui::Text(Txt::NewName));
+        ui::MakeTextField(w, ConvertNameField, 5, 120, 163, 20, "");
+        ui::HideControl(ConvertNameLabel);
+        ui::HideControl(ConvertNameField);
+    }
+    const int y = oneStudy ? ButtonsY : SeveralStudiesButtonsY;
+    ui::MakeButton(w, ConvertButton, 67, y, 50, 20, ui::Text(Txt::Convert), ui::ButtonDefault);
+    ui::MakeButton(w, ConvertCloseButton, 118, y, 50, 20, ui::Text(Txt::Close));
+    ui::AddShortcut(w, ui::KeyReturn, ConvertButton);
+    ui::AddShortcut(w, ui::KeyEscape, ConvertCloseButton);
+    ui::SetFocus(ConvertTargetCombo);
+}
+
+void EndConvertWindow()
+{
+    ui::EnableWindow(MainWindow);
+    ui::CloseWindow(ConvertWindow);
+    gNames.clear();
+}
+
+// The name a converted single study is kept under beside the old one, when
+// that is chosen and the name can be used; otherwise tells why and gives nothing.
+std::optional<std::string> AcceptedNewName()
+{
+    const std::string name = ui::GetText(ConvertNameField);
+    if (!IsValidStudyName(name)) {
+        ui::AskMessage(ui::Text(Txt::InvalidNameTitle), ui::Text(Txt::InvalidName) + "\n" + ForbiddenNameCharacters(),
+                       ui::MessageButtons::Ok);
+        ui::SetFocus(ConvertNameField);
+        return std::nullopt;
+    }
+    // Studies hidden by a search count too: saving must never replace one.
+    if (StudyNameTaken(name)) {
+        ui::AskMessage(WarningTitle, ui::Text(Txt::AlreadyExists) + name + "'!", ui::MessageButtons::Ok);
+        ui::SetFocus(ConvertNameField);
+        return std::nullopt;
+    }
+    return name;
+}
+
+}  // namespace
+
+const std::vector<std::string>& StudiesToConvert() { return gNames; }
+StudyType ConvertSourceType() { return gSourceType; }
+
+ConversionOutcome ConvertOneStudy(const std::string& studyName, StudyType source, StudyType target,
+                                  const std::string& saveName)
+{
+    if (!LoadStudy(StudySavePath(studyName, 0), 0, 0)) return ConversionOutcome::NotLoaded;
+    // The file may have changed since the list was read; its own type decides.
+    std::optional<TextTable> converted;
+    if (StudyTypeFromName(StudyTable.Text(StudyHeader::row, StudyHeader::studyType)) == source)
+        converted = ConvertStudyTable(StudyTable, source, target);
+    if (!converted) {
+        FreeStudy();
+        return ConversionOutcome::NotLoaded;
+    }
+    StudyTable = std::move(*converted);
+    const bool saved = SaveStudy(saveName, 0, 0, 0);
+    FreeStudy();
+    return saved ? ConversionOutcome::Converted : ConversionOutcome::NotSaved;
+}
+
+void OpenConvertWindow()
+{
+    if (ui::WindowExists(ConvertWindow) || ui::GetState(StudyList) < 0) return;
+
+    std::vector<std::string> selected;
+    std::string typeName;
+    const int rows = ui::CountItems(StudyList);
+    for (int row = 0; row < rows; ++row) {
+        if ((ui::GetItemState(StudyList, row) & ui::ItemSelected) == 0) continue;
+        const std::string type = ui::GetItemText(StudyList, row, 1);
+        if (selected.empty()) {
+            typeName = type;
+        } else if (type != typeName) {
+            ui::AskMessage(ui::Text(Txt::DifferentTypes), ui::Text(Txt::SameTypeNeeded), ui::MessageButtons::Ok);
+            return;
+        }
+        selected.push_back(ui::GetItemText(StudyList, row, 0));
+    }
+    const std::optional<StudyType> source = StudyTypeFromName(typeName);
+    if (selected.empty() || !source) return;
+
+    std::vector<std::string> admitted;
+    for (const std::string& name : selected) {
+        if (CheckStudyAccess(name, 0) == 1) admitted.push_back(name);
+    }
+    if (admitted.empty()) return;
+
+    gSourceType = *source;
+    gNames = std::move(admitted);
+    BuildConvertWindow(gNames.size() == 1);
+}
+
+void UseConvertToolButton()
+{
+    if (ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail) OpenConvertWindow();
+}
+
+void UseKeepOldStudyCheckBox()
+{
+    if (!ui::ControlExists(KeepOldStudyCheckBox)) return;
+    const bool keep = ui::GetState(KeepOldStudyCheckBox) == 1;
+    ui::HideControl(ConvertNameLabel, !keep);
+    ui::HideControl(ConvertNameField, !keep);
+    ui::ResizeWindow(ConvertWindow, ui::Keep, keep ? OneStudyWithNameHeight : OneStudyHeight);
+    PlaceButtons(keep ? ButtonsWithNameY : ButtonsY);
+}
+
+void ConvertStudies()
+{
+    if (!ui::WindowExists(ConvertWindow) || gNames.empty()) return;
+    const std::optional<StudyType> target = StudyTypeFromName(ui::GetText(ConvertTargetCombo));
+    if (!target) return;
+
+    const bool keepOld = ui::ControlExists(KeepOldStudyCheckBox) && ui::GetState(KeepOldStudyCheckBox) == 1;
+    std::string newName;
+    if (keepOld) {
+        const std::optional<std::string> accepted = AcceptedNewName();
+        if (!accepted) return;
+        newName = *accepted;
+    }
+
+    ProgressWindow progress;
+    progress.Open(ui::Text(Txt::Converting), ConvertWindow);
+    std::string observations;
+    std::vector<std::string> notSaved;
+    const int count = static_cast<int>(gNames.size());
+    for (int k = 0; k < count; ++k) {
+        const std::string& name = gNames[static_cast<std::size_t>(k)];
+        const std::string saveName = keepOld ? newName : name;
+        switch (ConvertOneStudy(name, gSourceType, *target, saveName)) {
+        case ConversionOutcome::Converted:
+            if (ConversionNeedsPointsReminder(gSourceType, *target)) {
+                ui::AskMessage(ui::Text(Txt::PointsTitle), ui::Text(Txt::PointsReminder), ui::MessageButtons::Ok);
+            }
+            break;
+        case ConversionOutcome::NotLoaded: observations += StudyNotLoadedObservation(name); break;
+        case ConversionOutcome::NotSaved:
+            observations += StudyNotSavedObservation(saveName);
+            notSaved.push_back(name);
+            break;
+        }
+        progress.Update(k + 1, count);
+    }
+    progress.Close();
+
+    if (!observations.empty()) ui::AskMessage(WarningTitle, ObservationsMessage(observations), ui::MessageButtons::Ok);
+    ResetSearch();
+    if (notSaved.empty()) {
+        EndConvertWindow();
+        return;
+    }
+    // Only what is still of the old type stays, so a second try converts nothing twice.
+    gNames = std::move(notSaved);
+    ui::SetText(ConvertSelectedField, Joined(gNames));
+}
+
+void CloseConvertWindow()
+{
+    if (ui::WindowExists(ConvertWindow)) EndConvertWindow();
+}
+
+void RegisterConvertAndRenameHandlers()
+{
+    RegisterControlHandler(ConvertToolButton, UseConvertToolButton);
+    RegisterMenuHandler(MenuConvert, OpenConvertWindow);
+    RegisterControlHandler(KeepOldStudyCheckBox, UseKeepOldStudyCheckBox);
+    RegisterControlHandler(ConvertButton, ConvertStudies);
+    RegisterControlHandler(ConvertCloseButton, CloseConvertWindow);
+    RegisterRenameWindowHandlers();
+}
+
+}  // namespace app
