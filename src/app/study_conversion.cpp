@@ -10,11 +10,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace app
-{
+namespace app {
 
-namespace
-{
+namespace {
 
 // Where the two texts of each converted item come from.
 enum class ItemTexts {
@@ -331,10 +329,7 @@ void WriteItems(TextTable& target, const TextTable& source, const Rule& rule, co
     }
 }
 
-bool IsMixed(StudyType type)
-{
-    return type == StudyType::AllTypes || type == StudyType::Test;
-}
+bool IsMixed(StudyType type) { return type == StudyType::AllTypes || type == StudyType::Test; }
 
 }  // namespace
 
@@ -362,10 +357,7 @@ std::vector<StudyType> ConvertTargets(StudyType source)
     return targets;
 }
 
-bool CanConvert(StudyType source, StudyType target)
-{
-    return FindRule(source, target) != nullptr;
-}
+bool CanConvert(StudyType source, StudyType target) { return FindRule(source, target) != nullptr; }
 
 bool ConversionNeedsPointsReminder(StudyType source, StudyType target)
 {

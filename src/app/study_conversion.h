@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace app
-{
+namespace app {
 
 // The words that a conversion writes into the converted items and that differ
 // by language ("Question", "Answer" ...). The others ("False", "Definition",
