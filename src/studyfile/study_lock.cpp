@@ -36,12 +36,14 @@ LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName
         decision.message = LockMessage{ui::Text(kUnableTitleText), ui::Text(kUnableText) + studyName};
         return decision;
     }
-    if (!head.header.isLocked) {
+    if (head.header.lockByte == 0) {
         decision.mayTake = true;
         return decision;
     }
-    const std::int64_t until = CodedCountOf(head.header.lockedUntil);
-    if (until <= nowMinutes) {
+    // A damaged lock byte keeps the study closed rather than opening it.
+    const std::int64_t until =
+        CodedCountOf(head.header.isLocked ? head.header.lockedUntil : head.header.unreadLockTime);
+    if (head.header.isLocked && until <= nowMinutes) {
         decision.mayTake = true;
         return decision;
     }
