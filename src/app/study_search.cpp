@@ -40,7 +40,10 @@ void FilterMainWindowList()
 {
     gSearchTick = -1;
     const std::string text = ui::GetText(SearchField);
-    if (text.empty()) {
+    // The tick may come from the collect window's field, still pending when
+    // that window was cancelled; with the hint showing there is no search to
+    // filter by, and filtering by the hint's own text would empty the list.
+    if (text.empty() || !SearchInForce()) {
         RefreshStudyList();
         ui::DisableControl(ClearSearchButton);
         return;

@@ -298,6 +298,19 @@ TEST_F(MainWindowUse, FilterWaitsForTheDelayAndForTheMainWindowInFront)
     EXPECT_EQ(Names(), std::vector<std::string>{"Physics"});
 }
 
+TEST_F(MainWindowUse, ASearchLeftPendingByTheCollectWindowDoesNotFilterByTheHint)
+{
+    // A change in the collect window's search field, still pending when that
+    // window was cancelled; the main window shows its hint.
+    app::gSearchTick = ui::ElapsedMilliseconds() - app::SearchDelayMs - 1;
+    app::RunMainLoopPass(0);
+    EXPECT_EQ(app::gSearchTick, -1);
+    EXPECT_EQ(Names().size(), 4u);
+    EXPECT_EQ(Total(), "Total: 4");
+    EXPECT_EQ(ui::GetText(app::SearchField), "Search...");
+    EXPECT_FALSE(ui::ControlEnabled(app::ClearSearchButton));
+}
+
 TEST_F(MainWindowUse, EscapeClearsTheSearchLikeTheClearButton)
 {
     Search("alg");
