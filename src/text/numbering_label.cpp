@@ -1,5 +1,7 @@
 #include "text/numbering_label.h"
 
+#include "ui/text_ops.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -40,16 +42,9 @@ std::string NumberingLabel(int k, int style)
 int LabelNumber(std::string_view label, int style)
 {
     if (IsNumbers(style)) {
-        std::size_t i = 0;
-        while (i < label.size() && (label[i] == ' ' || label[i] == '\t')) ++i;
-        bool negative = false;
-        if (i < label.size() && (label[i] == '+' || label[i] == '-')) negative = label[i++] == '-';
-        std::int64_t value = 0;
-        for (; i < label.size() && label[i] >= '0' && label[i] <= '9'; ++i) {
-            value = value * 10 + (label[i] - '0');
-            if (value > std::numeric_limits<int>::max()) value = std::numeric_limits<int>::max();
-        }
-        return static_cast<int>(negative ? -value : value);
+        const std::int64_t value = ui::Val(std::string(label));
+        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max()));
     }
     if (label.empty()) return 0;
     // A label is made of one repeated letter and "."; its length counts characters.

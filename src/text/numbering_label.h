@@ -14,8 +14,10 @@
 std::string NumberingLabel(int k, int style);
 
 // The item number that a label stands for, the inverse of NumberingLabel.
-// Under numbers the decimal number at the label's start (leading blanks and
-// tabs skipped, an optional sign; 0 when there is none); under letters
+// Under numbers the number at the label's start, read as the program reads
+// every number (leading blanks and tabs skipped, an optional sign, decimal
+// digits or "$" and hexadecimal or "%" and binary digits; 0 when there is
+// none); under letters
 // (code of the first letter - 64) + 26 x (length of the label - 2), length
 // counted in characters with the final "."; 0 for the empty text.
 int LabelNumber(std::string_view label, int style);

@@ -1,4 +1,5 @@
 #include "text/numbering_label.h"
+#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@ struct LabelCase {
     int style;
     const char* label;
 };
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.k << (c.style == Numbers ? " as numbers" : " as letters"); }
 
 class NumberingLabelTable : public testing::TestWithParam<LabelCase> {};
 
@@ -57,6 +60,10 @@ TEST(LabelNumber, ReadsTheNumberAtTheStart)
     EXPECT_EQ(LabelNumber("x1.", Numbers), 0);
     EXPECT_EQ(LabelNumber("", Letters), 0);
     EXPECT_EQ(LabelNumber("99999999999999.", Numbers), 2147483647);
+    EXPECT_EQ(LabelNumber("-3.", Numbers), -3);
+    // Read like every other number of the program.
+    EXPECT_EQ(LabelNumber("$1F.", Numbers), 31);
+    EXPECT_EQ(LabelNumber("\t%101.", Numbers), 5);
 }
 
 }  // namespace
