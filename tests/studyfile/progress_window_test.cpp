@@ -9,12 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct TimeCase {
+    const char* name;
     std::int64_t remaining;
     const char* shown;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* os) { *os << c.remaining << " -> \"" << c.shown << '"'; }
 
 class RemainingTimeTable : public testing::TestWithParam<TimeCase> {};
 
@@ -26,11 +32,15 @@ TEST_P(RemainingTimeTable, FormatsSecondsMinutesAndHours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, RemainingTimeTable,
-                         testing::Values(TimeCase{0, "0s"}, TimeCase{59, "59s"}, TimeCase{60, "01m 00s"},
-                                         TimeCase{3599, "59m 59s"}, TimeCase{3600, "01h 00m 00s"},
-                                         TimeCase{3725, "01h 02m 05s"},
+                         testing::Values(TimeCase{"Nothing", 0, "0s"}, TimeCase{"LastSeconds", 59, "59s"},
+                                         TimeCase{"FirstMinute", 60, "01m 00s"},
+                                         TimeCase{"LastMinutes", 3599, "59m 59s"},
+                                         TimeCase{"FirstHour", 3600, "01h 00m 00s"},
+                                         TimeCase{"HourMinutesSeconds", 3725, "01h 02m 05s"},
                                          // A day or more keeps counting instead of starting again at 00.
-                                         TimeCase{86401, "24h 00m 01s"}, TimeCase{-3, "0s"}));
+                                         TimeCase{"MoreThanADay", 86401, "24h 00m 01s"},
+                                         TimeCase{"Negative", -3, "0s"}),
+                         [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 TEST(EstimatedTime, FollowsTheLanguage)
 {
