@@ -1,6 +1,7 @@
 // The primitive encodings: what is stored for each kind of value, and that it
 // reads back; reads past the end of the bytes.
 #include "studyfile/byte_buffer.h"
+#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@ struct TextCase {
     std::vector<std::uint16_t> stored;  // the words written, ending with 0
     std::string readBack;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << PrintableText(c.text); }
 
 class CodedTextCases : public testing::TestWithParam<TextCase> {};
 
@@ -95,6 +98,8 @@ struct NumberCase {
     std::int64_t tableValue;  // 64-bit reading
     std::int32_t count;       // 32-bit wrapping reading
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value; }
 
 class CodedNumberCases : public testing::TestWithParam<NumberCase> {};
 

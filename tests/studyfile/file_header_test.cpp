@@ -4,6 +4,7 @@
 #include "studyfile/file_header.h"
 
 #include "studyfile_temp_folder.h"
+#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,8 @@ struct VariantCase {
     OptionsVariant variant;
     std::vector<int> optionBytes;  // the block with every plain option distinct, saveLatestAnswers 1
 };
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << PrintableText(StudyTypeName(c.type)); }
 
 class OptionsOrder : public testing::TestWithParam<VariantCase> {};
 

@@ -7,6 +7,7 @@
 #include "ui/filesystem.h"
 #include "ui/language.h"
 #include "ui/requesters.h"
+#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,15 @@ struct LockCase {
     std::string title;  // empty: no message
     std::string text;
 };
+
+void PrintTo(const LockCase& c, std::ostream* os)
+{
+    if (!c.fileExists) {
+        *os << "no file";
+        return;
+    }
+    *os << c.bytes.size() << " bytes, " << (c.mayTake ? "may be taken" : "refused");
+}
 
 class LockDecisionTable : public testing::TestWithParam<LockCase> {};
 

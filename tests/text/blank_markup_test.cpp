@@ -1,4 +1,5 @@
 #include "text/blank_markup.h"
+#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ struct MarkupCase {
     const char* sentence;  // [ and ] are the marks
     const char* expected;  // [ and ] are the marks
 };
+
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << PrintableText(c.sentence); }
 
 class ExtractMarkedPartsTable : public testing::TestWithParam<MarkupCase> {};
 

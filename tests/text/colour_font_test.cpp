@@ -1,4 +1,5 @@
 #include "text/colour_font.h"
+#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,13 @@ struct HexCase {
     int colour;
     const char* hex;
 };
+
+void PrintTo(const HexCase& c, std::ostream* os)
+{
+    const auto colour = static_cast<unsigned>(c.colour);
+    *os << "red " << (colour & 0xFF) << " green " << ((colour >> 8) & 0xFF) << " blue " << ((colour >> 16) & 0xFF)
+        << " alpha " << (colour >> 24);
+}
 
 class ColorToHexTable : public testing::TestWithParam<HexCase> {};
 
@@ -29,6 +37,8 @@ struct StyleCase {
     const char* description;
     int flags;
 };
+
+void PrintTo(const StyleCase& c, std::ostream* os) { *os << PrintableText(c.description); }
 
 class FontStyleFromTextTable : public testing::TestWithParam<StyleCase> {};
 

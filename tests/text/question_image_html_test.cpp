@@ -2,6 +2,7 @@
 
 #include "ui/colour.h"
 #include "ui/images.h"
+#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,11 @@ struct FolderCase {
     const char* pictureFolder;  // where the picture goes
     const char* src;            // how the document names it
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os)
+{
+    *os << PrintableText(c.studyName) << " beside " << PrintableText(c.documentPath);
+}
 
 class PictureFolderTable : public testing::TestWithParam<FolderCase> {};
 

@@ -1,4 +1,5 @@
 #include "text/text_layout.h"
+#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,8 @@ struct WrapCase {
     int maxWidth;
     const char* expected;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << PrintableText(c.text) << " at " << c.maxWidth; }
 
 class WrapTextTable : public testing::TestWithParam<WrapCase> {};
 
@@ -98,6 +101,12 @@ struct JoinCase {
     int last;
     const char* expected;
 };
+
+void PrintTo(const JoinCase& c, std::ostream* os)
+{
+    *os << "fields " << c.first << " to " << c.last << " of " << PrintableText(c.text) << " by "
+        << PrintableText(c.separator);
+}
 
 class JoinFieldsTable : public testing::TestWithParam<JoinCase> {};
 
