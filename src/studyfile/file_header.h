@@ -28,7 +28,7 @@ constexpr std::int32_t CodedCountOf(std::int64_t tableValue)
 
 // The eleven header fields, in file order. CodedNumbers hold the value decoded
 // for the table (use CodedCountOf for the 32-bit view). Only a flag byte of 1
-// carries a value; the lock byte as stored is kept for information.
+// carries a value; the lock byte is kept as stored for the lock check.
 struct FileHeader {
     std::uint8_t fileMarker = 0;
     std::uint8_t studyType = 0;  // the stored code, possibly outside 0..12

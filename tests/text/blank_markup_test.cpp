@@ -60,6 +60,15 @@ TEST(ExtractMarkedParts, MarksThatOverlapGiveAnEmptyPart)
     EXPECT_EQ(ExtractMarkedParts(overlap + " " + Marked("[z]")), "\nz");
 }
 
+TEST(ExtractMarkedParts, AnUnclosedPartEndsAtAClosingMarkThatOverlapsAnOpeningOne)
+{
+    // x, then an opening mark whose last character begins the closing mark:
+    // the part stays open, and the second scan ends it at that closing mark.
+    const std::string text = std::string(BlankOpenMark) + "x" + "/[\\\"/]\\";
+    EXPECT_EQ(ExtractMarkedParts(text), "x/[\\");
+    EXPECT_EQ(ExtractMarkedParts(Marked("[y] ") + text), "y\nx/[\\");
+}
+
 TEST(ExtractMarkedParts, WorksWithAnyNonEmptyMarks)
 {
     EXPECT_EQ(ExtractMarkedParts("a <b> c <<d> e> f", "<", ">"), "b\n<d> e");
