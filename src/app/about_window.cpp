@@ -15,7 +15,7 @@ namespace {
 namespace Txt {
 inline constexpr int Close = 2;
 inline constexpr int Caption = 215;  // "About"
-inline constexpr int Tagline = 396;  // the line above the notice
+inline constexpr int Website = 396;  // "Website: " and the web address
 }  // namespace Txt
 
 class AboutWindowGuard {
@@ -40,7 +40,7 @@ void OpenAboutWindow()
     ui::DisableWindow(MainWindow);
     AboutWindowGuard guard;
     ui::MakePicture(w, ui::AnyNumber, 20, 20, 407, 232, AboutImage);
-    ui::MakeLabel(w, ui::AnyNumber, 20, 272, 407, 20, ui::Text(Txt::Tagline), ui::LabelRight);
+    ui::MakeLabel(w, ui::AnyNumber, 20, 272, 407, 20, ui::Text(Txt::Website), ui::LabelRight);
     ui::MakeLabel(w, ui::AnyNumber, 20, 302, 407, 15, ui::AboutNotice, ui::LabelCenter);
     ui::MakeSeparator(w, ui::AnyNumber, 1, 322, 447, 1);
     ui::MakeButton(w, AboutCloseButton, 392, 328, 50, 20, ui::Text(Txt::Close), ui::ButtonDefault);

@@ -402,7 +402,7 @@ const char* const DanishTexts[] = {
     /* 393 */ "Sprog:",
     /* 394 */ "Genstart program",
     /* 395 */ "Du skal genstarte programmet før indstillingerne ændres!",
-    /* 396 */ "Quizmora - skriv studier og tag dem så ofte du vil",
+    /* 396 */ "Hjemmeside: www.quizmora.example",
     /* 397 */ "Svar",
     /* 398 */ "",
     /* 399 */ "",

@@ -402,7 +402,7 @@ const char* const EnglishTexts[] = {
     /* 393 */ "Language:",
     /* 394 */ "Restart program",
     /* 395 */ "You need to restart the program before the settings can take place!",
-    /* 396 */ "Quizmora - write studies and take them as often as you like",
+    /* 396 */ "Website: www.quizmora.example",
     /* 397 */ "Answer",
     /* 398 */ "",
     /* 399 */ "",

@@ -106,13 +106,22 @@ TEST(LanguageTexts, PictureFilterDiffersOnlyInItsFirstLabel)
     EXPECT_EQ(en.substr(std::string("All pictures").size()), da.substr(std::string("Alle billeder").size()));
 }
 
-TEST(LanguageTexts, NoticesNameNoWebAddress)
+// The About window's line under the picture: a label and the same address in
+// both languages; the notice under it is one line without a line break.
+TEST(LanguageTexts, WebsiteLineGivesOneAddressInBothLanguages)
 {
-    for (const std::string& s : {TextIn(0, 396), TextIn(1, 396), std::string(ui::AboutNotice)}) {
-        EXPECT_FALSE(s.empty());
-        for (const char* web : {"http", "www.", ".com", ".dk", ".net", ".org"})
-            EXPECT_EQ(s.find(web), std::string::npos) << s;
-    }
+    const std::string en = TextIn(0, 396), da = TextIn(1, 396);
+    const std::string enLabel = "Website: ", daLabel = "Hjemmeside: ";
+    ASSERT_EQ(en.rfind(enLabel, 0), 0u) << en;
+    ASSERT_EQ(da.rfind(daLabel, 0), 0u) << da;
+    const std::string address = en.substr(enLabel.size());
+    EXPECT_EQ(da.substr(daLabel.size()), address);
+    EXPECT_FALSE(address.empty());
+    EXPECT_EQ(address.find(' '), std::string::npos) << address;
+
+    const std::string notice = ui::AboutNotice;
+    EXPECT_FALSE(notice.empty());
+    EXPECT_EQ(notice.find('\n'), std::string::npos);
 }
 
 TEST(LanguageTexts, TextFollowsTheCurrentLanguageAndIgnoresBadIndexes)
