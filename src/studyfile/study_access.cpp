@@ -1,6 +1,5 @@
 #include "studyfile/study_access.h"
 
-#include "studyfile/byte_buffer.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
@@ -8,6 +7,7 @@
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
+#include <utility>
 
 namespace {
 
@@ -18,14 +18,6 @@ constexpr int EnterTextIndex = 187;          // "Enter"
 constexpr int InvalidTitleTextIndex = 188;   // "Invalid!"
 constexpr int InvalidTextIndex = 189;        // "The password was incorrect. Try again!"
 constexpr int CancelTextIndex = 77;          // "Cancel"
-constexpr int LockedTitleTextIndex = 64;     // "Study locked - "
-constexpr int LockedTextIndex = 65;          // "The study is locked until "
-constexpr int UnableTitleTextIndex = 66;     // "Unable to load"
-constexpr int UnableTextIndex = 67;          // "Unable to load - "
-
-// The fields before the password are a few bytes; the texts may be long, and
-// the pictures after the head need not be read at all.
-constexpr std::size_t HeadReadSize = 64 * 1024;
 
 // Keeps the owner disabled and the window open only while the prompt runs,
 // also when the wait is left by an exception.
@@ -67,57 +59,19 @@ void BuildPromptWindow(const std::string& studyName, int owner)
 
 }  // namespace
 
-AccessHead ParseAccessHead(std::span<const std::uint8_t> bytes)
-{
-    AccessHead head;
-    head.loaded = true;
-    ByteReader in(bytes);
-    in.Byte();         // fileMarker, not tested here
-    in.Byte();         // study type
-    in.Skip(3 * 4);    // questionCount, timesStudied, editedDay
-    head.passwordFlag = in.Byte();
-    if (head.passwordFlag != 0) head.password = in.CodedText();
-    if (in.Byte() != 0) in.SkipCodedText();  // the description
-    head.lockByte = in.Byte();
-    if (head.lockByte != 0) head.lockedUntil = in.CodedCount();
-    return head;
-}
-
-AccessHead ReadAccessHead(const std::string& studyName)
-{
-    const std::string path = StudyFilePath(studyName);
-    auto bytes = ReadFileBytes(path, HeadReadSize);
-    if (!bytes) return {};
-    if (bytes->size() == HeadReadSize) {
-        // Read the whole file only when the head runs past the first part.
-        ByteReader probe(*bytes);
-        probe.Skip(2 + 3 * 4);
-        if (probe.Byte() != 0) probe.SkipCodedText();
-        if (probe.Byte() != 0) probe.SkipCodedText();
-        if (probe.Byte() != 0) probe.Long();
-        if (probe.PastEnd()) bytes = ReadFileBytes(path);
-        if (!bytes) return {};
-    }
-    return ParseAccessHead(*bytes);
-}
-
-AccessDecision DecideStudyAccess(const AccessHead& head, const std::string& studyName, std::int64_t nowMinutes,
+AccessDecision DecideStudyAccess(const StudyHead& head, const std::string& studyName, std::int64_t nowMinutes,
                                  bool ignoreLock)
 {
     AccessDecision decision;
-    // An unreadable file is refused even when the lock is ignored.
-    if (!head.loaded) {
-        decision.message = LockMessage{ui::Text(UnableTitleTextIndex), ui::Text(UnableTextIndex) + studyName};
-        return decision;
+    if (!ignoreLock || !head.loaded) {
+        // An unreadable file is refused even when the lock is ignored.
+        LockDecision lock = DecideStudyLock(head, studyName, nowMinutes);
+        if (!lock.mayTake) {
+            decision.message = std::move(lock.message);
+            return decision;
+        }
     }
-    const bool lockOver = head.lockByte == 0 || (head.lockByte == 1 && head.lockedUntil <= nowMinutes);
-    if (!ignoreLock && !lockOver) {
-        decision.message = LockMessage{ui::Text(LockedTitleTextIndex) + studyName,
-                                       ui::Text(LockedTextIndex) +
-                                           FormatLockDate(static_cast<std::int64_t>(head.lockedUntil) * 60)};
-        return decision;
-    }
-    decision.step = head.passwordFlag == 1 ? AccessStep::AskPassword : AccessStep::Admitted;
+    decision.step = head.header.hasPassword ? AccessStep::AskPassword : AccessStep::Admitted;
     return decision;
 }
 
@@ -149,7 +103,7 @@ int PasswordPromptWindow(const std::string& studyName, const std::string& passwo
 
 int CheckStudyAccess(const std::string& studyName, int ignoreLock)
 {
-    const AccessHead head = ReadAccessHead(studyName);
+    const StudyHead head = ReadStudyHead(StudyFilePath(studyName));
     const AccessDecision decision = DecideStudyAccess(head, studyName, CurrentMinutes(), ignoreLock == 1);
     switch (decision.step) {
     case AccessStep::Refused:
@@ -158,7 +112,7 @@ int CheckStudyAccess(const std::string& studyName, int ignoreLock)
     case AccessStep::Admitted:
         return 1;
     case AccessStep::AskPassword:
-        return PasswordPromptWindow(studyName, head.password);
+        return PasswordPromptWindow(studyName, head.header.password);
     }
     return 0;
 }

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 
+#include "studyfile/file_header.h"
 #include "studyfile/study_lock.h"
 
 // Fixed numbers of the password window and its controls.
@@ -27,29 +27,11 @@ struct AccessDecision {
     std::optional<LockMessage> message;  // set when refused
 };
 
-// The fields of a study file's head that the check looks at. A flag byte other
-// than 0 is followed by its value in the file; only a password flag of 1 asks
-// for the password, and only a lock byte of 0, or of 1 with a time already
-// reached, lets the study pass.
-struct AccessHead {
-    bool loaded = false;  // the file could be read
-    int passwordFlag = 0;
-    std::string password;
-    int lockByte = 0;
-    std::int32_t lockedUntil = 0;  // minutes since 1970-01-01
-};
-
-// The head from the start of a study file's bytes; a file cut short reads 0 for
-// what is missing (no password, no lock). The first byte is not tested.
-AccessHead ParseAccessHead(std::span<const std::uint8_t> bytes);
-// The same from "Data/<studyName>.qzm"; loaded is false when it cannot be read.
-AccessHead ReadAccessHead(const std::string& studyName);
-
-// The decision for a study whose head was read: an unreadable file is refused;
-// then, unless ignoreLock, a lock still in force (or a lock byte other than 0
-// and 1) is refused with the lock time; a study passing is asked for its
-// password when its password flag is 1.
-AccessDecision DecideStudyAccess(const AccessHead& head, const std::string& studyName, std::int64_t nowMinutes,
+// The decision for a study whose head was read (head.loaded false: the file
+// could not be read). The lock is judged as by the lock check of taking a
+// study (DecideStudyLock) unless ignoreLock; a study passing it is asked for
+// its password when it has one.
+AccessDecision DecideStudyAccess(const StudyHead& head, const std::string& studyName, std::int64_t nowMinutes,
                                  bool ignoreLock);
 
 // The exact comparison of a typed password (letter case counts, nothing trimmed).

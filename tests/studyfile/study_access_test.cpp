@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <deque>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,11 +48,11 @@ const std::int64_t kNow = ui::MakeDate(2012, 3, 5, 14, 0) / 60;
 
 TEST(StudyAccessDecision, LockPasswordAndIgnoreLock)
 {
-    const AccessHead plain = ParseAccessHead(HeadBytes(false, "", 0, 0));
-    const AccessHead secret = ParseAccessHead(HeadBytes(true, "Key", 0, 0));
-    const AccessHead lockedPlain = ParseAccessHead(HeadBytes(false, "", 1, kNow + 1));
-    const AccessHead lockedSecret = ParseAccessHead(HeadBytes(true, "Key", 1, kNow + 1));
-    const AccessHead lockOver = ParseAccessHead(HeadBytes(true, "Key", 1, kNow));
+    const StudyHead plain = ParseStudyHead(HeadBytes(false, "", 0, 0));
+    const StudyHead secret = ParseStudyHead(HeadBytes(true, "Key", 0, 0));
+    const StudyHead lockedPlain = ParseStudyHead(HeadBytes(false, "", 1, kNow + 1));
+    const StudyHead lockedSecret = ParseStudyHead(HeadBytes(true, "Key", 1, kNow + 1));
+    const StudyHead lockOver = ParseStudyHead(HeadBytes(true, "Key", 1, kNow));
 
     EXPECT_EQ(DecideStudyAccess(plain, "Geo", kNow, false).step, AccessStep::Admitted);
     EXPECT_EQ(DecideStudyAccess(secret, "Geo", kNow, false).step, AccessStep::AskPassword);
@@ -71,93 +70,12 @@ TEST(StudyAccessDecision, LockPasswordAndIgnoreLock)
 
     // A file that cannot be read is refused whatever the lock setting.
     for (bool ignore : {false, true}) {
-        const AccessDecision missing = DecideStudyAccess(AccessHead{}, "Geo", kNow, ignore);
+        const AccessDecision missing = DecideStudyAccess(StudyHead{}, "Geo", kNow, ignore);
         EXPECT_EQ(missing.step, AccessStep::Refused);
         ASSERT_TRUE(missing.message.has_value());
         EXPECT_EQ(missing.message->title, "Unable to load");
         EXPECT_EQ(missing.message->text, "Unable to load - Geo");
     }
-}
-
-// A head with any flag bytes: a flag other than 0 is followed by its value.
-std::vector<std::uint8_t> RawHeadBytes(int passwordFlag, const std::string& password, int descriptionFlag,
-                                       int lockByte, std::int64_t lockedUntil)
-{
-    ByteWriter out;
-    out.Byte(215);
-    out.Byte(static_cast<int>(StudyType::Equals));
-    out.CodedNumber(4);
-    out.CodedNumber(2);
-    out.CodedNumber(15000);
-    out.Byte(passwordFlag);
-    if (passwordFlag != 0) out.CodedText(password);
-    out.Byte(descriptionFlag);
-    if (descriptionFlag != 0) out.CodedText("Capitals of Europe");
-    out.Byte(lockByte);
-    if (lockByte != 0) out.CodedNumber(lockedUntil);
-    out.Byte(0);
-    return out.Take();
-}
-
-struct FlagCase {
-    const char* name;
-    int passwordFlag;
-    int descriptionFlag;
-    int lockByte;
-    std::int64_t lockedUntil;
-    bool ignoreLock;
-    AccessStep step;
-};
-
-void PrintTo(const FlagCase& c, std::ostream* os)
-{
-    *os << "password flag " << c.passwordFlag << ", description flag " << c.descriptionFlag << ", lock byte "
-        << c.lockByte << (c.ignoreLock ? ", lock ignored" : "");
-}
-
-class AccessFlagTable : public testing::TestWithParam<FlagCase> {};
-
-// Flags other than 0 and 1 only come from a damaged or foreign file: their
-// values are read past all the same, a lock byte other than 0 and 1 refuses the
-// study unless the lock is ignored, and a password flag other than 1 asks none.
-TEST_P(AccessFlagTable, ReadsPastEveryValueAndJudgesByTheFlag)
-{
-    const FlagCase& c = GetParam();
-    const AccessHead head =
-        ParseAccessHead(RawHeadBytes(c.passwordFlag, "Key", c.descriptionFlag, c.lockByte, c.lockedUntil));
-    const AccessDecision decision = DecideStudyAccess(head, "Geo", kNow, c.ignoreLock);
-    EXPECT_EQ(decision.step, c.step);
-    if (c.step == AccessStep::Refused) {
-        ASSERT_TRUE(decision.message.has_value());
-        EXPECT_EQ(decision.message->title, "Study locked - Geo");
-        EXPECT_EQ(decision.message->text,
-                  "The study is locked until " + FormatLockDate(CodedCountOf(c.lockedUntil) * 60));
-    } else {
-        EXPECT_FALSE(decision.message.has_value());
-    }
-    if (c.passwordFlag != 0) {
-        EXPECT_EQ(head.password, "Key");
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Flags, AccessFlagTable,
-    testing::Values(FlagCase{"PasswordFlagTwoAsksNone", 2, 0, 0, 0, false, AccessStep::Admitted},
-                    FlagCase{"LockAfterAPasswordFlagTwo", 2, 0, 1, kNow + 1, false, AccessStep::Refused},
-                    FlagCase{"LockAfterADescriptionFlagTwo", 0, 2, 1, kNow + 1, false, AccessStep::Refused},
-                    FlagCase{"LockByteTwoRefusesAPastTime", 0, 0, 2, kNow - 60, false, AccessStep::Refused},
-                    FlagCase{"LockByteTwoWithPassword", 1, 1, 255, kNow, false, AccessStep::Refused},
-                    FlagCase{"LockByteTwoIgnored", 1, 0, 2, kNow + 1, true, AccessStep::AskPassword},
-                    FlagCase{"LockOverAfterBothTexts", 1, 1, 1, kNow, false, AccessStep::AskPassword}),
-    [](const testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.name); });
-
-TEST(StudyAccessDecision, AFileCutShortHasNeitherPasswordNorLock)
-{
-    std::vector<std::uint8_t> bytes = RawHeadBytes(0, "", 0, 1, kNow + 1);
-    bytes.resize(bytes.size() - 6);  // ends before its lock byte
-    const AccessHead head = ParseAccessHead(bytes);
-    EXPECT_EQ(DecideStudyAccess(head, "Geo", kNow, false).step, AccessStep::Admitted);
-    EXPECT_EQ(DecideStudyAccess(ParseAccessHead({}), "Geo", kNow, false).step, AccessStep::Admitted);
 }
 
 TEST(StudyAccessDecision, PasswordComparisonIsExact)
@@ -335,26 +253,6 @@ TEST_F(CheckStudyAccessFiles, LockRefusesUnlessIgnored)
     EXPECT_EQ(CheckStudyAccess("Shut", 1), 1);
     EXPECT_TRUE(snapshot_.taken);
     ExpectNoMessageHolds("Tulip7");
-}
-
-TEST_F(CheckStudyAccessFiles, LockBehindADescriptionLongerThanTheFirstReadIsFound)
-{
-    ByteWriter out;
-    out.Byte(215);
-    out.Byte(static_cast<int>(StudyType::Equals));
-    out.CodedNumber(4);
-    out.CodedNumber(2);
-    out.CodedNumber(15000);
-    out.OptionalText(false, "");
-    out.OptionalText(true, std::string(50000, 'd'));  // 100,000 bytes of text
-    out.Byte(1);
-    out.CodedNumber(ui::MakeDate(2100, 1, 2, 3, 4) / 60);
-    out.Byte(0);
-    dir_.Write("Data/Long.qzm", out.Take());
-    requesters_.AnswerMessage(ui::MessageOk);
-    EXPECT_EQ(CheckStudyAccess("Long", 0), 0);
-    ASSERT_EQ(requesters_.Messages().size(), 1u);
-    EXPECT_EQ(requesters_.Messages()[0].text, "The study is locked until 02/01/2100 - 03:04");
 }
 
 TEST_F(CheckStudyAccessFiles, MissingStudyIsUnableToLoad)
