@@ -1,7 +1,8 @@
 // The body shared by "Question - Answer", "Know definition" and "Know term"
 // studies: the task text, then per item its two texts (question and answer,
 // or definition and term), the answer typed last and a picture. One item's
-// fields are also an item of the matching sections of a mixed study.
+// fields are also an item of the "Question - Answer" and term sections of a
+// mixed study.
 #pragma once
 
 #include <optional>

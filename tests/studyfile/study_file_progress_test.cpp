@@ -72,7 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                          t.SetText(H::row, H::sentenceCount, "3");
                      },
                      {{1, 3}, {2, 3}, {3, 3}}},
-        ProgressCase{"ListItems", [](TextTable& t) { StoreSampleHead(t, StudyType::ListOrder, 2); }, {{1, 2}, {2, 2}}}),
+        ProgressCase{"ListItems", [](TextTable& t) { StoreSampleHead(t, StudyType::ListOrder, 2); }, {{1, 2}, {2, 2}}},
+        // Sections count, not the questions or items inside them.
+        ProgressCase{"Sections",
+                     [](TextTable& t) {
+                         StoreSampleHead(t, StudyType::Test, 9);
+                         t.SetText(H::row, H::sectionCount, "3");
+                         t.SetText(3, Section::questionType, "True/False");
+                         t.SetText(3, Section::questionCount, "4");
+                     },
+                     {{1, 3}, {2, 3}, {3, 3}}}),
     [](const testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
 
 class FileProgressWindow : public StudyFileTest {
