@@ -61,15 +61,7 @@ FileHeader ReadFileHeader(ByteReader& in)
     }
     h.lockByte = in.Byte();
     h.isLocked = h.lockByte == 1;
-    if (h.isLocked) {
-        h.lockedUntil = in.CodedNumber();
-    } else if (h.lockByte != 0) {
-        // A byte that was read means no read has gone past the end yet, so
-        // going back also clears what the look past the end may have set.
-        const std::size_t at = in.Position();
-        h.unreadLockTime = in.CodedNumber();
-        in.Seek(at);
-    }
+    if (h.isLocked) h.lockedUntil = in.CodedNumber();
     h.showDescription = in.Byte();
     h.showTips = in.Byte();
     h.shuffleQuestions = in.Byte();

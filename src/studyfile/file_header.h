@@ -42,11 +42,6 @@ struct FileHeader {
     std::uint8_t lockByte = 0;
     bool isLocked = false;  // lockByte == 1
     std::int64_t lockedUntil = 0;  // minutes; 0 unless locked
-    // A lock byte other than 0 and 1 carries no time for the reader, which
-    // goes on right after it; the lock check still refuses such a study and
-    // names the time held in the four bytes that follow the byte. They are
-    // looked at here without being read, so the parse goes on as the reader's.
-    std::int64_t unreadLockTime = 0;
     std::uint8_t showDescription = 0;
     std::uint8_t showTips = 0;
     std::uint8_t shuffleQuestions = 0;

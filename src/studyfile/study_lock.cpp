@@ -36,14 +36,12 @@ LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName
         decision.message = LockMessage{ui::Text(kUnableTitleText), ui::Text(kUnableText) + studyName};
         return decision;
     }
-    if (head.header.lockByte == 0) {
+    if (!head.header.isLocked) {
         decision.mayTake = true;
         return decision;
     }
-    // A damaged lock byte keeps the study closed rather than opening it.
-    const std::int64_t until =
-        CodedCountOf(head.header.isLocked ? head.header.lockedUntil : head.header.unreadLockTime);
-    if (head.header.isLocked && until <= nowMinutes) {
+    const std::int64_t until = CodedCountOf(head.header.lockedUntil);
+    if (until <= nowMinutes) {
         decision.mayTake = true;
         return decision;
     }

@@ -28,11 +28,10 @@ struct LockDecision {
 std::string FormatLockDate(std::int64_t seconds);
 
 // The decision for a study whose head was read (head.loaded false: the file
-// could not be read). A lock byte of 0 (also a file that ends before its lock
-// byte) lets the study be taken; a lock byte of 1 does so once its time is not
-// later than nowMinutes; any other lock byte refuses it, naming the time in
-// the four bytes after the byte. Lock times are the stored CodedNumber decoded
-// with the 32-bit wrap.
+// could not be read). The lock is judged exactly as the reader stores it: only
+// a lock byte of 1 locks, and a file that ends before its lock byte is not
+// locked. The lock time is the stored CodedNumber decoded with the 32-bit wrap;
+// it is over when it is not later than nowMinutes.
 LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName, std::int64_t nowMinutes);
 
 // The current local date and time in whole minutes since 1970-01-01 (ui::Now() / 60).

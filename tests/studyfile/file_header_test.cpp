@@ -291,9 +291,6 @@ TEST(FileHeaderFlags, OnlyAFlagOfOneCarriesAValue)
     EXPECT_EQ(head.bodyOffset, file.v.size());
     EXPECT_EQ(head.header.lockByte, 2);
     EXPECT_FALSE(head.header.isLocked);
-    // The four bytes after the odd lock byte are looked at for the lock check, not read.
-    EXPECT_EQ(head.header.unreadLockTime, DecodeCodedNumber(0x01000701u));
-    EXPECT_EQ(head.header.lockedUntil, 0);
     EXPECT_EQ(t.Text(O::row, O::hasPassword), "0");
     EXPECT_EQ(t.Text(O::row, O::hasDescription), "1");
     EXPECT_EQ(t.Text(O::row, O::description), "");

@@ -90,14 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "The study is locked until 05/03/2012 - 14:07"},
         LockCase{"LockAfter2038", true, HeadBytes(1, ui::MakeDate(2040, 6, 1, 12, 30) / 60), false,
                  "Study locked - Botany", "The study is locked until 01/06/2040 - 12:30"},
-        // Any other lock byte refuses the study, naming the time in the four
-        // bytes after it, even a time that is over.
-        LockCase{"LockByteTwo", true, HeadBytes(2, kNow + 7), false, "Study locked - Botany",
-                 "The study is locked until 05/03/2012 - 14:07"},
-        LockCase{"LockByte255Over", true, HeadBytes(255, kNow - 60), false, "Study locked - Botany",
-                 "The study is locked until 05/03/2012 - 13:00"},
-        LockCase{"LockByteTwoAtTheEnd", true, Cut(HeadBytes(2, kNow + 7), 7), false, "Study locked - Botany",
-                 "The study is locked until 23/01/6053 - 02:07"},
+        // The reader takes only a lock byte of 1 as a lock, and so does the check.
+        LockCase{"LockByteTwo", true, HeadBytes(2, kNow + 7), true, "", ""},
         // Ending before the lock byte: not locked.
         LockCase{"CutBeforeLockByte", true, Cut(HeadBytes(0, 0), 4), true, "", ""},
         // Ending inside the lock time: the missing bytes read as 0, the time as the addend.
