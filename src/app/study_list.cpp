@@ -12,6 +12,7 @@
 #include "ui/language.h"
 #include "ui/text_ops.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace app {
@@ -143,6 +144,15 @@ void ShowStudyTotal()
     ui::SetText(StudyTotalLabel, ui::Text(TotalText) + ui::Str(ui::CountItems(StudyList)));
 }
 
+namespace {
+
+bool HasControlCharacter(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
+
+}  // namespace
+
 void RefreshStudyList()
 {
     {
@@ -151,6 +161,9 @@ void RefreshStudyList()
         if (ui::ListDirectory(StudyFolder, "*.qzm", names)) {
             ui::ClearItems(StudyList);
             for (const std::string& fileName : names) {
+                // A row's cells travel joined by line feeds, so a name holding a
+                // control character (possible on Linux) would split into wrong cells.
+                if (HasControlCharacter(fileName)) continue;
                 const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
                 if (const auto cells = ReadStudyListCells(StudyFolder + fileName, studyName)) {
                     ui::AddItem(StudyList, -1, JoinCells(*cells));

@@ -34,6 +34,8 @@ TEST_F(StudyListFill, ListsSoundStudiesAndLeavesOutEverythingElse)
     std::vector<std::uint8_t> test = StudyBytes({.name = "HalfTest", .type = StudyType::Test});
     test.resize(test.size() - 8 - 3);
     WriteFile("Data/HalfTest.qzm", test);
+    // A name whose line feed would split the row's cells.
+    WriteFile("Data/Line\nFeed.qzm", StudyBytes({.name = "Line\nFeed"}));
     // A folder named like a study.
     ASSERT_TRUE(ui::CreateDirectory(root_ + "Data/Folder.qzm"));
 
