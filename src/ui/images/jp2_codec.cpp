@@ -169,7 +169,10 @@ bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out)
     RawImage result;
     bool ok = opj_setup_decoder(codec, &parameters) && opj_read_header(stream, codec, &image) && image != nullptr &&
               SizeAcceptable(static_cast<int64_t>(image->x1) - image->x0, static_cast<int64_t>(image->y1) - image->y0) &&
-              opj_decode(codec, stream, image) && opj_end_decompress(codec, stream) && errors == 0;
+              // OpenJPEG makes room for every component it is told of: only grey, grey and
+              // alpha, colour, and colour and alpha are pictures of ours.
+              image->numcomps >= 1 && image->numcomps <= 4 && opj_decode(codec, stream, image) &&
+              opj_end_decompress(codec, stream) && errors == 0;
     if (ok) ok = Convert(*image, result);
     if (image != nullptr) opj_image_destroy(image);
     opj_destroy_codec(codec);

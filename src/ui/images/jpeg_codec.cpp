@@ -4,6 +4,7 @@
 // outside its own frame, and no C++ object lives across the jump.
 #include "ui/images/codecs.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -27,11 +28,14 @@ void ErrorExit(j_common_ptr info)
 
 void SilentMessage(j_common_ptr) {}
 
-// libjpeg pads a file that ends early with a made-up end marker and goes on
-// with a warning; for us a cut-off picture is a broken one.
+// libjpeg pads a file that ends early with a made-up end marker, and a scan
+// whose data stops before its last block with zeros, and goes on with a
+// warning; for us a cut-off picture is a broken one.
 void EmitMessage(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) ErrorExit(info);
+    if (level < 0 && (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER)) {
+        ErrorExit(info);
+    }
     if (level < 0) ++info->err->num_warnings;
 }
 
@@ -42,6 +46,20 @@ JpegError* InstallErrors(JpegError& error)
     error.base.output_message = SilentMessage;
     error.base.emit_message = EmitMessage;
     return &error;
+}
+
+// Every 8 x 8 block of a component costs at least one bit of Huffman-coded
+// data, so a file far too short for the size it claims is refused before the
+// picture's buffers are made. (Arithmetic coding has no such floor.)
+bool LongEnough(const jpeg_decompress_struct& info, size_t size)
+{
+    if (info.arith_code) return true;
+    uint64_t fewest = UINT64_MAX;
+    for (int k = 0; k < info.num_components; ++k) {
+        const jpeg_component_info& component = info.comp_info[k];
+        fewest = std::min<uint64_t>(fewest, uint64_t{component.width_in_blocks} * component.height_in_blocks);
+    }
+    return fewest / 8 <= size;
 }
 
 struct DecodeContext {
@@ -63,6 +81,12 @@ bool RunDecode(DecodeContext* c)
     }
     jpeg_mem_src(&c->info, c->data, static_cast<unsigned long>(c->size));
     jpeg_read_header(&c->info, TRUE);
+    // A progressive picture gets a buffer for all its blocks as the decoding
+    // starts, so a made-up size is refused before that.
+    if (!SizeAcceptable(c->info.image_width, c->info.image_height) || !LongEnough(c->info, c->size)) {
+        jpeg_destroy_decompress(&c->info);
+        return false;
+    }
     const bool cmyk = c->info.jpeg_color_space == JCS_CMYK || c->info.jpeg_color_space == JCS_YCCK;
     c->info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_start_decompress(&c->info);

@@ -45,6 +45,10 @@ bool RunDecode(ReadContext* c)
     const png_uint_32 width = png_get_image_width(c->png, c->info);
     const png_uint_32 height = png_get_image_height(c->png, c->info);
     if (!SizeAcceptable(width, height)) return false;
+    // Deflate packs at most 1032 bytes into one, so a file far too short for the
+    // size it claims is refused before the picture's buffers are made.
+    const uint64_t rawBytes = uint64_t{height} * (png_get_rowbytes(c->png, c->info) + 1);
+    if (rawBytes / 1032 > c->size) return false;
     const int colourType = png_get_color_type(c->png, c->info);
     const bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(c->png, c->info, PNG_INFO_tRNS) != 0;
 

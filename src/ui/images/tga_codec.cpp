@@ -86,6 +86,11 @@ bool DecodeTga(const uint8_t* data, size_t size, RawImage& out)
     };
 
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    // The pixels must be there before room is made for them: one stored pixel
+    // each, or at most 128 for every run-length packet.
+    const size_t left = size - in.position;
+    if (!rle && count > left / pixelBytes) return false;
+    if (rle && count > left / (1 + pixelBytes) * 128) return false;
     std::vector<uint32_t> stored(count);
     for (size_t i = 0; i < count;) {
         const uint8_t* p = nullptr;
