@@ -118,6 +118,7 @@ QImage Decode(const uint8_t* data, size_t size)
         decoded = codecs::DecodeTga(data, size, raw);
         break;
     case codecs::Format::Bmp:
+        if (!codecs::BmpDataComplete(data, size)) return {};
         return DecodeWithQt(data, size, "bmp");
     case codecs::Format::Ico:
         return DecodeWithQt(data, size, "ico");

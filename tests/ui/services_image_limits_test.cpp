@@ -1,6 +1,7 @@
 // Pictures that lie: files cut short in ways the decoders would paper over, and
 // small files that claim huge sizes. Each one is refused, leaves the number as
 // it was, and costs no more memory than a picture of its real size.
+#include "services_temp_folder.h"
 #include "ui/files.h"
 #include "ui/images.h"
 #include "ui/images/codecs.h"
@@ -71,6 +72,11 @@ void Append32Big(std::vector<uint8_t>& b, uint32_t v)
 {
     Append16Big(b, v >> 16);
     Append16Big(b, v & 0xFFFF);
+}
+
+void Append32Little(std::vector<uint8_t>& b, uint32_t v)
+{
+    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
 }
 
 // Offset of the first JPEG marker `code` (0xFFxx) after the start marker.
@@ -229,6 +235,55 @@ TEST_F(ServicesImageLimits, JpegWhoseScanStopsEarlyIsRefused)
     cut.push_back(0xFF);
     cut.push_back(0xD9);
     ExpectRefused("scan cut in half", cut);
+}
+
+TEST_F(ServicesImageLimits, BmpCutShortIsRefused)
+{
+    ServicesTempFolder dir;
+    ASSERT_TRUE(ui::CreateImage(A + 1, 30, 20, 24, Rgb(90, 80, 70)));
+    ASSERT_TRUE(ui::SaveImage(A + 1, dir / "p.bmp", ui::ImageFormat::Bmp));
+    ui::FreeImage(A + 1);
+    std::vector<uint8_t> good;
+    ASSERT_TRUE(ui::ReadWholeFile(dir / "p.bmp", good));
+    for (size_t keep : {size_t{54}, size_t{54 + 92}, good.size() / 2, good.size() - 1}) {
+        ExpectRefused("BMP cut to " + std::to_string(keep) + " bytes",
+                      {good.begin(), good.begin() + static_cast<long>(keep)});
+    }
+    ASSERT_TRUE(ui::DecodeImage(A, good));
+    EXPECT_EQ(ui::ImagePixel(A, 29, 19), Rgba(90, 80, 70, 255));
+}
+
+// A 4 x 2 picture of 8 bits with two colours (red, green), run-length encoded.
+std::vector<uint8_t> RunLengthBmp(const std::vector<uint8_t>& stream)
+{
+    std::vector<uint8_t> b = {'B', 'M'};
+    Append32Little(b, static_cast<uint32_t>(62 + stream.size()));
+    Append32Little(b, 0);
+    Append32Little(b, 62);  // where the pixels start
+    for (uint32_t v : {40u, 4u, 2u}) Append32Little(b, v);
+    b.insert(b.end(), {1, 0, 8, 0});  // one plane, 8 bits
+    for (uint32_t v : {1u, static_cast<uint32_t>(stream.size()), 2835u, 2835u, 2u, 0u}) Append32Little(b, v);
+    b.insert(b.end(), {0, 0, 255, 0, /**/ 0, 255, 0, 0});  // red, green (blue first)
+    b.insert(b.end(), stream.begin(), stream.end());
+    return b;
+}
+
+TEST_F(ServicesImageLimits, RunLengthBmpMustReachItsEnd)
+{
+    // Bottom row: a run of four greens. Top row: red, green, red, green written out.
+    const std::vector<uint8_t> stream = {4, 1, 0, 0, /**/ 0, 4, 0, 1, 0, 1, 0, 0, /**/ 0, 1};
+    ASSERT_TRUE(ui::DecodeImage(A, RunLengthBmp(stream)));
+    EXPECT_EQ(ui::ImageWidth(A), 4);
+    EXPECT_EQ(ui::ImagePixel(A, 0, 1), Rgba(0, 255, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(A, 0, 0), Rgba(255, 0, 0, 255));
+    EXPECT_EQ(ui::ImagePixel(A, 3, 0), Rgba(0, 255, 0, 255));
+
+    ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
+    // Qt's reader shows most of these with blank pixels where the stream ran out.
+    for (long keep : {1, 4, 5, 7, 10}) {
+        ExpectRefused("stream cut to " + std::to_string(keep) + " bytes",
+                      RunLengthBmp({stream.begin(), stream.begin() + keep}));
+    }
 }
 
 }  // namespace

@@ -28,6 +28,11 @@ enum class Format { Unknown, Jpeg, Png, Tiff, Jp2, Bmp, Ico, Tga };
 // recognised by a plausible header).
 Format Detect(const uint8_t* data, size_t size);
 
+// BMP is decoded by Qt, which takes a file cut short as a picture whose
+// missing rows stay blank. True when the pixel data the header promises is
+// all there (rows for plain pictures, a whole run-length stream otherwise).
+bool BmpDataComplete(const uint8_t* data, size_t size);
+
 bool DecodeJpeg(const uint8_t* data, size_t size, RawImage& out);
 bool DecodePng(const uint8_t* data, size_t size, RawImage& out);
 bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out);
