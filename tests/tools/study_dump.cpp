@@ -13,6 +13,7 @@
 //
 // Exit code 0 on success, 1 when the file is not loaded or not saved, 2 on bad
 // arguments or JSON.
+#include "studyfile/byte_buffer.h"
 #include "studyfile/image_block.h"
 #include "studyfile/study_file.h"
 #include "studyfile/study_table.h"
@@ -135,25 +136,6 @@ private:
         return Json{static_cast<std::int64_t>(std::stoll(text_.substr(start, at_ - start)))};
     }
 
-    static void AppendUtf8(std::string& out, std::uint32_t c)
-    {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-
     std::optional<std::uint32_t> Hex4()
     {
         if (at_ + 4 > text_.size()) return std::nullopt;
@@ -192,15 +174,16 @@ private:
             case 'r': out += '\r'; break;
             case 't': out += '\t'; break;
             case 'u': {
+                // A \u escape is a UTF-16 unit; a surrogate pair takes two escapes.
                 auto unit = Hex4();
                 if (!unit) return std::nullopt;
-                std::uint32_t code = *unit;
-                if (code >= 0xD800 && code <= 0xDBFF && Word("\\u")) {
+                std::u16string units(1, static_cast<char16_t>(*unit));
+                if (*unit >= 0xD800 && *unit <= 0xDBFF && Word("\\u")) {
                     auto low = Hex4();
                     if (!low || *low < 0xDC00 || *low > 0xDFFF) return std::nullopt;
-                    code = 0x10000 + ((code - 0xD800) << 10) + (*low - 0xDC00);
+                    units += static_cast<char16_t>(*low);
                 }
-                AppendUtf8(out, code);
+                out += Utf16ToUtf8(units);
                 break;
             }
             default: return std::nullopt;
