@@ -306,10 +306,27 @@ void RemoveItem(int control, int position)
     QWidget* w = rec->widget;
     const QSignalBlocker blocker(w);
     switch (rec->kind) {
-    case ControlKind::List: delete Row(static_cast<QTreeWidget*>(w), position); break;
+    case ControlKind::List: {
+        auto* list = static_cast<QTreeWidget*>(w);
+        QTreeWidgetItem* row = Row(list, position);
+        if (!row) break;
+        // Qt hands the selection of a removed row on to a neighbour in a
+        // single-selection list; a row the user never chose must not become
+        // the one a Ctrl+Del acts on next.
+        QList<QTreeWidgetItem*> selected = list->selectedItems();
+        selected.removeAll(row);
+        delete row;
+        if (list->selectedItems().size() != selected.size()) {
+            list->clearSelection();
+            for (QTreeWidgetItem* item : selected) item->setSelected(true);
+        }
+        break;
+    }
     case ControlKind::Combo: {
         auto* combo = static_cast<QComboBox*>(w);
         if (position < 0 || position >= combo->count()) break;
+        // Removing the chosen entry leaves nothing chosen, as Qt would choose another.
+        if (position == combo->currentIndex()) rec->comboIndexSet = false;
         combo->removeItem(position);
         if (!rec->comboIndexSet) combo->setCurrentIndex(-1);
         break;

@@ -160,6 +160,12 @@ TEST_F(WindowControls, ComboStartsWithNothingChosen)
     EXPECT_EQ(ui::GetText(1), "cm");
     EXPECT_EQ(ui::GetItemText(1, 0), "first");
     EXPECT_EQ(ui::GetItemText(1, 9), "");
+    ui::RemoveItem(1, 1);  // an entry in front goes: the chosen one stays chosen
+    EXPECT_EQ(ui::GetText(1), "cm");
+    ui::RemoveItem(1, ui::GetState(1));  // the chosen entry goes: none is chosen, not its neighbour
+    EXPECT_EQ(ui::GetState(1), -1);
+    ui::AddItem(1, -1, "feet");
+    EXPECT_EQ(ui::GetState(1), -1);
     ui::ClearItems(1);
     ui::AddItem(1, -1, "again");
     EXPECT_EQ(ui::GetState(1), -1);

@@ -85,6 +85,26 @@ TEST_F(WindowLists, CurrentRowIsTheFirstSelectedRow)
     EXPECT_EQ(ui::GetText(2), "");
 }
 
+TEST_F(WindowLists, RemovingARowSelectsNoOtherRow)
+{
+    ui::MakeList(0, 25, 5, 5, 300, 60, "Term", 200);  // one row at a time
+    for (const char* row : {"atom", "ion", "quark"}) ui::AddItem(25, -1, row);
+    ui::SetState(25, 1);
+    ui::RemoveItem(25, 1);
+    EXPECT_EQ(ui::GetState(25), -1);
+    EXPECT_EQ(ui::GetItemState(25, 1), 0);
+    ui::SetState(25, 1);
+    ui::RemoveItem(25, 0);  // another row goes: the selected row stays selected
+    EXPECT_EQ(ui::GetState(25), 0);
+    EXPECT_EQ(ui::GetText(25), "quark");
+
+    ui::SetItemState(2, 0, ui::ItemSelected);
+    ui::SetItemState(2, 2, ui::ItemSelected);
+    ui::RemoveItem(2, 0);
+    EXPECT_EQ(ui::GetState(2), 1);
+    EXPECT_EQ(ui::GetItemState(2, 0), 0);
+}
+
 TEST_F(WindowLists, CheckListKeepsSelectionAndCheckApart)
 {
     ui::MakeList(0, 36, 5, 5, 300, 100, "Choice", 200, ui::ListCheckBoxes | ui::ListMultiSelect);
