@@ -1,6 +1,8 @@
 #include "studyfile/byte_buffer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -8,58 +10,160 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-// Converts a stream of UTF-16 code units, one at a time.
-class Utf16Decoder {
-public:
-    explicit Utf16Decoder(std::string& out) : out_(out) {}
-    void Put(char16_t unit)
-    {
-        const char32_t u = unit;
-        if (pendingHigh_) {
-            if (IsLowSurrogate(u)) {
-                AppendUtf8(out_, 0x10000 + ((pendingHigh_ - 0xD800) << 10) + (u - 0xDC00));
-                pendingHigh_ = 0;
-                return;
-            }
-            AppendUtf8(out_, kReplacement);
-            pendingHigh_ = 0;
-        }
-        if (IsHighSurrogate(u)) pendingHigh_ = u;
-        else if (IsLowSurrogate(u)) AppendUtf8(out_, kReplacement);
-        else AppendUtf8(out_, u);
-    }
-    void Finish()
-    {
-        if (pendingHigh_) AppendUtf8(out_, kReplacement);
-        pendingHigh_ = 0;
-    }
+std::size_t Utf8Length(char32_t c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
 
-private:
-    std::string& out_;
-    char32_t pendingHigh_ = 0;
-};
+// Writes c at out and returns the position after it.
+char* PutUtf8(char* out, char32_t c)
+{
+    if (c < 0x80) {
+        *out++ = static_cast<char>(c);
+    } else if (c < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+// Hands each character of count UTF-16 units (unit(i) gives unit i) to emit;
+// a lone surrogate is handed on as U+FFFD.
+template <class Unit, class Emit>
+void ForEachUtf16Character(std::size_t count, Unit unit, Emit emit)
+{
+    char32_t pendingHigh = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char32_t u = unit(i);
+        if (pendingHigh != 0) {
+            if (IsLowSurrogate(u)) {
+                emit(0x10000 + ((pendingHigh - 0xD800) << 10) + (u - 0xDC00));
+                pendingHigh = 0;
+                continue;
+            }
+            emit(kReplacement);
+            pendingHigh = 0;
+        }
+        if (IsHighSurrogate(u)) pendingHigh = u;
+        else if (IsLowSurrogate(u)) emit(kReplacement);
+        else emit(u);
+    }
+    if (pendingHigh != 0) emit(kReplacement);
+}
+
+// The UTF-8 text of count UTF-16 units, sized exactly: one pass measures, one writes.
+template <class Unit>
+std::string Utf16UnitsToUtf8(std::size_t count, Unit unit)
+{
+    std::size_t length = 0;
+    ForEachUtf16Character(count, unit, [&length](char32_t c) { length += Utf8Length(c); });
+    std::string out(length, '\0');
+    char* at = out.data();
+    ForEachUtf16Character(count, unit, [&at](char32_t c) { at = PutUtf8(at, c); });
+    return out;
+}
+
+// Decodes the UTF-8 character that starts at utf8[i] (i < utf8.size()) and
+// moves i past it. A malformed sequence gives one U+FFFD and resumes at the
+// first byte that does not fit. Never more characters than bytes, and a
+// character outside the BMP (two UTF-16 units) always takes four bytes.
+char32_t NextUtf8Character(std::string_view utf8, std::size_t& i)
+{
+    const std::size_t n = utf8.size();
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    std::size_t need = 0;
+    char32_t c = b0;
+    char32_t min = 0;
+    if (b0 >= 0xC2 && b0 <= 0xDF) { need = 1; c = b0 & 0x1F; min = 0x80; }
+    else if (b0 >= 0xE0 && b0 <= 0xEF) { need = 2; c = b0 & 0x0F; min = 0x800; }
+    else if (b0 >= 0xF0 && b0 <= 0xF4) { need = 3; c = b0 & 0x07; min = 0x10000; }
+    else if (b0 >= 0x80) c = kReplacement;  // a stray continuation or invalid lead byte
+    std::size_t length = 1;
+    if (need > 0) {
+        bool ok = true;
+        for (std::size_t k = 1; k <= need; ++k) {
+            if (i + k >= n || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) {
+                ok = false;
+                length = k;
+                break;
+            }
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        }
+        if (ok) length = need + 1;
+        if (!ok || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
+    }
+    i += length;
+    return c;
+}
+
+// Hands the UTF-16 unit or units of c to put.
+template <class Put>
+void PutUtf16(char32_t c, Put put)
+{
+    if (c >= 0x10000) {
+        put(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        put(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    } else {
+        put(static_cast<char16_t>(c));
+    }
+}
+
+std::uint64_t Load64(const void* at)
+{
+    std::uint64_t value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+// Word-at-a-time scanning reads eight bytes as four little-endian words.
+constexpr bool kWordLanes = std::endian::native == std::endian::little;
+
+constexpr std::uint64_t kLow16 = 0x0001000100010001u;
+constexpr std::uint64_t kHigh16 = 0x8000800080008000u;
+constexpr std::uint64_t kLow8 = 0x0101010101010101u;
+constexpr std::uint64_t kHigh8 = 0x8080808080808080u;
+
+// Some 16-bit lane of x is 0.
+constexpr bool HasZeroWord(std::uint64_t x) { return ((x - kLow16) & ~x & kHigh16) != 0; }
+// Some byte of x is 0.
+constexpr bool HasZeroByte(std::uint64_t x) { return ((x - kLow8) & ~x & kHigh8) != 0; }
+
+// The stored word gives a UTF-16 unit below 0x80.
+constexpr bool StoredIsAscii(std::uint32_t stored) { return ((stored + CodedTextShift) & 0xFF80) == 0; }
+// All four stored words of x give units below 0x80 (the shift added lane by
+// lane, without carries between lanes).
+constexpr bool StoredAreAscii(std::uint64_t x)
+{
+    const std::uint64_t shifted = ((x & ~kHigh16) + kLow16 * CodedTextShift) ^ (x & kHigh16);
+    return (shifted & 0xFF80FF80FF80FF80u) == 0;
+}
+
+// How many leading bytes of text are ASCII other than the shift character,
+// the bytes a CodedText stores one word each without decoding.
+std::size_t PlainAsciiPrefix(std::string_view text)
+{
+    const char* at = text.data();
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t x = Load64(at + i);
+        if ((x & kHigh8) != 0 || HasZeroByte(x ^ (kLow8 * CodedTextShift))) break;
+    }
+    while (i < n && static_cast<unsigned char>(at[i]) < 0x80 && at[i] != static_cast<char>(CodedTextShift)) ++i;
+    return i;
+}
 
 }  // namespace
 
@@ -67,51 +171,14 @@ std::u16string Utf8ToUtf16(std::string_view utf8)
 {
     std::u16string out;
     out.reserve(utf8.size());
-    const std::size_t n = utf8.size();
     std::size_t i = 0;
-    while (i < n) {
-        const auto b0 = static_cast<unsigned char>(utf8[i]);
-        std::size_t need = 0;
-        char32_t c = b0;
-        char32_t min = 0;
-        if (b0 >= 0xC2 && b0 <= 0xDF) { need = 1; c = b0 & 0x1F; min = 0x80; }
-        else if (b0 >= 0xE0 && b0 <= 0xEF) { need = 2; c = b0 & 0x0F; min = 0x800; }
-        else if (b0 >= 0xF0 && b0 <= 0xF4) { need = 3; c = b0 & 0x07; min = 0x10000; }
-        else if (b0 >= 0x80) c = kReplacement;  // a stray continuation or invalid lead byte
-        std::size_t length = 1;
-        if (need > 0) {
-            // A malformed sequence becomes one U+FFFD and resumes at the first byte that does not fit.
-            bool ok = true;
-            for (std::size_t k = 1; k <= need; ++k) {
-                if (i + k >= n || (static_cast<unsigned char>(utf8[i + k]) & 0xC0) != 0x80) {
-                    ok = false;
-                    length = k;
-                    break;
-                }
-                c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-            }
-            if (ok) length = need + 1;
-            if (!ok || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = kReplacement;
-        }
-        i += length;
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
-        }
-    }
+    while (i < utf8.size()) PutUtf16(NextUtf8Character(utf8, i), [&out](char16_t unit) { out += unit; });
     return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16)
 {
-    std::string out;
-    out.reserve(utf16.size());
-    Utf16Decoder decoder(out);
-    for (char16_t unit : utf16) decoder.Put(unit);
-    decoder.Finish();
-    return out;
+    return Utf16UnitsToUtf8(utf16.size(), [utf16](std::size_t i) { return utf16[i]; });
 }
 
 // ---------------------------------------------------------------------------
@@ -151,15 +218,45 @@ std::uint32_t ByteReader::Long()
 
 std::string ByteReader::CodedText()
 {
-    std::string out;
-    Utf16Decoder decoder(out);
-    for (;;) {
-        const std::uint16_t stored = Word();
-        if (stored == 0) break;  // the end mark, or the end of the bytes
-        decoder.Put(static_cast<char16_t>(stored + CodedTextShift));
+    // Find the end mark first, noting whether every character is ASCII; such a
+    // text (nearly every text of a study) is the low bytes plus the shift.
+    const std::uint8_t* const words = bytes_.data() + position_;
+    const std::size_t available = Remaining() / 2;
+    std::size_t count = 0;
+    bool ascii = true;
+    if constexpr (kWordLanes) {
+        for (; count + 4 <= available; count += 4) {
+            const std::uint64_t x = Load64(words + 2 * count);
+            if (HasZeroWord(x)) break;
+            ascii = ascii && StoredAreAscii(x);
+        }
     }
-    decoder.Finish();
-    return out;
+    const auto stored = [words](std::size_t i) {
+        return static_cast<std::uint16_t>(words[2 * i] | (words[2 * i + 1] << 8));
+    };
+    for (; count < available; ++count) {
+        const std::uint16_t word = stored(count);
+        if (word == 0) break;
+        ascii = ascii && StoredIsAscii(word);
+    }
+    // A text without its end mark runs to the end of the bytes.
+    if (count < available) {
+        position_ += 2 * count + 2;
+    } else {
+        position_ = bytes_.size();
+        pastEnd_ = true;
+    }
+
+    if (ascii) {
+        std::string out(count, '\0');
+        char* at = out.data();
+        for (std::size_t i = 0; i < count; ++i)
+            at[i] = static_cast<char>(static_cast<std::uint8_t>(words[2 * i] + CodedTextShift));
+        return out;
+    }
+    return Utf16UnitsToUtf8(count, [&stored](std::size_t i) {
+        return static_cast<char16_t>(stored(i) + CodedTextShift);
+    });
 }
 
 void ByteReader::SkipCodedText()
@@ -218,11 +315,30 @@ void ByteWriter::Long(std::int64_t value)
 
 void ByteWriter::CodedText(std::string_view utf8)
 {
-    for (char16_t unit : Utf8ToUtf16(utf8)) {
-        if (unit == CodedTextShift) continue;
-        Word(static_cast<std::uint16_t>(unit - CodedTextShift));
+    // A UTF-8 byte never gives more than one UTF-16 unit, so room for one word
+    // per byte and the end mark is enough; what is left over is cut at the end.
+    const std::size_t start = bytes_.size();
+    bytes_.resize(start + 2 * utf8.size() + 2);
+    std::uint8_t* at = bytes_.data() + start;
+    const auto store = [&at](std::uint16_t word) {
+        *at++ = static_cast<std::uint8_t>(word & 0xFF);
+        *at++ = static_cast<std::uint8_t>(word >> 8);
+    };
+    const auto put = [&store](char16_t unit) {
+        if (unit != CodedTextShift) store(static_cast<std::uint16_t>(unit - CodedTextShift));
+    };
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        // A run of ASCII without the shift character, stored without decoding.
+        const std::size_t plain = PlainAsciiPrefix(utf8.substr(i));
+        for (const std::size_t end = i + plain; i < end; ++i)
+            store(static_cast<std::uint16_t>(static_cast<unsigned char>(utf8[i]) - CodedTextShift));
+        if (i == utf8.size()) break;
+        // Then one character the slow way (the shift character, or one not ASCII).
+        PutUtf16(NextUtf8Character(utf8, i), put);
     }
-    Word(0);
+    store(0);
+    bytes_.resize(static_cast<std::size_t>(at - bytes_.data()));
 }
 
 void ByteWriter::OptionalText(bool present, std::string_view utf8)

@@ -66,6 +66,77 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"MalformedUtf8", "a\xFF", {0x61 - 7, 0xFFFD - 7, 0}, "a\xEF\xBF\xBD"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
+// Longer texts, where ASCII runs are copied several characters at a time: a
+// character that needs decoding anywhere in a run, at or across the edges of
+// each group of eight bytes, must come out the same as on its own.
+struct LongTextCase {
+    const char* name;
+    std::string text;
+    std::u16string units;  // the UTF-16 units stored, each shifted; the shift character is left out
+    std::string readBack;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os) { *os << PrintableText(c.text); }
+
+class LongCodedTextCases : public testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongCodedTextCases, WritesEveryUnitShiftedAndReadsThemBack)
+{
+    const LongTextCase& c = GetParam();
+    ByteWriter out;
+    out.Byte(0x5A);  // texts rarely start on an even position in a file
+    out.CodedText(c.text);
+    std::vector<std::uint8_t> expected = {0x5A};
+    for (char16_t unit : c.units) {
+        const auto part = Words({static_cast<std::uint16_t>(unit - CodedTextShift)});
+        expected.insert(expected.end(), part.begin(), part.end());
+    }
+    expected.push_back(0);
+    expected.push_back(0);
+    EXPECT_EQ(out.Bytes(), expected);
+
+    ByteReader in(out.Bytes());
+    in.Skip(1);
+    EXPECT_EQ(in.CodedText(), c.readBack);
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_FALSE(in.PastEnd());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Encoding, LongCodedTextCases,
+    testing::Values(
+        LongTextCase{"AsciiOfManyGroups", "The quick brown fox jumps over the lazy dog",
+                     u"The quick brown fox jumps over the lazy dog", "The quick brown fox jumps over the lazy dog"},
+        LongTextCase{"Latin1AfterEightAscii", "abcdefgh\xC3\xA6ij", u"abcdefgh\u00E6ij", "abcdefgh\xC3\xA6ij"},
+        LongTextCase{"Latin1LastOfFirstGroup", "abc\xC3\xA6xyz", u"abc\u00E6xyz", "abc\xC3\xA6xyz"},
+        LongTextCase{"Latin1FirstThenAscii", "\xC3\xA6" "abcdefghijkl", u"\u00E6abcdefghijkl", "\xC3\xA6" "abcdefghijkl"},
+        LongTextCase{"OutsideBmpInsideARun", "abcdefg\xF0\x9F\x98\x80hijklmn", u"abcdefg\U0001F600hijklmn",
+                     "abcdefg\xF0\x9F\x98\x80hijklmn"},
+        LongTextCase{"ShiftCharacterInsideARun", "abcdefghij\x07klmnopqrs", u"abcdefghijklmnopqrs", "abcdefghijklmnopqrs"},
+        LongTextCase{"BelowShiftInsideARun", std::string("abcdefghij\x01\x06klmnop", 18),
+                     std::u16string(u"abcdefghij\x01\x06klmnop", 18), std::string("abcdefghij\x01\x06klmnop", 18)},
+        LongTextCase{"MalformedAfterARun", "abcdefghijkl\xE2\x82zz", u"abcdefghijkl\uFFFDzz", "abcdefghijkl\xEF\xBF\xBDzz"}),
+    [](const testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
+
+TEST(CodedText, LoneSurrogatesAfterAnAsciiRunBecomeReplacementCharacters)
+{
+    const auto bytes = Words({0x61 - 7, 0x62 - 7, 0x63 - 7, 0x64 - 7, 0x65 - 7, 0xDC00 - 7, 0x66 - 7, 0x67 - 7,
+                              0x68 - 7, 0xD800 - 7, 0});
+    ByteReader in(bytes);
+    EXPECT_EQ(in.CodedText(), "abcde\xEF\xBF\xBD" "fgh\xEF\xBF\xBD");
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_FALSE(in.PastEnd());
+}
+
+TEST(CodedText, ALongTextWithoutAZeroWordEndsAtTheEndOfTheBytes)
+{
+    const auto bytes = Words({0x61 - 7, 0x62 - 7, 0x63 - 7, 0x64 - 7, 0x65 - 7, 0x66 - 7, 0x67 - 7, 0x68 - 7});
+    ByteReader in(bytes);
+    EXPECT_EQ(in.CodedText(), "abcdefgh");
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_TRUE(in.PastEnd());
+}
+
 TEST(CodedText, LoneSurrogatesFromAFileBecomeReplacementCharacters)
 {
     const auto bytes = Words({0xD800 - 7, 0x41 - 7, 0xDC00 - 7, 0xD83D - 7, 0});
