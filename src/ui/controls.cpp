@@ -696,6 +696,14 @@ void SetFocus(int control)
 {
     ControlRec* rec = FindControl(control);
     if (!rec) return;
+    // A disabled window (under a progress window or a dialog) takes no focus
+    // now; remember the choice so that enabling the window gives it to this
+    // control rather than to the one that had it before.
+    WindowRec* window = FindWindow(ControlWindow(control));
+    if (window && !window->widget->isEnabled()) {
+        window->savedFocus = rec->widget;
+        return;
+    }
     rec->widget->setFocus(Qt::OtherFocusReason);
 }
 

@@ -226,6 +226,20 @@ TEST_F(WindowDialogFocus, FieldLosesTheFocusWhileTheDialogIsOpenAndGetsItBack)
     EXPECT_EQ(ui::FocusedControl(), 218);
 }
 
+// The program may move the focus while its window is disabled (a command that
+// ends with the list focused while the progress window is still up): enabling
+// the window then gives the focus to that control, not to the earlier one.
+TEST_F(WindowDialogFocus, FocusSetWhileDisabledIsWhereItComesBack)
+{
+    ui::SetFocus(218);
+    Settle();
+    ui::DisableWindow(21);
+    ui::SetFocus(197);
+    ui::EnableWindow(21);
+    Settle();
+    EXPECT_EQ(ui::FocusedControl(), 197);
+}
+
 TEST_F(WindowDialogFocus, HiddenWindowKeepsItsFocusForWhenItShowsAgain)
 {
     ui::SetFocus(197);
