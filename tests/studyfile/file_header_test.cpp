@@ -3,7 +3,7 @@
 // short, and reading the head of a file on disk.
 #include "studyfile/file_header.h"
 
-#include "studyfile_temp_folder.h"
+#include "common/temp_folder.h"
 #include "text/printable_case.h"
 
 #include <gtest/gtest.h>
@@ -386,14 +386,14 @@ TEST(StudyHeadParse, UnknownTypeCodeReadsTheHeaderOnly)
 
 TEST(ReadStudyHead, MissingFileIsNotLoaded)
 {
-    StudyfileTempFolder dir;
+    TempFolder dir("studyfile");
     EXPECT_FALSE(ReadStudyHead(dir / "nothing.qzm").loaded);
     EXPECT_FALSE(ReadStudyHead(dir.path()).loaded);  // a folder
 }
 
 TEST(ReadStudyHead, GivesTheListColumnsOfATest)
 {
-    StudyfileTempFolder dir;
+    TempFolder dir("studyfile");
     TextTable t = FullTable(StudyType::Test);
     t.SetNumber(H::row, H::questionCount, 9);
     Bytes file;
@@ -413,7 +413,7 @@ TEST(ReadStudyHead, GivesTheListColumnsOfATest)
 
 TEST(ReadStudyHead, ReadsAHeadLongerThanItsFirstPart)
 {
-    StudyfileTempFolder dir;
+    TempFolder dir("studyfile");
     TextTable t = FullTable(StudyType::AllTypes);
     const std::string longText(50000, 'x');  // two such texts pass the first 64 KiB
     t.SetText(O::row, O::description, longText);

@@ -2,7 +2,7 @@
 // black), writing a held picture or a picture file, and blocks that lie.
 #include "studyfile/image_block.h"
 
-#include "studyfile_temp_folder.h"
+#include "common/temp_folder.h"
 #include "ui/colour.h"
 #include "ui/images.h"
 
@@ -139,7 +139,7 @@ TEST_F(ImageBlocks, NoPictureWhenNothingIsHeld)
 
 TEST_F(ImageBlocks, APictureFileKeepsItsAlphaOnlyWhenItHasOne)
 {
-    StudyfileTempFolder dir;
+    TempFolder dir("studyfile");
     ASSERT_TRUE(ui::CreateImage(kScratchImage, 1, 1, 32, ui::Rgba(10, 20, 30, 100)));
     ASSERT_TRUE(ui::SaveImage(kScratchImage, dir / "alpha.png", ui::ImageFormat::Png));
     ASSERT_TRUE(ui::CreateImage(kScratchImage, 1, 1, 24, ui::Rgb(10, 20, 30)));

@@ -2,7 +2,7 @@
 // the password window driven through scripted events and requesters.
 #include "studyfile/study_access.h"
 
-#include "studyfile_temp_folder.h"
+#include "common/temp_folder.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/events.h"
@@ -164,7 +164,7 @@ protected:
         }
     }
 
-    StudyfileTempFolder dir_;
+    TempFolder dir_{"studyfile"};
     TypingRequesters requesters_;
     PromptSnapshot snapshot_;
     std::string oldFolder_;

@@ -51,7 +51,7 @@ TEST_P(StudyDump, PrintsTheFixtureAndMakesItAgain)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(printed, Text(Fixture(GetParam().json)));
 
-    StudyfileTempFolder dir;
+    TempFolder dir("studyfile");
     const std::string out = dir / "made";
     const auto [saved, saveStatus] = RunCommand("'" + Tool() + "' --save '" + Fixture(GetParam().json) + "' '" + out + "'" +
                                          (GetParam().draft ? " --draft" : ""));
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, StudyDump,
 
 TEST(StudyDumpRefused, AFileThatIsNotLoadedPrintsNothingLoaded)
 {
-    StudyfileTempFolder dir;
+    TempFolder dir("studyfile");
     const std::string bad = dir.Write("bad.qzm", {231, 2, 0});
     const auto [printed, status] = RunCommand("'" + Tool() + "' '" + bad + "'");
     EXPECT_EQ(status, 1);

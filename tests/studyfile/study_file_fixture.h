@@ -3,11 +3,11 @@
 // pictures, and a readable list of the cells in which two tables differ.
 #pragma once
 
+#include "common/temp_folder.h"
 #include "studyfile/file_header.h"
 #include "studyfile/image_block.h"
 #include "studyfile/study_file.h"
 #include "studyfile/study_table.h"
-#include "studyfile_temp_folder.h"
 #include "ui/colour.h"
 #include "ui/filesystem.h"
 #include "ui/images.h"
@@ -46,7 +46,7 @@ protected:
 
     std::string DataPath(const std::string& name) const { return dir_.path() + "Data/" + name; }
 
-    StudyfileTempFolder dir_;
+    TempFolder dir_{"studyfile"};
 
 private:
     std::string savedFolder_;

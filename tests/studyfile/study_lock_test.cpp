@@ -2,7 +2,7 @@
 // and the check against real files with the scripted requesters.
 #include "studyfile/study_lock.h"
 
-#include "studyfile_temp_folder.h"
+#include "common/temp_folder.h"
 #include "ui/dates.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
@@ -129,7 +129,7 @@ protected:
         ui::SetProgramFolder(oldFolder_);
     }
 
-    StudyfileTempFolder dir_;
+    TempFolder dir_{"studyfile"};
     ui::ScriptedRequesters requesters_;
     std::string oldFolder_;
 };

@@ -1,14 +1,13 @@
 #include "text/question_image_html.h"
 
+#include "common/temp_folder.h"
 #include "ui/colour.h"
 #include "ui/images.h"
 #include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,37 +134,15 @@ TEST(WriteQuestionImageHtml, ReportsAFolderThatCannotBeMadeAndSavesNothing)
     EXPECT_TRUE(disk.pictures.empty());
 }
 
-}  // namespace
-
-namespace {
-
-// A fresh folder for one test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quizmora-text-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern + "/";
-    }
-    ~TempFolder()
-    {
-        if (!path_.empty()) std::filesystem::remove_all(path_);
-    }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 constexpr int PictureImage = 9101;
 
 TEST(WriteQuestionImageHtmlOnDisk, SavesTheImageAsAJpegBesideTheDocument)
 {
-    TempFolder temp;
-    ASSERT_FALSE(temp.Path().empty());
+    TempFolder temp("text");
+    ASSERT_FALSE(temp.path().empty());
     ASSERT_TRUE(ui::CreateImage(PictureImage, 40, 30, 24, ui::Rgb(200, 30, 30)));
     int counter = 0;
-    const std::string document = temp.Path() + "Sheet.html";
+    const std::string document = temp.path() + "Sheet.html";
 
     const QuestionImageHtml first = WriteQuestionImageHtml(true, PictureImage, "Birds", document, counter);
     const QuestionImageHtml second = WriteQuestionImageHtml(true, PictureImage, "Birds", document, counter);
@@ -173,9 +150,9 @@ TEST(WriteQuestionImageHtmlOnDisk, SavesTheImageAsAJpegBesideTheDocument)
     EXPECT_TRUE(first.ok);
     EXPECT_TRUE(second.ok);
     EXPECT_EQ(second.html, Tag("Birds/2.jpg"));
-    EXPECT_EQ(second.picturePath, temp.Path() + "Birds/2.jpg");
+    EXPECT_EQ(second.picturePath, temp.path() + "Birds/2.jpg");
     constexpr int Reloaded = 9102;
-    ASSERT_TRUE(ui::LoadImage(Reloaded, temp.Path() + "Birds/1.jpg"));
+    ASSERT_TRUE(ui::LoadImage(Reloaded, temp.path() + "Birds/1.jpg"));
     EXPECT_EQ(ui::ImageWidth(Reloaded), 40);
     EXPECT_EQ(ui::ImageHeight(Reloaded), 30);
     ui::FreeImage(Reloaded);
@@ -184,10 +161,10 @@ TEST(WriteQuestionImageHtmlOnDisk, SavesTheImageAsAJpegBesideTheDocument)
 
 TEST(WriteQuestionImageHtmlOnDisk, NeverWritesOutsideTheDocumentsFolder)
 {
-    TempFolder temp;
-    ASSERT_FALSE(temp.Path().empty());
+    TempFolder temp("text");
+    ASSERT_FALSE(temp.path().empty());
     ASSERT_TRUE(ui::CreateImage(PictureImage, 8, 8));
-    const std::string documents = temp.Path() + "docs/";
+    const std::string documents = temp.path() + "docs/";
     ASSERT_TRUE(std::filesystem::create_directory(documents));
     int counter = 0;
 
@@ -195,26 +172,26 @@ TEST(WriteQuestionImageHtmlOnDisk, NeverWritesOutsideTheDocumentsFolder)
 
     EXPECT_TRUE(result.ok);
     EXPECT_TRUE(std::filesystem::exists(documents + "__/1.jpg"));
-    EXPECT_FALSE(std::filesystem::exists(temp.Path() + "1.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(temp.path() + "1.jpg"));
     ui::FreeImage(PictureImage);
 }
 
 TEST(WriteQuestionImageHtmlOnDisk, ReportsAPictureThatCannotBeSaved)
 {
-    TempFolder temp;
-    ASSERT_FALSE(temp.Path().empty());
+    TempFolder temp("text");
+    ASSERT_FALSE(temp.path().empty());
     int counter = 0;
     // No image under the number: nothing can be saved.
     ui::FreeImage(PictureImage);
     const QuestionImageHtml missingImage =
-        WriteQuestionImageHtml(true, PictureImage, "Birds", temp.Path() + "t.html", counter);
+        WriteQuestionImageHtml(true, PictureImage, "Birds", temp.path() + "t.html", counter);
     EXPECT_FALSE(missingImage.ok);
     EXPECT_EQ(missingImage.html, "");
 
     // A file where the picture folder should be.
     ASSERT_TRUE(ui::CreateImage(PictureImage, 8, 8));
-    std::ofstream(temp.Path() + "Fish") << "not a folder";
-    const QuestionImageHtml blocked = WriteQuestionImageHtml(true, PictureImage, "Fish", temp.Path() + "t.html", counter);
+    temp.WriteText("Fish", "not a folder");
+    const QuestionImageHtml blocked = WriteQuestionImageHtml(true, PictureImage, "Fish", temp.path() + "t.html", counter);
     EXPECT_FALSE(blocked.ok);
     EXPECT_EQ(blocked.html, "");
     ui::FreeImage(PictureImage);

@@ -1,26 +1,15 @@
-#include "services_temp_folder.h"
+#include "common/temp_folder.h"
 #include "ui/files.h"
+#include "ui/filesystem.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s)
-{
-    return {s.begin(), s.end()};
-}
-
-std::string Contents(const std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    if (!ui::ReadWholeFile(path, bytes)) return "<missing>";
-    return {bytes.begin(), bytes.end()};
-}
-
 TEST(ServicesFiles, ValuesRoundTripLittleEndian)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     const std::string path = dir / "values.bin";
     ASSERT_TRUE(ui::CreateFile(3, path));
     EXPECT_TRUE(ui::WriteByte(3, 210));
@@ -54,7 +43,7 @@ TEST(ServicesFiles, ValuesRoundTripLittleEndian)
 
 TEST(ServicesFiles, ReadsPastTheEndGiveZeroAndAreReported)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     const std::string path = dir / "short.bin";
     ASSERT_TRUE(ui::ReplaceFile(path, {0x01, 0x02, 0x03}));
     ASSERT_TRUE(ui::OpenFileRead(1, path));
@@ -85,22 +74,22 @@ TEST(ServicesFiles, NumbersThatAreNotOpenGiveZero)
 
 TEST(ServicesFiles, AReadFileCannotBeWrittenNorAWrittenOneRead)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     const std::string path = dir / "x.bin";
-    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("abc")));
+    ASSERT_TRUE(ui::ReplaceFile(path, BytesOf("abc")));
     ASSERT_TRUE(ui::OpenFileRead(2, path));
     EXPECT_FALSE(ui::WriteByte(2, 1));
     ASSERT_TRUE(ui::CreateFile(2, dir / "y.bin"));  // reopening the number closes the reader
     EXPECT_EQ(ui::ReadByte(2), 0);
     EXPECT_TRUE(ui::CloseFile(2));
-    EXPECT_EQ(Contents(path), "abc");
+    EXPECT_EQ(ReadAllText(path), "abc");
 }
 
 TEST(ServicesFiles, ReadLineSplitsAtLineFeeds)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     const std::string path = dir / "lines.txt";
-    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("[#]\r\n,=1\nlast")));
+    ASSERT_TRUE(ui::ReplaceFile(path, BytesOf("[#]\r\n,=1\nlast")));
     ASSERT_TRUE(ui::OpenFileRead(4, path));
     EXPECT_EQ(ui::ReadLine(4), "[#]");
     EXPECT_EQ(ui::ReadLine(4), ",=1");
@@ -114,7 +103,7 @@ TEST(ServicesFiles, ReadLineSplitsAtLineFeeds)
 
 TEST(ServicesFiles, FileSizeTellsMissingAndFolders)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     EXPECT_EQ(ui::FileSize(dir / "none"), -1);
     EXPECT_EQ(ui::FileSize(dir.path()), -2);
     ASSERT_TRUE(ui::ReplaceFile(dir / "empty", {}));
@@ -128,12 +117,12 @@ TEST(ServicesFiles, FileSizeTellsMissingAndFolders)
 
 TEST(ServicesFiles, ReplaceFileReplacesCompletelyAndKeepsPermissions)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     const std::string path = dir / "study.qzm";
-    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("old contents, long")));
+    ASSERT_TRUE(ui::ReplaceFile(path, BytesOf("old contents, long")));
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("new")));
-    EXPECT_EQ(Contents(path), "new");
+    ASSERT_TRUE(ui::ReplaceFile(path, BytesOf("new")));
+    EXPECT_EQ(ReadAllText(path), "new");
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -144,20 +133,20 @@ TEST(ServicesFiles, ReplaceFileReplacesCompletelyAndKeepsPermissions)
 
 TEST(ServicesFiles, FailedReplaceLeavesTheOldFileIntact)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     const std::string path = dir / "study.qzm";
-    ASSERT_TRUE(ui::ReplaceFile(path, Bytes("precious")));
+    ASSERT_TRUE(ui::ReplaceFile(path, BytesOf("precious")));
 
     // Tests run as root, so permissions cannot make a folder unwritable: use
     // targets whose folder is a regular file or does not exist.
-    EXPECT_FALSE(ui::ReplaceFile(path + "/inner.qzm", Bytes("x")));
-    EXPECT_FALSE(ui::ReplaceFile(dir / "missing/inner.qzm", Bytes("x")));
+    EXPECT_FALSE(ui::ReplaceFile(path + "/inner.qzm", BytesOf("x")));
+    EXPECT_FALSE(ui::ReplaceFile(dir / "missing/inner.qzm", BytesOf("x")));
     // A folder in the target's place is never replaced.
     ASSERT_TRUE(ui::CreateDirectory(dir / "folder"));
-    EXPECT_FALSE(ui::ReplaceFile(dir / "folder", Bytes("x")));
+    EXPECT_FALSE(ui::ReplaceFile(dir / "folder", BytesOf("x")));
     EXPECT_TRUE(ui::DirectoryExists(dir / "folder"));
 
-    EXPECT_EQ(Contents(path), "precious");
+    EXPECT_EQ(ReadAllText(path), "precious");
     std::vector<std::string> names;
     ASSERT_TRUE(ui::ListDirectory(dir.path(), "*", names, ui::EntryKind::Both));
     EXPECT_EQ(names, (std::vector<std::string>{"folder", "study.qzm"}));

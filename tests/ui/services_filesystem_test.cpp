@@ -1,4 +1,4 @@
-#include "services_temp_folder.h"
+#include "common/temp_folder.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
 
@@ -6,38 +6,26 @@
 
 namespace {
 
-std::vector<uint8_t> Bytes(const std::string& s)
-{
-    return {s.begin(), s.end()};
-}
-
-std::string Contents(const std::string& path)
-{
-    std::vector<uint8_t> bytes;
-    if (!ui::ReadWholeFile(path, bytes)) return "<missing>";
-    return {bytes.begin(), bytes.end()};
-}
-
 TEST(ServicesFileSystem, CopyAndRenameNeverReplaceAnExistingFile)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     const std::string a = dir / "a.qzm";
     const std::string b = dir / "b.qzm";
-    ASSERT_TRUE(ui::ReplaceFile(a, Bytes("A")));
-    ASSERT_TRUE(ui::ReplaceFile(b, Bytes("B")));
+    ASSERT_TRUE(ui::ReplaceFile(a, BytesOf("A")));
+    ASSERT_TRUE(ui::ReplaceFile(b, BytesOf("B")));
 
     EXPECT_FALSE(ui::CopyFile(a, b));
     EXPECT_FALSE(ui::RenameFile(a, b));
     EXPECT_FALSE(ui::CopyFile(a, a));
     EXPECT_FALSE(ui::RenameFile(a, a));
-    EXPECT_EQ(Contents(a), "A");
-    EXPECT_EQ(Contents(b), "B");
+    EXPECT_EQ(ReadAllText(a), "A");
+    EXPECT_EQ(ReadAllText(b), "B");
 
     EXPECT_TRUE(ui::CopyFile(a, dir / "c.qzm"));
-    EXPECT_EQ(Contents(dir / "c.qzm"), "A");
+    EXPECT_EQ(ReadAllText(dir / "c.qzm"), "A");
     EXPECT_TRUE(ui::RenameFile(b, dir / "d.qzm"));
     EXPECT_FALSE(ui::FileExists(b));
-    EXPECT_EQ(Contents(dir / "d.qzm"), "B");
+    EXPECT_EQ(ReadAllText(dir / "d.qzm"), "B");
 
     EXPECT_FALSE(ui::CopyFile(dir / "missing", dir / "e"));
     EXPECT_FALSE(ui::FileExists(dir / "e"));
@@ -46,7 +34,7 @@ TEST(ServicesFileSystem, CopyAndRenameNeverReplaceAnExistingFile)
 
 TEST(ServicesFileSystem, FoldersAreCreatedListedAndRemoved)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     const std::string data = dir / "Data";
     EXPECT_TRUE(ui::CreateDirectory(data));
     EXPECT_FALSE(ui::CreateDirectory(data));
@@ -55,7 +43,7 @@ TEST(ServicesFileSystem, FoldersAreCreatedListedAndRemoved)
     EXPECT_TRUE(ui::SetHiddenSystem(data));
 
     for (const char* name : {"b.qzm", "a.qzm", "draft.mzq", "c.QZM", "x.qzm.bak"}) {
-        ASSERT_TRUE(ui::ReplaceFile(data + "/" + name, Bytes("x")));
+        ASSERT_TRUE(ui::ReplaceFile(data + "/" + name, BytesOf("x")));
     }
     ASSERT_TRUE(ui::CreateDirectory(data + "/folder.qzm"));
 

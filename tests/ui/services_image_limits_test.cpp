@@ -1,7 +1,7 @@
 // Pictures that lie: files cut short in ways the decoders would paper over, and
 // small files that claim huge sizes. Each one is refused, leaves the number as
 // it was, and costs no more memory than a picture of its real size.
-#include "services_temp_folder.h"
+#include "common/temp_folder.h"
 #include "ui/files.h"
 #include "ui/images.h"
 #include "ui/images/codecs.h"
@@ -239,7 +239,7 @@ TEST_F(ServicesImageLimits, JpegWhoseScanStopsEarlyIsRefused)
 
 TEST_F(ServicesImageLimits, BmpCutShortIsRefused)
 {
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
     ASSERT_TRUE(ui::CreateImage(A + 1, 30, 20, 24, Rgb(90, 80, 70)));
     ASSERT_TRUE(ui::SaveImage(A + 1, dir / "p.bmp", ui::ImageFormat::Bmp));
     ui::FreeImage(A + 1);

@@ -1,5 +1,6 @@
-#include "services_temp_folder.h"
+#include "common/temp_folder.h"
 #include "ui/files.h"
+#include "ui/filesystem.h"
 #include "ui/images.h"
 #include "ui/images/codecs.h"
 
@@ -23,7 +24,7 @@ protected:
         ui::FreeImage(A);
         ui::FreeImage(B);
     }
-    ServicesTempFolder dir;
+    TempFolder dir{"services"};
 };
 
 std::vector<uint8_t> FileBytes(const std::string& path)
