@@ -19,20 +19,24 @@ std::int64_t ParseCellNumber(const std::string& text)
 
 void TextTable::Create(int rowCount, int columnCount)
 {
-    rows_.clear();
-    rows_.shrink_to_fit();
+    rows_ = {};
+    texts_ = {};
+    freeTexts_ = {};
     rows_.resize(static_cast<std::size_t>(std::max(0, rowCount)));
     columnCount_ = std::max(0, columnCount);
 }
 
 void TextTable::Resize(int rowCount, int columnCount)
 {
-    rows_.resize(static_cast<std::size_t>(std::max(0, rowCount)));
+    const auto rows = static_cast<std::size_t>(std::max(0, rowCount));
+    for (std::size_t r = rows; r < rows_.size(); ++r)
+        for (Cell cell : rows_[r]) ReleaseText(cell);
+    rows_.resize(rows);
     columnCount_ = std::max(0, columnCount);
-    for (Row& row : rows_) {
-        auto cut = std::lower_bound(row.begin(), row.end(), columnCount_,
-                                    [](const auto& cell, int column) { return cell.first < column; });
-        row.erase(cut, row.end());
+    for (Row& cells : rows_) {
+        const auto cut = cells.begin() + (FindCell(cells, columnCount_) - cells.cbegin());
+        for (auto it = cut; it != cells.end(); ++it) ReleaseText(*it);
+        cells.erase(cut, cells.end());
     }
 }
 
@@ -41,15 +45,93 @@ void TextTable::Clear()
     Create(0, 0);
 }
 
+namespace {
+
+const std::string& OneByteText(unsigned char byte)
+{
+    static const auto texts = [] {
+        std::array<std::string, 256> all;
+        for (std::size_t b = 0; b < all.size(); ++b) all[b] = std::string(1, static_cast<char>(b));
+        return all;
+    }();
+    return texts[byte];
+}
+
+}  // namespace
+
+const std::string& TextTable::TextOf(Cell cell) const
+{
+    if (cell.text >= 0) return texts_[static_cast<std::size_t>(cell.text)];
+    return OneByteText(static_cast<unsigned char>(-1 - cell.text));
+}
+
+TextTable::Row::const_iterator TextTable::FindCell(const Row& cells, int column)
+{
+    const auto before = [](Cell cell, int c) { return cell.column < c; };
+    // A long row (the items of a single-type study) is written and read in
+    // column order with its cells spread evenly, so the column tells nearly
+    // where its cell lies: search outwards from there in growing steps.
+    constexpr std::size_t kShortRow = 32;
+    const std::size_t n = cells.size();
+    if (n <= kShortRow) return std::lower_bound(cells.begin(), cells.end(), column, before);
+    const int last = cells.back().column;
+    if (column > last) return cells.end();
+    const auto guess = static_cast<std::size_t>(static_cast<std::int64_t>(n - 1) * std::max(0, column) / std::max(1, last));
+    std::size_t low = guess;
+    std::size_t high = guess + 1;
+    if (cells[guess].column < column) {
+        // The cell lies after the guess: grow high until it passes the column.
+        std::size_t step = 1;
+        low = guess + 1;
+        high = std::min(n, low + step);
+        while (high < n && cells[high - 1].column < column) {
+            low = high;
+            step *= 2;
+            high = std::min(n, low + step);
+        }
+    } else {
+        // At or before the guess: grow low down until it lies before the column.
+        std::size_t step = 1;
+        high = guess + 1;
+        low = guess >= step ? guess - step : 0;
+        while (low > 0 && cells[low].column >= column) {
+            high = low + 1;
+            step *= 2;
+            low = low >= step ? low - step : 0;
+        }
+    }
+    return std::lower_bound(cells.begin() + static_cast<std::ptrdiff_t>(low),
+                            cells.begin() + static_cast<std::ptrdiff_t>(high), column, before);
+}
+
 const std::string& TextTable::Text(int row, int column) const
 {
     static const std::string empty;
     if (!Contains(row, column)) return empty;
     const Row& cells = rows_[static_cast<std::size_t>(row)];
-    auto it = std::lower_bound(cells.begin(), cells.end(), column,
-                               [](const auto& cell, int c) { return cell.first < c; });
-    if (it == cells.end() || it->first != column) return empty;
-    return it->second;
+    const auto it = FindCell(cells, column);
+    if (it == cells.end() || it->column != column) return empty;
+    return TextOf(*it);
+}
+
+std::int32_t TextTable::StoreText(std::string&& text)
+{
+    if (freeTexts_.empty()) {
+        texts_.push_back(std::move(text));
+        return static_cast<std::int32_t>(texts_.size() - 1);
+    }
+    const std::int32_t place = freeTexts_.back();
+    freeTexts_.pop_back();
+    // Swapped in, so the place keeps exactly the new text's memory.
+    texts_[static_cast<std::size_t>(place)].swap(text);
+    return place;
+}
+
+void TextTable::ReleaseText(Cell cell)
+{
+    if (cell.text < 0) return;
+    std::string().swap(texts_[static_cast<std::size_t>(cell.text)]);
+    freeTexts_.push_back(cell.text);
 }
 
 bool TextTable::SetText(int row, int column, std::string text)
@@ -57,18 +139,32 @@ bool TextTable::SetText(int row, int column, std::string text)
     if (!Contains(row, column)) return false;
     Row& cells = rows_[static_cast<std::size_t>(row)];
     // Readers fill rows in column order, so appending is the common case.
-    auto it = (cells.empty() || cells.back().first < column)
-                  ? cells.end()
-                  : std::lower_bound(cells.begin(), cells.end(), column,
-                                     [](const auto& cell, int c) { return cell.first < c; });
-    const bool present = it != cells.end() && it->first == column;
+    const auto it = (cells.empty() || cells.back().column < column)
+                        ? cells.end()
+                        : cells.begin() + (FindCell(cells, column) - cells.cbegin());
+    const bool present = it != cells.end() && it->column == column;
     if (text.empty()) {
         // An empty cell is the same as one never written: keep nothing for it.
-        if (present) cells.erase(it);
-    } else if (present) {
-        it->second = std::move(text);
+        if (present) {
+            ReleaseText(*it);
+            cells.erase(it);
+        }
+        return true;
+    }
+    if (present && it->text >= 0 && text.size() > 1) {
+        texts_[static_cast<std::size_t>(it->text)].swap(text);
+        return true;
+    }
+    const std::int32_t stored = text.size() == 1 ? OneByteRef(static_cast<unsigned char>(text[0])) : StoreText(std::move(text));
+    if (present) {
+        ReleaseText(*it);
+        it->text = stored;
     } else {
-        cells.insert(it, {column, std::move(text)});
+        // Rows hold several cells; starting with room for a few saves growing one by one.
+        constexpr std::size_t kFirstRoom = 4;
+        const auto at = it - cells.begin();
+        if (cells.capacity() == 0) cells.reserve(kFirstRoom);
+        cells.insert(cells.begin() + at, Cell{column, stored});
     }
     return true;
 }
@@ -82,6 +178,19 @@ int TextTable::StoredCellCount(int row) const
 {
     if (row < 0 || row >= RowCount()) return 0;
     return static_cast<int>(rows_[static_cast<std::size_t>(row)].size());
+}
+
+bool operator==(const TextTable& a, const TextTable& b)
+{
+    if (a.columnCount_ != b.columnCount_ || a.rows_.size() != b.rows_.size()) return false;
+    for (std::size_t r = 0; r < a.rows_.size(); ++r) {
+        const TextTable::Row& x = a.rows_[r];
+        const TextTable::Row& y = b.rows_[r];
+        if (x.size() != y.size()) return false;
+        for (std::size_t k = 0; k < x.size(); ++k)
+            if (x[k].column != y[k].column || a.TextOf(x[k]) != b.TextOf(y[k])) return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------

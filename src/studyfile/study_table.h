@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,11 +64,34 @@ public:
     // Non-empty cells of a row (for tests and measurements of memory use).
     int StoredCellCount(int row) const;
 
-    friend bool operator==(const TextTable&, const TextTable&) = default;
+    // The same shape and the same texts in the same cells.
+    friend bool operator==(const TextTable& a, const TextTable& b);
 
 private:
-    using Row = std::vector<std::pair<int, std::string>>;  // (column, text), sorted by column
+    // A non-empty cell: its column and where its text is.
+    struct Cell {
+        int column;
+        std::int32_t text;  // an index into texts_, or OneByteRef(byte) for a one-byte text
+    };
+    using Row = std::vector<Cell>;  // sorted by column
+
+    // Flags, states and counts are mostly one byte long; such texts are
+    // shared, one per byte value, instead of taking a string of their own.
+    static constexpr std::int32_t OneByteRef(unsigned char byte) { return -1 - static_cast<std::int32_t>(byte); }
+
+    const std::string& TextOf(Cell cell) const;
+    // The first cell of the row whose column is column or greater.
+    static Row::const_iterator FindCell(const Row& cells, int column);
+    // Stores text (more than one byte long) in a free place of texts_.
+    std::int32_t StoreText(std::string&& text);
+    // Gives the place of a cell being emptied back, freeing its text.
+    void ReleaseText(Cell cell);
+
     std::vector<Row> rows_;
+    // Texts of more than one byte. A deque never moves what it holds, so a
+    // text written into one row leaves the references to other rows' texts valid.
+    std::deque<std::string> texts_;
+    std::vector<std::int32_t> freeTexts_;  // places of texts_ that no cell uses
     int columnCount_ = 0;
 };
 

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(TextTable, CellsStartEmptyAndEmptyReadsAsZero)
@@ -96,6 +100,97 @@ TEST(TextTable, StorageFollowsTheContentNotTheShape)
     u.SetText(0, 99, "again");
     EXPECT_EQ(u.Text(0, 99), "again");
     EXPECT_EQ(u.StoredCellCount(0), 6);
+}
+
+TEST(TextTable, LongRowsFindEveryCellHoweverTheyLieAlongTheRow)
+{
+    // Long rows are searched from where the column suggests; the cells here lie
+    // unevenly (a dense run, long gaps, a lone cell far out) and are written
+    // out of order, so a guess that lands wide of the cell must still find it.
+    TextTable t(1, 20000);
+    std::map<int, std::string> model;
+    std::vector<int> columns;
+    for (int c = 0; c < 100; ++c) columns.push_back(c);           // dense start
+    for (int c = 5000; c < 5600; c += 7) columns.push_back(c);    // a sparse middle
+    columns.push_back(19999);                                    // the last column alone
+    for (std::size_t k = 0; k < columns.size(); ++k) {
+        const int c = columns[(k * 37) % columns.size()];  // 37 is prime to the count: each once
+        const std::string text = k % 3 == 0 ? std::to_string(c % 10) : "cell " + std::to_string(c);
+        t.SetText(0, c, text);
+        model[c] = text;
+    }
+    ASSERT_EQ(model.size(), columns.size());
+    for (int c = 0; c < 20000; ++c) {
+        const auto it = model.find(c);
+        ASSERT_EQ(t.Text(0, c), it == model.end() ? "" : it->second) << "column " << c;
+    }
+    // Emptying cells in the middle of the row keeps the rest findable.
+    for (int c = 5000; c < 5300; c += 7) {
+        t.SetText(0, c, "");
+        model.erase(c);
+    }
+    for (int c = 0; c < 20000; ++c) {
+        const auto it = model.find(c);
+        ASSERT_EQ(t.Text(0, c), it == model.end() ? "" : it->second) << "column " << c;
+    }
+    EXPECT_EQ(t.StoredCellCount(0), static_cast<int>(model.size()));
+}
+
+TEST(TextTable, ACellChangesBetweenShortAndLongTextsAndOtherRowsKeepTheirs)
+{
+    TextTable t(3, 40);
+    t.SetText(0, 1, "first row");
+    const std::string& kept = t.Text(0, 1);
+    for (const char* text : {"1", "a longer text than fits in place", "x", "", "2", "two", "three", "3"}) {
+        t.SetText(1, 5, text);
+        EXPECT_EQ(t.Text(1, 5), text);
+    }
+    // Emptied and refilled places are used again by other rows' writes.
+    for (int c = 0; c < 40; ++c) t.SetText(2, c, "row two, column " + std::to_string(c));
+    for (int c = 0; c < 40; c += 2) t.SetText(2, c, "");
+    for (int c = 0; c < 40; c += 2) t.SetText(1, c, "row one again, column " + std::to_string(c));
+    for (int c = 0; c < 40; ++c) {
+        EXPECT_EQ(t.Text(2, c), c % 2 == 0 ? "" : "row two, column " + std::to_string(c));
+        if (c != 5) {
+            EXPECT_EQ(t.Text(1, c), c % 2 == 0 ? "row one again, column " + std::to_string(c) : "");
+        }
+    }
+    EXPECT_EQ(t.Text(1, 5), "3");
+    // No write went to row 0: the reference taken at the start still holds.
+    EXPECT_EQ(kept, "first row");
+    EXPECT_EQ(&kept, &t.Text(0, 1));
+}
+
+TEST(TextTable, EqualTablesHoldTheSameTextsWhateverTheirHistory)
+{
+    TextTable a(2, 10);
+    a.SetText(0, 1, "one");
+    a.SetText(1, 9, "7");
+    a.SetText(1, 2, "two");
+
+    TextTable b(2, 10);
+    b.SetText(1, 2, "scratch");
+    b.SetText(0, 5, "gone soon");
+    b.SetText(0, 5, "");
+    b.SetText(1, 9, "seven");
+    b.SetText(1, 9, "7");
+    b.SetText(1, 2, "two");
+    b.SetText(0, 1, "one");
+    EXPECT_EQ(a, b);
+
+    TextTable copy = b;
+    EXPECT_EQ(copy, a);
+    copy.SetText(1, 9, "8");
+    EXPECT_NE(copy, a);
+    EXPECT_EQ(b.Text(1, 9), "7") << "a copy has texts of its own";
+
+    TextTable wider(2, 11);
+    wider.SetText(0, 1, "one");
+    wider.SetText(1, 9, "7");
+    wider.SetText(1, 2, "two");
+    EXPECT_NE(wider, a);
+    wider.Resize(2, 10);
+    EXPECT_EQ(wider, a);
 }
 
 TEST(FieldIndex, ColumnsOfTheRecords)
