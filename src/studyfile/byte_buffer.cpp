@@ -357,19 +357,25 @@ void ByteWriter::Append(std::span<const std::uint8_t> bytes)
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path), error)) return std::nullopt;
-    std::ifstream in(std::filesystem::path(path), std::ios::binary);
+    const std::filesystem::path file(path);
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
+    // Room for the whole file at once; a file that grows meanwhile is still
+    // read to its end, in chunks.
+    const auto size = std::filesystem::file_size(file, error);
     constexpr std::size_t kChunk = 1 << 16;
+    std::size_t want = error ? kChunk : std::min<std::uintmax_t>(size, maxBytes);
+    std::vector<std::uint8_t> bytes;
     while (bytes.size() < maxBytes) {
-        const std::size_t want = std::min(kChunk, maxBytes - bytes.size());
+        want = std::min(std::max<std::size_t>(want, 1), maxBytes - bytes.size());
         const std::size_t old = bytes.size();
         bytes.resize(old + want);
         in.read(reinterpret_cast<char*>(bytes.data() + old), static_cast<std::streamsize>(want));
         const auto got = static_cast<std::size_t>(in.gcount());
         bytes.resize(old + got);
-        if (got < want) break;
+        if (got < want || in.peek() == std::ifstream::traits_type::eof()) break;
+        want = kChunk;
     }
     if (in.bad()) return std::nullopt;
     return bytes;
