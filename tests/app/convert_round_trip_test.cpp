@@ -123,12 +123,12 @@ TEST_F(ConvertRoundTrip, AQuestionsPictureGoesWithItsItem)
 TEST_F(ConvertRoundTrip, AStudyOfAnotherTypeThanListedIsNotConverted)
 {
     SaveTable("Changed", SourceOf(T::Cards));
-    const std::vector<std::uint8_t> before = Bytes(DataFile("Changed.qzm"));
+    const std::vector<std::uint8_t> before = ReadAllBytes(DataFile("Changed.qzm"));
     EXPECT_EQ(app::ConvertOneStudy("Changed", T::QuestionAnswer, T::Equals, "Changed"),
               app::ConversionOutcome::NotLoaded);
     EXPECT_EQ(app::ConvertOneStudy("Missing", T::QuestionAnswer, T::Equals, "Missing"),
               app::ConversionOutcome::NotLoaded);
-    EXPECT_EQ(Bytes(DataFile("Changed.qzm")), before);
+    EXPECT_EQ(ReadAllBytes(DataFile("Changed.qzm")), before);
     EXPECT_FALSE(ui::FileExists(DataFile("Missing.qzm")));
     EXPECT_EQ(StudyTable.RowCount(), 0);
 }

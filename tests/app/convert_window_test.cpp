@@ -207,7 +207,7 @@ TEST_F(ConvertWindowTests, ConvertingInPlaceReplacesTheStudyUnderItsName)
 TEST_F(ConvertWindowTests, KeepingTheOldStudySavesTheConvertedOneUnderTheNewName)
 {
     Save("Deck", convert_tables::TwoTexts(StudyType::Cards));
-    const std::vector<std::uint8_t> deck = Bytes(DataFile("Deck.qzm"));
+    const std::vector<std::uint8_t> deck = ReadAllBytes(DataFile("Deck.qzm"));
     Open({"Deck"});
     ChooseTarget(StudyType::QuestionAnswer);
     TickKeepOldStudy(true);
@@ -219,7 +219,7 @@ TEST_F(ConvertWindowTests, KeepingTheOldStudySavesTheConvertedOneUnderTheNewName
     EXPECT_EQ(Names(), (std::vector<std::string>{"Deck", "Deck as questions"}));
     EXPECT_EQ(ListedType("Deck"), "Cards");
     EXPECT_EQ(ListedType("Deck as questions"), "Question - Answer");
-    EXPECT_EQ(Bytes(DataFile("Deck.qzm")), deck);
+    EXPECT_EQ(ReadAllBytes(DataFile("Deck.qzm")), deck);
     EXPECT_EQ(ItemText(Load("Deck as questions"), 2, ItemRow::secondText), "S2");
 }
 
@@ -263,8 +263,8 @@ TEST_F(ConvertWindowTests, ANewNameMustBeValidAndFree)
 TEST_F(ConvertWindowTests, ADamagedStudyIsLeftOutAndNamedInTheObservations)
 {
     Save("Good", convert_tables::TwoTexts(StudyType::KnowTerm));
-    WriteBytes(DataFile("Bad.qzm"), DamagedStudyBytes(StudyType::KnowTerm));
-    const std::vector<std::uint8_t> bad = Bytes(DataFile("Bad.qzm"));
+    WriteFileBytes(DataFile("Bad.qzm"), DamagedStudyBytes(StudyType::KnowTerm));
+    const std::vector<std::uint8_t> bad = ReadAllBytes(DataFile("Bad.qzm"));
     ASSERT_EQ(Load("Bad").RowCount(), 0);
 
     Open({"Bad", "Good"});
@@ -278,7 +278,7 @@ TEST_F(ConvertWindowTests, ADamagedStudyIsLeftOutAndNamedInTheObservations)
     EXPECT_EQ(requesters_.Messages()[0].title, "OBS!");
     EXPECT_EQ(requesters_.Messages()[0].text, "The following observations has occured:\n"
                                               "\n  - The study 'Bad' could not be loaded and was not converted");
-    EXPECT_EQ(Bytes(DataFile("Bad.qzm")), bad);
+    EXPECT_EQ(ReadAllBytes(DataFile("Bad.qzm")), bad);
     EXPECT_EQ(ListedType("Good"), "Know definition");
     EXPECT_EQ(ListedType("Bad"), "Know term");
     EXPECT_FALSE(ui::WindowExists(ConvertWindow));

@@ -54,7 +54,7 @@ protected:
 
     void WriteSettings(const std::string& text) const
     {
-        WriteBytes(SettingsPath(), std::vector<std::uint8_t>(text.begin(), text.end()));
+        WriteFileText(SettingsPath(), text);
     }
     int StoredLanguage() const
     {
@@ -128,7 +128,7 @@ TEST_F(LanguageWindowTest, CloseAfterChoosingWritesNothing)
         EXPECT_EQ(look_.chosen, 1);
     }
     EXPECT_TRUE(requesters_.Requests().empty());
-    EXPECT_EQ(ReadBytes(SettingsPath()), std::vector<std::uint8_t>(before.begin(), before.end()));
+    EXPECT_EQ(ReadAllBytes(SettingsPath()), BytesOf(before));
 }
 
 TEST_F(LanguageWindowTest, AnUnusableStoredValueChoosesNothing)
@@ -156,7 +156,7 @@ TEST_F(LanguageWindowTest, ASettingsFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(requesters_.Messages()[0].title, "OBS!");
     EXPECT_EQ(requesters_.Messages()[0].text,
               "The language could not be stored, because 'Settings.dat' cannot be written!");
-    EXPECT_EQ(ReadBytes(SettingsPath()), std::vector<std::uint8_t>(before.begin(), before.end()));
+    EXPECT_EQ(ReadAllBytes(SettingsPath()), BytesOf(before));
     chmod(SettingsPath().c_str(), 0644);
 }
 

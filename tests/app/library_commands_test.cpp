@@ -17,7 +17,7 @@ TEST_F(LibraryTest, ImportOfAMixedSelectionReportsEveryFileNotImported)
 {
     WriteStudy("Math");
     // A file in "Data" that is not a listed study is never replaced either.
-    WriteBytes(DataFile("Zoo.qzm"), {1, 2, 3});
+    WriteFileBytes(DataFile("Zoo.qzm"), {1, 2, 3});
     BuildWindow();
 
     const std::vector<std::string> chosen = {
@@ -53,9 +53,9 @@ TEST_F(LibraryTest, ImportOfAMixedSelectionReportsEveryFileNotImported)
     EXPECT_TRUE(requesters_.moments[0].mainEnabled);
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Botany", "Math", "Math Copy 1", "Old", "Zoo Copy 1"}));
-    EXPECT_EQ(ReadBytes(DataFile("Math.qzm")), StudyBytes(3));
-    EXPECT_EQ(ReadBytes(DataFile("Math Copy 1.qzm")), StudyBytes(9));
-    EXPECT_EQ(ReadBytes(DataFile("Zoo.qzm")), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadAllBytes(DataFile("Math.qzm")), StudyBytes(3));
+    EXPECT_EQ(ReadAllBytes(DataFile("Math Copy 1.qzm")), StudyBytes(9));
+    EXPECT_EQ(ReadAllBytes(DataFile("Zoo.qzm")), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_FALSE(ui::FileExists(DataFile(".qzm")));
     ExpectBackToMainWindow();
 }
@@ -129,8 +129,8 @@ TEST_F(LibraryTest, DroppedFilesAreTestedOneByOneAndSeeEachOther)
     Send(Drop(paths));
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Bio", "Bio Copy 1"}));
-    EXPECT_EQ(ReadBytes(DataFile("Bio.qzm")), StudyBytes(1));
-    EXPECT_EQ(ReadBytes(DataFile("Bio Copy 1.qzm")), StudyBytes(2));
+    EXPECT_EQ(ReadAllBytes(DataFile("Bio.qzm")), StudyBytes(1));
+    EXPECT_EQ(ReadAllBytes(DataFile("Bio Copy 1.qzm")), StudyBytes(2));
     ASSERT_EQ(requesters_.Messages().size(), 1u);
     EXPECT_EQ(requesters_.Messages()[0].text,
               "The following observations has occured:\n"
@@ -164,8 +164,8 @@ TEST_F(LibraryTest, CopyNamesCountUpAndCopyTheWholeFile)
     Send(Menu(app::MenuCopy));
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Art", "Math", "Math Copy 1", "Math Copy 1 Copy 1", "Math Copy 2"}));
-    EXPECT_EQ(ReadBytes(DataFile("Math Copy 2.qzm")), StudyBytes(4));
-    EXPECT_EQ(ReadBytes(DataFile("Math Copy 1 Copy 1.qzm")), StudyBytes(4));
+    EXPECT_EQ(ReadAllBytes(DataFile("Math Copy 2.qzm")), StudyBytes(4));
+    EXPECT_EQ(ReadAllBytes(DataFile("Math Copy 1 Copy 1.qzm")), StudyBytes(4));
     EXPECT_TRUE(requesters_.Requests().empty());
     ExpectBackToMainWindow();
 }
@@ -176,12 +176,12 @@ TEST_F(LibraryTest, CopyInDanishAndOfSeveralStudies)
     WriteStudy("Math");
     WriteStudy("Art");
     // Not a listed study, but a file all the same: never replaced.
-    WriteBytes(DataFile("Art Kopi 1.qzm"), {9});
+    WriteFileBytes(DataFile("Art Kopi 1.qzm"), {9});
     BuildWindow();
     Select({"Math", "Art"});
     Send(Click(app::CopyToolButton));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Art", "Art Kopi 2", "Math", "Math Kopi 1"}));
-    EXPECT_EQ(ReadBytes(DataFile("Art Kopi 1.qzm")), std::vector<std::uint8_t>{9});
+    EXPECT_EQ(ReadAllBytes(DataFile("Art Kopi 1.qzm")), std::vector<std::uint8_t>{9});
 }
 
 TEST_F(LibraryTest, CopyWithoutSelectionOrByRightClickDoesNothing)
@@ -217,7 +217,7 @@ TEST_F(LibraryTest, DeleteOneStudyAsksAndOnlyYesDeletes)
 {
     WriteStudy("Math");
     WriteStudy("Art");
-    WriteBytes(DataFile("Math.mzq"), StudyBytes(1, 3));  // its draft stays
+    WriteFileBytes(DataFile("Math.mzq"), StudyBytes(1, 3));  // its draft stays
     BuildWindow();
 
     for (int answer : {ui::MessageNo, ui::MessageCancel}) {

@@ -23,7 +23,7 @@ protected:
         ConvertWindowTest::SetUp();
         SaveTable("Math", convert_tables::TwoTexts(StudyType::QuestionAnswer));
         SaveTable("Physics", convert_tables::TwoTexts(StudyType::Cards));
-        mathBytes_ = Bytes(DataFile("Math.qzm"));
+        mathBytes_ = ReadAllBytes(DataFile("Math.qzm"));
     }
 
     void OpenFor(const std::string& name)
@@ -48,7 +48,7 @@ protected:
         EXPECT_FALSE(ui::WindowEnabled(MainWindow));
         EXPECT_EQ(ui::GetText(RenameField), typed);
         EXPECT_EQ(ui::FocusedControlIn(RenameWindow), RenameField);
-        EXPECT_EQ(Bytes(DataFile("Math.qzm")), mathBytes_);
+        EXPECT_EQ(ReadAllBytes(DataFile("Math.qzm")), mathBytes_);
         EXPECT_EQ(Names(), (std::vector<std::string>{"Math", "Physics"}));
     }
 
@@ -73,7 +73,7 @@ TEST_F(RenameWindowTest, OpensOverTheDisabledMainWindow)
 TEST_F(RenameWindowTest, RenamesTheFileWithoutTheBlanksAroundTheName)
 {
     // The unfinished editor file keeps its old name.
-    WriteBytes(DataFile("Math.mzq"), {5, 0, 0});
+    WriteFileBytes(DataFile("Math.mzq"), {5, 0, 0});
     OpenFor("Math");
     ui::SetText(RenameField, "  Algebra v1.2 ");
     Send(Click(RenameWindow, RenameButton));
@@ -81,7 +81,7 @@ TEST_F(RenameWindowTest, RenamesTheFileWithoutTheBlanksAroundTheName)
     EXPECT_FALSE(ui::WindowExists(RenameWindow));
     EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra v1.2", "Physics"}));
     EXPECT_FALSE(ui::FileExists(DataFile("Math.qzm")));
-    EXPECT_EQ(Bytes(DataFile("Algebra v1.2.qzm")), mathBytes_);
+    EXPECT_EQ(ReadAllBytes(DataFile("Algebra v1.2.qzm")), mathBytes_);
     EXPECT_TRUE(ui::FileExists(DataFile("Math.mzq")));
     EXPECT_TRUE(requesters_.Messages().empty());
     ExpectBackToMainWindow();
@@ -127,7 +127,7 @@ TEST_F(RenameWindowTest, ANameHiddenBySearchIsStillTaken)
 {
     // Files of "Data" that no row shows: a study a search hides, and a file
     // that is not a study at all.
-    WriteBytes(DataFile("Zoo.qzm"), {1, 2, 3});
+    WriteFileBytes(DataFile("Zoo.qzm"), {1, 2, 3});
     BuildWindow();
     app::FilterStudyList("Phys");
     ASSERT_EQ(Names(), (std::vector<std::string>{"Physics"}));
@@ -142,8 +142,8 @@ TEST_F(RenameWindowTest, ANameHiddenBySearchIsStillTaken)
     EXPECT_EQ(shown[0].text, "There is already a study with the name 'math'!");
     EXPECT_EQ(shown[1].text, "There is already a study with the name 'ZOO'!");
     EXPECT_TRUE(ui::WindowExists(RenameWindow));
-    EXPECT_EQ(Bytes(DataFile("Math.qzm")), mathBytes_);
-    EXPECT_EQ(Bytes(DataFile("Zoo.qzm")), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadAllBytes(DataFile("Math.qzm")), mathBytes_);
+    EXPECT_EQ(ReadAllBytes(DataFile("Zoo.qzm")), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_TRUE(ui::FileExists(DataFile("Physics.qzm")));
 }
 
@@ -176,7 +176,7 @@ TEST_F(RenameWindowTest, CancelAndEscapeCloseWithoutRenaming)
     ui::SetText(RenameField, "Algebra");
     Send(Menu(RenameWindow, RenameCancelButton));
     EXPECT_FALSE(ui::WindowExists(RenameWindow));
-    EXPECT_EQ(Bytes(DataFile("Math.qzm")), mathBytes_);
+    EXPECT_EQ(ReadAllBytes(DataFile("Math.qzm")), mathBytes_);
     EXPECT_FALSE(ui::FileExists(DataFile("Algebra.qzm")));
     ExpectBackToMainWindow();
 }
