@@ -1,11 +1,12 @@
 #include "app/command_line_import.h"
 
+#include "common/temp_folder.h"
+
 #include "ui/language.h"
 #include "ui/requesters.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,11 +40,10 @@ class CommandLineImport : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/quizmora-import-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        data_ = root_ + "/Data/";
-        fs::create_directory(root_ + "/in");
+        root_ = folder_.path();
+        ASSERT_FALSE(root_.empty());
+        data_ = root_ + "Data/";
+        fs::create_directory(root_ + "in");
         ui::SetRequesters(&requesters_);
         savedLanguage_ = ui::gLanguage;
     }
@@ -51,23 +51,12 @@ protected:
     {
         ui::SetRequesters(nullptr);
         ui::gLanguage = savedLanguage_;
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     // A file in the source folder whose first byte is `marker`.
-    std::string Source(const std::string& name, int marker, const std::string& rest = "body")
+    std::string Source(const std::string& name, int marker, const std::string& rest = "body") const
     {
-        const std::string path = root_ + "/in/" + name;
-        std::ofstream out(path, std::ios::binary);
-        out.put(static_cast<char>(marker));
-        out << rest;
-        return path;
-    }
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        return folder_.WriteText("in/" + name, std::string(1, static_cast<char>(marker)) + rest);
     }
     size_t DataFileCount() const
     {
@@ -75,7 +64,8 @@ protected:
         return static_cast<size_t>(std::distance(fs::directory_iterator(data_), fs::directory_iterator()));
     }
 
-    std::string root_, data_;
+    TempFolder folder_{"import"};
+    std::string root_, data_;  // root_ ends in "/"
     ui::ScriptedRequesters requesters_;
     int savedLanguage_ = 0;
 };
@@ -113,7 +103,7 @@ TEST_F(CommandLineImport, RefusedFilesShowTheirEnglishMessageAndCopyNothing)
 
 TEST_F(CommandLineImport, EmptyFileReadsAsMarkerZero)
 {
-    const std::string path = root_ + "/in/empty.qzm";
+    const std::string path = root_ + "in/empty.qzm";
     std::ofstream(path).close();
     requesters_.AnswerMessage(ui::MessageOk);
     EXPECT_EQ(app::ImportCommandLineFile(path, data_).outcome, ImportOutcome::NotAStudy);
@@ -122,9 +112,9 @@ TEST_F(CommandLineImport, EmptyFileReadsAsMarkerZero)
 
 TEST_F(CommandLineImport, UnreadableOrMissingFileIsSilent)
 {
-    EXPECT_EQ(app::ImportCommandLineFile(root_ + "/in/missing.qzm", data_).outcome, ImportOutcome::CannotOpen);
-    fs::create_directory(root_ + "/in/folder.qzm");
-    EXPECT_EQ(app::ImportCommandLineFile(root_ + "/in/folder.qzm", data_).outcome, ImportOutcome::CannotOpen);
+    EXPECT_EQ(app::ImportCommandLineFile(root_ + "in/missing.qzm", data_).outcome, ImportOutcome::CannotOpen);
+    fs::create_directory(root_ + "in/folder.qzm");
+    EXPECT_EQ(app::ImportCommandLineFile(root_ + "in/folder.qzm", data_).outcome, ImportOutcome::CannotOpen);
     EXPECT_EQ(app::ImportCommandLineFile("", data_).outcome, ImportOutcome::NoFile);
     EXPECT_TRUE(requesters_.Requests().empty());
     EXPECT_FALSE(fs::exists(data_));
@@ -147,7 +137,7 @@ TEST_F(CommandLineImport, CopiesIntoAMissingDataFolder)
         const auto result = app::ImportCommandLineFile(source, data_);
         ASSERT_EQ(result.outcome, ImportOutcome::Copied);
         EXPECT_EQ(result.copiedTo, data_ + name);
-        EXPECT_EQ(Read(data_ + name), Read(source));
+        EXPECT_EQ(ReadAllText(data_ + name), ReadAllText(source));
     }
     EXPECT_TRUE(requesters_.Requests().empty());
 }
@@ -167,9 +157,9 @@ TEST_F(CommandLineImport, TakenNamesGetTheNextFreeCopyNumberAndNothingIsReplaced
     ASSERT_EQ(result.outcome, ImportOutcome::Copied);
     EXPECT_EQ(result.copiedTo, data_ + "Math Copy 2.qzm");
 
-    EXPECT_EQ(Read(data_ + "Math.qzm"), "first");
-    EXPECT_EQ(Read(data_ + "Math Copy 1.qzm"), Read(source));
-    EXPECT_EQ(Read(data_ + "Math Copy 2.qzm"), Read(source));
+    EXPECT_EQ(ReadAllText(data_ + "Math.qzm"), "first");
+    EXPECT_EQ(ReadAllText(data_ + "Math Copy 1.qzm"), ReadAllText(source));
+    EXPECT_EQ(ReadAllText(data_ + "Math Copy 2.qzm"), ReadAllText(source));
     EXPECT_EQ(DataFileCount(), 3u);
 }
 

@@ -1,13 +1,11 @@
 #include "app/preferences.h"
 #include "app/preferences_file.h"
+#include "common/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -203,28 +201,13 @@ TEST(PreferencesText, WindowSizeIsNeverBelowTheMinimum)
 
 class PreferencesFileTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/quizmora-prefs-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-        path_ = folder_ + "/Settings.dat";
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(folder_, ec);
-    }
-    void Put(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
-    std::string Get() const
-    {
-        std::ifstream in(path_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void SetUp() override { ASSERT_FALSE(folder_.path().empty()); }
 
-    std::string folder_;
-    std::string path_;
+    void Put(const std::string& bytes) const { WriteFileText(path_, bytes); }
+    std::string Get() const { return ReadAllText(path_); }
+
+    TempFolder folder_{"prefs"};
+    const std::string path_ = folder_ / "Settings.dat";
 };
 
 TEST_F(PreferencesFileTest, MissingFileGivesDefaultsAndIsNotCreatedAtStartUp)
@@ -279,7 +262,7 @@ TEST_F(PreferencesFileTest, FileThatCannotBeCreatedIsDroppedSilently)
     std::filesystem::create_directory(path_);  // a folder stands where the file belongs
     EXPECT_FALSE(app::WriteExitPreferences(path_, app::MainWindowPreferences{}));
     EXPECT_TRUE(std::filesystem::is_directory(path_));
-    EXPECT_FALSE(app::WriteExitPreferences(folder_ + "/no such folder/Settings.dat", app::MainWindowPreferences{}));
+    EXPECT_FALSE(app::WriteExitPreferences(folder_ / "no such folder/Settings.dat", app::MainWindowPreferences{}));
 }
 
 TEST_F(PreferencesFileTest, OpeningAMissingFileLetsAWriteCreateIt)

@@ -3,6 +3,7 @@
 // run (start-up, main window, main loop, exit) driven in this process.
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "common/temp_folder.h"
 #include "ui/events.h"
 #include "ui/filesystem.h"
 #include "ui/instance.h"
@@ -19,8 +20,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,12 +37,10 @@ class ProgramRun : public testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/quizmora-run-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        program_ = root_ + "/program/";
-        start_ = root_ + "/start/";
-        runtime_ = root_ + "/runtime";
+        ASSERT_FALSE(folder_.path().empty());
+        program_ = folder_ / "program/";
+        start_ = folder_ / "start/";
+        runtime_ = folder_ / "runtime";
         fs::create_directories(program_);
         fs::create_directories(start_ + "in");
         fs::create_directories(runtime_);
@@ -58,8 +55,6 @@ protected:
         }
         ui::ResetForTest();
         ui::SetCurrentDirectory(savedFolder_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
     }
 
     void CopyProgram()
@@ -116,15 +111,6 @@ protected:
         return true;
     }
 
-    static std::string Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
     static std::string Study(const std::string& rest) { return std::string(1, static_cast<char>(215)) + rest; }
 
     // One whole run in this process: start-up with `commandLineFile`, then the
@@ -137,7 +123,8 @@ protected:
         EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
     }
 
-    std::string root_, program_, start_, runtime_, savedFolder_;
+    TempFolder folder_{"run"};
+    std::string program_, start_, runtime_, savedFolder_;
     std::vector<pid_t> running_;
 };
 
@@ -145,28 +132,28 @@ TEST_F(ProgramRun, FirstStartShowsTheMainWindowAndCreatesSettingsAtExit)
 {
     RunAndClose("");
     EXPECT_EQ(ui::gLanguage, 0);
-    EXPECT_EQ(Read(program_ + "Settings.dat"), Bom + "\r\n[#]\r\n" + DefaultKeys);
+    EXPECT_EQ(ReadAllText(program_ + "Settings.dat"), Bom + "\r\n[#]\r\n" + DefaultKeys);
     EXPECT_EQ(ui::CurrentDirectory(), program_);
 }
 
 TEST_F(ProgramRun, DanishRunKeepsTheFilesLinesAndAddsTheMark)
 {
-    Write(program_ + "Settings.dat", "; mine\n[#]\n, = 1\n");
+    WriteFileText(program_ + "Settings.dat", "; mine\n[#]\n, = 1\n");
     RunAndClose("");
     EXPECT_EQ(ui::gLanguage, 1);
-    EXPECT_EQ(Read(program_ + "Settings.dat"), Bom + "; mine\r\n[#]\r\n, = 1\r\n" + DefaultKeys);
+    EXPECT_EQ(ReadAllText(program_ + "Settings.dat"), Bom + "; mine\r\n[#]\r\n, = 1\r\n" + DefaultKeys);
 }
 
 TEST_F(ProgramRun, StoredSizesComeBackAndUnusableOnesAreRaisedToTheMinimum)
 {
-    Write(program_ + "Settings.dat", "[#]\r\n# = 700\r\n$ = 400\r\n' = 90\r\n");
+    WriteFileText(program_ + "Settings.dat", "[#]\r\n# = 700\r\n$ = 400\r\n' = 90\r\n");
     RunAndClose("");
-    EXPECT_EQ(Read(program_ + "Settings.dat"),
+    EXPECT_EQ(ReadAllText(program_ + "Settings.dat"),
               Bom + "[#]\r\n# = 700\r\n$ = 400\r\n' = 90\r\n% = 50\r\n& = 50\r\n( = 75\r\n) = 50\r\n* = 50\r\n+ = 50\r\n");
 
-    Write(program_ + "Settings.dat", "[#]\r\n# = wide\r\n$ = 3\r\n");
+    WriteFileText(program_ + "Settings.dat", "[#]\r\n# = wide\r\n$ = 3\r\n");
     RunAndClose("");
-    const std::string settings = Read(program_ + "Settings.dat");
+    const std::string settings = ReadAllText(program_ + "Settings.dat");
     EXPECT_NE(settings.find("# = 551\r\n"), std::string::npos) << settings;
     const size_t at = settings.find("$ = ");
     ASSERT_NE(at, std::string::npos);
@@ -175,9 +162,9 @@ TEST_F(ProgramRun, StoredSizesComeBackAndUnusableOnesAreRaisedToTheMinimum)
 
 TEST_F(ProgramRun, CommandLineFileIsImportedBeforeTheWindowOpens)
 {
-    Write(start_ + "in/Math.qzm", Study("body"));
+    WriteFileText(start_ + "in/Math.qzm", Study("body"));
     RunAndClose(start_ + "in/Math.qzm");
-    EXPECT_EQ(Read(program_ + "Data/Math.qzm"), Study("body"));
+    EXPECT_EQ(ReadAllText(program_ + "Data/Math.qzm"), Study("body"));
 }
 
 // The real binary: a relative path is taken from the folder it was started
@@ -185,12 +172,12 @@ TEST_F(ProgramRun, CommandLineFileIsImportedBeforeTheWindowOpens)
 TEST_F(ProgramRun, BinaryImportsFromTheStartFolderAndStaysASingleInstance)
 {
     CopyProgram();
-    Write(start_ + "in/Math.qzm", Study("first"));
-    Write(start_ + "in/Other.qzm", Study("second"));
+    WriteFileText(start_ + "in/Math.qzm", Study("first"));
+    WriteFileText(start_ + "in/Other.qzm", Study("second"));
 
     const pid_t first = Start({"in/Math.qzm", "ignored"}, start_);
     ASSERT_TRUE(WaitFor(program_ + "Data/Math.qzm", 30)) << "the first instance did not import its file";
-    EXPECT_EQ(Read(program_ + "Data/Math.qzm"), Study("first"));
+    EXPECT_EQ(ReadAllText(program_ + "Data/Math.qzm"), Study("first"));
     EXPECT_FALSE(fs::exists(start_ + "Data"));
 
     const pid_t second = Start({"in/Other.qzm"}, start_);
@@ -208,7 +195,7 @@ TEST_F(ProgramRun, BinarySecondStartRestoresTheRunningInstanceAndTouchesNothing)
     ASSERT_TRUE(ui::AcquireSingleInstance());
     const int servedBefore = ui::RestoreRequestsServed();
 
-    Write(start_ + "in/Math.qzm", Study("study"));
+    WriteFileText(start_ + "in/Math.qzm", Study("study"));
     const int code = Wait(Start({"in/Math.qzm"}, start_), 30);
     for (int i = 0; i < 200 && ui::RestoreRequestsServed() == servedBefore; ++i) {
         QCoreApplication::processEvents();
