@@ -3,6 +3,7 @@
 #include "studyfile/study_access.h"
 
 #include "common/temp_folder.h"
+#include "hand_laid_head.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/events.h"
@@ -26,20 +27,14 @@ namespace {
 std::vector<std::uint8_t> HeadBytes(bool withPassword, const std::string& password, int lockByte,
                                     std::int64_t lockedUntil)
 {
-    ByteWriter out;
-    out.Byte(215);
-    out.Byte(static_cast<int>(StudyType::Equals));
-    out.CodedNumber(4);
-    out.CodedNumber(2);
-    out.CodedNumber(15000);
-    out.OptionalText(withPassword, password);
-    out.OptionalText(true, "Capitals of Europe");
-    out.Byte(lockByte);
-    if (lockByte != 0) out.CodedNumber(lockedUntil);
-    out.Byte(0);
-    out.Byte(0);
-    out.Byte(0);
-    return out.Take();
+    return HeadBytesOf({.type = StudyType::Equals,
+                        .questionCount = 4,
+                        .timesStudied = 2,
+                        .hasPassword = withPassword,
+                        .password = password,
+                        .description = "Capitals of Europe",
+                        .lockByte = lockByte,
+                        .lockedUntil = lockedUntil});
 }
 
 const std::int64_t kNow = ui::MakeDate(2012, 3, 5, 14, 0) / 60;

@@ -3,6 +3,7 @@
 #include "studyfile/study_lock.h"
 
 #include "common/temp_folder.h"
+#include "hand_laid_head.h"
 #include "ui/dates.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
@@ -20,20 +21,14 @@ namespace {
 // lock byte lies behind two texts.
 std::vector<std::uint8_t> HeadBytes(int lockByte, std::int64_t lockedUntil)
 {
-    ByteWriter out;
-    out.Byte(215);
-    out.Byte(static_cast<int>(StudyType::QuestionAnswer));
-    out.CodedNumber(3);
-    out.CodedNumber(0);
-    out.CodedNumber(15000);
-    out.OptionalText(true, "secret");
-    out.OptionalText(true, "About plants");
-    out.Byte(lockByte);
-    if (lockByte != 0) out.CodedNumber(lockedUntil);
-    out.Byte(0);
-    out.Byte(0);
-    out.Byte(0);
-    return out.Take();
+    return HeadBytesOf({.type = StudyType::QuestionAnswer,
+                        .questionCount = 3,
+                        .timesStudied = 0,
+                        .hasPassword = true,
+                        .password = "secret",
+                        .description = "About plants",
+                        .lockByte = lockByte,
+                        .lockedUntil = lockedUntil});
 }
 
 std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t dropped)
