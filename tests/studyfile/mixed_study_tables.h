@@ -8,6 +8,7 @@
 #include "ui/images.h"
 #include "ui/language.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,18 @@ namespace mixed_tables {
 inline void Put(TextTable& t, int row, int item, int field, const std::string& value)
 {
     t.SetText(row, FieldIndex(item, field), value);
+}
+
+// Items 1, 2, ... of `row`, one list of values each, given in `fields` order.
+inline void PutItems(TextTable& t, int row, std::initializer_list<int> fields,
+                     std::initializer_list<std::initializer_list<const char*>> items)
+{
+    int item = 0;
+    for (const auto& values : items) {
+        ++item;
+        const int* field = fields.begin();
+        for (const char* value : values) Put(t, row, item, *field++, value);
+    }
 }
 
 // The pictures of MixedStudy, in file order.
@@ -107,111 +120,78 @@ inline TextTable MixedStudy(StudyType type, int firstSlot)
     PutSection(t, type, 2, "Multiple Choice", 1, "Pick every prime", 1, 10);
     Put(t, r, 0, Section::questionText, "Which are prime?");
     Put(t, r, 0, Section::choiceCount, "3");
-    const char* choices[][2] = {{"2", "2"}, {"4", "0"}, {"5 – fem", "2"}};
-    for (int k = 1; k <= 3; ++k) {
-        Put(t, r, k, ItemRow::choiceText, choices[k - 1][0]);
-        Put(t, r, k, ItemRow::choiceState, choices[k - 1][1]);
-    }
+    PutItems(t, r, {ItemRow::choiceText, ItemRow::choiceState}, {{"2", "2"}, {"4", "0"}, {"5 – fem", "2"}});
     Put(t, r, 0, Section::givenAnswer, "5");
     PutPicture(t, r, 0, pic);
 
     r = 4;
     PutSection(t, type, 3, "Equals", 2, "Find the value", 0, 2);
-    const char* equals[][5] = {{"x", "3", "2x", "6", "6"}, {"y + 1", "Ærø", "y", "", ""}};
-    for (int k = 1; k <= 2; ++k) {
-        Put(t, r, k, ItemRow::expression1, equals[k - 1][0]);
-        Put(t, r, k, ItemRow::firstText, equals[k - 1][1]);
-        Put(t, r, k, ItemRow::expression2, equals[k - 1][2]);
-        Put(t, r, k, ItemRow::secondText, equals[k - 1][3]);
-        Put(t, r, k, ItemRow::givenAnswer, equals[k - 1][4]);
-        PutPicture(t, r, k, k == 2 ? pic : nullptr);
-    }
+    PutItems(t, r,
+             {ItemRow::expression1, ItemRow::firstText, ItemRow::expression2, ItemRow::secondText,
+              ItemRow::givenAnswer},
+             {{"x", "3", "2x", "6", "6"}, {"y + 1", "Ærø", "y", "", ""}});
+    PutPicture(t, r, 1, nullptr);
+    PutPicture(t, r, 2, pic);
 
     r = 5;
     PutSection(t, type, 4, "True/False", 3, "True or false?", 0, 65535);
-    const char* statements[][3] = {{"The sky is blue", "2", "1"}, {"Fire is cold", "0", "0"}, {"", "3", "2"}};
-    for (int k = 1; k <= 3; ++k) {
-        Put(t, r, k, ItemRow::firstText, statements[k - 1][0]);
-        Put(t, r, k, ItemRow::secondText, statements[k - 1][1]);
-        Put(t, r, k, ItemRow::givenAnswer, statements[k - 1][2]);
-        PutPicture(t, r, k, nullptr);
-    }
+    PutItems(t, r, {ItemRow::firstText, ItemRow::secondText, ItemRow::givenAnswer},
+             {{"The sky is blue", "2", "1"}, {"Fire is cold", "0", "0"}, {"", "3", "2"}});
+    for (int k = 1; k <= 3; ++k) PutPicture(t, r, k, nullptr);
 
     r = 6;
     PutSection(t, type, 5, "Question - Answer", 2, "", 0, 0);
-    const char* pairs[][3] = {{"Capital of France?", "Paris", "Paris"}, {"2 + 2?", "4", ""}};
-    for (int k = 1; k <= 2; ++k) {
-        Put(t, r, k, ItemRow::firstText, pairs[k - 1][0]);
-        Put(t, r, k, ItemRow::secondText, pairs[k - 1][1]);
-        Put(t, r, k, ItemRow::givenAnswer, pairs[k - 1][2]);
-        PutPicture(t, r, k, nullptr);
-    }
+    PutItems(t, r, {ItemRow::firstText, ItemRow::secondText, ItemRow::givenAnswer},
+             {{"Capital of France?", "Paris", "Paris"}, {"2 + 2?", "4", ""}});
+    for (int k = 1; k <= 2; ++k) PutPicture(t, r, k, nullptr);
 
     r = 7;
     PutSection(t, type, 6, "Matching", 2, "Match the sounds", 1, 4);
     Put(t, r, 0, Section::numberingStyle, "1");
     Put(t, r, 0, Section::matchChoiceCount, "3");
     PutPicture(t, r, 0, pic);
-    const char* matchings[][3] = {{"Dog", "2.", "1"}, {"Cat", "1.", "-1"}};
-    for (int k = 1; k <= 2; ++k) {
-        Put(t, r, k, ItemRow::firstText, matchings[k - 1][0]);
-        Put(t, r, k, ItemRow::matchLabel, matchings[k - 1][1]);
-        Put(t, r, k, ItemRow::givenAnswer, matchings[k - 1][2]);
-    }
-    const char* matchChoices[] = {"Meow", "Woof", "Moo"};
-    for (int k = 1; k <= 3; ++k) Put(t, r, k, ItemRow::matchChoiceText, matchChoices[k - 1]);
+    PutItems(t, r, {ItemRow::firstText, ItemRow::matchLabel, ItemRow::givenAnswer},
+             {{"Dog", "2.", "1"}, {"Cat", "1.", "-1"}});
+    PutItems(t, r, {ItemRow::matchChoiceText}, {{"Meow"}, {"Woof"}, {"Moo"}});
 
     r = 8;
     // Two blanks in the first sentence and none in the second, which counts as one.
     PutSection(t, type, 7, "Fill in the blank", 3, "Fill in", 0, 1);
     Put(t, r, 0, Section::sentenceCount, "2");
-    Put(t, r, 1, ItemRow::firstText, "The /[\\\"sun\"/]\\ rises in the /[\\\"east\"/]\\.");
-    Put(t, r, 1, ItemRow::givenAnswer, "sun\nwest\n");
+    PutItems(t, r, {ItemRow::firstText, ItemRow::givenAnswer},
+             {{"The /[\\\"sun\"/]\\ rises in the /[\\\"east\"/]\\.", "sun\nwest\n"}, {"No blanks here", ""}});
     PutPicture(t, r, 1, pic);
-    Put(t, r, 2, ItemRow::firstText, "No blanks here");
-    Put(t, r, 2, ItemRow::givenAnswer, "");
     PutPicture(t, r, 2, nullptr);
 
     r = 9;
     PutSection(t, type, 8, "List - Know order", 3, "Order them", 0, 3);
     Put(t, r, 0, Section::numberingStyle, "0");
     PutPicture(t, r, 0, nullptr);
-    const char* orderItems[][2] = {{"One", "-1"}, {"Two", "0"}, {"Three", "2"}};
-    for (int k = 1; k <= 3; ++k) {
-        Put(t, r, k, ItemRow::listItemText, orderItems[k - 1][0]);
-        Put(t, r, k, ItemRow::givenAnswer, orderItems[k - 1][1]);
-    }
+    PutItems(t, r, {ItemRow::listItemText, ItemRow::givenAnswer}, {{"One", "-1"}, {"Two", "0"}, {"Three", "2"}});
 
     r = 10;
     PutSection(t, type, 9, "List - Know words", 2, "Name the colours", 0, 3);
     Put(t, r, 0, Section::numberingStyle, "1");
     PutPicture(t, r, 0, nullptr);
-    const char* wordItems[][2] = {{"Red", "Red"}, {"Blue", ""}};
-    for (int k = 1; k <= 2; ++k) {
-        Put(t, r, k, ItemRow::listItemText, wordItems[k - 1][0]);
-        Put(t, r, k, ItemRow::givenAnswer, wordItems[k - 1][1]);
-    }
+    PutItems(t, r, {ItemRow::listItemText, ItemRow::givenAnswer}, {{"Red", "Red"}, {"Blue", ""}});
 
     r = 11;
     PutSection(t, type, 10, "Term/Definition - Know definition", 1, "Define", 0, 5);
-    Put(t, r, 1, ItemRow::firstText, "A word for a word");
-    Put(t, r, 1, ItemRow::secondText, "Synonym");
-    Put(t, r, 1, ItemRow::givenAnswer, "");
+    PutItems(t, r, {ItemRow::firstText, ItemRow::secondText, ItemRow::givenAnswer},
+             {{"A word for a word", "Synonym", ""}});
     PutPicture(t, r, 1, nullptr);
 
     r = 12;
     PutSection(t, type, 11, "Term/Definition - Know term", 1, "Name it", 1, 5);
-    Put(t, r, 1, ItemRow::firstText, "A young cat");
-    Put(t, r, 1, ItemRow::secondText, "Kitten");
-    Put(t, r, 1, ItemRow::givenAnswer, "kitten");
+    PutItems(t, r, {ItemRow::firstText, ItemRow::secondText, ItemRow::givenAnswer},
+             {{"A young cat", "Kitten", "kitten"}});
     PutPicture(t, r, 1, pic);
 
     r = 13;
     PutSection(t, type, 12, "Essay", 3, "Write about autumn", 0, 20);
     PutPicture(t, r, 0, pic);
     Put(t, r, 0, Section::givenAnswer, "Leaves fall.\nIt rains.");
-    const char* words[] = {"leaves", "rain", "cold"};
-    for (int k = 1; k <= 3; ++k) Put(t, r, k, ItemRow::essayWord, words[k - 1]);
+    PutItems(t, r, {ItemRow::essayWord}, {{"leaves"}, {"rain"}, {"cold"}});
     return t;
 }
 
