@@ -140,15 +140,14 @@ constexpr bool HasZeroWord(std::uint64_t x) { return ((x - kLow16) & ~x & kHigh1
 // Some byte of x is 0.
 constexpr bool HasZeroByte(std::uint64_t x) { return ((x - kLow8) & ~x & kHigh8) != 0; }
 
-// The stored word gives a UTF-16 unit below 0x80.
-constexpr bool StoredIsAscii(std::uint32_t stored) { return ((stored + CodedTextShift) & 0xFF80) == 0; }
-// All four stored words of x give units below 0x80 (the shift added lane by
-// lane, without carries between lanes).
-constexpr bool StoredAreAscii(std::uint64_t x)
+// The four stored words of x with the shift added, lane by lane without
+// carries between lanes: the four UTF-16 units.
+constexpr std::uint64_t AddShift(std::uint64_t x)
 {
-    const std::uint64_t shifted = ((x & ~kHigh16) + kLow16 * CodedTextShift) ^ (x & kHigh16);
-    return (shifted & 0xFF80FF80FF80FF80u) == 0;
+    return ((x & ~kHigh16) + kLow16 * CodedTextShift) ^ (x & kHigh16);
 }
+// Bits of a unit that are set only when it is 0x80 or above.
+constexpr std::uint64_t kNotAscii16 = 0xFF80FF80FF80FF80u;
 
 // How many leading bytes of text are ASCII other than the shift character,
 // the bytes a CodedText stores one word each without decoding.
@@ -223,12 +222,12 @@ std::string ByteReader::CodedText()
     const std::uint8_t* const words = bytes_.data() + position_;
     const std::size_t available = Remaining() / 2;
     std::size_t count = 0;
-    bool ascii = true;
+    std::uint64_t units = 0;  // every unit seen, or-ed together
     if constexpr (kWordLanes) {
         for (; count + 4 <= available; count += 4) {
             const std::uint64_t x = Load64(words + 2 * count);
             if (HasZeroWord(x)) break;
-            ascii = ascii && StoredAreAscii(x);
+            units |= AddShift(x);
         }
     }
     const auto stored = [words](std::size_t i) {
@@ -237,8 +236,9 @@ std::string ByteReader::CodedText()
     for (; count < available; ++count) {
         const std::uint16_t word = stored(count);
         if (word == 0) break;
-        ascii = ascii && StoredIsAscii(word);
+        units |= static_cast<std::uint16_t>(word + CodedTextShift);
     }
+    const bool ascii = (units & kNotAscii16) == 0;
     // A text without its end mark runs to the end of the bytes.
     if (count < available) {
         position_ += 2 * count + 2;

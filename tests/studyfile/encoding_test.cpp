@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The character equal to the shift would end the text early; it is left out.
         TextCase{"EqualToShift", "a\x07" "b", {0x61 - 7, 0x62 - 7, 0}, "ab"},
         // Malformed UTF-8 in a cell is stored as U+FFFD.
-        TextCase{"MalformedUtf8", "a\xFF", {0x61 - 7, 0xFFFD - 7, 0}, "a\xEF\xBF\xBD"}),
+        TextCase{"MalformedUtf8", "a\xFF", {0x61 - 7, 0xFFFD - 7, 0}, "a\xEF\xBF\xBD"},
+        // The last ASCII character and the first beyond it, stored below 0x80 both.
+        TextCase{"AsciiEdge", "\x7F\xC2\x80", {0x7F - 7, 0x80 - 7, 0}, "\x7F\xC2\x80"}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // Longer texts, where ASCII runs are copied several characters at a time: a
@@ -107,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LongTextCase{"AsciiOfManyGroups", "The quick brown fox jumps over the lazy dog",
                      u"The quick brown fox jumps over the lazy dog", "The quick brown fox jumps over the lazy dog"},
+        // Stored below 0x80 though beyond ASCII, in the first and second group of four.
+        LongTextCase{"JustBeyondAsciiInsideGroups", "\xC2\x80" "bcdefg\xC2\x86" "ij", u"\u0080bcdefg\u0086ij",
+                     "\xC2\x80" "bcdefg\xC2\x86" "ij"},
         LongTextCase{"Latin1AfterEightAscii", "abcdefgh\xC3\xA6ij", u"abcdefgh\u00E6ij", "abcdefgh\xC3\xA6ij"},
         LongTextCase{"Latin1LastOfFirstGroup", "abc\xC3\xA6xyz", u"abc\u00E6xyz", "abc\xC3\xA6xyz"},
         LongTextCase{"Latin1FirstThenAscii", "\xC3\xA6" "abcdefghijkl", u"\u00E6abcdefghijkl", "\xC3\xA6" "abcdefghijkl"},
