@@ -1,7 +1,8 @@
 // Loading and saving large studies, against copying the same number of bytes:
 // a 5,000-question "Multiple Choice" study with four choices each and a
 // 5,000-item "Question - Answer" study. The load cases also report the heap the
-// loaded table takes against the bytes of its texts.
+// loaded table takes against the bytes of its texts, and the table copy case
+// what building the table alone costs.
 #include "studyfile/study_file.h"
 #include "studyfile/study_table.h"
 #include "ui/files.h"
@@ -163,6 +164,24 @@ void BM_ReadFileBytes(benchmark::State& state)
 {
     const std::string path = SavedPath(kStudies[state.range(0)]);
     for (auto _ : state) benchmark::DoNotOptimize(ReadFileBytes(path));
+    state.SetBytesProcessed(state.iterations() * ui::FileSize(path));
+    state.SetLabel(kStudies[state.range(0)].name);
+}
+
+// The loaded table copied over an earlier copy: every text made anew and the
+// earlier ones freed, with no file read or decoded. A load builds the same
+// table and replaces the open one, so it cannot take less than this.
+void BM_CopyLoadedTable(benchmark::State& state)
+{
+    const std::string path = SavedPath(kStudies[state.range(0)]);
+    if (!LoadStudy(path, 0, 0)) state.SkipWithError("not loaded");
+    const TextTable loaded = StudyTable;
+    TextTable copy = loaded;
+    for (auto _ : state) {
+        copy = TextTable(loaded);  // assigning in place would reuse the old copy's strings
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * ui::FileSize(path));
     state.SetLabel(kStudies[state.range(0)].name);
 }
 
@@ -183,6 +202,7 @@ BENCHMARK(BM_SaveStudy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadStudy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyLoadedTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyBytesInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
