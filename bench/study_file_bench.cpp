@@ -26,17 +26,18 @@ namespace Q = QuestionRow;
 
 constexpr int kQuestions = 5000;
 
-// A folder of its own as the program's folder, removed at exit.
+// A folder of its own as the program's folder, removed at exit. The name is
+// never destroyed: the removal runs after the statics made before it are gone.
 const std::string& BenchFolder()
 {
-    static const std::string folder = [] {
+    static const std::string& folder = *new std::string([] {
         char pattern[] = "/tmp/quizmora-bench-XXXXXX";
         const char* made = mkdtemp(pattern);
         std::string path = made != nullptr ? std::string(made) + "/" : std::string("/tmp/");
         ui::SetProgramFolder(path);
         std::atexit([] { ui::DeleteDirectory(BenchFolder(), true); });
         return path;
-    }();
+    }());
     return folder;
 }
 
