@@ -553,8 +553,8 @@ def main():
     for number, name, data in encoded:
         out.append(f"// resources/{name}")
         out.append(f"const uint8_t {symbol(name)}[] = {{")
-        for i in range(0, len(data), 40):
-            out.append("    " + ", ".join(str(b) for b in data[i : i + 40]) + ",")
+        for i in range(0, len(data), 96):
+            out.append("    " + ", ".join(str(b) for b in data[i : i + 96]) + ",")
         out.append("};")
         out.append("")
     out.append("}  // namespace")
