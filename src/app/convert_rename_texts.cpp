@@ -1,31 +1,33 @@
 #include "app/convert_rename_texts.h"
 
-#include "ui/language.h"
+#include "ui/library_texts.h"
 
 namespace app {
 
 namespace {
 
-bool Danish() { return ui::gLanguage == 1; }
+std::string Observation(const std::string& studyName, ui::LibraryText end)
+{
+    return "\n" + ui::LibraryTextOf(ui::LibraryText::StudyNotCopiedStart) + studyName + ui::LibraryTextOf(end);
+}
 
 }  // namespace
 
 std::string StudyNotLoadedObservation(const std::string& studyName)
 {
-    if (Danish()) return "\n  - Studiet '" + studyName + "' kunne ikke indlæses og blev ikke konverteret";
-    return "\n  - The study '" + studyName + "' could not be loaded and was not converted";
+    return Observation(studyName, ui::LibraryText::NotLoadedNotConverted);
 }
 
 std::string StudyNotSavedObservation(const std::string& studyName)
 {
-    if (Danish()) return "\n  - Studiet '" + studyName + "' kunne ikke gemmes";
-    return "\n  - The study '" + studyName + "' could not be saved";
+    return Observation(studyName, ui::LibraryText::NotSaved);
 }
 
 std::string StudyNotRenamedMessage(const std::string& oldName, const std::string& newName)
 {
-    if (Danish()) return "Studiet '" + oldName + "' kunne ikke omdøbes til '" + newName + "'!";
-    return "The study '" + oldName + "' could not be renamed to '" + newName + "'!";
+    return ui::LibraryTextOf(ui::LibraryText::NotRenamedStart) + oldName +
+           ui::LibraryTextOf(ui::LibraryText::NotRenamedMiddle) + newName +
+           ui::LibraryTextOf(ui::LibraryText::NotRenamedEnd);
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
-// Texts of the convert and rename windows that the language table does not
-// hold: the reports of a study that could not be loaded, saved or renamed.
-// Like the language table they exist in English (0) and Danish (1) and follow
-// ui::gLanguage.
+// Reports of the convert and rename windows: a study that could not be
+// loaded, saved or renamed, put together from the library's added texts in the
+// current language.
 #pragma once
 
 #include <string>

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int LibraryTextCount = 5;
+constexpr int LibraryTextCount = 10;
 
 const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
 {
@@ -19,6 +19,11 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "  - The study '",
             "' could not be copied",
             "The language could not be stored, because 'Settings.dat' cannot be written!",
+            "' could not be loaded and was not converted",
+            "' could not be saved",
+            "The study '",
+            "' could not be renamed to '",
+            "'!",
         },
         {
             "' kunne ikke importeres",
@@ -26,6 +31,11 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "  - Studiet '",
             "' kunne ikke kopieres",
             "Sproget kunne ikke gemmes, fordi 'Settings.dat' ikke kan skrives!",
+            "' kunne ikke indlæses og blev ikke konverteret",
+            "' kunne ikke gemmes",
+            "Studiet '",
+            "' kunne ikke omdøbes til '",
+            "'!",
         },
     }};
     return table;

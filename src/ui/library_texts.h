@@ -1,6 +1,6 @@
 // Texts of the library commands that the language table does not hold: the
-// reports of an import or copy that failed and of preferences that could not
-// be stored. Like the language table, each text exists in English (0) and
+// reports of an import, copy, conversion or rename that failed and of
+// preferences that could not be stored. Like the language table, each text exists in English (0) and
 // Danish (1) and follows ui::gLanguage.
 #pragma once
 
@@ -14,6 +14,11 @@ enum class LibraryText {
     StudyNotCopiedStart, // before the study name
     StudyNotCopiedEnd,   // after the study name
     SettingsNotWritten,  // the language window's report of an unwritable "Settings.dat"
+    NotLoadedNotConverted, // after StudyNotCopiedStart and the study name
+    NotSaved,            // after StudyNotCopiedStart and the study name
+    NotRenamedStart,     // a refused rename: before the old name
+    NotRenamedMiddle,    // between the old and the new name
+    NotRenamedEnd,       // after the new name
 };
 
 const std::string& LibraryTextOf(LibraryText text);
