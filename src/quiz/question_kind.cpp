@@ -1,0 +1,1 @@
+#include "quiz/question_kind.h"
