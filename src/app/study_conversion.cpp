@@ -187,19 +187,6 @@ std::string CorrectChoices(const TextTable& source, int row)
     return Joined(correct, ", ");
 }
 
-std::string BlankAnswers(const std::string& sentence)
-{
-    std::string answers;
-    for (char c : ExtractMarkedParts(sentence)) {
-        if (c == '\n') {
-            answers += ", ";
-        } else {
-            answers += c;
-        }
-    }
-    return answers;
-}
-
 // The text of the matching choice that item k's label names, "" when it names none.
 std::string ChosenMatchText(const TextTable& source, int k)
 {
@@ -242,24 +229,6 @@ std::vector<ItemPair> ReadPairs(const TextTable& source, ItemTexts kind, int n, 
         }
     }
     return pairs;
-}
-
-// The numbers of a question-order text, p[1..n] (index 0 unused).
-std::vector<int> OrderNumbers(const std::string& order, int n)
-{
-    std::vector<int> p(static_cast<std::size_t>(n) + 1, 0);
-    std::size_t slot = 1;
-    int value = -1;
-    for (char c : order) {
-        if (c >= '0' && c <= '9') {
-            value = (value < 0 ? 0 : value * 10) + (c - '0');
-        } else if (value >= 0) {
-            if (slot < p.size()) p[slot++] = value;
-            value = -1;
-        }
-    }
-    if (value >= 0 && slot < p.size()) p[slot] = value;
-    return p;
 }
 
 int ItemCount(const TextTable& source, ItemTexts kind)
@@ -417,53 +386,6 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
 {
     return ConvertStudyTable(source, from, to, CurrentConversionTexts(),
                              [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
-}
-
-std::string SentenceWithBlanks(const std::string& sentence)
-{
-    const std::string_view text = sentence;
-    const std::string_view open = BlankOpenMark;
-    const std::string_view close = BlankCloseMark;
-    const auto startsAt = [&](std::size_t pos, std::string_view mark) {
-        return text.compare(pos, mark.size(), mark) == 0;
-    };
-
-    std::string result;
-    std::size_t copied = 0;     // the text before this has been handled
-    std::size_t partStart = 0;  // the first opening mark of the open part
-    int opened = 0;
-    int closed = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (startsAt(i, open)) {
-            if (opened == 0) partStart = i;
-            ++opened;
-        }
-        if (opened != 0 && startsAt(i, close)) {
-            ++closed;
-            if (closed == opened) {
-                result.append(text.substr(copied, partStart - copied));
-                result += "_____";
-                copied = i + close.size();
-                opened = 0;
-                closed = 0;
-            }
-        }
-    }
-    // A part that never balances ends, as its answer does, at the last of the
-    // closing marks that followed it.
-    if (opened > closed && closed > 0) {
-        int closeCount = 0;
-        for (std::size_t i = partStart; i < text.size(); ++i) {
-            if (startsAt(i, close) && ++closeCount == closed) {
-                result.append(text.substr(copied, partStart - copied));
-                result += "_____";
-                copied = i + close.size();
-                break;
-            }
-        }
-    }
-    if (copied < text.size()) result.append(text.substr(copied));
-    return result;
 }
 
 }  // namespace app

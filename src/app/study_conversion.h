@@ -55,9 +55,4 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
 // The same with the program's random numbers and the current language.
 std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType from, StudyType to);
 
-// The sentence of a "Fill in the blank" item with each marked blank (the marks
-// and the answer between them) replaced by "_____"; blanks found exactly as
-// ExtractMarkedParts finds them.
-std::string SentenceWithBlanks(const std::string& sentence);
-
 }  // namespace app

@@ -70,3 +70,63 @@ std::string ExtractMarkedParts(std::string_view text, std::string_view openMark,
     }
     return result;
 }
+
+std::string SentenceWithBlanks(const std::string& sentence, std::string_view blank)
+{
+    const std::string_view text = sentence;
+    const std::string_view open = BlankOpenMark;
+    const std::string_view close = BlankCloseMark;
+    const auto startsAt = [&](std::size_t pos, std::string_view mark) {
+        return text.compare(pos, mark.size(), mark) == 0;
+    };
+
+    std::string result;
+    std::size_t copied = 0;     // the text before this has been handled
+    std::size_t partStart = 0;  // the first opening mark of the open part
+    int opened = 0;
+    int closed = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (startsAt(i, open)) {
+            if (opened == 0) partStart = i;
+            ++opened;
+        }
+        if (opened != 0 && startsAt(i, close)) {
+            ++closed;
+            if (closed == opened) {
+                result.append(text.substr(copied, partStart - copied));
+                result += blank;
+                copied = i + close.size();
+                opened = 0;
+                closed = 0;
+            }
+        }
+    }
+    // A part that never balances ends, as its answer does, at the last of the
+    // closing marks that followed it.
+    if (opened > closed && closed > 0) {
+        int closeCount = 0;
+        for (std::size_t i = partStart; i < text.size(); ++i) {
+            if (startsAt(i, close) && ++closeCount == closed) {
+                result.append(text.substr(copied, partStart - copied));
+                result += blank;
+                copied = i + close.size();
+                break;
+            }
+        }
+    }
+    if (copied < text.size()) result.append(text.substr(copied));
+    return result;
+}
+
+std::string BlankAnswers(const std::string& sentence)
+{
+    std::string answers;
+    for (char c : ExtractMarkedParts(sentence)) {
+        if (c == '\n') {
+            answers += ", ";
+        } else {
+            answers += c;
+        }
+    }
+    return answers;
+}

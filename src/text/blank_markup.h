@@ -18,3 +18,13 @@ inline constexpr std::string_view BlankCloseMark = "\"/]\\";
 // mark is empty. Callers count the blanks as the number of "\n" plus 1.
 std::string ExtractMarkedParts(std::string_view text, std::string_view openMark = BlankOpenMark,
                                std::string_view closeMark = BlankCloseMark);
+
+// The sentence of a "Fill in the blank" item with each marked blank (the marks
+// and the answer between them) replaced by `blank`; blanks are found exactly as
+// ExtractMarkedParts finds them. The study window, cards and the collect lists
+// show five underscores, the test sheet twenty.
+inline constexpr std::string_view ShortBlank = "_____";
+std::string SentenceWithBlanks(const std::string& sentence, std::string_view blank = ShortBlank);
+
+// The answers of a sentence's blanks, joined by ", ".
+std::string BlankAnswers(const std::string& sentence);

@@ -36,3 +36,20 @@ std::string RandomOrder(int count)
 {
     return RandomOrder(count, [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
 }
+
+std::vector<int> OrderNumbers(const std::string& order, int n)
+{
+    std::vector<int> p(static_cast<std::size_t>(n) + 1, 0);
+    std::size_t slot = 1;
+    int value = -1;
+    for (char c : order) {
+        if (c >= '0' && c <= '9') {
+            value = (value < 0 ? 0 : value * 10) + (c - '0');
+        } else if (value >= 0) {
+            if (slot < p.size()) p[slot++] = value;
+            value = -1;
+        }
+    }
+    if (value >= 0 && slot < p.size()) p[slot] = value;
+    return p;
+}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // A whole number from 0 to `maximum`, both included, each equally likely.
 using RandomSource = std::function<int(int maximum)>;
@@ -16,3 +17,7 @@ std::string RandomOrder(int count, const RandomSource& random);
 
 // The same from the program's random numbers (ui::Random).
 std::string RandomOrder(int count);
+
+// The numbers of a question-order text as p[1..n] (index 0 unused, 0 where the
+// text holds fewer than n numbers), read in one pass.
+std::vector<int> OrderNumbers(const std::string& order, int n);

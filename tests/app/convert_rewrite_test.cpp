@@ -529,29 +529,6 @@ TEST(ConvertRewriteTexts, EnglishWordsComeFromTheLanguageTable)
     EXPECT_EQ(english.back, "Back");
 }
 
-struct BlankCase {
-    std::string sentence;
-    std::string expected;
-};
-
-TEST(ConvertRewriteBlanks, EachMarkedBlankBecomesALine)
-{
-    const std::vector<BlankCase> cases = {
-        {"no blanks", "no blanks"},
-        {"", ""},
-        {"x " + Blank("a") + Blank("b") + " y", "x __________ y"},
-        // A blank holding marks is one blank, as its answer is one part.
-        {"in " + Blank("p" + Blank("q") + "r") + " out", "in _____ out"},
-        // An opening mark never closed stays as written.
-        {"open /[\\\"only", "open /[\\\"only"},
-        // A part left open runs to the last closing mark that followed it.
-        {"a /[\\\"b /[\\\"c\"/]\\ d", "a _____ d"},
-        {Blank(""), "_____"},
-    };
-    for (const BlankCase& c : cases)
-        EXPECT_EQ(app::SentenceWithBlanks(c.sentence), c.expected) << c.sentence;
-}
-
 TEST(ConvertRewriteBlanks, AnswersOfASentenceWithoutBlanksAreEmpty)
 {
     TextTable source = FillInTheBlank();

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include <string>
 
 namespace {
 
@@ -75,6 +78,42 @@ TEST(ExtractMarkedParts, WorksWithAnyNonEmptyMarks)
     EXPECT_EQ(ExtractMarkedParts("x {{1}} y {{2", "{{", "}}"), "1");
     EXPECT_EQ(ExtractMarkedParts("a <b> c", "", ">"), "");
     EXPECT_EQ(ExtractMarkedParts("a <b> c", "<", ""), "");
+}
+
+std::string Blank(const std::string& answer) { return std::string(BlankOpenMark) + answer + std::string(BlankCloseMark); }
+
+struct BlankCase {
+    std::string sentence;
+    std::string expected;
+};
+
+TEST(SentenceWithBlanks, EachMarkedBlankBecomesALine)
+{
+    const std::vector<BlankCase> cases = {
+        {"no blanks", "no blanks"},
+        {"", ""},
+        {"x " + Blank("a") + Blank("b") + " y", "x __________ y"},
+        // A blank holding marks is one blank, as its answer is one part.
+        {"in " + Blank("p" + Blank("q") + "r") + " out", "in _____ out"},
+        // An opening mark never closed stays as written.
+        {"open /[\\\"only", "open /[\\\"only"},
+        // A part left open runs to the last closing mark that followed it.
+        {"a /[\\\"b /[\\\"c\"/]\\ d", "a _____ d"},
+        {Blank(""), "_____"},
+    };
+    for (const BlankCase& c : cases)
+        EXPECT_EQ(SentenceWithBlanks(c.sentence), c.expected) << c.sentence;
+}
+
+TEST(SentenceWithBlanks, TheBlankTextIsTheCallers)
+{
+    EXPECT_EQ(SentenceWithBlanks("a " + Blank("b") + " c", "____________________"), "a ____________________ c");
+}
+
+TEST(BlankAnswers, AnswersAreJoinedByCommas)
+{
+    EXPECT_EQ(BlankAnswers("x " + Blank("one") + " y " + Blank("two")), "one, two");
+    EXPECT_EQ(BlankAnswers("nothing marked"), "");
 }
 
 }  // namespace
