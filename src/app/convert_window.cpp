@@ -190,7 +190,7 @@ void OpenConvertWindow()
 
 void UseConvertToolButton()
 {
-    if (ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail) OpenConvertWindow();
+    if (IsLeftClick()) OpenConvertWindow();
 }
 
 void UseKeepOldStudyCheckBox()

@@ -73,11 +73,6 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-bool LeftClick()
-{
-    return ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail;
-}
-
 }  // namespace
 
 std::string FileObservation(const std::string& fileName, const std::string& reason)
@@ -214,18 +209,18 @@ void RefreshOnly()
 
 void UseImportToolButton()
 {
-    if (LeftClick()) ImportStudies();
+    if (IsLeftClick()) ImportStudies();
 }
 
 void UseRefreshToolButton()
 {
-    if (LeftClick()) RefreshWithSearchCleared();
+    if (IsLeftClick()) RefreshWithSearchCleared();
 }
 
 void UseCopyToolButton()
 {
     // Ctrl+C on the main window sends this button's number as a shortcut, and copies too.
-    if (LeftClick() || ui::CurrentEvent().code == ui::MenuEvent) CopySelectedStudies();
+    if (IsLeftClick() || ui::CurrentEvent().code == ui::MenuEvent) CopySelectedStudies();
 }
 
 void RegisterLibraryCommandHandlers()

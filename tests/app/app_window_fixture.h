@@ -130,7 +130,7 @@ protected:
     void SetUp() override
     {
         AppWindowTest::SetUp();
-        app::RegisterAllHandlers();
+        app::RegisterAppHandlers();
         ui::SetRequesters(&requesters_);
     }
 
