@@ -5,7 +5,7 @@
 #include "app/library_commands.h"
 #include "app/main_window.h"
 #include "app/rename_window.h"
-#include "app/study_conversion.h"
+#include "quiz/conversion.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
 #include "studyfile/progress_window.h"
@@ -88,7 +88,7 @@ void BuildConvertWindow(bool oneStudy)
     ui::MakeTextField(w, ConvertSelectedField, 5, 20, 163, 20, Joined(gNames), ui::FieldReadOnly);
     ui::MakeLabel(w, ui::AnyNumber, 5, 45, 163, 15, ui::Text(Txt::ConvertTo));
     ui::MakeCombo(w, ConvertTargetCombo, 5, 60, 163, 20);
-    for (StudyType target : ConvertTargets(gSourceType))
+    for (StudyType target : quiz::ConvertTargets(gSourceType))
         ui::AddItem(ConvertTargetCombo, -1, StudyTypeName(target));
     ui::SetState(ConvertTargetCombo, 0);
     if (oneStudy) {
@@ -145,7 +145,7 @@ ConversionOutcome ConvertOneStudy(const std::string& studyName, StudyType source
     // The file may have changed since the list was read; its own type decides.
     std::optional<TextTable> converted;
     if (StudyTypeFromName(StudyTable.Text(StudyHeader::row, StudyHeader::studyType)) == source)
-        converted = ConvertStudyTable(StudyTable, source, target);
+        converted = quiz::ConvertStudyTable(StudyTable, source, target);
     if (!converted) {
         FreeStudy();
         return ConversionOutcome::NotLoaded;
@@ -227,7 +227,7 @@ void ConvertStudies()
         const std::string saveName = keepOld ? newName : name;
         switch (ConvertOneStudy(name, gSourceType, *target, saveName)) {
         case ConversionOutcome::Converted:
-            if (ConversionNeedsPointsReminder(gSourceType, *target)) {
+            if (quiz::ConversionNeedsPointsReminder(gSourceType, *target)) {
                 ui::AskMessage(ui::Text(Txt::PointsTitle), ui::Text(Txt::PointsReminder), ui::MessageButtons::Ok);
             }
             break;
