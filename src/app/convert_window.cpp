@@ -15,6 +15,7 @@
 #include "ui/events.h"
 #include "ui/images.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
@@ -27,23 +28,23 @@ namespace app {
 namespace {
 
 namespace Txt {
-inline constexpr int Close = 2;
+inline constexpr int Close = ui::TextClose;
 inline constexpr int PointsTitle = 154;      // "Points"
-inline constexpr int Convert = 172;          // "Convert"
+inline constexpr int Convert = ui::TextConvert;
 inline constexpr int StudiesSelected = 173;  // "Studies selected:"
 inline constexpr int ConvertTo = 174;        // "Convert to:"
 inline constexpr int KeepOldStudy = 175;     // "Keep old study"
 inline constexpr int NewName = 176;          // "New name:"
 inline constexpr int DifferentTypes = 177;   // "Different types"
 inline constexpr int SameTypeNeeded = 178;   // "All selected studies must be of the same type!"
-inline constexpr int AlreadyExists = 239;    // "There is already a study with the name '"
+inline constexpr int AlreadyExists = ui::TextNameTaken;
 inline constexpr int Converting = 286;       // "Converting"
 inline constexpr int PointsReminder = 287;
 inline constexpr int InvalidNameTitle = 289;  // "Invalid name"
 inline constexpr int InvalidName = 290;       // "The given name is invalid. A study name cannot contain:"
 }  // namespace Txt
 
-constexpr const char* WarningTitle = "OBS!";
+constexpr const char* WarningTitle = ui::ObsTitle;
 
 constexpr int Width = 173;
 constexpr int OneStudyHeight = 130;
