@@ -74,8 +74,9 @@ void BM_RefreshStudyList1000(benchmark::State& state)
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     const std::string savedFolder = ui::CurrentDirectory();
+    const std::string savedProgramFolder = ui::ProgramFolder();
     ui::SetCurrentDirectory(root);
-    app::gProgramFolder = root;
+    ui::SetProgramFolder(root);
     app::BuildMainWindow(app::MainWindowPreferences{});
     app::RefreshStudyList();  // warms the cache
 
@@ -84,6 +85,7 @@ void BM_RefreshStudyList1000(benchmark::State& state)
 
     ui::CloseWindow(app::MainWindow);
     ui::SetCurrentDirectory(savedFolder);
+    ui::SetProgramFolder(savedProgramFolder);
     ui::DeleteDirectory(root, true);
 }
 BENCHMARK(BM_RefreshStudyList1000)->Unit(benchmark::kMillisecond);

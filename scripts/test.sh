@@ -3,6 +3,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
+# A module that includes a header of a module after it fails before anything is built.
+"$root/scripts/check_module_order.sh" "$root/src"
+"$root/scripts/check_module_order.sh" "$root/tests"
 "$root/scripts/build.sh" -DQUIZMORA_WERROR=ON -DQUIZMORA_TESTS=ON -DQUIZMORA_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"

@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/windows.h"
 
@@ -13,8 +14,8 @@ namespace app {
 namespace {
 
 namespace Txt {
-inline constexpr int Close = 2;
-inline constexpr int Caption = 215;  // "About"
+inline constexpr int Close = ui::TextClose;
+inline constexpr int Caption = ui::TextAbout;
 inline constexpr int Website = 396;  // "Website: " and the web address
 }  // namespace Txt
 

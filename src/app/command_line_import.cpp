@@ -4,6 +4,7 @@
 #include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/requesters.h"
 
 #include <string_view>
@@ -13,7 +14,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view StudyExtension = ".qzm";
-constexpr int CopyTextIndex = 141;
+constexpr int CopyTextIndex = ui::TextCopyWord;
 constexpr int NotCreatedByUsTextIndex = 208;
 constexpr int WrongFormatTextIndex = 209;
 // More copies than any library holds; only guards against a folder that
@@ -70,9 +71,9 @@ ImportResult ImportCommandLineFile(const std::string& path, const std::string& d
 {
     const ImportResult result = ImportStudyFile(path, dataFolder);
     if (result.outcome == ImportOutcome::WrongExtension)
-        ui::AskMessage("OBS!", ui::TextIn(0, WrongFormatTextIndex), ui::MessageButtons::Ok);
+        ui::AskMessage(ui::ObsTitle, ui::TextIn(0, WrongFormatTextIndex), ui::MessageButtons::Ok);
     else if (result.outcome == ImportOutcome::NotAStudy)
-        ui::AskMessage("OBS!", ui::TextIn(0, NotCreatedByUsTextIndex), ui::MessageButtons::Ok);
+        ui::AskMessage(ui::ObsTitle, ui::TextIn(0, NotCreatedByUsTextIndex), ui::MessageButtons::Ok);
     return result;
 }
 

@@ -5,7 +5,7 @@
 #include "app/library_commands.h"
 #include "app/main_window.h"
 #include "app/rename_window.h"
-#include "app/study_conversion.h"
+#include "quiz/conversion.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
 #include "studyfile/progress_window.h"
@@ -15,6 +15,7 @@
 #include "ui/events.h"
 #include "ui/images.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
@@ -27,23 +28,23 @@ namespace app {
 namespace {
 
 namespace Txt {
-inline constexpr int Close = 2;
+inline constexpr int Close = ui::TextClose;
 inline constexpr int PointsTitle = 154;      // "Points"
-inline constexpr int Convert = 172;          // "Convert"
+inline constexpr int Convert = ui::TextConvert;
 inline constexpr int StudiesSelected = 173;  // "Studies selected:"
 inline constexpr int ConvertTo = 174;        // "Convert to:"
 inline constexpr int KeepOldStudy = 175;     // "Keep old study"
 inline constexpr int NewName = 176;          // "New name:"
 inline constexpr int DifferentTypes = 177;   // "Different types"
 inline constexpr int SameTypeNeeded = 178;   // "All selected studies must be of the same type!"
-inline constexpr int AlreadyExists = 239;    // "There is already a study with the name '"
+inline constexpr int AlreadyExists = ui::TextNameTaken;
 inline constexpr int Converting = 286;       // "Converting"
 inline constexpr int PointsReminder = 287;
 inline constexpr int InvalidNameTitle = 289;  // "Invalid name"
 inline constexpr int InvalidName = 290;       // "The given name is invalid. A study name cannot contain:"
 }  // namespace Txt
 
-constexpr const char* WarningTitle = "OBS!";
+constexpr const char* WarningTitle = ui::ObsTitle;
 
 constexpr int Width = 173;
 constexpr int OneStudyHeight = 130;
@@ -88,7 +89,7 @@ void BuildConvertWindow(bool oneStudy)
     ui::MakeTextField(w, ConvertSelectedField, 5, 20, 163, 20, Joined(gNames), ui::FieldReadOnly);
     ui::MakeLabel(w, ui::AnyNumber, 5, 45, 163, 15, ui::Text(Txt::ConvertTo));
     ui::MakeCombo(w, ConvertTargetCombo, 5, 60, 163, 20);
-    for (StudyType target : ConvertTargets(gSourceType))
+    for (StudyType target : quiz::ConvertTargets(gSourceType))
         ui::AddItem(ConvertTargetCombo, -1, StudyTypeName(target));
     ui::SetState(ConvertTargetCombo, 0);
     if (oneStudy) {
@@ -145,7 +146,7 @@ ConversionOutcome ConvertOneStudy(const std::string& studyName, StudyType source
     // The file may have changed since the list was read; its own type decides.
     std::optional<TextTable> converted;
     if (StudyTypeFromName(StudyTable.Text(StudyHeader::row, StudyHeader::studyType)) == source)
-        converted = ConvertStudyTable(StudyTable, source, target);
+        converted = quiz::ConvertStudyTable(StudyTable, source, target);
     if (!converted) {
         FreeStudy();
         return ConversionOutcome::NotLoaded;
@@ -190,7 +191,7 @@ void OpenConvertWindow()
 
 void UseConvertToolButton()
 {
-    if (ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail) OpenConvertWindow();
+    if (IsLeftClick()) OpenConvertWindow();
 }
 
 void UseKeepOldStudyCheckBox()
@@ -227,7 +228,7 @@ void ConvertStudies()
         const std::string saveName = keepOld ? newName : name;
         switch (ConvertOneStudy(name, gSourceType, *target, saveName)) {
         case ConversionOutcome::Converted:
-            if (ConversionNeedsPointsReminder(gSourceType, *target)) {
+            if (quiz::ConversionNeedsPointsReminder(gSourceType, *target)) {
                 ui::AskMessage(ui::Text(Txt::PointsTitle), ui::Text(Txt::PointsReminder), ui::MessageButtons::Ok);
             }
             break;

@@ -1,5 +1,7 @@
 #include "app/dispatch.h"
 
+#include "ui/events.h"
+
 #include <unordered_map>
 
 namespace app {
@@ -49,6 +51,11 @@ void DispatchNumber(int number)
     // register or remove handlers (a window it opens or closes).
     if (const Handler control = ControlHandler(number)) control();
     if (const Handler menu = MenuHandler(number)) menu();
+}
+
+bool IsLeftClick()
+{
+    return ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail;
 }
 
 void ClearHandlers()

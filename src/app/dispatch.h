@@ -4,7 +4,8 @@
 // control's handler through the control table.
 //
 // Each module registers its handlers once at start-up, from its own
-// Register...Handlers() function called by RegisterAllHandlers() (handlers.h).
+// Register...Handlers() function, called by the program before start-up
+// (the shell's own is RegisterAppHandlers(), handlers.h).
 // A handler takes nothing and returns nothing: it reads the current event
 // (ui::CurrentEvent(), ui::EventDetail() ...) and the program's globals.
 #pragma once
@@ -27,6 +28,10 @@ Handler MenuHandler(int number);
 // table's handler of `number` runs, then the menu table's handler of the same
 // number. A number in neither table does nothing.
 void DispatchNumber(int number);
+
+// True for a left click on a control: what a toolbar picture acts on. A
+// shortcut or a menu entry that sends the same number is not a click.
+bool IsLeftClick();
 
 // Empties both tables (tests start from a known state).
 void ClearHandlers();

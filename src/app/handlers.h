@@ -1,11 +1,13 @@
-// Registration of every handler of the main loop, once at start-up.
+// Registration of the shell's own handlers in the main loop's tables, once at
+// start-up. Every module above the shell has one such function of its own;
+// the program (main.cpp) calls them all, lowest module first, before start-up.
 #pragma once
 
 namespace app {
 
-// Fills both dispatch tables (dispatch.h) by calling the registration
-// function of every module whose windows the main loop serves. Registering
-// again replaces the same entries, so a second call changes nothing.
-void RegisterAllHandlers();
+// Fills both dispatch tables (dispatch.h) with the handlers of the shell's
+// windows. Registering again replaces the same entries, so a second call
+// changes nothing.
+void RegisterAppHandlers();
 
 }  // namespace app

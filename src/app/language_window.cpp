@@ -5,6 +5,7 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/library_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
@@ -15,7 +16,7 @@ namespace app {
 namespace {
 
 namespace Txt {
-inline constexpr int Close = 2;
+inline constexpr int Close = ui::TextClose;
 inline constexpr int Change = 156;
 inline constexpr int Caption = 392;       // "Change language"
 inline constexpr int LanguageLabel = 393; // "Language:"
@@ -42,7 +43,7 @@ void StoreChosenLanguage(PreferencesFile& settings)
     if (settings.Close()) {
         ui::AskMessage(ui::Text(Txt::RestartTitle), ui::Text(Txt::RestartText), ui::MessageButtons::Ok);
     } else {
-        ui::AskMessage("OBS!", ui::LibraryTextOf(ui::LibraryText::SettingsNotWritten), ui::MessageButtons::Ok);
+        ui::AskMessage(ui::ObsTitle, ui::LibraryTextOf(ui::LibraryText::SettingsNotWritten), ui::MessageButtons::Ok);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "ui/events.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/library_texts.h"
 #include "ui/requesters.h"
 #include "ui/text_ops.h"
@@ -27,10 +28,10 @@ namespace Txt {
 inline constexpr int ImportTitle = 137;         // "Import studies"
 inline constexpr int ImportFilter = 138;        // "Quizmora files (*.qzm)|*.qzm"
 inline constexpr int Importing = 139;
-inline constexpr int CopyWord = 141;            // " Copy "
+inline constexpr int CopyWord = ui::TextCopyWord;
 inline constexpr int TheFile = 142;             // "  - The file '"
 inline constexpr int NotAStudyFile = 143;       // "' is not a Quizmora file"
-inline constexpr int Observations = 144;        // "The following observations has occured:"
+inline constexpr int Observations = ui::TextObservations;
 inline constexpr int DeleteSeveral = 167;
 inline constexpr int DeleteOne = 168;
 inline constexpr int Deleting = 169;
@@ -40,7 +41,7 @@ inline constexpr int Copying = 207;
 inline constexpr int NotAQzmFile = 231;         // "' is not a .qzm file"
 }  // namespace Txt
 
-constexpr const char* WarningTitle = "OBS!";
+constexpr const char* WarningTitle = ui::ObsTitle;
 
 std::string StudyPath(const std::string& studyName)
 {
@@ -71,11 +72,6 @@ std::vector<std::string> SplitLines(const std::string& text)
         start = end + 1;
     }
     return lines;
-}
-
-bool LeftClick()
-{
-    return ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail;
 }
 
 }  // namespace
@@ -214,18 +210,18 @@ void RefreshOnly()
 
 void UseImportToolButton()
 {
-    if (LeftClick()) ImportStudies();
+    if (IsLeftClick()) ImportStudies();
 }
 
 void UseRefreshToolButton()
 {
-    if (LeftClick()) RefreshWithSearchCleared();
+    if (IsLeftClick()) RefreshWithSearchCleared();
 }
 
 void UseCopyToolButton()
 {
     // Ctrl+C on the main window sends this button's number as a shortcut, and copies too.
-    if (LeftClick() || ui::CurrentEvent().code == ui::MenuEvent) CopySelectedStudies();
+    if (IsLeftClick() || ui::CurrentEvent().code == ui::MenuEvent) CopySelectedStudies();
 }
 
 void RegisterLibraryCommandHandlers()

@@ -1,6 +1,5 @@
 #include "app/main_loop.h"
 
-#include "app/handlers.h"
 #include "app/library_commands.h"
 #include "app/main_window.h"
 #include "app/startup_handover.h"
@@ -49,7 +48,6 @@ bool RunMainLoopPass(int waitMs)
 
 void RunMainLoop()
 {
-    RegisterAllHandlers();
     while (RunMainLoopPass()) {
     }
 }

@@ -9,6 +9,7 @@
 #include "ui/dragdrop.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/windows.h"
 
@@ -28,17 +29,17 @@ inline constexpr int File = 8;
 inline constexpr int Delete = 118;
 inline constexpr int DeleteShortcutTip = 122;
 inline constexpr int NewStudy = 131;
-inline constexpr int Rename = 136;
+inline constexpr int Rename = ui::TextRename;
 inline constexpr int Name = 148;
-inline constexpr int Convert = 172;
-inline constexpr int SearchHint = 190;
+inline constexpr int Convert = ui::TextConvert;
+inline constexpr int SearchHint = ui::TextSearchHint;
 inline constexpr int Collect = 203;
 inline constexpr int Refresh = 210;
 inline constexpr int Import = 211;
 inline constexpr int Language = 212;
 inline constexpr int ChangeLanguage = 213;
 inline constexpr int Help = 214;
-inline constexpr int About = 215;
+inline constexpr int About = ui::TextAbout;
 inline constexpr int Study = 216;
 inline constexpr int Copy = 217;
 inline constexpr int Questions = 218;

@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/dragdrop.h"
 #include "ui/events.h"
+#include "ui/filesystem.h"
 #include "ui/menus.h"
 
 #include <string>
@@ -39,7 +40,7 @@ void DragSelectedStudiesOut()
     const int rows = ui::CountItems(StudyList);
     for (int row = 0; row < rows; ++row) {
         if (!(ui::GetItemState(StudyList, row) & ui::ItemSelected)) continue;
-        paths += gProgramFolder + StudyFolder + ui::GetItemText(StudyList, row, 0) + ".qzm\n";
+        paths += ui::ProgramFolder() + StudyFolder + ui::GetItemText(StudyList, row, 0) + ".qzm\n";
     }
     if (!paths.empty()) ui::DragFiles(paths);
 }

@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
@@ -20,16 +21,16 @@ namespace app {
 namespace {
 
 namespace Txt {
-inline constexpr int Cancel = 77;
+inline constexpr int Cancel = ui::TextCancel;
 inline constexpr int Caption = 134;        // "Rename study"
 inline constexpr int EnterNewName = 135;   // "Enter new name:"
-inline constexpr int Rename = 136;         // "Rename"
+inline constexpr int Rename = ui::TextRename;
 inline constexpr int CannotContain = 237;  // "A study name can't contain:"
 inline constexpr int NameMissing = 238;    // "You have to name the study!"
-inline constexpr int AlreadyExists = 239;  // "There is already a study with the name '"
+inline constexpr int AlreadyExists = ui::TextNameTaken;
 }  // namespace Txt
 
-constexpr const char* WarningTitle = "OBS!";
+constexpr const char* WarningTitle = ui::ObsTitle;
 
 // The study being renamed, as it was selected when the window opened.
 std::string gRenamedStudy;

@@ -13,7 +13,6 @@
 
 namespace app {
 
-std::string gProgramFolder;
 std::string gCommandLineFile;
 MainWindowPreferences gStartupPreferences;
 
@@ -30,8 +29,8 @@ void PrepareGlobalTables()
 
 void PrepareProgram(const std::string& programFolder, const std::string& commandLineFile)
 {
-    gProgramFolder = programFolder;
-    ui::SetCurrentDirectory(gProgramFolder);
+    ui::SetProgramFolder(programFolder);
+    ui::SetCurrentDirectory(ui::ProgramFolder());
 
     PrepareGlobalTables();
 

@@ -7,9 +7,9 @@
 
 namespace app {
 
-// The program's folder, ending in "/"; the current folder from start-up on, so
-// "Data/", "Settings.dat" and "CP/" are found relative to it.
-extern std::string gProgramFolder;
+// The program's folder is ui::ProgramFolder(), set by PrepareProgram; it is
+// the current folder from start-up on, so "Data/", "Settings.dat" and "CP/"
+// are found relative to it.
 
 // The first command-line argument as given ("" when there is none).
 extern std::string gCommandLineFile;

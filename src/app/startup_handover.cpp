@@ -1,10 +1,10 @@
-// Hand-over steps that are not built yet. Until they are, each does nothing,
-// so start-up runs through to the main loop. A step moves to its own file
-// when it is built.
 #include "app/startup_handover.h"
+
+#include "app/hooks.h"
 
 namespace app {
 
-void OfferUnfinishedDrafts() {}
+// The drafts belong to the editors; without them there is nothing to offer.
+void OfferUnfinishedDrafts() { RunHook(gOfferUnfinishedDrafts); }
 
 }  // namespace app

@@ -14,7 +14,8 @@ void BuildMainWindow(const MainWindowPreferences& prefs);
 // The first filling of the study list from the study files in "Data".
 void RefreshStudyListAtStartUp();
 
-// Offers to resume the unfinished editor drafts ("*.mzq" in "Data").
+// Offers to resume the unfinished editor drafts ("*.mzq" in "Data") through
+// the hook gOfferUnfinishedDrafts (hooks.h).
 void OfferUnfinishedDrafts();
 
 // Runs until the close box of MainWindow ends the program.

@@ -7,6 +7,7 @@
 #include "ui/dates.h"
 #include "ui/events.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/windows.h"
 
 #include <map>
@@ -15,7 +16,7 @@ namespace app {
 
 namespace {
 
-constexpr int HintText = 190;  // "Search..."
+constexpr int HintText = ui::TextSearchHint;
 
 std::map<int, Handler>& OtherSearches()
 {

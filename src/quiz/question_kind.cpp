@@ -1,3 +1,3 @@
-// Every mapping of question_kind.h is constexpr; this file gives the module
-// its library until the tables of kinds arrive.
+// Every mapping of question_kind.h is constexpr; what varies by kind is in
+// question_kinds.h.
 #include "quiz/question_kind.h"

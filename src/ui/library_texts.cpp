@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int LibraryTextCount = 10;
+constexpr int LibraryTextCount = 11;
 
 const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
 {
@@ -24,6 +24,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "The study '",
             "' could not be renamed to '",
             "'!",
+            "The study \"%1\" could not be saved.",
         },
         {
             "' kunne ikke importeres",
@@ -36,6 +37,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "Studiet '",
             "' kunne ikke omdøbes til '",
             "'!",
+            "Studiet \"%1\" kunne ikke gemmes.",
         },
     }};
     return table;

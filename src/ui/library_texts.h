@@ -1,6 +1,6 @@
 // Texts of the library commands that the language table does not hold: the
 // reports of an import, copy, conversion or rename that failed and of
-// preferences that could not be stored. Like the language table, each text exists in English (0) and
+// preferences that could not be stored, and of a study that could not be saved. Like the language table, each text exists in English (0) and
 // Danish (1) and follows ui::gLanguage.
 #pragma once
 
@@ -19,6 +19,7 @@ enum class LibraryText {
     NotRenamedStart,     // a refused rename: before the old name
     NotRenamedMiddle,    // between the old and the new name
     NotRenamedEnd,       // after the new name
+    StudyNotSaved,       // a study that could not be written; %1 stands for its name
 };
 
 const std::string& LibraryTextOf(LibraryText text);

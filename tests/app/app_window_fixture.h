@@ -44,7 +44,6 @@ protected:
         savedProgramFolder_ = ui::ProgramFolder();
         ui::SetCurrentDirectory(root_);
         ui::SetProgramFolder(root_);
-        app::gProgramFolder = root_;
         savedLanguage_ = ui::gLanguage;
         ui::gLanguage = 0;
         app::ClearHandlers();
@@ -130,7 +129,7 @@ protected:
     void SetUp() override
     {
         AppWindowTest::SetUp();
-        app::RegisterAllHandlers();
+        app::RegisterAppHandlers();
         ui::SetRequesters(&requesters_);
     }
 

@@ -4,9 +4,9 @@
 #include "convert_window_fixture.h"
 
 #include "app/convert_window.h"
-#include "app/study_conversion.h"
+#include "quiz/conversion.h"
 #include "app/study_list.h"
-#include "convert_study_tables.h"
+#include "quiz/convert_study_tables.h"
 #include "ui/colour.h"
 #include "ui/random.h"
 
@@ -57,7 +57,7 @@ TEST_F(ConvertRoundTrip, EveryOfferedConversionLoadsAndListsAsItsTarget)
 {
     for (int code = 0; code < StudyTypeCount; ++code) {
         const auto from = static_cast<StudyType>(code);
-        for (StudyType to : app::ConvertTargets(from)) {
+        for (StudyType to : quiz::ConvertTargets(from)) {
             const std::string pair = std::string(StudyTypeName(from)) + " -> " + StudyTypeName(to);
             SaveTable("Study", SourceOf(from));
             const TextTable source = Load("Study");
@@ -67,7 +67,7 @@ TEST_F(ConvertRoundTrip, EveryOfferedConversionLoadsAndListsAsItsTarget)
             ASSERT_EQ(app::ConvertOneStudy("Study", from, to, "Study"), app::ConversionOutcome::Converted) << pair;
             EXPECT_EQ(StudyTable.RowCount(), 0) << pair;
             ui::SeedRandom(11);
-            const TextTable expected = *app::ConvertStudyTable(source, from, to);
+            const TextTable expected = *quiz::ConvertStudyTable(source, from, to);
             const TextTable loaded = Load("Study");
             ASSERT_EQ(loaded.Text(StudyHeader::row, StudyHeader::studyType), StudyTypeName(to)) << pair;
 

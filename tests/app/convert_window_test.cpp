@@ -5,7 +5,7 @@
 
 #include "app/convert_window.h"
 #include "app/study_search.h"
-#include "convert_study_tables.h"
+#include "quiz/convert_study_tables.h"
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
 #include "studyfile/study_access.h"

@@ -5,7 +5,7 @@
 #include "app/rename_window.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
-#include "convert_study_tables.h"
+#include "quiz/convert_study_tables.h"
 #include "ui/menus.h"
 
 namespace {

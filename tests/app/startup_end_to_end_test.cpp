@@ -1,6 +1,7 @@
 // The program's start and exit as a whole: the real binary started from a
 // temporary program folder on the offscreen platform, and the full life of a
 // run (start-up, main window, main loop, exit) driven in this process.
+#include "app/handlers.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "common/temp_folder.h"
@@ -119,6 +120,7 @@ protected:
     {
         ui::ResetForTest();
         ui::ScriptEvents({ui::Event(ui::WindowCloseEvent, app::MainWindow, -1)});
+        app::RegisterAppHandlers();  // as the program does before start-up
         app::RunStartedProgram(program_, commandLineFile);
         EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
     }

@@ -1,4 +1,5 @@
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,26 @@ TEST(LanguageTexts, TextsOtherPartsOfTheProgramRelyOn)
         EXPECT_EQ(TextIn(0, c.index), c.english) << c.index;
         EXPECT_EQ(TextIn(1, c.index), c.danish) << c.index;
     }
+}
+
+TEST(LanguageTexts, NamedNumbersStandForTheTextsTheyAreNamedAfter)
+{
+    const std::pair<int, const char*> named[] = {
+        {ui::TextNone, "None"},
+        {ui::TextClose, "Close"},
+        {ui::TextTrue, "True"},
+        {ui::TextUnableToLoadTitle, "Unable to load"},
+        {ui::TextUnableToLoad, "Unable to load - "},
+        {ui::TextCancel, "Cancel"},
+        {ui::TextRename, "Rename"},
+        {ui::TextCopyWord, " Copy "},
+        {ui::TextObservations, "The following observations has occured:"},
+        {ui::TextConvert, "Convert"},
+        {ui::TextSearchHint, "Search..."},
+        {ui::TextAbout, "About"},
+        {ui::TextNameTaken, "There is already a study with the name '"},
+    };
+    for (const auto& [index, english] : named) EXPECT_EQ(TextIn(0, index), english) << index;
 }
 
 TEST(LanguageTexts, PictureFilterDiffersOnlyInItsFirstLabel)

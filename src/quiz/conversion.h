@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace quiz {
 
 // The words that a conversion writes into the converted items and that differ
 // by language ("Question", "Answer" ...). The others ("False", "Definition",
@@ -55,4 +55,4 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
 // The same with the program's random numbers and the current language.
 std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType from, StudyType to);
 
-}  // namespace app
+}  // namespace quiz

@@ -1,6 +1,6 @@
 // The rewrite of a study's table from one study type into another: every pair
 // of types the convert window offers, on small studies, checked cell by cell.
-#include "app/study_conversion.h"
+#include "quiz/conversion.h"
 
 #include "convert_study_tables.h"
 
@@ -19,8 +19,8 @@
 
 namespace {
 
-using app::ConversionTexts;
-using app::ConvertStudyTable;
+using quiz::ConversionTexts;
+using quiz::ConvertStudyTable;
 
 using namespace convert_tables;
 
@@ -382,7 +382,7 @@ TEST(ConvertRewriteTable, EveryOfferedPairHasACaseAndNothingElseConverts)
         covered.insert({static_cast<int>(c.from), static_cast<int>(c.to)});
     std::set<std::pair<int, int>> offered;
     for (int from = 0; from < StudyTypeCount; ++from) {
-        for (StudyType to : app::ConvertTargets(static_cast<StudyType>(from)))
+        for (StudyType to : quiz::ConvertTargets(static_cast<StudyType>(from)))
             offered.insert({from, static_cast<int>(to)});
     }
     EXPECT_EQ(offered, covered);
@@ -391,7 +391,7 @@ TEST(ConvertRewriteTable, EveryOfferedPairHasACaseAndNothingElseConverts)
             const auto f = static_cast<StudyType>(from);
             const auto t = static_cast<StudyType>(to);
             const bool allowed = offered.count({from, to}) != 0;
-            EXPECT_EQ(app::CanConvert(f, t), allowed) << from << " -> " << to;
+            EXPECT_EQ(quiz::CanConvert(f, t), allowed) << from << " -> " << to;
             if (!allowed) {
                 EXPECT_FALSE(ConvertStudyTable(TwoTexts(f), f, t, Words(), Zero).has_value());
             }
@@ -403,25 +403,25 @@ TEST(ConvertRewriteTable, TargetsAreOfferedInTheWindowsOrder)
 {
     using V = std::vector<StudyType>;
     const V fourTargets = {T::Cards, T::Equals, T::Matching, T::QuestionAnswer};
-    EXPECT_EQ(app::ConvertTargets(T::MultipleChoice), fourTargets);
-    EXPECT_EQ(app::ConvertTargets(T::FillInTheBlank), fourTargets);
-    EXPECT_EQ(app::ConvertTargets(T::Matching), (V{T::Cards, T::Equals, T::QuestionAnswer}));
-    EXPECT_EQ(app::ConvertTargets(T::AllTypes), (V{T::Test}));
-    EXPECT_EQ(app::ConvertTargets(T::Test), (V{T::AllTypes}));
-    EXPECT_EQ(app::ConvertTargets(T::ListOrder),
+    EXPECT_EQ(quiz::ConvertTargets(T::MultipleChoice), fourTargets);
+    EXPECT_EQ(quiz::ConvertTargets(T::FillInTheBlank), fourTargets);
+    EXPECT_EQ(quiz::ConvertTargets(T::Matching), (V{T::Cards, T::Equals, T::QuestionAnswer}));
+    EXPECT_EQ(quiz::ConvertTargets(T::AllTypes), (V{T::Test}));
+    EXPECT_EQ(quiz::ConvertTargets(T::Test), (V{T::AllTypes}));
+    EXPECT_EQ(quiz::ConvertTargets(T::ListOrder),
               (V{T::Cards, T::Equals, T::ListWords, T::Matching, T::QuestionAnswer}));
-    EXPECT_EQ(app::ConvertTargets(T::ListWords),
+    EXPECT_EQ(quiz::ConvertTargets(T::ListWords),
               (V{T::Cards, T::Equals, T::ListOrder, T::Matching, T::QuestionAnswer}));
-    EXPECT_EQ(app::ConvertTargets(T::Cards), (V{T::Equals, T::Matching, T::QuestionAnswer}));
-    EXPECT_EQ(app::ConvertTargets(T::QuestionAnswer), (V{T::Cards, T::Equals, T::Matching}));
-    EXPECT_EQ(app::ConvertTargets(T::TrueFalse), (V{T::Cards, T::Equals, T::QuestionAnswer}));
-    EXPECT_EQ(app::ConvertTargets(T::Equals), (V{T::Cards, T::Matching, T::QuestionAnswer}));
-    EXPECT_EQ(app::ConvertTargets(T::KnowDefinition),
+    EXPECT_EQ(quiz::ConvertTargets(T::Cards), (V{T::Equals, T::Matching, T::QuestionAnswer}));
+    EXPECT_EQ(quiz::ConvertTargets(T::QuestionAnswer), (V{T::Cards, T::Equals, T::Matching}));
+    EXPECT_EQ(quiz::ConvertTargets(T::TrueFalse), (V{T::Cards, T::Equals, T::QuestionAnswer}));
+    EXPECT_EQ(quiz::ConvertTargets(T::Equals), (V{T::Cards, T::Matching, T::QuestionAnswer}));
+    EXPECT_EQ(quiz::ConvertTargets(T::KnowDefinition),
               (V{T::Cards, T::Equals, T::KnowTerm, T::Matching, T::QuestionAnswer}));
-    EXPECT_EQ(app::ConvertTargets(T::KnowTerm),
+    EXPECT_EQ(quiz::ConvertTargets(T::KnowTerm),
               (V{T::Cards, T::Equals, T::KnowDefinition, T::Matching, T::QuestionAnswer}));
-    EXPECT_TRUE(app::ConversionNeedsPointsReminder(T::AllTypes, T::Test));
-    EXPECT_FALSE(app::ConversionNeedsPointsReminder(T::Test, T::AllTypes));
+    EXPECT_TRUE(quiz::ConversionNeedsPointsReminder(T::AllTypes, T::Test));
+    EXPECT_FALSE(quiz::ConversionNeedsPointsReminder(T::Test, T::AllTypes));
 }
 
 // --- The program's own random numbers.
@@ -503,7 +503,7 @@ TEST(ConvertRewriteTexts, TrueFalseInDanishGivesSandtAndFalse)
 {
     const int saved = ui::gLanguage;
     ui::gLanguage = 1;
-    const ConversionTexts danish = app::CurrentConversionTexts();
+    const ConversionTexts danish = quiz::CurrentConversionTexts();
     ui::gLanguage = saved;
     EXPECT_EQ(danish.question, "Spørgsmål");
     const std::optional<TextTable> qa = ConvertStudyTable(TrueFalse(), T::TrueFalse, T::QuestionAnswer, danish, Zero);
@@ -516,7 +516,7 @@ TEST(ConvertRewriteTexts, EnglishWordsComeFromTheLanguageTable)
 {
     const int saved = ui::gLanguage;
     ui::gLanguage = 0;
-    const ConversionTexts english = app::CurrentConversionTexts();
+    const ConversionTexts english = quiz::CurrentConversionTexts();
     ui::gLanguage = saved;
     EXPECT_EQ(english.trueWord, "True");
     EXPECT_EQ(english.question, "Question");

@@ -1,8 +1,10 @@
-#include "app/study_conversion.h"
+#include "quiz/conversion.h"
 
-#include "text/blank_markup.h"
+#include "quiz/item_texts.h"
+#include "quiz/question_kinds.h"
 #include "text/numbering_label.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/random.h"
 
 #include <algorithm>
@@ -10,20 +12,15 @@
 #include <cstddef>
 #include <string_view>
 
-namespace app {
+namespace quiz {
 
 namespace {
 
-// Where the two texts of each converted item come from.
+// Whether the converted items keep their fields or take the first and second
+// text of the source's kind (item_texts.h).
 enum class ItemTexts {
-    Keep,             // the items stay as they are
-    Swapped,          // firstText and secondText change places
-    TrueFalseWords,   // secondText: the statement's truth written as a word
-    MultipleChoice,   // question i: its text, and its correct choices joined
-    Sentences,        // sentence i: the sentence with its blanks, and its answers joined
-    ListOrderItems,   // the item's text, and its label
-    ListWordItems,    // the item's label, and its text
-    MatchingAnswers,  // the matching text, and the text of the choice its label names
+    Keep,       // the items stay as they are
+    Rewritten,  // firstText and secondText become the source kind's first and second text
 };
 
 // How a target "Matching" pairs its items with its choices, p being a random order.
@@ -70,34 +67,34 @@ using M = MatchingLayout;
 // clang-format off
 // Grouped by source type; the targets of a source in the order the window offers them.
 constexpr std::array Rules = {
-    Rule{T::MultipleChoice, T::Cards, I::MultipleChoice, W::None, W::None, M::None, false},
-    Rule{T::MultipleChoice, T::Equals, I::MultipleChoice, W::Question, W::Answer, M::None, false},
-    Rule{T::MultipleChoice, T::Matching, I::MultipleChoice, W::None, W::None, M::ItemsPlaced, false},
-    Rule{T::MultipleChoice, T::QuestionAnswer, I::MultipleChoice, W::None, W::None, M::None, false},
+    Rule{T::MultipleChoice, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::MultipleChoice, T::Equals, I::Rewritten, W::Question, W::Answer, M::None, false},
+    Rule{T::MultipleChoice, T::Matching, I::Rewritten, W::None, W::None, M::ItemsPlaced, false},
+    Rule{T::MultipleChoice, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
 
-    Rule{T::FillInTheBlank, T::Cards, I::Sentences, W::None, W::None, M::None, false},
-    Rule{T::FillInTheBlank, T::Equals, I::Sentences, W::Sentence, W::Blanks, M::None, false},
-    Rule{T::FillInTheBlank, T::Matching, I::Sentences, W::None, W::None, M::ChoicesPlaced, false},
-    Rule{T::FillInTheBlank, T::QuestionAnswer, I::Sentences, W::None, W::None, M::None, false},
+    Rule{T::FillInTheBlank, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::FillInTheBlank, T::Equals, I::Rewritten, W::Sentence, W::Blanks, M::None, false},
+    Rule{T::FillInTheBlank, T::Matching, I::Rewritten, W::None, W::None, M::ChoicesPlaced, false},
+    Rule{T::FillInTheBlank, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
 
-    Rule{T::Matching, T::Cards, I::MatchingAnswers, W::None, W::None, M::None, false},
-    Rule{T::Matching, T::Equals, I::MatchingAnswers, W::Front, W::Back, M::None, false},
-    Rule{T::Matching, T::QuestionAnswer, I::MatchingAnswers, W::None, W::None, M::None, false},
+    Rule{T::Matching, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::Matching, T::Equals, I::Rewritten, W::Front, W::Back, M::None, false},
+    Rule{T::Matching, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
 
     Rule{T::AllTypes, T::Test, I::Keep, W::None, W::None, M::None, true},
     Rule{T::Test, T::AllTypes, I::Keep, W::None, W::None, M::None, true},
 
-    Rule{T::ListOrder, T::Cards, I::ListOrderItems, W::None, W::None, M::None, false},
-    Rule{T::ListOrder, T::Equals, I::ListOrderItems, W::Word, W::Order, M::None, false},
+    Rule{T::ListOrder, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::ListOrder, T::Equals, I::Rewritten, W::Word, W::Order, M::None, false},
     Rule{T::ListOrder, T::ListWords, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::ListOrder, T::Matching, I::ListOrderItems, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::ListOrder, T::QuestionAnswer, I::ListOrderItems, W::None, W::None, M::None, false},
+    Rule{T::ListOrder, T::Matching, I::Rewritten, W::None, W::None, M::ChoicesDrawn, false},
+    Rule{T::ListOrder, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
 
-    Rule{T::ListWords, T::Cards, I::ListWordItems, W::None, W::None, M::None, false},
-    Rule{T::ListWords, T::Equals, I::ListWordItems, W::Order, W::Word, M::None, true},
+    Rule{T::ListWords, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::ListWords, T::Equals, I::Rewritten, W::Order, W::Word, M::None, true},
     Rule{T::ListWords, T::ListOrder, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::ListWords, T::Matching, I::ListWordItems, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::ListWords, T::QuestionAnswer, I::ListWordItems, W::None, W::None, M::None, true},
+    Rule{T::ListWords, T::Matching, I::Rewritten, W::None, W::None, M::ChoicesDrawn, false},
+    Rule{T::ListWords, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, true},
 
     Rule{T::Cards, T::Equals, I::Keep, W::Front, W::Back, M::None, false},
     Rule{T::Cards, T::Matching, I::Keep, W::None, W::None, M::ChoicesDrawn, false},
@@ -107,9 +104,9 @@ constexpr std::array Rules = {
     Rule{T::QuestionAnswer, T::Equals, I::Keep, W::Question, W::Answer, M::None, true},
     Rule{T::QuestionAnswer, T::Matching, I::Keep, W::None, W::None, M::ChoicesDrawn, false},
 
-    Rule{T::TrueFalse, T::Cards, I::TrueFalseWords, W::None, W::None, M::None, false},
-    Rule{T::TrueFalse, T::Equals, I::TrueFalseWords, W::Expression, W::TrueFalse, M::None, false},
-    Rule{T::TrueFalse, T::QuestionAnswer, I::TrueFalseWords, W::None, W::None, M::None, false},
+    Rule{T::TrueFalse, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::TrueFalse, T::Equals, I::Rewritten, W::Expression, W::TrueFalse, M::None, false},
+    Rule{T::TrueFalse, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
 
     Rule{T::Equals, T::Cards, I::Keep, W::None, W::None, M::None, false},
     Rule{T::Equals, T::Matching, I::Keep, W::None, W::None, M::ChoicesDrawn, false},
@@ -117,11 +114,11 @@ constexpr std::array Rules = {
 
     // A "Know definition" item asks for its definition (firstText); swapped,
     // the converted item asks for the same text.
-    Rule{T::KnowDefinition, T::Cards, I::Swapped, W::None, W::None, M::None, false},
-    Rule{T::KnowDefinition, T::Equals, I::Swapped, W::Term, W::Definition, M::None, true},
+    Rule{T::KnowDefinition, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::KnowDefinition, T::Equals, I::Rewritten, W::Term, W::Definition, M::None, true},
     Rule{T::KnowDefinition, T::KnowTerm, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::KnowDefinition, T::Matching, I::Swapped, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::KnowDefinition, T::QuestionAnswer, I::Swapped, W::None, W::None, M::None, true},
+    Rule{T::KnowDefinition, T::Matching, I::Rewritten, W::None, W::None, M::ChoicesDrawn, false},
+    Rule{T::KnowDefinition, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, true},
 
     Rule{T::KnowTerm, T::Cards, I::Keep, W::None, W::None, M::None, false},
     Rule{T::KnowTerm, T::Equals, I::Keep, W::Definition, W::Term, M::None, true},
@@ -159,83 +156,20 @@ std::string WordText(ExpressionName word, const ConversionTexts& texts)
     return {};
 }
 
-struct ItemPair {
-    std::string first;
-    std::string second;
-};
-
-std::string Joined(const std::vector<std::string>& parts, std::string_view separator)
-{
-    std::string text;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) text += separator;
-        text += parts[i];
-    }
-    return text;
-}
-
-// The texts of the choices marked correct, in choice order.
-std::string CorrectChoices(const TextTable& source, int row)
-{
-    const int choices =
-        static_cast<int>(std::clamp<std::int64_t>(source.Number(row, QuestionRow::choiceCount), 0, MaxChoices));
-    std::vector<std::string> correct;
-    for (int c = 1; c <= choices; ++c) {
-        if (IsChecked(source.Number(row, FieldIndex(c, QuestionRow::choiceState))))
-            correct.push_back(source.Text(row, FieldIndex(c, QuestionRow::choiceText)));
-    }
-    return Joined(correct, ", ");
-}
-
-// The text of the matching choice that item k's label names, "" when it names none.
-std::string ChosenMatchText(const TextTable& source, int k)
-{
-    const int style = static_cast<int>(source.Number(StudyHeader::row, StudyHeader::numberingStyle));
-    const int choice = LabelNumber(source.Text(ItemRow::row, FieldIndex(k, ItemRow::matchLabel)), style);
-    const std::int64_t choices = source.Number(StudyHeader::row, StudyHeader::matchChoiceCount);
-    if (choice < 1 || choice > choices) return {};
-    return source.Text(ItemRow::row, FieldIndex(choice, ItemRow::matchChoiceText));
-}
+using ItemPair = FirstSecondText;
 
 // The first and second text of items 1..n (index 0 unused), read from the source only.
-std::vector<ItemPair> ReadPairs(const TextTable& source, ItemTexts kind, int n, const ConversionTexts& texts)
+std::vector<ItemPair> ReadPairs(const TextTable& source, StudyType from, int n, const ConversionTexts& texts)
 {
     std::vector<ItemPair> pairs(static_cast<std::size_t>(n) + 1);
-    const int row = ItemRow::row;
-    const int style = static_cast<int>(source.Number(StudyHeader::row, StudyHeader::numberingStyle));
-    for (int k = 1; k <= n; ++k) {
-        ItemPair& pair = pairs[static_cast<std::size_t>(k)];
-        const std::string& first = source.Text(row, FieldIndex(k, ItemRow::firstText));
-        const std::string& second = source.Text(row, FieldIndex(k, ItemRow::secondText));
-        switch (kind) {
-        case ItemTexts::Keep: pair = {first, second}; break;
-        case ItemTexts::Swapped: pair = {second, first}; break;
-        case ItemTexts::TrueFalseWords:
-            pair = {first, IsChecked(ParseCellNumber(second)) ? texts.trueWord : std::string("False")};
-            break;
-        case ItemTexts::MultipleChoice: {
-            const int questionRow = QuestionRow::firstRow + k - 1;
-            pair = {source.Text(questionRow, QuestionRow::questionText), CorrectChoices(source, questionRow)};
-            break;
-        }
-        case ItemTexts::Sentences: pair = {SentenceWithBlanks(first), BlankAnswers(first)}; break;
-        case ItemTexts::ListOrderItems:
-            pair = {source.Text(row, FieldIndex(k, ItemRow::listItemText)), NumberingLabel(k, style)};
-            break;
-        case ItemTexts::ListWordItems:
-            pair = {NumberingLabel(k, style), source.Text(row, FieldIndex(k, ItemRow::listItemText))};
-            break;
-        case ItemTexts::MatchingAnswers: pair = {first, ChosenMatchText(source, k)}; break;
-        }
-    }
+    for (int k = 1; k <= n; ++k)
+        pairs[static_cast<std::size_t>(k)] = ItemFirstSecondText({source}, KindOf(from), k, texts.trueWord);
     return pairs;
 }
 
-int ItemCount(const TextTable& source, ItemTexts kind)
-{
-    const int field = kind == ItemTexts::Sentences ? StudyHeader::sentenceCount : StudyHeader::questionCount;
-    return static_cast<int>(std::max<std::int64_t>(0, source.Number(StudyHeader::row, field)));
-}
+// A "Multiple Choice" study keeps its questions in rows of their own; every
+// other single type keeps its items in row 2.
+bool QuestionsInOwnRows(StudyType type) { return Kind(KindOf(type)).content == EntryContent::QuestionWithChoices; }
 
 void SetItem(TextTable& table, int k, int field, std::string text)
 {
@@ -284,7 +218,7 @@ void WriteItems(TextTable& target, const TextTable& source, const Rule& rule, co
             SetItem(target, k, ItemRow::firstText, pairs[static_cast<std::size_t>(k)].first);
             SetItem(target, k, ItemRow::secondText, pairs[static_cast<std::size_t>(k)].second);
         }
-        if (rule.items == ItemTexts::MultipleChoice) {
+        if (QuestionsInOwnRows(rule.from)) {
             // The question's picture goes with it (the held image keeps its slot).
             const int questionRow = QuestionRow::firstRow + k - 1;
             SetItem(target, k, ItemRow::imagePath, source.Text(questionRow, QuestionRow::imagePath));
@@ -305,7 +239,7 @@ bool IsMixed(StudyType type) { return type == StudyType::AllTypes || type == Stu
 ConversionTexts CurrentConversionTexts()
 {
     ConversionTexts texts;
-    texts.trueWord = ui::Text(6);
+    texts.trueWord = ui::Text(ui::TextTrue);
     texts.question = ui::Text(100);
     texts.answer = ui::Text(397);
     texts.expression = ui::Text(102);
@@ -346,15 +280,15 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
         return target;
     }
 
-    const int n = ItemCount(source, rule->items);
-    const std::vector<ItemPair> pairs = ReadPairs(source, rule->items, n, texts);
+    const int n = QuestionCount(source, StudyHeader::row, KindOf(from));
+    const std::vector<ItemPair> pairs = ReadPairs(source, from, n, texts);
 
     // Every type but "Multiple Choice" keeps its items in row 2, whose other
     // fields (pictures among them) go on; the questions of a "Multiple
     // Choice" study become new items.
     const int columns = std::max(FieldsPerItem, ColumnsForItems(n));
     TextTable target;
-    if (rule->items == ItemTexts::MultipleChoice) {
+    if (QuestionsInOwnRows(from)) {
         target.Create(ItemRow::row + 1, columns);
         for (int r = StudyHeader::row; r <= StudyOptions::row; ++r) {
             for (int c = 0; c < FieldsPerItem; ++c)
@@ -373,11 +307,9 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
     if (rule->matching != MatchingLayout::None) LayOutMatching(target, *rule, pairs, n, random);
 
     if (!rule->keepsAnswers) {
-        // An order or matching answer is a chosen entry, "-1" when none; the
-        // others are typed texts, empty when none.
-        const bool chosenEntry = to == StudyType::Matching || to == StudyType::ListOrder;
+        const std::string unanswered = NothingGiven(KindOf(to));
         for (int k = 1; k <= n; ++k)
-            SetItem(target, k, ItemRow::givenAnswer, chosenEntry ? "-1" : "");
+            SetItem(target, k, ItemRow::givenAnswer, unanswered);
     }
     return target;
 }
@@ -388,4 +320,4 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
                              [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
 }
 
-}  // namespace app
+}  // namespace quiz

@@ -1,3 +1,6 @@
+// The program: every module puts its handlers and hooks into the shell's
+// tables, lowest module first, and then the shell starts up.
+#include "app/handlers.h"
 #include "app/startup.h"
 #include "ui/filesystem.h"
 
@@ -6,5 +9,6 @@ int main(int argc, char** argv)
     // Taken before start-up moves to the program's folder, so a relative path
     // on the command line still means what the user typed.
     const std::string startFolder = ui::CurrentDirectory();
+    app::RegisterAppHandlers();
     return app::RunProgram(argc, argv, startFolder);
 }

@@ -1,0 +1,29 @@
+#include "app/study_messages.h"
+
+#include "ui/language.h"
+#include "ui/language_texts.h"
+#include "ui/library_texts.h"
+#include "ui/requesters.h"
+
+namespace app {
+
+void ShowUnableToLoad(const std::string& studyName)
+{
+    ui::AskMessage(ui::Text(ui::TextUnableToLoadTitle), ui::Text(ui::TextUnableToLoad) + studyName,
+                   ui::MessageButtons::Ok);
+}
+
+std::string StudyNotSavedMessage(const std::string& studyName)
+{
+    std::string text = ui::LibraryTextOf(ui::LibraryText::StudyNotSaved);
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, studyName);
+    return text;
+}
+
+void ShowStudyNotSaved(const std::string& studyName)
+{
+    ui::AskMessage(ui::ObsTitle, StudyNotSavedMessage(studyName), ui::MessageButtons::Ok);
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+// The messages about one study that several windows show, each built once.
+#pragma once
+
+#include <string>
+
+namespace app {
+
+// "Unable to load - " + the study's name, in a box titled "Unable to load":
+// the study file could not be opened or read.
+void ShowUnableToLoad(const std::string& studyName);
+
+// The text of the report of a study that could not be written, naming it.
+std::string StudyNotSavedMessage(const std::string& studyName);
+
+// That report in a box titled "OBS!".
+void ShowStudyNotSaved(const std::string& studyName);
+
+}  // namespace app

@@ -1,0 +1,142 @@
+#include "quiz/item_texts.h"
+
+#include "text/blank_markup.h"
+#include "text/numbering_label.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace quiz {
+
+namespace {
+
+// The rows an entry's fields lie in.
+struct Rows {
+    int own;       // the study's or section's own fields
+    int item;      // the item blocks
+    int question;  // a Multiple Choice question
+};
+
+Rows RowsOf(const EntrySource& source, int k)
+{
+    if (source.sectionRow == 0) return {StudyHeader::row, ItemRow::row, QuestionRow::firstRow + k - 1};
+    return {source.sectionRow, source.sectionRow, source.sectionRow};
+}
+
+const std::string& Field(const EntrySource& source, const Rows& rows, int k, int field)
+{
+    return source.table.Text(rows.item, FieldIndex(k, field));
+}
+
+int NumberingStyleOf(const EntrySource& source, const Rows& rows)
+{
+    return static_cast<int>(source.table.Number(rows.own, StudyHeader::numberingStyle));
+}
+
+// The texts of the choices marked correct, in choice order, joined by ", ".
+std::string CorrectChoices(const TextTable& table, int row)
+{
+    const int choices = static_cast<int>(std::clamp<std::int64_t>(table.Number(row, QuestionRow::choiceCount), 0, MaxChoices));
+    std::string joined;
+    bool any = false;
+    for (int c = 1; c <= choices; ++c) {
+        if (!IsChecked(table.Number(row, FieldIndex(c, QuestionRow::choiceState)))) continue;
+        if (any) joined += ", ";
+        joined += table.Text(row, FieldIndex(c, QuestionRow::choiceText));
+        any = true;
+    }
+    return joined;
+}
+
+// The text of the matching choice that item k's label names, "" when it names none.
+std::string ChosenMatchText(const EntrySource& source, const Rows& rows, int k)
+{
+    const int choice = LabelNumber(Field(source, rows, k, ItemRow::matchLabel), NumberingStyleOf(source, rows));
+    const std::int64_t choices = source.table.Number(rows.own, StudyHeader::matchChoiceCount);
+    if (choice < 1 || choice > choices) return {};
+    return Field(source, rows, choice, ItemRow::matchChoiceText);
+}
+
+using TextsOf = FirstSecondText (*)(const EntrySource&, const Rows&, int k, std::string_view trueWord);
+
+FirstSecondText FirstThenSecond(const EntrySource& s, const Rows& r, int k, std::string_view)
+{
+    return {Field(s, r, k, ItemRow::firstText), Field(s, r, k, ItemRow::secondText)};
+}
+
+FirstSecondText SecondThenFirst(const EntrySource& s, const Rows& r, int k, std::string_view)
+{
+    return {Field(s, r, k, ItemRow::secondText), Field(s, r, k, ItemRow::firstText)};
+}
+
+FirstSecondText QuestionAndCorrectChoices(const EntrySource& s, const Rows& r, int, std::string_view)
+{
+    return {s.table.Text(r.question, QuestionRow::questionText), CorrectChoices(s.table, r.question)};
+}
+
+FirstSecondText StatementAndTruth(const EntrySource& s, const Rows& r, int k, std::string_view trueWord)
+{
+    const bool isTrue = IsChecked(ParseCellNumber(Field(s, r, k, ItemRow::secondText)));
+    return {Field(s, r, k, ItemRow::firstText), isTrue ? std::string(trueWord) : std::string("False")};
+}
+
+FirstSecondText MatchingAndChoice(const EntrySource& s, const Rows& r, int k, std::string_view)
+{
+    return {Field(s, r, k, ItemRow::firstText), ChosenMatchText(s, r, k)};
+}
+
+FirstSecondText SentenceAndAnswers(const EntrySource& s, const Rows& r, int k, std::string_view)
+{
+    const std::string& sentence = Field(s, r, k, ItemRow::firstText);
+    return {SentenceWithBlanks(sentence), BlankAnswers(sentence)};
+}
+
+FirstSecondText EntryAndPlace(const EntrySource& s, const Rows& r, int k, std::string_view)
+{
+    return {Field(s, r, k, ItemRow::listItemText), NumberingLabel(k, NumberingStyleOf(s, r))};
+}
+
+FirstSecondText PlaceAndEntry(const EntrySource& s, const Rows& r, int k, std::string_view)
+{
+    return {NumberingLabel(k, NumberingStyleOf(s, r)), Field(s, r, k, ItemRow::listItemText)};
+}
+
+FirstSecondText RequiredWord(const EntrySource& s, const Rows& r, int k, std::string_view)
+{
+    return {Field(s, r, k, ItemRow::essayWord), {}};
+}
+
+FirstSecondText NoTexts(const EntrySource&, const Rows&, int, std::string_view) { return {}; }
+
+// One reader a kind, in the order of the kinds' codes.
+constexpr std::array<TextsOf, QuestionKindCount> Readers = {
+    QuestionAndCorrectChoices,  // MultipleChoice
+    FirstThenSecond,            // Equals
+    StatementAndTruth,          // TrueFalse
+    FirstThenSecond,            // QuestionAnswer
+    FirstThenSecond,            // Cards
+    MatchingAndChoice,          // Matching
+    SentenceAndAnswers,         // FillInTheBlank
+    EntryAndPlace,              // ListOrder
+    PlaceAndEntry,              // ListWords
+    SecondThenFirst,            // KnowDefinition
+    FirstThenSecond,            // KnowTerm
+    NoTexts,                    // AllTypes
+    NoTexts,                    // Test
+    RequiredWord,               // Essay
+    NoTexts,                    // None
+};
+static_assert(Readers.size() == QuestionKindCount && static_cast<int>(QuestionKind::None) == QuestionKindCount - 1,
+              "one reader of texts for every kind");
+
+}  // namespace
+
+FirstSecondText ItemFirstSecondText(const EntrySource& source, QuestionKind kind, int k, std::string_view trueWord)
+{
+    const int code = static_cast<int>(kind);
+    if (code < 0 || code >= QuestionKindCount) return {};
+    return Readers[static_cast<std::size_t>(code)](source, RowsOf(source, k), k, trueWord);
+}
+
+}  // namespace quiz
