@@ -31,9 +31,8 @@ QStringListModel* FindList(int list)
     return it == Lists().end() ? nullptr : it->second.get();
 }
 
-// A combo over a long shared list: its size never follows its entries (that
-// would measure every entry of the list for every combo), and its popup takes
-// every row as high as the first, so opening it does not measure them either.
+// A combo over a long shared list: its popup, made when first opened, takes
+// every row as high as the first, so opening it does not lay out every entry.
 class SharedCombo : public QComboBox {
 public:
     void showPopup() override
@@ -122,9 +121,10 @@ int MakeSharedCombo(int window, int number, int x, int y, int width, int height,
 {
     QStringListModel* model = FindList(list);
     if (!model) return -1;
+    // Its size policy stays Qt's default: setting one builds the popup at
+    // once, a list view per combo. The program places combos by itself, so no
+    // one asks for a size that would measure the entries.
     auto* combo = new SharedCombo;
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(1);
     {
         // The combo's own empty model goes; Qt would choose the first entry.
         const QSignalBlocker blocker(combo);

@@ -5,6 +5,7 @@
 #include "ui/entry_lists.h"
 
 #include <QComboBox>
+#include <QListView>
 
 namespace {
 
@@ -64,6 +65,14 @@ TEST_F(EntryLists, AThousandCombosOverOneListShowTheirOwnEntries)
     const QAbstractItemModel* shared = Combo(399)->model();
     for (int i = 2; i <= kCombos; ++i) ASSERT_EQ(Combo(397 + 2 * i)->model(), shared) << i;
     EXPECT_EQ(ui::ComboEntryList(399), 1);
+
+    // The popup, made only when opened, shows the shared entries too.
+    Combo(405)->showPopup();
+    auto* rows = qobject_cast<QListView*>(Combo(405)->view());
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->model(), shared);
+    EXPECT_TRUE(rows->uniformItemSizes());
+    Combo(405)->hidePopup();
 
     // Choosing by text picks that entry in one combo only.
     ui::SetText(403, "7.");
