@@ -12,6 +12,7 @@
 #include "ui/controls.h"
 #include "ui/filesystem.h"
 #include "ui/windows.h"
+#include "window_layer_bench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,19 +22,6 @@
 #include <vector>
 
 namespace {
-
-// The window layer needs its application object; one for the whole program.
-void StartWindowLayerOnce()
-{
-    static bool started = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "quizmora_bench";
-        static char* argv[] = {name, nullptr};
-        return ui::StartApplication(argc, argv);
-    }();
-    (void)started;
-}
 
 std::vector<std::uint8_t> StudyFileBytes(int i)
 {

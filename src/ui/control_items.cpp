@@ -278,6 +278,7 @@ int AddItem(int control, int position, const std::string& text)
         return at;
     }
     case ControlKind::Combo: {
+        if (rec->entryList >= 0) return -1;  // its entries belong to the shared list
         auto* combo = static_cast<QComboBox*>(w);
         const int count = combo->count();
         const int at = (position < 0 || position > count) ? count : position;
@@ -323,6 +324,7 @@ void RemoveItem(int control, int position)
         break;
     }
     case ControlKind::Combo: {
+        if (rec->entryList >= 0) break;
         auto* combo = static_cast<QComboBox*>(w);
         if (position < 0 || position >= combo->count()) break;
         // Removing the chosen entry leaves nothing chosen, as Qt would choose another.
@@ -358,6 +360,7 @@ void ClearItems(int control)
     switch (rec->kind) {
     case ControlKind::List: static_cast<QTreeWidget*>(rec->widget.data())->clear(); break;
     case ControlKind::Combo:
+        if (rec->entryList >= 0) break;
         static_cast<QComboBox*>(rec->widget.data())->clear();
         rec->comboIndexSet = false;
         break;
@@ -415,6 +418,7 @@ void SetItemText(int control, int item, const std::string& text, int column)
         break;
     }
     case ControlKind::Combo: {
+        if (rec->entryList >= 0) break;
         auto* combo = static_cast<QComboBox*>(rec->widget.data());
         if (item >= 0 && item < combo->count()) combo->setItemText(item, ToQ(text));
         break;

@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <cassert>
+
 namespace ui {
 using namespace detail;
 
@@ -107,6 +109,7 @@ int Place(int window, int number, ControlKind kind, QWidget* widget, int x, int 
     rec.kind = kind;
     rec.widget = widget;
     Reg().controls[number] = rec;
+    if (kind == ControlKind::ScrollArea || kind == ControlKind::List) WatchScrolling(Reg().controls[number]);
 
     auto& reg = Reg();
     if (kind != ControlKind::Option) reg.lastGroup = nullptr;
@@ -115,10 +118,22 @@ int Place(int window, int number, ControlKind kind, QWidget* widget, int x, int 
     return number;
 }
 
-bool Ready(int window)
+// Whether a control may be made under `number` in `window`: 1 yes, -1 the
+// window is not open, 0 the number belongs to a control of another open window.
+// Numbers are one space for all windows, so making the control would free that
+// window's control behind its back; within one window a number made again
+// simply replaces the old control.
+int Admit(int window, int number)
 {
     EnsureEventFilter();
-    return FindWindow(window) != nullptr;
+    if (FindWindow(window) == nullptr) return -1;
+    if (number == AnyNumber) return 1;
+    const ControlRec* owner = FindControl(number);
+    if (owner && owner->window != window) {
+        assert(!"control number in use by another open window");
+        return 0;
+    }
+    return 1;
 }
 
 void ConnectClick(QAbstractButton* button, int number, int window)
@@ -157,7 +172,7 @@ void ShowImageOn(ControlRec& rec, int image)
 
 int MakeLabel(int window, int number, int x, int y, int width, int height, const std::string& text, unsigned flags)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
@@ -172,7 +187,7 @@ int MakeLabel(int window, int number, int x, int y, int width, int height, const
 
 int MakeSeparator(int window, int number, int x, int y, int width, int height)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* line = new QFrame;
     line->setFrameShape(width >= height ? QFrame::HLine : QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -181,7 +196,7 @@ int MakeSeparator(int window, int number, int x, int y, int width, int height)
 
 int MakeFrame(int window, int number, int x, int y, int width, int height, const std::string& caption)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* frame = new QGroupBox(EscapeMnemonic(caption));
     int n = Place(window, number, ControlKind::Frame, frame, x, y, width, height);
     if (n >= 0) frame->lower();
@@ -191,7 +206,7 @@ int MakeFrame(int window, int number, int x, int y, int width, int height, const
 int MakeTextField(int window, int number, int x, int y, int width, int height, const std::string& text,
                   unsigned flags)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* field = new QLineEdit;
     if (flags & FieldPassword) field->setEchoMode(QLineEdit::Password);
     if (flags & FieldReadOnly) field->setReadOnly(true);
@@ -210,7 +225,7 @@ int MakeTextField(int window, int number, int x, int y, int width, int height, c
 
 int MakeEditor(int window, int number, int x, int y, int width, int height, unsigned flags)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* editor = new QPlainTextEdit;
     editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -227,7 +242,7 @@ int MakeEditor(int window, int number, int x, int y, int width, int height, unsi
 
 int MakeButton(int window, int number, int x, int y, int width, int height, const std::string& text, unsigned flags)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* button = new QPushButton(EscapeMnemonic(text));
     button->setAutoDefault(false);
     button->setDefault(flags & ButtonDefault);
@@ -240,7 +255,7 @@ int MakeButton(int window, int number, int x, int y, int width, int height, cons
 
 int MakePictureButton(int window, int number, int x, int y, int width, int height, int image, unsigned flags)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* button = new QPushButton;
     button->setAutoDefault(false);
     button->setDefault(flags & ButtonDefault);
@@ -256,7 +271,7 @@ int MakePictureButton(int window, int number, int x, int y, int width, int heigh
 
 int MakePicture(int window, int number, int x, int y, int width, int height, int image)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* label = new QLabel;
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     int n = Place(window, number, ControlKind::Picture, label, x, y, width, height);
@@ -270,7 +285,7 @@ int MakePicture(int window, int number, int x, int y, int width, int height, int
 
 int MakeCheckBox(int window, int number, int x, int y, int width, int height, const std::string& text)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* box = new QCheckBox(EscapeMnemonic(text));
     box->setFocusPolicy(Qt::StrongFocus);
     int n = Place(window, number, ControlKind::CheckBox, box, x, y, width, height);
@@ -280,7 +295,7 @@ int MakeCheckBox(int window, int number, int x, int y, int width, int height, co
 
 int MakeOption(int window, int number, int x, int y, int width, int height, const std::string& text)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto& reg = Reg();
     // An option right after another in the same parent joins its group.
     QPointer<QButtonGroup> group;
@@ -301,8 +316,17 @@ int MakeOption(int window, int number, int x, int y, int width, int height, cons
 
 int MakeCombo(int window, int number, int x, int y, int width, int height)
 {
-    if (!Ready(window)) return -1;
-    auto* combo = new QComboBox;
+    return PlaceCombo(window, number, x, y, width, height, new QComboBox);
+}
+
+namespace detail {
+
+int PlaceCombo(int window, int number, int x, int y, int width, int height, QComboBox* combo)
+{
+    if (const int admitted = Admit(window, number); admitted != 1) {
+        delete combo;
+        return admitted;
+    }
     combo->setEditable(false);
     combo->setFocusPolicy(Qt::StrongFocus);
     int n = Place(window, number, ControlKind::Combo, combo, x, y, width, height);
@@ -315,10 +339,12 @@ int MakeCombo(int window, int number, int x, int y, int width, int height)
     return n;
 }
 
+}  // namespace detail
+
 int MakeList(int window, int number, int x, int y, int width, int height, const std::string& firstTitle,
              int firstWidth, unsigned flags)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* list = new QTreeWidget;
     list->setColumnCount(1);
     list->setHeaderLabels({ToQ(firstTitle)});
@@ -360,7 +386,7 @@ int MakeList(int window, int number, int x, int y, int width, int height, const 
 
 int MakeContainer(int window, int number, int x, int y, int width, int height, unsigned flags)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* box = new QFrame;
     if (flags & ContainerBorder) box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     return Place(window, number, ControlKind::Container, box, x, y, width, height);
@@ -369,7 +395,7 @@ int MakeContainer(int window, int number, int x, int y, int width, int height, u
 int MakeScrollArea(int window, int number, int x, int y, int width, int height, int innerWidth, int innerHeight,
                    int step)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
@@ -384,7 +410,7 @@ int MakeScrollArea(int window, int number, int x, int y, int width, int height, 
 
 int MakeProgressBar(int window, int number, int x, int y, int width, int height, int minimum, int maximum)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* bar = new QProgressBar;
     bar->setTextVisible(false);
     bar->setRange(minimum, qMax(minimum, maximum));
@@ -394,7 +420,7 @@ int MakeProgressBar(int window, int number, int x, int y, int width, int height,
 
 int MakePanel(int window, int number, int x, int y, int width, int height)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* panel = new QTabWidget;
     panel->setFocusPolicy(Qt::StrongFocus);
     int n = Place(window, number, ControlKind::Panel, panel, x, y, width, height);
@@ -408,7 +434,7 @@ int MakePanel(int window, int number, int x, int y, int width, int height)
 
 int MakeSpin(int window, int number, int x, int y, int width, int height, int minimum, int maximum)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* spin = new QSpinBox;
     spin->setRange(minimum, qMax(minimum, maximum));
     spin->setValue(minimum);
@@ -423,7 +449,7 @@ int MakeSpin(int window, int number, int x, int y, int width, int height, int mi
 
 int MakeCalendar(int window, int number, int x, int y, int width, int height, long long seconds)
 {
-    if (!Ready(window)) return -1;
+    if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* calendar = new QCalendarWidget;
     calendar->setMinimumDate(QDate(1970, 1, 1));
     calendar->setGridVisible(false);

@@ -2,7 +2,8 @@
 //
 // Controls live in one number space shared by every window (menu entries and
 // shortcuts send numbers from the same space). Creating a control under a
-// number that is in use frees the old control first. Geometry is absolute, in
+// number that a control of the same window holds frees that control first; a
+// number that a control of another open window holds is refused (see below). Geometry is absolute, in
 // pixels, relative to the window's area below its menu bar, or to the
 // container, scroll-area canvas or tab page opened with OpenContainer().
 //
@@ -76,7 +77,9 @@ inline constexpr int ItemSelected = 1;
 inline constexpr int ItemChecked = 2;
 
 // --- Creation. Every call returns the control's number, or -1 when the window
-// does not exist. `window` is the window the control belongs to; while a
+// does not exist. A number held by a control of another open window is a fault
+// of the caller: debug builds stop on an assertion, other builds make nothing
+// and return 0, and the other window keeps its control. `window` is the window the control belongs to; while a
 // container of that window is open (OpenContainer), the control goes into it.
 
 // A text label; no wrapping, "\n" starts a new line.

@@ -108,6 +108,13 @@ void QueueOnce(const Event& event)
     Queue(event);
 }
 
+void QueueOncePerNumber(const Event& event)
+{
+    for (const Event& e : gQueue)
+        if (e.code == event.code && e.window == event.window && e.number == event.number) return;
+    Queue(event);
+}
+
 void ForgetWindowEvents(int window)
 {
     std::erase_if(gQueue, [window](const Event& e) { return e.window == window; });

@@ -16,6 +16,7 @@ namespace ui {
 inline constexpr int NoEvent = 0;              // the wait ended at its time limit
 inline constexpr int OtherEvent = 1;           // activation, minimise, restore, mouse movement; no handler serves it
 inline constexpr int ListHeaderEvent = 2;      // a column header of a list was clicked; detail = column
+inline constexpr int ScrollEvent = 3;          // a scroll area or list showed another part; number = control (scrolling.h)
 inline constexpr int WindowResizeEvent = 5;    // the inner size of a window changed (or it was first shown)
 inline constexpr int WindowCloseEvent = 16;    // the close box of an enabled window was clicked
 inline constexpr int ControlEvent = 13100;     // a control was used; number = control, detail below

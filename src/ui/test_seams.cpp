@@ -51,6 +51,7 @@ void ResetForTest()
     detail::CloseAllWindows();
     detail::FreeAllMenus();
     detail::FreeAllShortcuts();
+    detail::FreeAllEntryLists();
     auto& reg = detail::Reg();
     reg.controls.clear();
     reg.containers.clear();

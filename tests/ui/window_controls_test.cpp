@@ -329,10 +329,14 @@ TEST_F(WindowControls, NumbersAreOneSpaceAcrossWindows)
 {
     ui::OpenWindow(27, 0, 0, 300, 200, "Study", ui::WindowTitleBar);
     ui::MakeLabel(27, 399, 0, 0, 100, 15, "study field");
-    ui::MakeLabel(23, 399, 0, 0, 100, 15, "overview row");  // takes the number over
-    EXPECT_EQ(ui::ControlWindow(399), 23);
-    EXPECT_EQ(ui::GetText(399), "overview row");
-    EXPECT_EQ(WindowWidget(27)->findChild<QWidget*>("w27-c399"), nullptr);
+#ifdef NDEBUG
+    // The number is the study window's while it is open: the other window gets nothing.
+    EXPECT_EQ(ui::MakeLabel(23, 399, 0, 0, 100, 15, "overview row"), 0);
+#endif
+    EXPECT_EQ(ui::ControlWindow(399), 27);
+    EXPECT_EQ(ui::GetText(399), "study field");
+    EXPECT_NE(WindowWidget(27)->findChild<QWidget*>("w27-c399"), nullptr);
+    EXPECT_EQ(WindowWidget(23)->findChild<QWidget*>("w23-c399"), nullptr);
 
     const int a = ui::MakeLabel(23, ui::AnyNumber, 0, 20, 100, 15, "caption");
     const int b = ui::MakeSeparator(23, ui::AnyNumber, 0, 40, 100, 1);

@@ -17,6 +17,8 @@
 #include <QButtonGroup>
 #include <QMenuBar>
 
+class QComboBox;
+
 namespace ui::detail {
 
 // Names of the dynamic properties that tie a widget to its numbers.
@@ -97,6 +99,7 @@ struct ControlRec {
     int font = -1;
     int image = -1;
     bool comboIndexSet = false;   // the program (or the user) chose a combo entry
+    int entryList = -1;           // a combo showing a shared entry list: its number
     bool dropTarget = false;
     std::string toolTip;
     QImage picture;               // a picture's own copy of its image
@@ -135,6 +138,8 @@ int WindowOfWidget(const QWidget* widget);
 void Queue(const Event& event);
 // Queues only when no event with the same code and window is still waiting.
 void QueueOnce(const Event& event);
+// Queues only when no event with the same code, window and number is still waiting.
+void QueueOncePerNumber(const Event& event);
 // Removes every waiting event of `window`.
 void ForgetWindowEvents(int window);
 // Empties the queue and the script.
@@ -160,6 +165,14 @@ int FromQColor(const QColor& colour);
 // texts are literal.
 QString EscapeMnemonic(const std::string& text);
 std::string UnescapeMnemonic(const QString& text);
+
+// Puts a new combo (of any QComboBox class) in place as MakeCombo does; frees
+// it when the number is refused (controls.cpp).
+int PlaceCombo(int window, int number, int x, int y, int width, int height, QComboBox* combo);
+// Reports the scrolling of a scroll area or list as ScrollEvents (scrolling.cpp).
+void WatchScrolling(const ControlRec& rec);
+// Frees every shared entry list (entry_lists.cpp).
+void FreeAllEntryLists();
 
 // Frees all controls of `window` (its widget is about to go).
 void ForgetControlsOf(int window);
