@@ -177,6 +177,7 @@ public:
     std::optional<QuestionPlace> Locate(std::int64_t q) const;
     std::int64_t Count() const { return count_; }
     StudyType Type() const { return type_; }
+    const TextTable& Table() const { return table_; }
 
 private:
     const TextTable& table_;
