@@ -1,0 +1,50 @@
+#include "quiz/choice_texts.h"
+
+#include <algorithm>
+
+namespace quiz {
+
+namespace {
+
+template <typename Picked>
+std::string JoinedChoices(const TextTable& table, int row, Picked picked)
+{
+    std::string joined;
+    bool first = true;
+    for (int j = 1; j <= ChoiceCount(table, row); ++j) {
+        if (!picked(j)) continue;
+        if (!first) joined += ", ";
+        joined += table.Text(row, FieldIndex(j, QuestionRow::choiceText));
+        first = false;
+    }
+    return joined;
+}
+
+}  // namespace
+
+int ChoiceCount(const TextTable& table, int row)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(table.Number(row, QuestionRow::choiceCount), 0, MaxChoices));
+}
+
+bool IsCorrectChoice(const TextTable& table, int row, int choice)
+{
+    return IsChecked(table.Number(row, FieldIndex(choice, QuestionRow::choiceState)));
+}
+
+bool IsChosen(std::int64_t mask, int choice)
+{
+    return choice >= 1 && choice <= 64 && ((static_cast<std::uint64_t>(mask) >> (choice - 1)) & 1U) != 0;
+}
+
+std::string CorrectChoiceTexts(const TextTable& table, int row)
+{
+    return JoinedChoices(table, row, [&](int j) { return IsCorrectChoice(table, row, j); });
+}
+
+std::string ChosenChoiceTexts(const TextTable& table, int row, std::int64_t mask)
+{
+    return JoinedChoices(table, row, [&](int j) { return IsChosen(mask, j); });
+}
+
+}  // namespace quiz

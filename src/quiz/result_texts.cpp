@@ -1,0 +1,211 @@
+#include "quiz/result_texts.h"
+
+#include <limits>
+
+#include "quiz/choice_texts.h"
+#include "text/blank_markup.h"
+#include "ui/text_ops.h"
+
+namespace quiz {
+
+namespace {
+
+const std::string Dash = "-";
+const std::string FalseWord = "False";
+
+struct TextInput {
+    const TextTable& table;
+    const QuestionPlace& place;
+    const std::string& trueWord;
+};
+
+// What one kind shows. The pictures and the document mostly agree; where they
+// differ each keeps its own text.
+struct KindTexts {
+    ColumnText question;
+    ColumnText pictureAnswer;
+    std::string documentAnswer;
+};
+
+const std::string& ItemField(const TextInput& in, int field)
+{
+    return ItemText(in.table, in.place.row, in.place.item, field);
+}
+
+const std::string& Given(const TextInput& in) { return GivenAnswer(in.table, in.place); }
+
+ColumnText Wrapped(std::string text) { return {std::move(text), true}; }
+ColumnText OneLine(std::string text) { return {std::move(text), false}; }
+ColumnText WrappedOrDash(const std::string& text) { return text.empty() ? OneLine(Dash) : Wrapped(text); }
+std::string OrDash(const std::string& text) { return text.empty() ? Dash : text; }
+
+// A typed answer as given, "-" when empty.
+KindTexts TypedTexts(std::string question, const std::string& given, bool questionWrapped = true)
+{
+    return {{std::move(question), questionWrapped}, WrappedOrDash(given), OrDash(given)};
+}
+
+KindTexts ChoiceTexts(const TextInput& in)
+{
+    const std::int64_t mask = ParseCellNumber(Given(in));
+    const std::string chosen = ChosenChoiceTexts(in.table, in.place.row, mask);
+    // A mask whose choices all lie beyond the question's shows an empty answer,
+    // except in the document of a single-type study, which shows "-" when no
+    // choice of the question was chosen.
+    const bool documentDash = in.place.inSection ? mask == 0 : chosen.empty();
+    return {Wrapped(ItemText(in.table, in.place.row, 0, QuestionRow::questionText)),
+            mask == 0 ? OneLine(Dash) : Wrapped(chosen), documentDash ? Dash : chosen};
+}
+
+KindTexts FirstTextTexts(const TextInput& in) { return TypedTexts(ItemField(in, ItemRow::firstText), Given(in)); }
+
+KindTexts DefinitionTexts(const TextInput& in) { return TypedTexts(ItemField(in, ItemRow::secondText), Given(in)); }
+
+KindTexts WordTexts(const TextInput& in)
+{
+    return TypedTexts(PositionLabel(in.place.item, in.place.numberingStyle), Given(in), false);
+}
+
+KindTexts TrueFalseTexts(const TextInput& in)
+{
+    const std::int64_t answer = ParseCellNumber(Given(in));
+    const std::string shown = answer == 1 ? in.trueWord : answer == 0 ? FalseWord : Dash;
+    return {Wrapped(ItemField(in, ItemRow::firstText)), answer == 0 || answer == 1 ? Wrapped(shown) : OneLine(Dash),
+            shown};
+}
+
+KindTexts MatchingTexts(const TextInput& in)
+{
+    const std::int64_t chosen = ParseCellNumber(Given(in));
+    const bool exists = chosen >= 0 && chosen < in.place.matchChoiceCount;
+    const std::string text = exists ? ItemText(in.table, in.place.row, chosen + 1, ItemRow::matchChoiceText) : "";
+    KindTexts texts{Wrapped(ItemField(in, ItemRow::firstText)), WrappedOrDash(text), OrDash(text)};
+    if (in.place.inSection) {
+        // A section shows "-" only for no choice; a chosen choice without a text shows nothing.
+        texts.pictureAnswer = chosen == -1 ? OneLine(Dash) : Wrapped(text);
+        texts.documentAnswer = chosen == -1 ? Dash : text;
+    }
+    return texts;
+}
+
+KindTexts BlankTexts(const TextInput& in)
+{
+    const std::string& given = Given(in);
+    const std::string answers =
+        given.empty() ? Dash : ui::ReplaceString(given.substr(0, given.size() - 1), "\n", ", ");
+    return {Wrapped(SentenceWithBlanks(ItemField(in, ItemRow::firstText))),
+            given.empty() ? OneLine(Dash) : Wrapped(answers), answers};
+}
+
+KindTexts OrderTexts(const TextInput& in)
+{
+    const std::int64_t chosen = ParseCellNumber(Given(in));
+    const std::string label =
+        chosen == -1 || chosen == std::numeric_limits<std::int64_t>::max() ? Dash
+                                                                           : PositionLabel(chosen + 1, in.place.numberingStyle);
+    // A single-type list draws its label as one line; a section wraps it like every other text.
+    const bool wrapped = in.place.inSection && chosen != -1;
+    return {Wrapped(ItemField(in, ItemRow::listItemText)), {label, wrapped}, label};
+}
+
+KindTexts EssayTexts(const TextInput& in)
+{
+    const std::string& essay = Given(in);
+    return {Wrapped(in.table.Text(in.place.row, Section::taskText)),
+            WrappedOrDash(ui::ReplaceString(essay, "\n", " ")), OrDash(essay)};
+}
+
+// Kinds without results show no question and nothing given.
+KindTexts NoTexts(const TextInput&) { return {OneLine(""), OneLine(Dash), Dash}; }
+
+using TextsOfKind = KindTexts (*)(const TextInput&);
+
+constexpr KindColumn<TextsOfKind> ResultTextsOfKind = MakeKindColumn<TextsOfKind>({
+    {QuestionKind::MultipleChoice, &ChoiceTexts},
+    {QuestionKind::Equals, &FirstTextTexts},
+    {QuestionKind::TrueFalse, &TrueFalseTexts},
+    {QuestionKind::QuestionAnswer, &FirstTextTexts},
+    {QuestionKind::Cards, &NoTexts},
+    {QuestionKind::Matching, &MatchingTexts},
+    {QuestionKind::FillInTheBlank, &BlankTexts},
+    {QuestionKind::ListOrder, &OrderTexts},
+    {QuestionKind::ListWords, &WordTexts},
+    {QuestionKind::KnowDefinition, &DefinitionTexts},
+    {QuestionKind::KnowTerm, &FirstTextTexts},
+    {QuestionKind::AllTypes, &NoTexts},
+    {QuestionKind::Test, &NoTexts},
+    {QuestionKind::Essay, &EssayTexts},
+    {QuestionKind::None, &NoTexts},
+});
+
+KindTexts TextsOf(const TextTable& table, const QuestionPlace& place, const std::string& trueWord)
+{
+    return ValueOf(ResultTextsOfKind, place.kind)(TextInput{table, place, trueWord});
+}
+
+std::string Cell(const std::string& text) { return "<td align=\"center\">" + text + "</td>"; }
+
+std::string ScoreText(Score score) { return std::to_string(score.earned) + "/" + std::to_string(score.possible); }
+
+std::string BoxCells(QuestionKind kind, ResultBoxes states)
+{
+    const ResultBoxes has = ValueOf(BoxesOfKind, kind);
+    if (!has.ignoreCase && !has.inside) return "<td></td><td></td>";
+    const auto box = [](bool present, bool checked) {
+        return present ? Cell(checked ? "X" : "") : std::string("<td></td>");
+    };
+    return box(has.ignoreCase, states.ignoreCase) + box(has.inside, states.inside);
+}
+
+std::string MarkPicture(Mark mark)
+{
+    switch (mark) {
+    case Mark::Right: return "/C.bmp";
+    case Mark::Wrong: return "/W.bmp";
+    case Mark::Partly: return "/H.bmp";
+    }
+    return {};
+}
+
+}  // namespace
+
+PictureTexts ResultPictureTexts(const TextTable& table, const QuestionPlace& place, const std::string& trueWord)
+{
+    KindTexts texts = TextsOf(table, place, trueWord);
+    return {std::move(texts.question), std::move(texts.pictureAnswer)};
+}
+
+DocumentTexts ResultDocumentTexts(const TextTable& table, const QuestionPlace& place, const std::string& trueWord)
+{
+    KindTexts texts = TextsOf(table, place, trueWord);
+    return {std::move(texts.question.text), std::move(texts.documentAnswer)};
+}
+
+std::string ResultDocumentRow(const TextTable& table, const std::optional<QuestionPlace>& place, int position,
+                              ResultBoxes boxes, Score score, const std::optional<Score>& points,
+                              const std::string& studyName, const std::string& trueWord)
+{
+    if (!place) return {};
+    const DocumentTexts texts = ResultDocumentTexts(table, *place, trueWord);
+    std::string row = "<tr style=\"border-bottom-style:solid; border-bottom-color:#000000; border-bottom:1px;\">";
+    row += "<td>" + std::to_string(position) + ".</td>";
+    row += BoxCells(place->kind, boxes);
+    row += "<td align=\"center\"><img src=\"" + studyName + MarkPicture(ResultMark(score)) + "\"border=\"0\" /></td>";
+    row += Cell(texts.question);
+    row += Cell(texts.answer);
+    row += Cell(ScoreText(score));
+    if (points) row += Cell(ScoreText(*points));
+    // The separator spans seven columns in a "Test" too, as it always has.
+    row += "</tr><tr bgcolor=\"#000000\" height=\"1px\"><td colspan=\"7\"></td></tr>";
+    return row;
+}
+
+std::string ResultDocumentTotals(const std::string& caption, Score plain, const std::optional<Score>& points)
+{
+    std::string row = "<tr><td align=\"right\" colspan=\"6\" valign=\"top\"><b>" + caption + " </b></td>";
+    row += Cell(ScoreText(plain) + "<br />" + PercentText(plain));
+    if (points) row += Cell(ScoreText(*points) + "<br />" + PercentText(*points));
+    return row + "</tr>";
+}
+
+}  // namespace quiz
