@@ -72,12 +72,6 @@ std::optional<QuestionKind> StudyKind(const TextTable& table)
     return KindOf(*type);
 }
 
-QuestionKind SectionKind(const TextTable& table, int row)
-{
-    const std::optional<QuestionType> type = QuestionTypeFromName(table.Text(row, Section::questionType));
-    return type ? KindOf(*type) : QuestionKind::None;
-}
-
 std::int64_t QuestionSpan(const TextTable& table, int row)
 {
     const SpanRule rule = ValueOf(SpanRuleOfKind, SectionKind(table, row));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "quiz/kind_column.h"
+#include "quiz/question_kinds.h"
 #include "studyfile/study_table.h"
 
 namespace quiz {
@@ -110,9 +111,6 @@ std::string PositionLabel(std::int64_t m, int style);
 // no study type.
 std::optional<QuestionKind> StudyKind(const TextTable& table);
 
-// The kind of the section in `row`: its questionType, None for a section
-// without a type.
-QuestionKind SectionKind(const TextTable& table, int row);
 
 // The question numbers the section in `row` takes; never below 0.
 std::int64_t QuestionSpan(const TextTable& table, int row);
