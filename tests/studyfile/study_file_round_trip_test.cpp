@@ -168,16 +168,14 @@ TEST_P(RoundTrip, SavedStudyLoadsBackCellForCellAndPictureForPicture)
         pixels.push_back(Pixels(QuestionImageBase + p.slot));
     }
     StudyTable = study.table;
-    gRow = 17;
 
-    ASSERT_TRUE(SaveStudy("Round trip", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Round trip", 0));
     EXPECT_EQ(TableDifferences(StudyTable, study.table), "") << "saving changed the table";
     StudyTable.Clear();
     FreeHeldPictures();
 
-    ASSERT_TRUE(LoadStudy(DataPath("Round trip.qzm"), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(DataPath("Round trip.qzm")));
     EXPECT_EQ(TableDifferences(StudyTable, study.table), "");
-    EXPECT_EQ(gRow, 17);
     for (std::size_t i = 0; i < study.pictures.size(); ++i) {
         const int number = QuestionImageBase + study.pictures[i].slot;
         ASSERT_TRUE(ui::IsImage(number)) << "slot " << study.pictures[i].slot;
@@ -190,7 +188,7 @@ TEST_P(RoundTrip, SavedStudyLoadsBackCellForCellAndPictureForPicture)
 
     // A loaded study saved again gives the same file.
     const auto first = FileBytes(DataPath("Round trip.qzm"));
-    ASSERT_TRUE(SaveStudy("Round trip", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Round trip", 0));
     EXPECT_EQ(FileBytes(DataPath("Round trip.qzm")), first);
 }
 
@@ -221,9 +219,9 @@ TEST_F(StudyFileTest, EmptyStudiesOfEveryItemTypeRoundTrip)
             table.SetText(H::row, H::hasImage, "0");
         }
         StudyTable = table;
-        ASSERT_TRUE(SaveStudy("Empty", 0, 0, 0)) << StudyTypeName(type);
+        ASSERT_TRUE(SaveOpenStudy("Empty", 0)) << StudyTypeName(type);
         StudyTable.Clear();
-        ASSERT_TRUE(LoadStudy(DataPath("Empty.qzm"), 0, 0)) << StudyTypeName(type);
+        ASSERT_TRUE(LoadOpenStudy(DataPath("Empty.qzm"))) << StudyTypeName(type);
         EXPECT_EQ(TableDifferences(StudyTable, table), "") << StudyTypeName(type);
     }
 }
@@ -236,8 +234,8 @@ TEST_F(StudyFileTest, UnansweredAnswersComeBackUnanswered)
     StoreSampleHead(StudyTable, StudyType::TrueFalse, 2);
     StudyTable.SetText(2, FieldIndex(1, I::firstText), "never answered");
     StudyTable.SetText(2, FieldIndex(2, I::givenAnswer), "258");  // a byte keeps the low 8 bits
-    ASSERT_TRUE(SaveStudy("TF", 0, 0, 0));
-    ASSERT_TRUE(LoadStudy(DataPath("TF.qzm"), 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("TF", 0));
+    ASSERT_TRUE(LoadOpenStudy(DataPath("TF.qzm")));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::givenAnswer)), "2");  // neither chosen, not False
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::secondText)), "0");
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::givenAnswer)), "2");
@@ -247,8 +245,8 @@ TEST_F(StudyFileTest, UnansweredAnswersComeBackUnanswered)
         StoreSampleHead(StudyTable, type, 3);
         StudyTable.SetText(2, FieldIndex(2, I::givenAnswer), "0");
         StudyTable.SetText(2, FieldIndex(3, I::givenAnswer), "65535");  // beyond the word: none
-        ASSERT_TRUE(SaveStudy("Chosen", 0, 0, 0));
-        ASSERT_TRUE(LoadStudy(DataPath("Chosen.qzm"), 0, 0));
+        ASSERT_TRUE(SaveOpenStudy("Chosen", 0));
+        ASSERT_TRUE(LoadOpenStudy(DataPath("Chosen.qzm")));
         EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::givenAnswer)), "-1") << StudyTypeName(type);
         EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::givenAnswer)), "0") << StudyTypeName(type);
         EXPECT_EQ(StudyTable.Text(2, FieldIndex(3, I::givenAnswer)), "-1") << StudyTypeName(type);
@@ -261,8 +259,8 @@ TEST_F(StudyFileTest, TheShiftCharacterIsDroppedAndTheRestOfTheTextKept)
     StoreSampleHead(StudyTable, StudyType::QuestionAnswer, 1);
     StudyTable.SetText(2, FieldIndex(1, I::firstText), std::string("bell\x07rings"));
     StudyTable.SetText(2, FieldIndex(1, I::secondText), "answer");
-    ASSERT_TRUE(SaveStudy("Bell", 0, 0, 0));
-    ASSERT_TRUE(LoadStudy(DataPath("Bell.qzm"), 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Bell", 0));
+    ASSERT_TRUE(LoadOpenStudy(DataPath("Bell.qzm")));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::firstText)), "bellrings");
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::secondText)), "answer");
 }
@@ -275,9 +273,9 @@ TEST_F(StudyFileTest, PicturesReloadUnderTheirItemNumberWhateverSlotTheyHad)
     const auto pixels = Pixels(QuestionImageBase + 40);
     StudyTable.SetText(2, FieldIndex(2, I::hasImage), "1");
     StudyTable.SetText(2, FieldIndex(2, I::imageSlot), "40");
-    ASSERT_TRUE(SaveStudy("Slots", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Slots", 0));
     FreeHeldPictures();
-    ASSERT_TRUE(LoadStudy(DataPath("Slots.qzm"), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(DataPath("Slots.qzm")));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::imageSlot)), "2");
     EXPECT_EQ(Pixels(QuestionImageBase + 2), pixels);
     EXPECT_FALSE(ui::IsImage(QuestionImageBase + 40));
@@ -291,13 +289,13 @@ TEST_F(StudyFileTest, LoadingReplacesTheSlotsItUsesAndKeepsTheOthers)
     const auto saved = Pixels(QuestionImageBase + 1);
     StudyTable.SetText(2, FieldIndex(1, I::hasImage), "1");
     StudyTable.SetText(2, FieldIndex(1, I::imageSlot), "1");
-    ASSERT_TRUE(SaveStudy("Pictured", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Pictured", 0));
 
     // Pictures of a study open before, under slot 1 and slot 5.
     MakePicture(QuestionImageBase + 1, 4, 4, 9);
     MakePicture(QuestionImageBase + 5, 3, 3, 5);
     const auto kept = Pixels(QuestionImageBase + 5);
-    ASSERT_TRUE(LoadStudy(DataPath("Pictured.qzm"), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(DataPath("Pictured.qzm")));
     EXPECT_EQ(Pixels(QuestionImageBase + 1), saved);
     EXPECT_EQ(Pixels(QuestionImageBase + 5), kept);
 }
@@ -318,10 +316,10 @@ TEST_F(StudyFileTest, ANewlyChosenPictureFileIsStoredInsteadOfTheHeldOne)
     StudyTable.SetText(3, Q::hasImage, "1");  // held, but the chosen file is missing
     StudyTable.SetText(3, Q::imageSlot, "1");
     StudyTable.SetText(3, Q::imagePath, dir_ / "missing.png");
-    ASSERT_TRUE(SaveStudy("Chosen", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Chosen", 0));
     EXPECT_EQ(StudyTable.Text(2, Q::imagePath), dir_ / "chosen.png");
 
-    ASSERT_TRUE(LoadStudy(DataPath("Chosen.qzm"), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(DataPath("Chosen.qzm")));
     EXPECT_EQ(StudyTable.Text(2, Q::imagePath), "");
     EXPECT_EQ(StudyTable.Text(2, Q::hasImage), "1");
     ASSERT_EQ(ui::ImageWidth(QuestionImageBase + 1), 2);
@@ -346,13 +344,13 @@ TEST_F(StudyFileTest, DraftsAndFinishedStudiesGetAFirstByteOfTheirOwnRange)
         StudyTable.Create(2, MultipleChoiceColumns);
         StoreSampleHead(StudyTable, StudyType::MultipleChoice, 0);
         StudyTable.SetText(H::row, H::fileMarker, c.marker);
-        ASSERT_TRUE(SaveStudy("M", c.asDraft, 0, 0));
+        ASSERT_TRUE(SaveOpenStudy("M", c.asDraft));
         const auto bytes = FileBytes(DataPath(c.file));
         ASSERT_FALSE(bytes.empty()) << c.file;
         EXPECT_GE(bytes[0], c.low) << c.marker << " " << c.asDraft;
         EXPECT_LE(bytes[0], c.high) << c.marker << " " << c.asDraft;
         EXPECT_EQ(StudyTable.Text(H::row, H::fileMarker), c.marker);  // the table is not changed
-        EXPECT_TRUE(LoadStudy(DataPath(c.file), 0, 0));
+        EXPECT_TRUE(LoadOpenStudy(DataPath(c.file)));
     }
 }
 

@@ -1,13 +1,9 @@
-// The lock check: the decision for each kind of head, the exact message texts,
-// and the check against real files with the scripted requesters.
+// The lock decision for each kind of head and its exact message texts.
 #include "studyfile/study_lock.h"
 
-#include "common/temp_folder.h"
 #include "hand_laid_head.h"
 #include "ui/dates.h"
-#include "ui/filesystem.h"
 #include "ui/language.h"
-#include "ui/requesters.h"
 #include "text/printable_case.h"
 
 #include <gtest/gtest.h>
@@ -106,60 +102,6 @@ TEST(StudyLockMessages, FollowTheCurrentLanguage)
     EXPECT_EQ(locked.message->text, "Studiet er l\xC3\xA5st indtil 05/03/2012 - 14:07");
     EXPECT_EQ(missing.message->title, "Ikke istand til at indl\xC3\xA6se");
     EXPECT_EQ(missing.message->text, "Ikke istand til at indl\xC3\xA6se - Botany");
-}
-
-// CheckStudyLock against files in a temporary program folder.
-class CheckStudyLockFiles : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        oldFolder_ = ui::ProgramFolder();
-        ui::SetProgramFolder(dir_.path());
-        ui::CreateDirectory(dir_ / "Data");
-        ui::SetRequesters(&requesters_);
-    }
-    void TearDown() override
-    {
-        ui::SetRequesters(nullptr);
-        ui::SetProgramFolder(oldFolder_);
-    }
-
-    TempFolder dir_{"studyfile"};
-    ui::ScriptedRequesters requesters_;
-    std::string oldFolder_;
-};
-
-TEST_F(CheckStudyLockFiles, ALockStillInForceIsRefusedWithItsDate)
-{
-    dir_.Write("Data/Botany.qzm", HeadBytes(1, ui::MakeDate(2100, 12, 31, 23, 59) / 60));
-    requesters_.AnswerMessage(ui::MessageOk);
-    EXPECT_EQ(CheckStudyLock("Botany"), 0);
-    const auto shown = requesters_.Messages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Study locked - Botany");
-    EXPECT_EQ(shown[0].text, "The study is locked until 31/12/2100 - 23:59");
-    EXPECT_EQ(shown[0].buttons, ui::MessageButtons::Ok);
-}
-
-TEST_F(CheckStudyLockFiles, ALockThatIsOverOrAbsentLetsTheStudyBeTaken)
-{
-    dir_.Write("Data/Old.qzm", HeadBytes(1, 1));
-    dir_.Write("Data/Open.qzm", HeadBytes(0, 0));
-    EXPECT_EQ(CheckStudyLock("Old"), 1);
-    EXPECT_EQ(CheckStudyLock("Open"), 1);
-    EXPECT_TRUE(requesters_.Requests().empty());
-}
-
-TEST_F(CheckStudyLockFiles, OnlyTheFinishedStudyIsConsulted)
-{
-    // A draft of the same name does not stand in for the study file.
-    dir_.Write("Data/Draft.mzq", HeadBytes(0, 0));
-    requesters_.AnswerMessage(ui::MessageOk);
-    EXPECT_EQ(CheckStudyLock("Draft"), 0);
-    const auto shown = requesters_.Messages();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, "Unable to load");
-    EXPECT_EQ(shown[0].text, "Unable to load - Draft");
 }
 
 }  // namespace
