@@ -1,7 +1,6 @@
 #include "studyfile/body_items.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "studyfile/image_block.h"
 #include "text/blank_markup.h"
@@ -13,38 +12,27 @@ namespace I = ItemRow;
 
 // --- The items ----------------------------------------------------------------
 
-void ReadTexts(ByteReader& in, TextTable& table, int row, int item, std::initializer_list<int> fields)
+// Items made of texts only, one CodedText per field in the given order, and
+// then the picture.
+template <int... Fields>
+void ReadTextsItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
 {
-    for (int field : fields) ReadTextCell(in, table, row, FieldIndex(item, field));
-}
-
-void WriteTexts(ByteWriter& out, const TextTable& table, int row, int item, std::initializer_list<int> fields)
-{
-    for (int field : fields) WriteTextCell(out, table, row, FieldIndex(item, field));
-}
-
-void ReadEqualsItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
-{
-    ReadTexts(in, table, row, item, {I::expression1, I::firstText, I::expression2, I::secondText, I::givenAnswer});
+    (ReadTextCell(in, table, row, FieldIndex(item, Fields)), ...);
     slot.Read(in, table, row, item);
 }
 
-void WriteEqualsItem(ByteWriter& out, const TextTable& table, int row, int item)
+template <int... Fields>
+void WriteTextsItem(ByteWriter& out, const TextTable& table, int row, int item)
 {
-    WriteTexts(out, table, row, item, {I::expression1, I::firstText, I::expression2, I::secondText, I::givenAnswer});
+    (WriteTextCell(out, table, row, FieldIndex(item, Fields)), ...);
     WriteImageBlock(out, table, row, item);
 }
 
-void ReadTwoTextsItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
+template <int... Fields>
+constexpr ItemLayout TextsItem()
 {
-    ReadTexts(in, table, row, item, {I::firstText, I::secondText, I::givenAnswer});
-    slot.Read(in, table, row, item);
-}
-
-void WriteTwoTextsItem(ByteWriter& out, const TextTable& table, int row, int item)
-{
-    WriteTexts(out, table, row, item, {I::firstText, I::secondText, I::givenAnswer});
-    WriteImageBlock(out, table, row, item);
+    // Each text at least its 0 word, and the picture's present byte.
+    return {ReadTextsItem<Fields...>, WriteTextsItem<Fields...>, sizeof...(Fields) * 2 + 1};
 }
 
 void ReadTrueFalseItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
@@ -61,30 +49,6 @@ void WriteTrueFalseItem(ByteWriter& out, const TextTable& table, int row, int it
     WriteByteCell(out, table, row, FieldIndex(item, I::secondText));
     const std::string& answer = table.Text(row, FieldIndex(item, I::givenAnswer));
     out.Byte(answer.empty() ? static_cast<int>(TrueFalseAnswer::NeitherChosen) : ParseCellNumber(answer));
-    WriteImageBlock(out, table, row, item);
-}
-
-void ReadSentence(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
-{
-    ReadTexts(in, table, row, item, {I::firstText, I::givenAnswer});
-    slot.Read(in, table, row, item);
-}
-
-void WriteSentence(ByteWriter& out, const TextTable& table, int row, int item)
-{
-    WriteTexts(out, table, row, item, {I::firstText, I::givenAnswer});
-    WriteImageBlock(out, table, row, item);
-}
-
-void ReadCard(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
-{
-    ReadTexts(in, table, row, item, {I::firstText, I::secondText});
-    slot.Read(in, table, row, item);
-}
-
-void WriteCard(ByteWriter& out, const TextTable& table, int row, int item)
-{
-    WriteTexts(out, table, row, item, {I::firstText, I::secondText});
     WriteImageBlock(out, table, row, item);
 }
 
@@ -118,11 +82,12 @@ ItemBody BodyOf(StudyType type)
 
 }  // namespace
 
-const ItemLayout EqualsItem{ReadEqualsItem, WriteEqualsItem, 5 * 2 + 1};
-const ItemLayout TwoTextsItem{ReadTwoTextsItem, WriteTwoTextsItem, 3 * 2 + 1};
+const ItemLayout EqualsItem = TextsItem<I::expression1, I::firstText, I::expression2, I::secondText, I::givenAnswer>();
+const ItemLayout TwoTextsItem = TextsItem<I::firstText, I::secondText, I::givenAnswer>();
+// Text (2), truth (1), answer (1), picture (1).
 const ItemLayout TrueFalseItem{ReadTrueFalseItem, WriteTrueFalseItem, 2 + 1 + 1 + 1};
-const ItemLayout SentenceItem{ReadSentence, WriteSentence, 2 * 2 + 1};
-const ItemLayout CardItem{ReadCard, WriteCard, 2 * 2 + 1};
+const ItemLayout SentenceItem = TextsItem<I::firstText, I::givenAnswer>();
+const ItemLayout CardItem = TextsItem<I::firstText, I::secondText>();
 
 int SentenceBlankCount(std::string_view sentence)
 {

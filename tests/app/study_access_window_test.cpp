@@ -32,34 +32,6 @@ using app::PasswordEnterButton;
 using app::PasswordField;
 using app::PasswordPromptWindowNumber;
 
-
-std::vector<std::uint8_t> AccessHeadBytes(bool withPassword, const std::string& password, int lockByte,
-                                    std::int64_t lockedUntil)
-{
-    return HeadBytesOf({.type = StudyType::Equals,
-                        .questionCount = 4,
-                        .timesStudied = 2,
-                        .hasPassword = withPassword,
-                        .password = password,
-                        .description = "Capitals of Europe",
-                        .lockByte = lockByte,
-                        .lockedUntil = lockedUntil});
-}
-
-// A head whose lock part is as given; password and description set so that the
-// lock byte lies behind two texts.
-std::vector<std::uint8_t> HeadBytes(int lockByte, std::int64_t lockedUntil)
-{
-    return HeadBytesOf({.type = StudyType::QuestionAnswer,
-                        .questionCount = 3,
-                        .timesStudied = 0,
-                        .hasPassword = true,
-                        .password = "secret",
-                        .description = "About plants",
-                        .lockByte = lockByte,
-                        .lockedUntil = lockedUntil});
-}
-
 // --- The check against files, with the password window.
 
 // What the window looked like while the user typed.
@@ -278,7 +250,7 @@ protected:
 
 TEST_F(CheckStudyLockFiles, ALockStillInForceIsRefusedWithItsDate)
 {
-    dir_.Write("Data/Botany.qzm", HeadBytes(1, ui::MakeDate(2100, 12, 31, 23, 59) / 60));
+    dir_.Write("Data/Botany.qzm", LockHeadBytes(1, ui::MakeDate(2100, 12, 31, 23, 59) / 60));
     requesters_.AnswerMessage(ui::MessageOk);
     EXPECT_EQ(CheckStudyLock("Botany"), 0);
     const auto shown = requesters_.Messages();
@@ -290,8 +262,8 @@ TEST_F(CheckStudyLockFiles, ALockStillInForceIsRefusedWithItsDate)
 
 TEST_F(CheckStudyLockFiles, ALockThatIsOverOrAbsentLetsTheStudyBeTaken)
 {
-    dir_.Write("Data/Old.qzm", HeadBytes(1, 1));
-    dir_.Write("Data/Open.qzm", HeadBytes(0, 0));
+    dir_.Write("Data/Old.qzm", LockHeadBytes(1, 1));
+    dir_.Write("Data/Open.qzm", LockHeadBytes(0, 0));
     EXPECT_EQ(CheckStudyLock("Old"), 1);
     EXPECT_EQ(CheckStudyLock("Open"), 1);
     EXPECT_TRUE(requesters_.Requests().empty());
@@ -300,7 +272,7 @@ TEST_F(CheckStudyLockFiles, ALockThatIsOverOrAbsentLetsTheStudyBeTaken)
 TEST_F(CheckStudyLockFiles, OnlyTheFinishedStudyIsConsulted)
 {
     // A draft of the same name does not stand in for the study file.
-    dir_.Write("Data/Draft.mzq", HeadBytes(0, 0));
+    dir_.Write("Data/Draft.mzq", LockHeadBytes(0, 0));
     requesters_.AnswerMessage(ui::MessageOk);
     EXPECT_EQ(CheckStudyLock("Draft"), 0);
     const auto shown = requesters_.Messages();

@@ -11,30 +11,17 @@
 
 namespace {
 
-std::vector<std::uint8_t> HeadBytes(bool withPassword, const std::string& password, int lockByte,
-                                    std::int64_t lockedUntil)
-{
-    return HeadBytesOf({.type = StudyType::Equals,
-                        .questionCount = 4,
-                        .timesStudied = 2,
-                        .hasPassword = withPassword,
-                        .password = password,
-                        .description = "Capitals of Europe",
-                        .lockByte = lockByte,
-                        .lockedUntil = lockedUntil});
-}
-
 const std::int64_t kNow = ui::MakeDate(2012, 3, 5, 14, 0) / 60;
 
 // --- The decision alone.
 
 TEST(StudyAccessDecision, LockPasswordAndIgnoreLock)
 {
-    const StudyHead plain = ParseStudyHead(HeadBytes(false, "", 0, 0));
-    const StudyHead secret = ParseStudyHead(HeadBytes(true, "Key", 0, 0));
-    const StudyHead lockedPlain = ParseStudyHead(HeadBytes(false, "", 1, kNow + 1));
-    const StudyHead lockedSecret = ParseStudyHead(HeadBytes(true, "Key", 1, kNow + 1));
-    const StudyHead lockOver = ParseStudyHead(HeadBytes(true, "Key", 1, kNow));
+    const StudyHead plain = ParseStudyHead(AccessHeadBytes(false, "", 0, 0));
+    const StudyHead secret = ParseStudyHead(AccessHeadBytes(true, "Key", 0, 0));
+    const StudyHead lockedPlain = ParseStudyHead(AccessHeadBytes(false, "", 1, kNow + 1));
+    const StudyHead lockedSecret = ParseStudyHead(AccessHeadBytes(true, "Key", 1, kNow + 1));
+    const StudyHead lockOver = ParseStudyHead(AccessHeadBytes(true, "Key", 1, kNow));
 
     EXPECT_EQ(DecideStudyAccess(plain, "Geo", kNow, false).step, AccessStep::Admitted);
     EXPECT_EQ(DecideStudyAccess(secret, "Geo", kNow, false).step, AccessStep::AskPassword);

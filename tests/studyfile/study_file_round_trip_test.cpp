@@ -1,5 +1,6 @@
 // Every single study type written by SaveStudy and read back by LoadStudy,
 // cell for cell and picture for picture.
+#include "laid_studies.h"
 #include "study_file_fixture.h"
 
 #include <functional>
@@ -7,161 +8,22 @@
 namespace {
 
 using namespace study_file_test;
+using namespace laid_studies;
 
 namespace H = StudyHeader;
 namespace I = ItemRow;
 namespace Q = QuestionRow;
 
-struct HeldPicture {
-    int slot;
-    int width;
-    int height;
-};
-
-// A study as LoadStudy gives it back, and the pictures it holds.
-struct Study {
-    TextTable table;
-    std::vector<HeldPicture> pictures;
-};
-
-void SetItem(TextTable& t, int row, int item, std::initializer_list<std::pair<int, const char*>> fields)
-{
-    for (const auto& [field, text] : fields) t.SetText(row, FieldIndex(item, field), text);
-}
-
-void SetPicture(Study& s, int row, int item, int slot, int width, int height)
-{
-    s.table.SetText(row, FieldIndex(item, I::hasImage), "1");
-    s.table.SetNumber(row, FieldIndex(item, I::imageSlot), slot);
-    s.pictures.push_back({slot, width, height});
-}
-
-void NoPicture(Study& s, int row, int item)
-{
-    s.table.SetText(row, FieldIndex(item, I::hasImage), "0");
-}
-
-Study MultipleChoice()
-{
-    Study s{TextTable(4, MultipleChoiceColumns), {}};
-    StoreSampleHead(s.table, StudyType::MultipleChoice, 2);
-    s.table.SetText(H::row, H::taskText, "Choose well");
-    SetItem(s.table, 2, 0, {{Q::questionText, "2 + 2?"}, {Q::choiceCount, "3"}, {Q::givenAnswer, "1"}});
-    SetItem(s.table, 2, 1, {{Q::choiceState, "2"}, {Q::choiceText, "4"}});
-    SetItem(s.table, 2, 2, {{Q::choiceState, "0"}, {Q::choiceText, "five"}});
-    SetItem(s.table, 2, 3, {{Q::choiceState, "255"}, {Q::choiceText, "\xC3\x98 \xE2\x80\x94 \xF0\x9F\x98\x80"}});
-    SetPicture(s, 2, 0, 1, 3, 2);
-    // The most choices a question has, and choice 32 chosen.
-    SetItem(s.table, 3, 0, {{Q::choiceCount, "32"}, {Q::givenAnswer, "2147483649"}});
-    for (int k = 1; k <= MaxChoices; ++k) {
-        s.table.SetNumber(3, FieldIndex(k, Q::choiceState), k % 2 == 0 ? 2 : 0);
-        s.table.SetText(3, FieldIndex(k, Q::choiceText), "choice " + std::to_string(k));
-    }
-    NoPicture(s, 3, 0);
-    return s;
-}
-
-Study Equals()
-{
-    Study s{TextTable(3, ColumnsForItems(3)), {}};
-    StoreSampleHead(s.table, StudyType::Equals, 3);
-    s.table.SetText(H::row, H::taskText, "Find the value");
-    SetItem(s.table, 2, 1, {{I::expression1, "x"}, {I::firstText, "3"}, {I::expression2, "2x"}, {I::secondText, "6"},
-                            {I::givenAnswer, "6"}});
-    NoPicture(s, 2, 1);
-    SetItem(s.table, 2, 2, {{I::secondText, "only the answer"}});
-    NoPicture(s, 2, 2);
-    SetItem(s.table, 2, 3, {{I::expression1, "y"}, {I::firstText, "1"}, {I::expression2, "y + 1"}, {I::secondText, "2"}});
-    SetPicture(s, 2, 3, 3, 2, 2);
-    return s;
-}
-
-Study TrueFalse()
-{
-    Study s{TextTable(3, ColumnsForItems(3)), {}};
-    StoreSampleHead(s.table, StudyType::TrueFalse, 3);
-    s.table.SetText(H::row, H::taskText, "True or false?");
-    SetItem(s.table, 2, 1, {{I::firstText, "The sky is blue"}, {I::secondText, "2"}, {I::givenAnswer, "1"}});
-    NoPicture(s, 2, 1);
-    SetItem(s.table, 2, 2, {{I::firstText, "Grass is red"}, {I::secondText, "0"}, {I::givenAnswer, "0"}});
-    SetPicture(s, 2, 2, 2, 1, 4);
-    SetItem(s.table, 2, 3, {{I::firstText, "Unanswered"}, {I::secondText, "3"}, {I::givenAnswer, "2"}});
-    NoPicture(s, 2, 3);
-    return s;
-}
-
-Study TwoTexts(StudyType type)
-{
-    Study s{TextTable(3, ColumnsForItems(2)), {}};
-    StoreSampleHead(s.table, type, 2);
-    s.table.SetText(H::row, H::taskText, "Answer in words");
-    SetItem(s.table, 2, 1, {{I::firstText, "Capital of France?"}, {I::secondText, "Paris"}, {I::givenAnswer, "Lyon"}});
-    SetPicture(s, 2, 1, 1, 2, 3);
-    SetItem(s.table, 2, 2, {{I::firstText, "Line one\nline two"}, {I::secondText, "tab\there"}});
-    NoPicture(s, 2, 2);
-    return s;
-}
-
-Study Cards()
-{
-    Study s{TextTable(3, ColumnsForItems(2)), {}};
-    StoreSampleHead(s.table, StudyType::Cards, 2);  // no options block: its cells stay empty
-    SetItem(s.table, 2, 1, {{I::firstText, "Front"}, {I::secondText, "Back"}});
-    SetPicture(s, 2, 1, 1, 4, 1);
-    SetItem(s.table, 2, 2, {{I::secondText, "Back only"}});
-    NoPicture(s, 2, 2);
-    return s;
-}
-
-Study Matching()
-{
-    Study s{TextTable(3, ColumnsForItems(3)), {}};
-    StoreSampleHead(s.table, StudyType::Matching, 2);
-    SetItem(s.table, 0, 0, {{H::taskText, "Match the sounds"}, {H::numberingStyle, "1"}, {H::matchChoiceCount, "3"}});
-    SetPicture(s, 0, 0, 1, 2, 2);
-    SetItem(s.table, 2, 1, {{I::firstText, "Cat"}, {I::matchLabel, "2."}, {I::givenAnswer, "1"}, {I::matchChoiceText, "Woof"}});
-    SetItem(s.table, 2, 2, {{I::firstText, "Dog"}, {I::matchLabel, "1."}, {I::givenAnswer, "-1"}, {I::matchChoiceText, "Meow"}});
-    SetItem(s.table, 2, 3, {{I::matchChoiceText, "Moo"}});
-    return s;
-}
-
-Study FillIn()
-{
-    Study s{TextTable(3, ColumnsForItems(2)), {}};
-    StoreSampleHead(s.table, StudyType::FillInTheBlank, 3);
-    SetItem(s.table, 0, 0, {{H::taskText, "Fill in"}, {H::sentenceCount, "2"}});
-    SetItem(s.table, 2, 1, {{I::firstText, "Roses are /[\\\"red\"/]\\, violets are /[\\\"blue\"/]\\."},
-                            {I::givenAnswer, "red\nblue\n"}});
-    NoPicture(s, 2, 1);
-    SetItem(s.table, 2, 2, {{I::firstText, "The /[\\\"end\"/]\\"}});
-    SetPicture(s, 2, 2, 2, 3, 3);
-    return s;
-}
-
-Study List(StudyType type)
-{
-    const bool order = type == StudyType::ListOrder;
-    Study s{TextTable(3, ColumnsForItems(3)), {}};
-    StoreSampleHead(s.table, type, 3);
-    SetItem(s.table, 0, 0, {{H::taskText, "Put in order"}, {H::numberingStyle, "1"}});
-    if (order) NoPicture(s, 0, 0);
-    else SetPicture(s, 0, 0, 1, 1, 1);
-    SetItem(s.table, 2, 1, {{I::listItemText, "First"}, {I::givenAnswer, order ? "2" : "first"}});
-    SetItem(s.table, 2, 2, {{I::listItemText, "Second"}, {I::givenAnswer, order ? "0" : ""}});
-    SetItem(s.table, 2, 3, {{I::listItemText, "Third"}, {I::givenAnswer, order ? "-1" : "3rd"}});
-    return s;
-}
-
 struct RoundTripCase {
     const char* name;
-    std::function<Study()> make;
+    std::function<LaidStudy()> make;
 };
 
 class RoundTrip : public StudyFileTest, public testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(RoundTrip, SavedStudyLoadsBackCellForCellAndPictureForPicture)
 {
-    Study study = GetParam().make();
+    LaidStudy study = GetParam().make();
     std::vector<std::vector<std::uint32_t>> pixels;
     for (const HeldPicture& p : study.pictures) {
         MakePicture(QuestionImageBase + p.slot, p.width, p.height, p.slot);

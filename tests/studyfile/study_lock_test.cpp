@@ -13,20 +13,6 @@
 
 namespace {
 
-// A head whose lock part is as given; password and description set so that the
-// lock byte lies behind two texts.
-std::vector<std::uint8_t> HeadBytes(int lockByte, std::int64_t lockedUntil)
-{
-    return HeadBytesOf({.type = StudyType::QuestionAnswer,
-                        .questionCount = 3,
-                        .timesStudied = 0,
-                        .hasPassword = true,
-                        .password = "secret",
-                        .description = "About plants",
-                        .lockByte = lockByte,
-                        .lockedUntil = lockedUntil});
-}
-
 std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, std::size_t dropped)
 {
     bytes.resize(bytes.size() - dropped);
@@ -74,19 +60,19 @@ TEST_P(LockDecisionTable, AnswersAndTellsWhy)
 INSTANTIATE_TEST_SUITE_P(
     StudyLock, LockDecisionTable,
     testing::Values(
-        LockCase{"NoLock", true, HeadBytes(0, 0), true, "", ""},
-        LockCase{"LockAtNow", true, HeadBytes(1, kNow), true, "", ""},
-        LockCase{"LockBeforeNow", true, HeadBytes(1, kNow - 1), true, "", ""},
-        LockCase{"LockAfterNow", true, HeadBytes(1, kNow + 7), false, "Study locked - Botany",
+        LockCase{"NoLock", true, LockHeadBytes(0, 0), true, "", ""},
+        LockCase{"LockAtNow", true, LockHeadBytes(1, kNow), true, "", ""},
+        LockCase{"LockBeforeNow", true, LockHeadBytes(1, kNow - 1), true, "", ""},
+        LockCase{"LockAfterNow", true, LockHeadBytes(1, kNow + 7), false, "Study locked - Botany",
                  "The study is locked until 05/03/2012 - 14:07"},
-        LockCase{"LockAfter2038", true, HeadBytes(1, ui::MakeDate(2040, 6, 1, 12, 30) / 60), false,
+        LockCase{"LockAfter2038", true, LockHeadBytes(1, ui::MakeDate(2040, 6, 1, 12, 30) / 60), false,
                  "Study locked - Botany", "The study is locked until 01/06/2040 - 12:30"},
         // The reader takes only a lock byte of 1 as a lock, and so does the check.
-        LockCase{"LockByteTwo", true, HeadBytes(2, kNow + 7), true, "", ""},
+        LockCase{"LockByteTwo", true, LockHeadBytes(2, kNow + 7), true, "", ""},
         // Ending before the lock byte: not locked.
-        LockCase{"CutBeforeLockByte", true, Cut(HeadBytes(0, 0), 4), true, "", ""},
+        LockCase{"CutBeforeLockByte", true, Cut(LockHeadBytes(0, 0), 4), true, "", ""},
         // Ending inside the lock time: the missing bytes read as 0, the time as the addend.
-        LockCase{"CutInsideLockTime", true, Cut(HeadBytes(1, kNow + 7), 5), false, "Study locked - Botany",
+        LockCase{"CutInsideLockTime", true, Cut(LockHeadBytes(1, kNow + 7), 5), false, "Study locked - Botany",
                  "The study is locked until 23/01/6053 - 02:07"},
         LockCase{"MissingFile", false, {}, false, "Unable to load", "Unable to load - Botany"}),
     [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
@@ -94,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StudyLockMessages, FollowTheCurrentLanguage)
 {
     ui::gLanguage = 1;
-    const LockDecision locked = DecideStudyLock(ParseStudyHead(HeadBytes(1, kNow + 7)), "Botany", kNow);
+    const LockDecision locked = DecideStudyLock(ParseStudyHead(LockHeadBytes(1, kNow + 7)), "Botany", kNow);
     const LockDecision missing = DecideStudyLock(StudyHead{}, "Botany", kNow);
     ui::gLanguage = 0;
     ASSERT_TRUE(locked.message && missing.message);
