@@ -77,7 +77,7 @@ const Bytes kMatchingDraft = {
     0x46, 0x00, 0x68, 0x00, 0x68, 0x00, 0x00, 0x00,              // choice "Moo"
 };
 
-// The True/False study as the editor hands it to SaveStudy.
+// The True/False study as the editor hands it to the writer.
 TextTable TrueFalseToSave()
 {
     TextTable t(3, ColumnsForItems(2));
@@ -106,7 +106,7 @@ TextTable TrueFalseToSave()
     return t;
 }
 
-// The same study as LoadStudy gives it back.
+// The same study as the reader gives it back.
 TextTable TrueFalseLoaded()
 {
     TextTable t = TrueFalseToSave();

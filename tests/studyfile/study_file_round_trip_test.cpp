@@ -1,4 +1,4 @@
-// Every single study type written by SaveStudy and read back by LoadStudy,
+// Every single study type written by the writer and read back by the reader,
 // cell for cell and picture for picture.
 #include "laid_studies.h"
 #include "study_file_fixture.h"
