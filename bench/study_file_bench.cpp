@@ -103,7 +103,7 @@ std::string SavedPath(const BenchStudy& study)
 {
     BenchFolder();
     StudyTable = study.make();
-    SaveStudy(study.name, 0, 0, 0);
+    SaveOpenStudy(study.name, 0);
     return StudySavePath(study.name, 0);
 }
 
@@ -113,7 +113,7 @@ void BM_SaveStudy(benchmark::State& state)
     BenchFolder();
     StudyTable = study.make();
     for (auto _ : state) {
-        if (!SaveStudy(study.name, 0, 0, 0)) state.SkipWithError("not saved");
+        if (!SaveOpenStudy(study.name, 0)) state.SkipWithError("not saved");
     }
     const auto size = ui::FileSize(StudySavePath(study.name, 0));
     state.SetBytesProcessed(state.iterations() * size);
@@ -126,7 +126,7 @@ void BM_LoadStudy(benchmark::State& state)
     const BenchStudy& study = kStudies[state.range(0)];
     const std::string path = SavedPath(study);
     for (auto _ : state) {
-        if (!LoadStudy(path, 0, 0)) state.SkipWithError("not loaded");
+        if (!LoadOpenStudy(path)) state.SkipWithError("not loaded");
     }
     const auto size = ui::FileSize(path);
     state.SetBytesProcessed(state.iterations() * size);
@@ -135,7 +135,7 @@ void BM_LoadStudy(benchmark::State& state)
     StudyTable.Clear();
     malloc_trim(0);
     const auto before = mallinfo2().uordblks;
-    LoadStudy(path, 0, 0);
+    LoadOpenStudy(path);
     const auto after = mallinfo2().uordblks;
     const double heap = static_cast<double>(after - before);
     const double text = static_cast<double>(TextBytes(StudyTable));
@@ -175,7 +175,7 @@ void BM_ReadFileBytes(benchmark::State& state)
 void BM_CopyLoadedTable(benchmark::State& state)
 {
     const std::string path = SavedPath(kStudies[state.range(0)]);
-    if (!LoadStudy(path, 0, 0)) state.SkipWithError("not loaded");
+    if (!LoadOpenStudy(path)) state.SkipWithError("not loaded");
     const TextTable loaded = StudyTable;
     TextTable copy = loaded;
     for (auto _ : state) {

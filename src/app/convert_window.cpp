@@ -5,15 +5,15 @@
 #include "app/library_commands.h"
 #include "app/main_window.h"
 #include "app/rename_window.h"
+#include "app/progress_window.h"
+#include "app/study_access_window.h"
+#include "app/study_io.h"
 #include "quiz/conversion.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
-#include "studyfile/progress_window.h"
-#include "studyfile/study_access.h"
 #include "studyfile/study_file.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/images.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
@@ -64,13 +64,6 @@ std::string Joined(const std::vector<std::string>& names)
     for (const std::string& name : names)
         text += (text.empty() ? "" : " | ") + name;
     return text;
-}
-
-void FreeStudy()
-{
-    for (int slot = FirstImageSlot; slot <= LastImageSlot; ++slot)
-        ui::FreeImage(QuestionImageBase + slot);
-    StudyTable.Clear();
 }
 
 void PlaceButtons(int y)
@@ -142,18 +135,17 @@ StudyType ConvertSourceType() { return gSourceType; }
 ConversionOutcome ConvertOneStudy(const std::string& studyName, StudyType source, StudyType target,
                                   const std::string& saveName)
 {
-    if (!LoadStudy(StudySavePath(studyName, 0), 0, 0)) return ConversionOutcome::NotLoaded;
+    // Read as a study of its own, so the open study and its pictures stay as they are.
+    StudyReadResult read = ReadStudy(StudySavePath(studyName, 0));
+    if (!read.study) return ConversionOutcome::NotLoaded;
+    Study& study = *read.study;
     // The file may have changed since the list was read; its own type decides.
     std::optional<TextTable> converted;
-    if (StudyTypeFromName(StudyTable.Text(StudyHeader::row, StudyHeader::studyType)) == source)
-        converted = quiz::ConvertStudyTable(StudyTable, source, target);
-    if (!converted) {
-        FreeStudy();
-        return ConversionOutcome::NotLoaded;
-    }
-    StudyTable = std::move(*converted);
-    const bool saved = SaveStudy(saveName, 0, 0, 0);
-    FreeStudy();
+    if (StudyTypeFromName(study.table.Text(StudyHeader::row, StudyHeader::studyType)) == source)
+        converted = quiz::ConvertStudyTable(study.table, source, target);
+    if (!converted) return ConversionOutcome::NotLoaded;
+    study.table = std::move(*converted);
+    const bool saved = SaveStudy(study, saveName, 0, 0, 0);
     return saved ? ConversionOutcome::Converted : ConversionOutcome::NotSaved;
 }
 

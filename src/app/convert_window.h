@@ -49,10 +49,10 @@ StudyType ConvertSourceType();
 // How the conversion of one study ended.
 enum class ConversionOutcome { Converted, NotLoaded, NotSaved };
 
-// Loads the study `studyName` of type `source`, rewrites it as `target` and
-// saves it as `saveName` (the same name replaces it); frees the table and its
-// pictures again. A file that does not load, or holds another type, is
-// NotLoaded and nothing is written.
+// Reads the study `studyName` of type `source` as a value, rewrites it as
+// `target` and saves it, with its pictures, as `saveName` (the same name
+// replaces it). The open study is not touched. A file that does not load, or
+// holds another type, is NotLoaded and nothing is written.
 ConversionOutcome ConvertOneStudy(const std::string& studyName, StudyType source, StudyType target,
                                   const std::string& saveName);
 

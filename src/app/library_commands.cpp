@@ -8,7 +8,7 @@
 #include "app/startup.h"
 #include "app/study_list.h"
 #include "app/study_search.h"
-#include "studyfile/progress_window.h"
+#include "app/progress_window.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/filesystem.h"

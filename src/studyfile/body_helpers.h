@@ -13,8 +13,8 @@
 #include "studyfile/study_table.h"
 
 // The step a body makes after each unit of work (question, item, matching,
-// sentence or section): `done` units of `total`. Empty when no progress
-// window is shown.
+// sentence or section): `done` units of `total`. Empty when nobody follows
+// the progress.
 using FileProgress = std::function<void(int done, int total)>;
 
 inline void StepProgress(const FileProgress& progress, std::int64_t done, std::int64_t total)

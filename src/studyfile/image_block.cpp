@@ -1,5 +1,6 @@
 #include "studyfile/image_block.h"
 
+#include "studyfile/open_study.h"
 #include "ui/colour.h"
 #include "ui/images.h"
 
@@ -34,24 +35,42 @@ bool FitsBlock(int width, int height)
 
 }  // namespace
 
-ImageBlockInfo ReadImageBlockInto(ByteReader& in, int imageNumber)
+namespace {
+
+// The ImageBlock's present byte and size; false, with the reader at the end
+// and PastEnd() set, when its pixels run past the end of the bytes.
+bool ReadBlockSize(ByteReader& in, ImageBlockInfo& info)
 {
-    ImageBlockInfo info;
-    if (in.Byte() != 1) return info;
+    if (in.Byte() != 1) return true;
     const int width = in.Word();
     const int height = in.Word();
-    const auto pixels = static_cast<std::int64_t>(width) * height;
-    if (!in.CanHold(pixels, 4)) {
+    if (!in.CanHold(static_cast<std::int64_t>(width) * height, 4)) {
         in.Skip(in.Remaining() + 1);  // to the end, marking the read past it
         info.damaged = true;
-        return info;
+        return false;
     }
     info.present = true;
     info.width = width;
     info.height = height;
-    if (pixels == 0) return info;
+    return true;
+}
+
+std::size_t PixelBytes(const ImageBlockInfo& info)
+{
+    return static_cast<std::size_t>(info.width) * static_cast<std::size_t>(info.height) * 4;
+}
+
+}  // namespace
+
+ImageBlockInfo ReadImageBlockInto(ByteReader& in, int imageNumber)
+{
+    ImageBlockInfo info;
+    if (!ReadBlockSize(in, info) || !info.present) return info;
+    const int width = info.width;
+    const int height = info.height;
+    if (width == 0 || height == 0) return info;
     if (!ui::CreateImage(imageNumber, width, height, 32, ui::Rgba(0, 0, 0, 255))) {
-        in.Skip(static_cast<std::size_t>(pixels) * 4);  // stay in step with the rest of the file
+        in.Skip(PixelBytes(info));  // stay in step with the rest of the file
         return info;
     }
     for (int y = 0; y < height; ++y)
@@ -59,69 +78,71 @@ ImageBlockInfo ReadImageBlockInto(ByteReader& in, int imageNumber)
     return info;
 }
 
+ImageBlockInfo SkipImageBlock(ByteReader& in)
+{
+    ImageBlockInfo info;
+    if (ReadBlockSize(in, info) && info.present) in.Skip(PixelBytes(info));
+    return info;
+}
+
 namespace {
 
-// Staged pictures live far above every numbered image of the program.
-constexpr int kStagedImageBase = 0x40000000;
 // Where a picture that no slot can hold is read and dropped.
-constexpr int kDroppedImage = kStagedImageBase;
+constexpr int kDroppedImage = 0x3FFFFFFF;
 
-PictureStaging* gActiveStaging = nullptr;
+PictureReading* gActiveReading = nullptr;
+PictureWriting* gActiveWriting = nullptr;
 
 }  // namespace
 
-int PictureStaging::StagedNumber(int slot)
+PictureReading::PictureReading(StudyPictures& into, bool decode)
+    : previous_(gActiveReading), into_(into), decode_(decode)
 {
-    return kStagedImageBase + slot;
+    gActiveReading = this;
 }
 
-PictureStaging::PictureStaging() : previous_(gActiveStaging)
+PictureReading::~PictureReading()
 {
-    gActiveStaging = this;
+    gActiveReading = previous_;
 }
 
-PictureStaging::~PictureStaging()
+PictureWriting::PictureWriting(const StudyPictures& from) : previous_(gActiveWriting), from_(from)
 {
-    for (const auto& [slot, cells] : staged_) ui::FreeImage(StagedNumber(slot));
-    gActiveStaging = previous_;
+    gActiveWriting = this;
 }
 
-void PictureStaging::Commit(TextTable& table)
+PictureWriting::~PictureWriting()
 {
-    for (const auto& [slot, cells] : staged_) {
-        const int held = QuestionImageBase + slot;
-        ui::FreeImage(held);
-        if (!ui::CopyImage(StagedNumber(slot), held)) {
-            table.SetText(cells.row, FieldIndex(cells.item, ItemRow::hasImage), "0");
-            table.SetText(cells.row, FieldIndex(cells.item, ItemRow::imageSlot), "");
-        }
-        ui::FreeImage(StagedNumber(slot));
-    }
-    staged_.clear();
+    gActiveWriting = previous_;
 }
 
 bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item)
 {
-    PictureStaging* staging = gActiveStaging;
+    PictureReading* reading = gActiveReading;
     const bool slotValid = slot >= FirstImageSlot && slot <= LastImageSlot;
-    int number = kDroppedImage;
-    if (slotValid) number = staging != nullptr ? PictureStaging::StagedNumber(slot) : QuestionImageBase + slot;
-    // A picture that fails to be made must not leave an older one under its number.
-    ui::FreeImage(number);
-    const ImageBlockInfo info = ReadImageBlockInto(in, number);
-    if (info.damaged && staging != nullptr) staging->damaged_ = true;
-    bool held = info.present && ui::IsImage(number);
-    if (!slotValid) {
+    bool held = false;
+    if (reading != nullptr && !reading->decode_) {
+        const ImageBlockInfo info = SkipImageBlock(in);
+        reading->damaged_ = reading->damaged_ || info.damaged;
+        held = slotValid && info.present && ui::ImageSizeAcceptable(info.width, info.height);
+    } else {
+        int number = kDroppedImage;
+        if (slotValid) number = reading != nullptr ? reading->into_.Place(slot, {row, item}) : QuestionImageBase + slot;
+        // A picture that fails to be made must not leave an older one under its number.
         ui::FreeImage(number);
-        held = false;
+        const ImageBlockInfo info = ReadImageBlockInto(in, number);
+        if (reading != nullptr) reading->damaged_ = reading->damaged_ || info.damaged;
+        held = slotValid && info.present && ui::IsImage(number);
+        if (!held) {
+            if (reading != nullptr && slotValid) reading->into_.Forget(slot);
+            else ui::FreeImage(number);
+        } else if (reading == nullptr) {
+            NoteOpenStudyPicture(slot);
+        }
     }
     table.SetText(row, FieldIndex(item, ItemRow::hasImage), held ? "1" : "0");
-    if (!held) return false;
-    table.SetNumber(row, FieldIndex(item, ItemRow::imageSlot), slot);
-    if (staging != nullptr) {
-        staging->staged_[slot] = PictureStaging::Staged{row, item};
-    }
-    return true;
+    if (held) table.SetNumber(row, FieldIndex(item, ItemRow::imageSlot), slot);
+    return held;
 }
 
 bool WriteImageBlockFromImage(ByteWriter& out, int imageNumber)
@@ -158,8 +179,11 @@ bool WriteImageBlock(ByteWriter& out, const TextTable& table, int row, int item)
     }
     if (table.Number(row, FieldIndex(item, ItemRow::hasImage)) == 1) {
         const auto slot = table.Number(row, FieldIndex(item, ItemRow::imageSlot));
-        if (slot >= FirstImageSlot && slot <= LastImageSlot)
-            return WriteImageBlockFromImage(out, QuestionImageBase + static_cast<int>(slot));
+        if (slot >= FirstImageSlot && slot <= LastImageSlot) {
+            const int held = static_cast<int>(slot);
+            return WriteImageBlockFromImage(out, gActiveWriting != nullptr ? gActiveWriting->from_.ImageOf(held)
+                                                                           : QuestionImageBase + held);
+        }
     }
     out.Byte(0);
     return false;

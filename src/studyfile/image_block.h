@@ -4,9 +4,8 @@
 #pragma once
 
 #include "studyfile/byte_buffer.h"
+#include "studyfile/study_pictures.h"
 #include "studyfile/study_table.h"
-
-#include <map>
 
 // The temporary image that holds a newly chosen picture file while it is written.
 inline constexpr int LoadedPictureImage = 14;
@@ -31,55 +30,65 @@ struct ImageBlockInfo {
 // end with PastEnd() set, and nothing is allocated for the bogus size.
 ImageBlockInfo ReadImageBlockInto(ByteReader& in, int imageNumber);
 
+// Reads one ImageBlock without making a picture: what it held, the reader
+// past its pixels (or at the end with PastEnd() set when they run past it).
+ImageBlockInfo SkipImageBlock(ByteReader& in);
+
 // Reads one ImageBlock for the row (item 0) or item of `row` being read. When
-// the block makes a picture, it goes to image QuestionImageBase + slot (freed
-// first), hasImage becomes "1" and imageSlot the slot. Otherwise (no picture, a
-// size of 0, a picture that cannot be made, a slot outside FirstImageSlot ..
-// LastImageSlot) hasImage becomes "0" and imageSlot is not written, so no
-// picture left under that number by an earlier study is ever taken for this
-// item's. While a PictureStaging is active the picture goes to the staging
-// instead, and a block whose pixels run past the end marks it damaged.
-// Returns whether a picture is now held for the item.
+// the block makes a picture, hasImage becomes "1" and imageSlot the slot, and
+// the picture goes to the active PictureReading, or without one to image
+// QuestionImageBase + slot (freed first), held by the open study. Otherwise (no
+// picture, a size of 0, a picture that cannot be made, a slot outside
+// FirstImageSlot .. LastImageSlot) hasImage becomes "0" and imageSlot is not
+// written, so no picture left under that number by an earlier study is ever
+// taken for this item's. Returns whether a picture is now held for the item.
 bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item);
 
-// While a study file is read, its pictures are held under staged image
-// numbers; only a file that loads completely moves them to their slots, so a
-// file that is refused part way leaves the pictures held before exactly as
-// they were. One staging is active at a time (the newest one constructed).
-class PictureStaging {
+// While a study file is read as a value, its pictures go to that value's
+// pictures, so the open study's stay exactly as they were whatever becomes of
+// the read. Without decoding no picture is made, and hasImage is set as a
+// decoded read sets it. One reading is active at a time (the newest
+// constructed).
+class PictureReading {
 public:
-    PictureStaging();
-    // Frees every staged picture not committed and ends the staging.
-    ~PictureStaging();
-    PictureStaging(const PictureStaging&) = delete;
-    PictureStaging& operator=(const PictureStaging&) = delete;
+    PictureReading(StudyPictures& into, bool decode);
+    ~PictureReading();
+    PictureReading(const PictureReading&) = delete;
+    PictureReading& operator=(const PictureReading&) = delete;
 
     // A picture block ran past the end of the bytes: the file must not load.
     bool Damaged() const { return damaged_; }
 
-    // Moves each staged picture to image QuestionImageBase + its slot, freeing
-    // what was held there first. A picture that cannot be moved leaves its
-    // item in `table` without a picture (hasImage "0", imageSlot empty).
-    void Commit(TextTable& table);
-
 private:
     friend bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item);
-    struct Staged {
-        int row;
-        int item;
-    };
-    static int StagedNumber(int slot);
-
-    PictureStaging* previous_;
-    std::map<int, Staged> staged_;  // by slot; a later picture of a slot replaces the earlier one
+    PictureReading* previous_;
+    StudyPictures& into_;
+    bool decode_;
     bool damaged_ = false;
+};
+
+// While a study held as a value is written, WriteImageBlock takes its held
+// pictures from that value instead of the open study's images. One writing is
+// active at a time (the newest constructed).
+class PictureWriting {
+public:
+    explicit PictureWriting(const StudyPictures& from);
+    ~PictureWriting();
+    PictureWriting(const PictureWriting&) = delete;
+    PictureWriting& operator=(const PictureWriting&) = delete;
+
+private:
+    friend bool WriteImageBlock(ByteWriter& out, const TextTable& table, int row, int item);
+    PictureWriting* previous_;
+    const StudyPictures& from_;
 };
 
 // Writes exactly one ImageBlock for the row (item 0) or item of `row`:
 //  1. imagePath not empty: that picture file (its own alpha when it has 32 bits,
 //     else alpha 255), or no picture when it cannot be loaded;
-//  2. otherwise, hasImage reads as 1 and image QuestionImageBase + imageSlot
-//     exists: that held picture;
+//  2. otherwise, hasImage reads as 1 and the picture of imageSlot is held (by
+//     the active PictureWriting's value, else image QuestionImageBase +
+//     imageSlot): that held picture;
 //  3. otherwise no picture.
 // A picture with a side above MaxImageBlockSide cannot be stored and is written
 // as no picture, so the file stays readable. The table and the held pictures are

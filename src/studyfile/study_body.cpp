@@ -2,14 +2,10 @@
 
 #include <array>
 
-#include "studyfile/body_cards.h"
-#include "studyfile/body_equals.h"
-#include "studyfile/body_fill_in.h"
+#include "studyfile/body_items.h"
 #include "studyfile/body_lists.h"
 #include "studyfile/body_matching.h"
 #include "studyfile/body_multiple_choice.h"
-#include "studyfile/body_true_false.h"
-#include "studyfile/body_two_texts.h"
 #include "studyfile/section_bodies.h"
 
 namespace {
@@ -17,16 +13,16 @@ namespace {
 // By StudyType code.
 const std::array<StudyBody, StudyTypeCount> kBodies = {{
     {MultipleChoiceShape, ReadMultipleChoiceBody, WriteMultipleChoiceBody},  // Multiple Choice
-    {EqualsShape, ReadEqualsBody, WriteEqualsBody},                          // Equals
-    {TrueFalseShape, ReadTrueFalseBody, WriteTrueFalseBody},                 // True/False
-    {TwoTextsShape, ReadTwoTextsBody, WriteTwoTextsBody},                    // Question - Answer
-    {CardsShape, ReadCardsBody, WriteCardsBody},                             // Cards
+    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Equals
+    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // True/False
+    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Question - Answer
+    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Cards
     {MatchingShape, ReadMatchingBody, WriteMatchingBody},                    // Matching
-    {FillInShape, ReadFillInBody, WriteFillInBody},                          // Fill in the blank
+    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Fill in the blank
     {ListShape, ReadListBody, WriteListBody},                                // List - Order
     {ListShape, ReadListBody, WriteListBody},                                // List - Words
-    {TwoTextsShape, ReadTwoTextsBody, WriteTwoTextsBody},                    // Know definition
-    {TwoTextsShape, ReadTwoTextsBody, WriteTwoTextsBody},                    // Know term
+    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Know definition
+    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Know term
     {MixedShape, ReadMixedBody, WriteMixedBody},                             // All types
     {MixedShape, ReadMixedBody, WriteMixedBody},                             // Test
 }};

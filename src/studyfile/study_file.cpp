@@ -2,42 +2,12 @@
 
 #include "studyfile/file_header.h"
 #include "studyfile/image_block.h"
-#include "studyfile/progress_window.h"
+#include "studyfile/open_study.h"
 #include "studyfile/study_body.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
-#include "ui/language.h"
 
 namespace {
-
-constexpr int kSavingText = 191;   // "Saving - "
-constexpr int kLoadingText = 192;  // "Loading"
-
-// The progress window of the load or save under way, if it shows one.
-ProgressWindow* gFileProgressWindow = nullptr;
-
-// Shows the file progress window for the life of one load or save when asked.
-class FileProgressWindow {
-public:
-    FileProgressWindow(int showProgress, const std::string& caption, int parentWindow)
-    {
-        if (showProgress != 1) return;
-        window_.Open(caption, parentWindow);
-        gFileProgressWindow = &window_;
-    }
-    ~FileProgressWindow()
-    {
-        if (gFileProgressWindow == &window_) gFileProgressWindow = nullptr;
-        window_.Close();
-    }
-    FileProgressWindow(const FileProgressWindow&) = delete;
-    FileProgressWindow& operator=(const FileProgressWindow&) = delete;
-
-    FileProgress Progress() const { return window_.IsOpen() ? FileProgress(UpdateFileProgress) : FileProgress(); }
-
-private:
-    ProgressWindow window_;
-};
 
 // What the first pass finds: the head, the type and the table's shape.
 struct FirstPass {
@@ -46,57 +16,77 @@ struct FirstPass {
     TableShape shape;
 };
 
-std::optional<FirstPass> RunFirstPass(std::span<const std::uint8_t> bytes)
+struct FirstPassResult {
+    std::optional<FirstPass> pass;
+    StudyReadError error = StudyReadError::None;
+};
+
+FirstPassResult RunFirstPass(std::span<const std::uint8_t> bytes)
 {
-    if (bytes.empty() || !IsLoadableMarker(bytes[0])) return std::nullopt;
+    if (bytes.empty() || !IsLoadableMarker(bytes[0])) return {std::nullopt, StudyReadError::NotAStudy};
     FirstPass pass{ParseStudyHead(bytes), StudyType::MultipleChoice, {}};
     // A head cut short would give counts made of the file's missing bytes.
-    if (!pass.head.complete) return std::nullopt;
+    if (!pass.head.complete) return {std::nullopt, StudyReadError::Malformed};
     const auto type = pass.head.Type();
-    if (!type) return std::nullopt;
+    if (!type) return {std::nullopt, StudyReadError::NotAStudy};
     pass.type = *type;
     ByteReader body(bytes);
     body.Seek(pass.head.bodyOffset);
     const auto shape = StudyBodyOf(pass.type).shape(pass.head, body);
-    if (!shape) return std::nullopt;
+    if (!shape) return {std::nullopt, StudyReadError::Malformed};
     pass.shape = *shape;
-    return pass;
+    return {pass, StudyReadError::None};
 }
 
-// A name that stays inside "Data" as one file.
-bool IsPlainFileName(const std::string& name)
+StudyReadResult Refused(StudyReadError error)
 {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    return {std::nullopt, error};
+}
+
+bool WriteStudyBytes(const std::string& studyName, int asDraft, const std::optional<std::vector<std::uint8_t>>& bytes)
+{
+    if (!bytes) return false;
+    const std::string folder = ui::ProgramFolder() + "Data";
+    if (!ui::DirectoryExists(folder)) ui::CreateDirectory(folder);
+    ui::SetHiddenSystem(folder);
+    return ui::ReplaceFile(StudySavePath(studyName, asDraft), *bytes);
 }
 
 }  // namespace
 
-void UpdateFileProgress(int done, int total)
-{
-    if (gFileProgressWindow != nullptr) gFileProgressWindow->Update(done, total);
-}
-
-bool LoadStudy(const std::string& path, int showProgress, int parentWindow)
+StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& options)
 {
     const auto bytes = ReadFileBytes(path);
-    if (!bytes) return false;
-    const auto pass = RunFirstPass(*bytes);
-    if (!pass) return false;
+    if (!bytes) return Refused(StudyReadError::Unreadable);
+    const FirstPassResult first = RunFirstPass(*bytes);
+    if (!first.pass) return Refused(first.error);
+    const FirstPass& pass = *first.pass;
 
-    FileProgressWindow window(showProgress, ui::Text(kLoadingText), parentWindow);
-    // The file is read into a table and pictures of its own; the open study
-    // changes only once the whole file has been read.
-    PictureStaging pictures;
-    TextTable table(pass->shape.rows, pass->shape.columns);
-    StoreStudyHead(pass->head, table);
+    if (options.bodyStarts) options.bodyStarts();
+    Study study{TextTable(pass.shape.rows, pass.shape.columns), {}};
+    StoreStudyHead(pass.head, study.table);
     ByteReader in(*bytes);
-    in.Seek(pass->head.bodyOffset);
-    if (!StudyBodyOf(pass->type).read(in, table, pass->type, window.Progress())) return false;
-    if (pictures.Damaged()) return false;
-    pictures.Commit(table);
-    StudyTable = std::move(table);
+    in.Seek(pass.head.bodyOffset);
+    PictureReading pictures(study.pictures, options.decodePictures);
+    if (!StudyBodyOf(pass.type).read(in, study.table, pass.type, options.progress)) {
+        return Refused(StudyReadError::Malformed);
+    }
+    if (pictures.Damaged()) return Refused(StudyReadError::Malformed);
+    return {std::move(study), StudyReadError::None};
+}
+
+bool LoadOpenStudy(const std::string& path, const FileProgress& progress, const std::function<void()>& bodyStarts)
+{
+    StudyReadResult read = ReadStudy(path, {true, progress, bodyStarts});
+    if (!read.study) return false;
+    InstallStudy(std::move(*read.study));
     return true;
+}
+
+bool IsSavableStudyName(const std::string& studyName)
+{
+    if (studyName.empty() || studyName == "." || studyName == "..") return false;
+    return studyName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 std::string StudySavePath(const std::string& studyName, int asDraft)
@@ -124,14 +114,20 @@ std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, boo
     return bytes;
 }
 
-bool SaveStudy(const std::string& studyName, int asDraft, int showProgress, int parentWindow)
+std::optional<std::vector<std::uint8_t>> EncodeStudy(const Study& study, bool asDraft, const FileProgress& progress)
 {
-    if (!IsPlainFileName(studyName)) return false;
-    FileProgressWindow window(showProgress, ui::Text(kSavingText) + studyName, parentWindow);
-    const auto bytes = EncodeStudy(StudyTable, asDraft != 0, window.Progress());
-    if (!bytes) return false;
-    const std::string folder = ui::ProgramFolder() + "Data";
-    if (!ui::DirectoryExists(folder)) ui::CreateDirectory(folder);
-    ui::SetHiddenSystem(folder);
-    return ui::ReplaceFile(StudySavePath(studyName, asDraft), *bytes);
+    PictureWriting pictures(study.pictures);
+    return EncodeStudy(study.table, asDraft, progress);
+}
+
+bool WriteStudy(const Study& study, const std::string& studyName, int asDraft, const FileProgress& progress)
+{
+    if (!IsSavableStudyName(studyName)) return false;
+    return WriteStudyBytes(studyName, asDraft, EncodeStudy(study, asDraft != 0, progress));
+}
+
+bool SaveOpenStudy(const std::string& studyName, int asDraft, const FileProgress& progress)
+{
+    if (!IsSavableStudyName(studyName)) return false;
+    return WriteStudyBytes(studyName, asDraft, EncodeStudy(StudyTable, asDraft != 0, progress));
 }

@@ -1,46 +1,82 @@
 // The one reader and the one writer of study files (".qzm", finished studies)
-// and editor drafts (".mzq") in the folder "Data": LoadStudy fills StudyTable
-// and the question pictures from a file, SaveStudy writes them back.
+// and editor drafts (".mzq") in the folder "Data". ReadStudy reads a file into
+// a study value and WriteStudy writes one; LoadOpenStudy and SaveOpenStudy do
+// the same for the open study (StudyTable and the question pictures). None of
+// them shows anything: the progress of a long read or write is reported
+// through a FileProgress.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "studyfile/body_helpers.h"
+#include "studyfile/study_pictures.h"
 #include "studyfile/study_table.h"
 
-// Reads the study file or draft at `path` into StudyTable, with every picture
-// it holds as image QuestionImageBase + its slot. showProgress 1 shows the
-// "Loading" progress window over parentWindow, disabled meanwhile.
-//
-// Returns false when the file is not loaded: it cannot be read, its first byte
-// is outside 0..20 and 210..230, its head is cut short, its type byte is above
-// 12, a count is negative, above its limit or larger than the file can hold,
-// or a picture runs past its end. StudyTable and the held pictures are then
-// exactly as they were. A body cut short otherwise reads its missing values as
-// 0. gRow is never touched.
-bool LoadStudy(const std::string& path, int showProgress, int parentWindow);
+// Why a file was not read.
+enum class StudyReadError {
+    None,
+    Unreadable,  // the file cannot be read
+    NotAStudy,   // its first byte is outside 0..20 and 210..230, or its type byte is above 12
+    Malformed,   // its head is cut short, a count cannot be true, or a picture runs past its end
+};
 
-// Writes StudyTable as "Data/<studyName>.qzm" (asDraft 0) or ".mzq" (any other
-// asDraft) in the program's folder, creating "Data" when it is missing.
-// showProgress 1 shows the "Saving - <studyName>" progress window over
-// parentWindow. The file is replaced only once the new one is completely
+struct StudyReadOptions {
+    // Without decoding, no picture is made (a study only looked at), but every
+    // hasImage and imageSlot cell is set exactly as a decoded read sets it.
+    bool decodePictures = true;
+    // A step after each unit of the body (question, item, sentence, section).
+    FileProgress progress;
+    // Called once the head is accepted, just before the body is read: where a
+    // progress display opens, so that a file refused at once shows none.
+    std::function<void()> bodyStarts;
+};
+
+struct StudyReadResult {
+    std::optional<Study> study;  // nothing when the file was not read
+    StudyReadError error = StudyReadError::None;
+};
+
+// Reads the study file or draft at `path` into a value: the table and every
+// picture it holds. Nothing is shared with the open study or any other value,
+// and nothing outside the value changes, whether the file reads or not.
+//
+// Not read: a file that cannot be read, whose first byte is outside 0..20 and
+// 210..230, whose head is cut short, whose type byte is above 12, where a
+// count is negative, above its limit or larger than the file can hold, or
+// where a picture runs past its end. A body cut short otherwise reads its
+// missing values as 0.
+StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& options = {});
+
+// Reads `path` with ReadStudy and installs it as the open study
+// (InstallStudy). False when the file is not read: StudyTable and the held
+// pictures are then exactly as they were.
+bool LoadOpenStudy(const std::string& path, const FileProgress& progress = {},
+                   const std::function<void()>& bodyStarts = {});
+
+// A name SaveOpenStudy and WriteStudy can write: one file inside "Data" (not
+// empty, not "." or "..", no "/", "\" or NUL).
+bool IsSavableStudyName(const std::string& studyName);
+
+// Writes `study`, with its own pictures, as "Data/<studyName>.qzm" (asDraft 0)
+// or ".mzq" (any other asDraft) in the program's folder, creating "Data" when
+// it is missing. The file is replaced only once the new one is completely
 // written, so a failure never loses the previous file. Returns false, with
 // nothing changed on disk, when the study cannot be written: a name that is
-// not a plain file name, a studyType that is none of the thirteen names, a
-// count that the file cannot carry, or a file that cannot be written.
-// StudyTable, the held pictures and gRow are not changed.
-bool SaveStudy(const std::string& studyName, int asDraft, int showProgress, int parentWindow);
+// not savable, a studyType that is none of the thirteen names, a count that
+// the file cannot carry, or a file that cannot be written. The study is not
+// changed.
+bool WriteStudy(const Study& study, const std::string& studyName, int asDraft, const FileProgress& progress = {});
 
-// The progress step of the reader and the writer: moves the bar of the open
-// "Loading" or "Saving - " window to `done` of `total` and shows the estimated
-// time of the units still to do. Does nothing when no such window is open.
-void UpdateFileProgress(int done, int total);
+// The same for the open study: StudyTable with the pictures held as images
+// QuestionImageBase + slot. StudyTable and the held pictures are not changed.
+bool SaveOpenStudy(const std::string& studyName, int asDraft, const FileProgress& progress = {});
 
-// The path SaveStudy writes: the program's "Data" folder, the name and ".qzm"
+// The path the writer writes: the program's "Data" folder, the name and ".qzm"
 // (asDraft 0) or ".mzq".
 std::string StudySavePath(const std::string& studyName, int asDraft);
 
@@ -50,7 +86,11 @@ std::string StudySavePath(const std::string& studyName, int asDraft);
 // saved with a draft's marker or the other way round.
 std::uint8_t FileMarkerFor(std::int64_t tableMarker, bool asDraft);
 
-// The whole file for `table`, as SaveStudy writes it; nothing when the table
-// cannot be written so that it reads back.
+// The whole file for `table`, with the open study's pictures, as
+// SaveOpenStudy writes it; nothing when the table cannot be written so that it
+// reads back.
 std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, bool asDraft,
+                                                     const FileProgress& progress = {});
+// The same for a study value, with its own pictures.
+std::optional<std::vector<std::uint8_t>> EncodeStudy(const Study& study, bool asDraft,
                                                      const FileProgress& progress = {});

@@ -3,7 +3,6 @@
 #include "ui/dates.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
-#include "ui/requesters.h"
 
 namespace {
 
@@ -11,11 +10,6 @@ constexpr int kLockedTitleText = 64;  // "Study locked - "
 constexpr int kLockedText = 65;       // "The study is locked until "
 constexpr int kUnableTitleText = 66;  // "Unable to load"
 constexpr int kUnableText = 67;       // "Unable to load - "
-
-void ShowLockMessage(const LockMessage& message)
-{
-    ui::AskMessage(message.title, message.text, ui::MessageButtons::Ok);
-}
 
 }  // namespace
 
@@ -53,12 +47,4 @@ LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName
 std::int64_t CurrentMinutes()
 {
     return ui::Now() / 60;
-}
-
-int CheckStudyLock(const std::string& studyName)
-{
-    const StudyHead head = ReadStudyHead(StudyFilePath(studyName));
-    const LockDecision decision = DecideStudyLock(head, studyName, CurrentMinutes());
-    if (decision.message) ShowLockMessage(*decision.message);
-    return decision.mayTake ? 1 : 0;
 }

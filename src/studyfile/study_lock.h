@@ -1,5 +1,6 @@
-// The lock check made before a study is taken: a study locked until a later
-// minute is refused with a message naming the date.
+// The lock decision made before a study is taken: a study locked until a later
+// minute is refused with a message naming the date. The shell shows the
+// message (app/study_access_window.h).
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,3 @@ LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName
 
 // The current local date and time in whole minutes since 1970-01-01 (ui::Now() / 60).
 std::int64_t CurrentMinutes();
-
-// 1 when the study may be taken now; 0 when it may not, after telling the user
-// why ("Unable to load" for a file that cannot be read, "Study locked - " with
-// the date for a lock still in force). Touches neither StudyTable nor gRow.
-int CheckStudyLock(const std::string& studyName);

@@ -7,8 +7,6 @@
 #include "ui/text_ops.h"
 
 TextTable StudyTable;
-int gRow = 0;
-std::string gStudyName;
 
 std::int64_t ParseCellNumber(const std::string& text)
 {

@@ -98,12 +98,8 @@ private:
 // ---------------------------------------------------------------------------
 // Globals of the open study.
 
-// The one open study.
+// The one open study (its pictures: studyfile/open_study.h).
 extern TextTable StudyTable;
-// The current row that code walking questions or sections addresses.
-extern int gRow;
-// The name of the study being worked on (file name without folder and extension).
-extern std::string gStudyName;
 
 // ---------------------------------------------------------------------------
 // Columns.

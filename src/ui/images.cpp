@@ -237,6 +237,11 @@ bool IsImage(int number)
     return Find(number) != nullptr;
 }
 
+bool ImageSizeAcceptable(int64_t width, int64_t height)
+{
+    return codecs::SizeAcceptable(width, height);
+}
+
 int ImageWidth(int number)
 {
     const QImage* image = Find(number);

@@ -52,6 +52,10 @@ void FreeImage(int number);
 void FreeAllImages();
 bool IsImage(int number);
 
+// Whether an image of this size can be held at all (both sides 1 .. 65535 and
+// not too many pixels): what CreateImage checks before it allocates.
+bool ImageSizeAcceptable(int64_t width, int64_t height);
+
 int ImageWidth(int number);   // 0 when missing
 int ImageHeight(int number);  // 0 when missing
 int ImageDepth(int number);   // 24 or 32; 0 when missing

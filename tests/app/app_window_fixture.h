@@ -11,7 +11,7 @@
 #include "app/startup.h"
 #include "app/startup_handover.h"
 #include "common/temp_folder.h"
-#include "studyfile/progress_window.h"
+#include "app/progress_window.h"
 #include "studyfile/study_table.h"
 #include "ui/controls.h"
 #include "ui/filesystem.h"
@@ -160,7 +160,7 @@ protected:
 
     void ExpectBackToMainWindow() const
     {
-        EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
+        EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
         EXPECT_TRUE(ui::WindowEnabled(app::MainWindow));
         EXPECT_EQ(requesters_.AnswersLeft(), 0u);
     }

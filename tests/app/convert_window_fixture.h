@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app_window_fixture.h"
+#include "app/study_io.h"
 #include "studyfile/study_file.h"
 #include "ui/files.h"
 
@@ -17,7 +18,7 @@ protected:
     static void SaveTable(const std::string& name, const TextTable& table)
     {
         StudyTable = table;
-        ASSERT_TRUE(SaveStudy(name, 0, 0, 0)) << name;
+        ASSERT_TRUE(app::SaveStudy(name, 0, 0, 0)) << name;
         StudyTable.Clear();
     }
 
@@ -25,7 +26,7 @@ protected:
     static TextTable Load(const std::string& name)
     {
         TextTable loaded;
-        if (LoadStudy(StudySavePath(name, 0), 0, 0)) loaded = StudyTable;
+        if (app::LoadStudy(StudySavePath(name, 0), 0, 0)) loaded = StudyTable;
         StudyTable.Clear();
         return loaded;
     }

@@ -8,7 +8,7 @@
 #include "quiz/convert_study_tables.h"
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
-#include "studyfile/study_access.h"
+#include "app/study_access_window.h"
 #include "ui/menus.h"
 
 namespace {
@@ -170,7 +170,7 @@ TEST_F(ConvertWindowTests, StudiesRefusedByTheAccessCheckAreLeftOut)
     // A study with a password whose window is cancelled.
     SaveTable("Secret", convert_tables::TwoTexts(StudyType::Equals));
     requesters_.AnswerMessage(ui::MessageOk);
-    ui::ScriptEvents({{ui::ControlEvent, PasswordPromptWindowNumber, PasswordCancelButton, ui::ClickDetail}});
+    ui::ScriptEvents({{ui::ControlEvent, app::PasswordPromptWindowNumber, app::PasswordCancelButton, ui::ClickDetail}});
     Open({"Locked", "Open", "Secret"});
 
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
@@ -301,7 +301,7 @@ TEST_F(ConvertWindowTests, ASaveThatFailsKeepsTheWindowOpen)
               "The following observations has occured:\n\n  - The study 'Blocked' could not be saved");
     ASSERT_TRUE(ui::WindowExists(ConvertWindow));
     EXPECT_TRUE(ui::WindowEnabled(ConvertWindow));
-    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
     EXPECT_EQ(ListedType("Deck"), "Cards");
 
     // Another name then works.

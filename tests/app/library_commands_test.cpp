@@ -82,7 +82,7 @@ TEST_F(LibraryTest, ImportCancelledOrRightClickedDoesNothing)
     Send(Click(app::ImportToolButton));
     Send({ui::ControlEvent, MainWindow, app::ImportToolButton, ui::RightClickDetail});
     EXPECT_EQ(requesters_.Requests().size(), 1u);
-    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
     EXPECT_TRUE(Names().empty());
 }
 

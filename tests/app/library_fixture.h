@@ -23,7 +23,7 @@ public:
     std::vector<Moment> moments;
     int Message(const std::string& title, const std::string& text, ui::MessageButtons buttons) override
     {
-        moments.push_back({ui::WindowExists(ProgressWindowNumber), ui::WindowEnabled(app::MainWindow)});
+        moments.push_back({ui::WindowExists(app::ProgressWindowNumber), ui::WindowEnabled(app::MainWindow)});
         return ui::ScriptedRequesters::Message(title, text, buttons);
     }
 };

@@ -40,3 +40,31 @@ inline std::vector<std::uint8_t> HeadBytesOf(const HandLaidHead& h)
     out.Byte(0);
     return out.Take();
 }
+
+// The head the lock tests read: the lock part as given; password and
+// description set so that the lock byte lies behind two texts.
+inline std::vector<std::uint8_t> LockHeadBytes(int lockByte, std::int64_t lockedUntil)
+{
+    return HeadBytesOf({.type = StudyType::QuestionAnswer,
+                        .questionCount = 3,
+                        .timesStudied = 0,
+                        .hasPassword = true,
+                        .password = "secret",
+                        .description = "About plants",
+                        .lockByte = lockByte,
+                        .lockedUntil = lockedUntil});
+}
+
+// The head the access tests read: password and lock as given.
+inline std::vector<std::uint8_t> AccessHeadBytes(bool withPassword, const std::string& password, int lockByte,
+                                                 std::int64_t lockedUntil)
+{
+    return HeadBytesOf({.type = StudyType::Equals,
+                        .questionCount = 4,
+                        .timesStudied = 2,
+                        .hasPassword = withPassword,
+                        .password = password,
+                        .description = "Capitals of Europe",
+                        .lockByte = lockByte,
+                        .lockedUntil = lockedUntil});
+}

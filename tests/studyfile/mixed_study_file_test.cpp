@@ -48,9 +48,9 @@ protected:
     void SaveAndLoad(const TextTable& table, const std::string& name)
     {
         StudyTable = table;
-        ASSERT_TRUE(SaveStudy(name, 0, 0, 0));
+        ASSERT_TRUE(SaveOpenStudy(name, 0));
         StudyTable.Clear();
-        ASSERT_TRUE(LoadStudy(DataPath(name + ".qzm"), 0, 0));
+        ASSERT_TRUE(LoadOpenStudy(DataPath(name + ".qzm")));
     }
 
     // A table that a refused load must leave as it is.
@@ -73,7 +73,7 @@ TEST_P(MixedStudyFileByType, EverySectionTypeRoundTripsCellForCell)
     MakePictures(200);
     const TextTable original = SampleStudy(type, 200);
     StudyTable = original;
-    ASSERT_TRUE(SaveStudy("Original", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Original", 0));
 
     // The header's question count plays no part: the reader derives it.
     TextTable written = original;
@@ -86,7 +86,7 @@ TEST_P(MixedStudyFileByType, EverySectionTypeRoundTripsCellForCell)
         EXPECT_TRUE(SamePixels(QuestionImageBase + 1 + n, QuestionImageBase + 200 + n)) << "picture " << n + 1;
 
     // Saved again from the pictures now held, the file is the original's.
-    ASSERT_TRUE(SaveStudy("Again", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Again", 0));
     EXPECT_EQ(FileBytes(DataPath("Again.qzm")), FileBytes(DataPath("Original.qzm")));
 }
 
@@ -112,11 +112,11 @@ TEST_F(MixedStudyFile, DanishSaveLoadsInAnEnglishRun)
     TextTable danish = SampleStudy(StudyType::Test, 200);
     ASSERT_EQ(danish.Text(2, Section::questionType), "Ingen");
     StudyTable = danish;
-    ASSERT_TRUE(SaveStudy("Dansk", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Dansk", 0));
 
     ui::gLanguage = 0;
     StudyTable.Clear();
-    ASSERT_TRUE(LoadStudy(DataPath("Dansk.qzm"), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(DataPath("Dansk.qzm")));
     const TextTable expected = SampleStudy(StudyType::Test, 1);
     EXPECT_EQ(StudyTable.Text(2, Section::questionType), "None");
     EXPECT_EQ(StudyTable, expected) << TableDifferences(StudyTable, expected);
@@ -141,14 +141,14 @@ TEST_F(MixedStudyFile, RowFullOfItemsSavesAndOneMoreIsRefusedKeepingTheOldFile)
     TextTable tooMany = table;
     tooMany.SetText(2, Section::questionCount, "251");
     StudyTable = tooMany;
-    EXPECT_FALSE(SaveStudy("Full", 0, 0, 0));
+    EXPECT_FALSE(SaveOpenStudy("Full", 0));
     EXPECT_EQ(FileBytes(DataPath("Full.qzm")), saved);
 
     TextTable tooManySections(258, SectionColumns);
     StoreSampleHead(tooManySections, StudyType::AllTypes, 0);
     tooManySections.SetText(0, StudyHeader::sectionCount, "256");
     StudyTable = tooManySections;
-    EXPECT_FALSE(SaveStudy("Full", 0, 0, 0));
+    EXPECT_FALSE(SaveOpenStudy("Full", 0));
     EXPECT_EQ(FileBytes(DataPath("Full.qzm")), saved);
 }
 
@@ -168,7 +168,7 @@ TEST_F(MixedStudyFile, FilesWithImpossibleCountsAreNotLoaded)
 {
     MakePictures(200);
     StudyTable = SampleStudy(StudyType::AllTypes, 200);
-    ASSERT_TRUE(SaveStudy("Good", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Good", 0));
     const auto good = FileBytes(DataPath("Good.qzm"));
     const std::size_t body = ParseStudyHead(good).bodyOffset;
     ASSERT_EQ(good[body], 12);
@@ -204,7 +204,7 @@ TEST_F(MixedStudyFile, FilesWithImpossibleCountsAreNotLoaded)
         std::copy(lie.bytes.begin(), lie.bytes.end(), bytes.begin() + static_cast<std::ptrdiff_t>(lie.at));
         const std::string path = dir_.Write("lie.qzm", bytes);
         StudyTable = Sentinel();
-        EXPECT_FALSE(LoadStudy(path, 0, 0)) << lie.what;
+        EXPECT_FALSE(LoadOpenStudy(path)) << lie.what;
         EXPECT_EQ(StudyTable, Sentinel()) << lie.what;
     }
 }
@@ -213,14 +213,14 @@ TEST_F(MixedStudyFile, EveryCutOfAFileLoadsOrIsRefusedWithoutHarm)
 {
     MakePictures(200);
     StudyTable = SampleStudy(StudyType::Test, 200);
-    ASSERT_TRUE(SaveStudy("Whole", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Whole", 0));
     const auto whole = FileBytes(DataPath("Whole.qzm"));
     int loaded = 0;
     for (std::size_t size = 0; size < whole.size(); ++size) {
         const std::string path =
             dir_.Write("cut.qzm", std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)));
         StudyTable = Sentinel();
-        if (LoadStudy(path, 0, 0)) {
+        if (LoadOpenStudy(path)) {
             ++loaded;
             EXPECT_LE(StudyTable.RowCount(), 14);
             EXPECT_EQ(StudyTable.ColumnCount(), SectionColumns);

@@ -1,41 +1,15 @@
-// The access check of the library commands: lock and password decisions, and
-// the password window driven through scripted events and requesters.
+// The access decision of the library commands: lock and password.
 #include "studyfile/study_access.h"
 
-#include "common/temp_folder.h"
 #include "hand_laid_head.h"
-#include "ui/controls.h"
 #include "ui/dates.h"
-#include "ui/events.h"
-#include "ui/filesystem.h"
-#include "ui/language.h"
-#include "ui/menus.h"
-#include "ui/requesters.h"
-#include "ui/test_seams.h"
-#include "ui/windows.h"
 
-#include <QLineEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::uint8_t> HeadBytes(bool withPassword, const std::string& password, int lockByte,
-                                    std::int64_t lockedUntil)
-{
-    return HeadBytesOf({.type = StudyType::Equals,
-                        .questionCount = 4,
-                        .timesStudied = 2,
-                        .hasPassword = withPassword,
-                        .password = password,
-                        .description = "Capitals of Europe",
-                        .lockByte = lockByte,
-                        .lockedUntil = lockedUntil});
-}
 
 const std::int64_t kNow = ui::MakeDate(2012, 3, 5, 14, 0) / 60;
 
@@ -43,11 +17,11 @@ const std::int64_t kNow = ui::MakeDate(2012, 3, 5, 14, 0) / 60;
 
 TEST(StudyAccessDecision, LockPasswordAndIgnoreLock)
 {
-    const StudyHead plain = ParseStudyHead(HeadBytes(false, "", 0, 0));
-    const StudyHead secret = ParseStudyHead(HeadBytes(true, "Key", 0, 0));
-    const StudyHead lockedPlain = ParseStudyHead(HeadBytes(false, "", 1, kNow + 1));
-    const StudyHead lockedSecret = ParseStudyHead(HeadBytes(true, "Key", 1, kNow + 1));
-    const StudyHead lockOver = ParseStudyHead(HeadBytes(true, "Key", 1, kNow));
+    const StudyHead plain = ParseStudyHead(AccessHeadBytes(false, "", 0, 0));
+    const StudyHead secret = ParseStudyHead(AccessHeadBytes(true, "Key", 0, 0));
+    const StudyHead lockedPlain = ParseStudyHead(AccessHeadBytes(false, "", 1, kNow + 1));
+    const StudyHead lockedSecret = ParseStudyHead(AccessHeadBytes(true, "Key", 1, kNow + 1));
+    const StudyHead lockOver = ParseStudyHead(AccessHeadBytes(true, "Key", 1, kNow));
 
     EXPECT_EQ(DecideStudyAccess(plain, "Geo", kNow, false).step, AccessStep::Admitted);
     EXPECT_EQ(DecideStudyAccess(secret, "Geo", kNow, false).step, AccessStep::AskPassword);
@@ -80,201 +54,6 @@ TEST(StudyAccessDecision, PasswordComparisonIsExact)
     EXPECT_FALSE(PasswordMatches("key", "Key"));
     EXPECT_FALSE(PasswordMatches("Key ", "Key"));
     EXPECT_FALSE(PasswordMatches("", "Key"));
-}
-
-// --- The check against files, with the password window.
-
-// What the window looked like while the user typed.
-struct PromptSnapshot {
-    bool taken = false;
-    std::string caption;
-    bool masked = false;
-    bool ownerEnabled = true;
-    int returnKey = -1;
-    int escapeKey = -1;
-    int focused = -1;
-};
-
-// Requesters that type the next attempt into the password field after the
-// "Invalid!" box has been answered, as a user trying again would.
-class TypingRequesters : public ui::ScriptedRequesters {
-public:
-    std::deque<std::string> retries;
-    int Message(const std::string& title, const std::string& text, ui::MessageButtons buttons) override
-    {
-        const int answer = ui::ScriptedRequesters::Message(title, text, buttons);
-        if (!retries.empty()) {
-            ui::SetText(PasswordField, retries.front());
-            retries.pop_front();
-        }
-        return answer;
-    }
-};
-
-class CheckStudyAccessFiles : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ui::ResetForTest();
-        ui::gLanguage = 0;
-        oldFolder_ = ui::ProgramFolder();
-        ui::SetProgramFolder(dir_.path());
-        ui::CreateDirectory(dir_ / "Data");
-        ui::SetRequesters(&requesters_);
-        ui::OpenWindow(0, 0, 0, 400, 300, "Main", ui::WindowTitleBar | ui::WindowCloseBox);
-        ui::SetActiveWindowForTest(0);
-    }
-    void TearDown() override
-    {
-        ui::SetRequesters(nullptr);
-        ui::SetProgramFolder(oldFolder_);
-        ui::ResetForTest();
-    }
-
-    // Types `text` into the password field as soon as the window's loop lets
-    // the toolkit run, and records how the window looks at that moment.
-    void TypeFirst(const std::string& text)
-    {
-        QTimer::singleShot(0, [this, text] {
-            snapshot_.taken = true;
-            snapshot_.caption = ui::GetWindowTitle(PasswordPromptWindowNumber);
-            auto* edit = static_cast<QLineEdit*>(ui::ControlWidgetForTest(PasswordField));
-            snapshot_.masked = edit != nullptr && edit->echoMode() == QLineEdit::Password;
-            snapshot_.ownerEnabled = ui::WindowEnabled(0);
-            snapshot_.returnKey = ui::ShortcutNumber(PasswordPromptWindowNumber, ui::KeyReturn);
-            snapshot_.escapeKey = ui::ShortcutNumber(PasswordPromptWindowNumber, ui::KeyEscape);
-            snapshot_.focused = ui::FocusedControlIn(PasswordPromptWindowNumber);
-            ui::SetText(PasswordField, text);
-        });
-    }
-
-    static ui::Event Press(int number) { return {ui::ControlEvent, PasswordPromptWindowNumber, number, 0}; }
-    static ui::Event Key(int number) { return {ui::MenuEvent, PasswordPromptWindowNumber, number, ui::NoDetail}; }
-
-    void ExpectNoMessageHolds(const std::string& password) const
-    {
-        for (const ui::Request& r : requesters_.Requests()) {
-            EXPECT_EQ(r.title.find(password), std::string::npos) << r.title;
-            EXPECT_EQ(r.text.find(password), std::string::npos) << r.text;
-        }
-    }
-
-    TempFolder dir_{"studyfile"};
-    TypingRequesters requesters_;
-    PromptSnapshot snapshot_;
-    std::string oldFolder_;
-};
-
-TEST_F(CheckStudyAccessFiles, StudyWithoutPasswordOrLockOpensAtOnce)
-{
-    dir_.Write("Data/Plain.qzm", HeadBytes(false, "", 0, 0));
-    EXPECT_EQ(CheckStudyAccess("Plain", 0), 1);
-    EXPECT_TRUE(requesters_.Requests().empty());
-    EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
-}
-
-TEST_F(CheckStudyAccessFiles, ExactPasswordOnlyLetterCaseCounts)
-{
-    dir_.Write("Data/Geo.qzm", HeadBytes(true, "Tulip7", 0, 0));
-    TypeFirst("tulip7");
-    requesters_.retries = {"Tulip7 ", "Tulip7"};
-    requesters_.AnswerMessage(ui::MessageOk).AnswerMessage(ui::MessageOk);
-    ui::ScriptEvents({Press(PasswordEnterButton), Key(PasswordEnterButton), Press(PasswordEnterButton)});
-
-    EXPECT_EQ(CheckStudyAccess("Geo", 0), 1);
-    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
-
-    ASSERT_TRUE(snapshot_.taken);
-    EXPECT_EQ(snapshot_.caption, "Enter password - Geo");
-    EXPECT_TRUE(snapshot_.masked);
-    EXPECT_FALSE(snapshot_.ownerEnabled);
-    EXPECT_EQ(snapshot_.returnKey, PasswordEnterButton);
-    EXPECT_EQ(snapshot_.escapeKey, PasswordCancelButton);
-    EXPECT_EQ(snapshot_.focused, PasswordField);
-
-    const auto shown = requesters_.Messages();
-    ASSERT_EQ(shown.size(), 2u);
-    for (const ui::Request& box : shown) {
-        EXPECT_EQ(box.title, "Invalid!");
-        EXPECT_EQ(box.text, "The password was incorrect. Try again!");
-        EXPECT_EQ(box.buttons, ui::MessageButtons::Ok);
-    }
-    ExpectNoMessageHolds("Tulip7");
-    EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
-    EXPECT_TRUE(ui::WindowEnabled(0));
-}
-
-TEST_F(CheckStudyAccessFiles, CancelAndEscapeRefuseAndEnableTheOwner)
-{
-    dir_.Write("Data/Geo.qzm", HeadBytes(true, "Tulip7", 0, 0));
-    for (const ui::Event& leave : {Press(PasswordCancelButton), Key(PasswordCancelButton)}) {
-        TypeFirst("Tulip7");  // typed but never entered
-        // Events of other windows and other numbers are dropped meanwhile.
-        ui::ScriptEvents({{ui::ControlEvent, 0, PasswordEnterButton, 0},
-                          {ui::ControlEvent, PasswordPromptWindowNumber, PasswordField, ui::ChangeDetail},
-                          {ui::WindowCloseEvent, PasswordPromptWindowNumber, -1, ui::NoDetail},
-                          leave});
-        EXPECT_EQ(CheckStudyAccess("Geo", 1), 0);
-        EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
-        EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
-        EXPECT_TRUE(ui::WindowEnabled(0));
-    }
-    EXPECT_TRUE(requesters_.Requests().empty());
-}
-
-TEST_F(CheckStudyAccessFiles, EmptyPasswordOpensWithAnEmptyField)
-{
-    dir_.Write("Data/Blank.qzm", HeadBytes(true, "", 0, 0));
-    ui::ScriptEvents({Press(PasswordEnterButton)});
-    EXPECT_EQ(CheckStudyAccess("Blank", 0), 1);
-    EXPECT_TRUE(requesters_.Requests().empty());
-}
-
-TEST_F(CheckStudyAccessFiles, LockRefusesUnlessIgnored)
-{
-    const std::int64_t future = ui::MakeDate(2100, 1, 2, 3, 4) / 60;
-    dir_.Write("Data/Shut.qzm", HeadBytes(true, "Tulip7", 1, future));
-
-    requesters_.AnswerMessage(ui::MessageOk);
-    EXPECT_EQ(CheckStudyAccess("Shut", 0), 0);
-    ASSERT_EQ(requesters_.Messages().size(), 1u);
-    EXPECT_EQ(requesters_.Messages()[0].title, "Study locked - Shut");
-    EXPECT_EQ(requesters_.Messages()[0].text, "The study is locked until 02/01/2100 - 03:04");
-    EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
-
-    // Ignoring the lock, the password is still asked.
-    TypeFirst("Tulip7");
-    ui::ScriptEvents({Press(PasswordEnterButton)});
-    EXPECT_EQ(CheckStudyAccess("Shut", 1), 1);
-    EXPECT_TRUE(snapshot_.taken);
-    ExpectNoMessageHolds("Tulip7");
-}
-
-TEST_F(CheckStudyAccessFiles, MissingStudyIsUnableToLoad)
-{
-    requesters_.AnswerMessage(ui::MessageOk);
-    EXPECT_EQ(CheckStudyAccess("Gone", 1), 0);
-    ASSERT_EQ(requesters_.Messages().size(), 1u);
-    EXPECT_EQ(requesters_.Messages()[0].title, "Unable to load");
-    EXPECT_EQ(requesters_.Messages()[0].text, "Unable to load - Gone");
-}
-
-TEST_F(CheckStudyAccessFiles, OwnerIsTheWindowInFront)
-{
-    dir_.Write("Data/Geo.qzm", HeadBytes(true, "Tulip7", 0, 0));
-    ui::OpenWindow(21, 0, 0, 200, 100, "Settings", ui::WindowCentered, 0);
-    ui::SetActiveWindowForTest(21);
-    bool ownerDisabled = false;
-    bool mainEnabled = false;
-    QTimer::singleShot(0, [&] {
-        ownerDisabled = !ui::WindowEnabled(21);
-        mainEnabled = ui::WindowEnabled(0);
-    });
-    ui::ScriptEvents({Press(PasswordCancelButton)});
-    EXPECT_EQ(CheckStudyAccess("Geo", 1), 0);
-    EXPECT_TRUE(ownerDisabled);
-    EXPECT_TRUE(mainEnabled);
-    EXPECT_TRUE(ui::WindowEnabled(21));
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ const Bytes kMatchingDraft = {
     0x46, 0x00, 0x68, 0x00, 0x68, 0x00, 0x00, 0x00,              // choice "Moo"
 };
 
-// The True/False study as the editor hands it to SaveStudy.
+// The True/False study as the editor hands it to the writer.
 TextTable TrueFalseToSave()
 {
     TextTable t(3, ColumnsForItems(2));
@@ -106,7 +106,7 @@ TextTable TrueFalseToSave()
     return t;
 }
 
-// The same study as LoadStudy gives it back.
+// The same study as the reader gives it back.
 TextTable TrueFalseLoaded()
 {
     TextTable t = TrueFalseToSave();
@@ -156,12 +156,12 @@ TEST_F(StudyFileTest, ATrueFalseStudyIsWrittenByteForByteAndReadBack)
 {
     StudyTable = TrueFalseToSave();
     ASSERT_TRUE(ui::CreateImage(QuestionImageBase + 6, 1, 1, 32, ui::Rgba(255, 0, 0, 255)));
-    ASSERT_TRUE(SaveStudy("TF", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("TF", 0));
     EXPECT_EQ(FileBytes(DataPath("TF.qzm")), kTrueFalseFile);
 
     StudyTable.Clear();
     FreeHeldPictures();
-    ASSERT_TRUE(LoadStudy(dir_.Write("tf.qzm", kTrueFalseFile), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(dir_.Write("tf.qzm", kTrueFalseFile)));
     EXPECT_EQ(TableDifferences(StudyTable, TrueFalseLoaded()), "");
     EXPECT_EQ(Pixels(QuestionImageBase + 1), std::vector<std::uint32_t>{ui::Rgba(255, 0, 0, 255)});
 }
@@ -169,11 +169,11 @@ TEST_F(StudyFileTest, ATrueFalseStudyIsWrittenByteForByteAndReadBack)
 TEST_F(StudyFileTest, AMatchingDraftIsWrittenByteForByteAndReadBack)
 {
     StudyTable = MatchingToSave();
-    ASSERT_TRUE(SaveStudy("M", 1, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("M", 1));
     EXPECT_EQ(FileBytes(DataPath("M.mzq")), kMatchingDraft);
 
     StudyTable.Clear();
-    ASSERT_TRUE(LoadStudy(dir_.Write("m.mzq", kMatchingDraft), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(dir_.Write("m.mzq", kMatchingDraft)));
     EXPECT_EQ(TableDifferences(StudyTable, MatchingLoaded()), "");
 }
 

@@ -102,6 +102,7 @@ protected:
 struct DamageCase {
     const char* name;
     std::function<std::vector<std::uint8_t>()> bytes;
+    StudyReadError error = StudyReadError::Malformed;
 };
 
 class RefusedFile : public Refused, public testing::WithParamInterface<DamageCase> {};
@@ -109,21 +110,34 @@ class RefusedFile : public Refused, public testing::WithParamInterface<DamageCas
 TEST_P(RefusedFile, LeavesTheOpenStudyAndItsPicturesAsTheyWere)
 {
     const std::string path = dir_.Write("damaged.qzm", GetParam().bytes());
-    gRow = 9;
-    EXPECT_FALSE(LoadStudy(path, 0, 0));
-    EXPECT_EQ(gRow, 9);
+    EXPECT_FALSE(LoadOpenStudy(path));
     ExpectUnchanged();
+}
+
+// Read as a value, with or without its pictures, the file gives nothing but
+// the reason, and the open study and every held picture stay as they were.
+TEST_P(RefusedFile, ReadAsAValueGivesTheReasonAndChangesNothing)
+{
+    const std::string path = dir_.Write("damaged.qzm", GetParam().bytes());
+    for (bool decode : {true, false}) {
+        const StudyReadResult read = ReadStudy(path, {decode, {}, {}});
+        EXPECT_FALSE(read.study.has_value()) << decode;
+        EXPECT_EQ(read.error, GetParam().error) << decode;
+        ExpectUnchanged();
+    }
+    EXPECT_EQ(ReadStudy(dir_ / "missing.qzm").error, StudyReadError::Unreadable);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DamagedFiles, RefusedFile,
     testing::Values(
-        DamageCase{"FirstByte21", [] { return GoodStudy(21); }},
-        DamageCase{"FirstByte209", [] { return GoodStudy(209); }},
-        DamageCase{"FirstByte231", [] { return GoodStudy(231); }},
-        DamageCase{"ZeroBytes", [] { return std::vector<std::uint8_t>{}; }},
+        DamageCase{"FirstByte21", [] { return GoodStudy(21); }, StudyReadError::NotAStudy},
+        DamageCase{"FirstByte209", [] { return GoodStudy(209); }, StudyReadError::NotAStudy},
+        DamageCase{"FirstByte231", [] { return GoodStudy(231); }, StudyReadError::NotAStudy},
+        DamageCase{"ZeroBytes", [] { return std::vector<std::uint8_t>{}; }, StudyReadError::NotAStudy},
         DamageCase{"HeadCutShort", [] { auto b = GoodStudy(210); b.resize(20); return b; }},
-        DamageCase{"TypeByte13", [] { return Join(Head(210, 13, 0), QuestionAnswerBody(0)); }},
+        DamageCase{"TypeByte13", [] { return Join(Head(210, 13, 0), QuestionAnswerBody(0)); },
+                   StudyReadError::NotAStudy},
         DamageCase{"NegativeCount", [] { return Join(Head(210, 3, -1), QuestionAnswerBody(0)); }},
         DamageCase{"CountAboveTheFile", [] { return Join(Head(210, 3, 1000), QuestionAnswerBody(3)); }},
         DamageCase{"HugeCount", [] { return Join(Head(210, 4, 2147483647), QuestionAnswerBody(3)); }},
@@ -174,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Refused, AMissingFileOrAFolderIsNotLoaded)
 {
-    EXPECT_FALSE(LoadStudy(dir_ / "missing.qzm", 0, 0));
-    EXPECT_FALSE(LoadStudy(dir_.path(), 0, 0));
+    EXPECT_FALSE(LoadOpenStudy(dir_ / "missing.qzm"));
+    EXPECT_FALSE(LoadOpenStudy(dir_.path()));
     ExpectUnchanged();
 }
 
@@ -183,7 +197,7 @@ TEST_F(StudyFileTest, FirstBytesOfBothRangesLoad)
 {
     for (int marker : {0, 20, 210, 230}) {
         const std::string path = dir_.Write("good.qzm", GoodStudy(marker));
-        ASSERT_TRUE(LoadStudy(path, 0, 0)) << marker;
+        ASSERT_TRUE(LoadOpenStudy(path)) << marker;
         EXPECT_EQ(StudyTable.Text(H::row, H::fileMarker), std::to_string(marker));
         EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::secondText)), "answer 2");
     }
@@ -196,7 +210,7 @@ TEST_F(StudyFileTest, ABodyCutShortReadsItsMissingValuesAsZero)
     auto bytes = Join(Head(210, 3, 2), QuestionAnswerBody(2));
     // The task text (10 bytes), the first question (22) and "ans" of its answer (6).
     bytes.resize(Head(210, 3, 2).size() + 38);
-    ASSERT_TRUE(LoadStudy(dir_.Write("cut.qzm", bytes), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(dir_.Write("cut.qzm", bytes)));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::firstText)), "question 1");
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::secondText)), "ans");
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::hasImage)), "0");
@@ -214,7 +228,7 @@ TEST_F(StudyFileTest, AnOrderListCutShortReadsItsMissingAnswersAsNone)
     body.CodedText("one");
     body.Word(3);
     const auto bytes = Join(Head(210, 7, 3), body.Bytes());
-    ASSERT_TRUE(LoadStudy(dir_.Write("list.qzm", bytes), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(dir_.Write("list.qzm", bytes)));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::givenAnswer)), "2");
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::givenAnswer)), "-1");
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(3, I::givenAnswer)), "-1");
@@ -229,7 +243,7 @@ TEST_F(StudyFileTest, AMultipleChoiceAnswerCutOffStaysUnanswered)
     body.Byte(2);
     body.CodedText("yes");
     body.Word(0);  // half of the answer
-    ASSERT_TRUE(LoadStudy(dir_.Write("mc.qzm", Join(Head(210, 0, 1), body.Bytes())), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(dir_.Write("mc.qzm", Join(Head(210, 0, 1), body.Bytes()))));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, Q::choiceText)), "yes");
     EXPECT_EQ(StudyTable.Text(2, Q::givenAnswer), "");
     EXPECT_EQ(StudyTable.Text(2, Q::hasImage), "0");
@@ -243,10 +257,10 @@ TEST_F(StudyFileTest, APictureThatMakesNoImageIsNotHeldAndAnOlderOneIsNeverSaved
     body.CodedText("front");
     body.CodedText("back");
     body.Append(PictureBlock(0, 7, 0));  // present, but of no size
-    ASSERT_TRUE(LoadStudy(dir_.Write("c.qzm", Join(Head(210, 4, 1), body.Bytes())), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(dir_.Write("c.qzm", Join(Head(210, 4, 1), body.Bytes()))));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::hasImage)), "0");
-    ASSERT_TRUE(SaveStudy("c", 0, 0, 0));
-    ASSERT_TRUE(LoadStudy(DataPath("c.qzm"), 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("c", 0));
+    ASSERT_TRUE(LoadOpenStudy(DataPath("c.qzm")));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::hasImage)), "0");
     EXPECT_EQ(FileBytes(DataPath("c.qzm")).back(), 0);  // the picture block is the byte 0 alone
 }
@@ -273,13 +287,13 @@ TEST_F(FailedSave, AFileThatCannotBeWrittenKeepsThePreviousOneAndIsReported)
     const std::vector<std::uint8_t> old = {1, 2, 3};
     dir_.Write("Data/" + name + ".qzm", old);
     ASSERT_EQ(FileBytes(DataPath(name + ".qzm")), old);
-    EXPECT_FALSE(SaveStudy(name, 0, 0, 0));
+    EXPECT_FALSE(SaveOpenStudy(name, 0));
     EXPECT_EQ(FileBytes(DataPath(name + ".qzm")), old);
 }
 
 TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
 {
-    ASSERT_TRUE(SaveStudy("Full", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Full", 0));
     const auto old = FileBytes(DataPath("Full.qzm"));
     ASSERT_FALSE(old.empty());
     StudyTable.SetText(2, FieldIndex(1, I::secondText), std::string(4000, 'x'));
@@ -291,7 +305,7 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
     rlimit small = saved;
     small.rlim_cur = 1024;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = SaveStudy("Full", 0, 0, 0);
+    const bool saved_ok = SaveOpenStudy("Full", 0);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -305,13 +319,13 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
 TEST_F(FailedSave, NoFolderCanBeMadeWhereDataIsAFile)
 {
     dir_.Write("Data", {7, 7});
-    EXPECT_FALSE(SaveStudy("Nowhere", 0, 0, 0));
+    EXPECT_FALSE(SaveOpenStudy("Nowhere", 0));
     EXPECT_EQ(FileBytes(dir_ / "Data"), (std::vector<std::uint8_t>{7, 7}));
 }
 
 TEST_F(FailedSave, TablesTheFileCannotCarryAreRefusedBeforeAnythingIsWritten)
 {
-    ASSERT_TRUE(SaveStudy("Kept", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("Kept", 0));
     const auto old = FileBytes(DataPath("Kept.qzm"));
     const TextTable good = StudyTable;
 
@@ -342,11 +356,11 @@ TEST_F(FailedSave, TablesTheFileCannotCarryAreRefusedBeforeAnythingIsWritten)
     for (const Case& c : cases) {
         StudyTable = good;
         c.spoil(StudyTable);
-        EXPECT_FALSE(SaveStudy("Kept", 0, 0, 0)) << c.what;
+        EXPECT_FALSE(SaveOpenStudy("Kept", 0)) << c.what;
         EXPECT_EQ(FileBytes(DataPath("Kept.qzm")), old) << c.what;
     }
     StudyTable = good;
-    for (const char* name : {"", "../outside", "a/b", "a\\b", ".."}) EXPECT_FALSE(SaveStudy(name, 0, 0, 0)) << name;
+    for (const char* name : {"", "../outside", "a/b", "a\\b", ".."}) EXPECT_FALSE(SaveOpenStudy(name, 0)) << name;
     EXPECT_FALSE(ui::FileExists(dir_ / "outside.qzm"));
 }
 

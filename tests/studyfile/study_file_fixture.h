@@ -6,6 +6,7 @@
 #include "common/temp_folder.h"
 #include "studyfile/file_header.h"
 #include "studyfile/image_block.h"
+#include "studyfile/open_study.h"
 #include "studyfile/study_file.h"
 #include "studyfile/study_table.h"
 #include "ui/colour.h"
@@ -21,10 +22,11 @@
 
 namespace study_file_test {
 
+// The open study's pictures and those a test placed itself under any number.
 inline void FreeHeldPictures()
 {
-    for (int slot = FirstImageSlot; slot <= LastImageSlot; ++slot) ui::FreeImage(QuestionImageBase + slot);
-    ui::FreeImage(LoadedPictureImage);
+    FreeStudy();
+    ui::FreeAllImages();
 }
 
 // Each test gets an empty program folder, an empty StudyTable and no pictures.

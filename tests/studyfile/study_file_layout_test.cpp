@@ -242,14 +242,14 @@ class BodyLayout : public StudyFileTest, public testing::WithParamInterface<Layo
 TEST_P(BodyLayout, LoadsIntoItsCellsAndIsWrittenBackByteForByte)
 {
     const LayoutCase& c = GetParam();
-    ASSERT_TRUE(LoadStudy(dir_.Write("laid-out.qzm", c.bytes), 0, 0));
+    ASSERT_TRUE(LoadOpenStudy(dir_.Write("laid-out.qzm", c.bytes)));
     for (const Cell& cell : c.cells)
         EXPECT_EQ(StudyTable.Text(cell.row, cell.column), cell.text)
             << "row " << cell.row << ", item " << cell.column / FieldsPerItem << " field " << cell.column % FieldsPerItem;
     for (int slot : c.pictures)
         EXPECT_EQ(Pixels(QuestionImageBase + slot), std::vector<std::uint32_t>{kRed}) << "slot " << slot;
 
-    ASSERT_TRUE(SaveStudy("again", 0, 0, 0));
+    ASSERT_TRUE(SaveOpenStudy("again", 0));
     EXPECT_EQ(FileBytes(DataPath("again.qzm")), c.bytes);
 }
 

@@ -1,13 +1,7 @@
-// The progress of loading and saving: the steps each body makes, and the
-// progress window over a disabled parent that LoadStudy and SaveStudy show
-// only when asked.
+// The progress of reading and writing: the steps each body makes.
 #include "study_file_fixture.h"
 
-#include "studyfile/progress_window.h"
 #include "studyfile/study_body.h"
-#include "ui/language.h"
-#include "ui/test_seams.h"
-#include "ui/windows.h"
 
 #include <functional>
 #include <utility>
@@ -83,58 +77,5 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      {{1, 3}, {2, 3}, {3, 3}}}),
     [](const testing::TestParamInfo<ProgressCase>& info) { return std::string(info.param.name); });
-
-class FileProgressWindow : public StudyFileTest {
-protected:
-    void SetUp() override
-    {
-        StudyFileTest::SetUp();
-        ui::ResetForTest();
-        ui::gLanguage = 0;
-        ui::OpenWindow(0, 0, 0, 400, 300, "Main", ui::WindowTitleBar | ui::WindowCloseBox);
-        StudyTable.Create(2, MultipleChoiceColumns);
-        StoreSampleHead(StudyTable, StudyType::MultipleChoice, 0);
-    }
-    void TearDown() override
-    {
-        ui::ResetForTest();
-        StudyFileTest::TearDown();
-    }
-};
-
-TEST_F(FileProgressWindow, ShownOnlyWhenAskedAndTheParentIsEnabledAgain)
-{
-    ASSERT_TRUE(SaveStudy("P", 0, 1, 0));
-    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
-    EXPECT_TRUE(ui::WindowEnabled(0));
-    ASSERT_TRUE(LoadStudy(DataPath("P.qzm"), 1, 0));
-    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
-    EXPECT_TRUE(ui::WindowEnabled(0));
-
-    // Without progress the parent's state is left alone, even a disabled one.
-    ui::DisableWindow(0);
-    ASSERT_TRUE(SaveStudy("P", 0, 0, 0));
-    ASSERT_TRUE(LoadStudy(DataPath("P.qzm"), 2, 0));
-    EXPECT_FALSE(ui::WindowEnabled(0));
-    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
-}
-
-TEST_F(FileProgressWindow, ARefusedFileOrTableStillEnablesTheParent)
-{
-    EXPECT_FALSE(LoadStudy(dir_.Write("bad.qzm", {250, 0}), 1, 0));
-    EXPECT_TRUE(ui::WindowEnabled(0));
-    StudyTable.ResizeRows(3);
-    StudyTable.SetText(H::row, H::questionCount, "1");
-    StudyTable.SetText(2, QuestionRow::choiceCount, "40");
-    EXPECT_FALSE(SaveStudy("P", 0, 1, 0));
-    EXPECT_TRUE(ui::WindowEnabled(0));
-    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
-}
-
-TEST_F(FileProgressWindow, AStepWithoutAWindowDoesNothing)
-{
-    UpdateFileProgress(1, 2);
-    EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
-}
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Shows what LoadStudy makes of a study file, and makes a study file with
-// SaveStudy from the same description, so that study files can be checked
+// Shows what the reader (ReadStudy) makes of a study file, and makes a study
+// file with the writer from the same description, so that study files can be checked
 // against readable fixtures.
 //
 //   study-dump FILE
@@ -270,25 +270,27 @@ std::string PixelsHex(int number)
 
 int Dump(const std::string& path)
 {
-    const bool loaded = LoadStudy(path, 0, 0);
+    StudyReadResult read = ReadStudy(path);
+    const bool loaded = read.study.has_value();
+    const Study study = loaded ? std::move(*read.study) : Study{};
+    const TextTable& table = study.table;
     std::ostringstream out;
     out << "{\n  \"loaded\": " << (loaded ? "true" : "false") << ",\n  \"table\": [";
-    for (int r = 0; r < StudyTable.RowCount(); ++r) {
+    for (int r = 0; r < table.RowCount(); ++r) {
         out << (r == 0 ? "\n" : ",\n") << "    {";
         bool first = true;
-        for (int c = 0; c < StudyTable.ColumnCount(); ++c) {
-            const std::string& text = StudyTable.Text(r, c);
+        for (int c = 0; c < table.ColumnCount(); ++c) {
+            const std::string& text = table.Text(r, c);
             if (text.empty()) continue;
             out << (first ? "" : ", ") << Quoted(std::to_string(c)) << ": " << Quoted(text);
             first = false;
         }
         out << "}";
     }
-    out << (StudyTable.RowCount() > 0 ? "\n  ],\n" : "],\n") << "  \"images\": {";
+    out << (table.RowCount() > 0 ? "\n  ],\n" : "],\n") << "  \"images\": {";
     bool first = true;
-    for (int slot = FirstImageSlot; slot <= LastImageSlot; ++slot) {
-        const int number = QuestionImageBase + slot;
-        if (!ui::IsImage(number)) continue;
+    for (int slot : study.pictures.Slots()) {
+        const int number = study.pictures.ImageOf(slot);
         out << (first ? "\n" : ",\n") << "    " << Quoted(std::to_string(slot)) << ": {\"width\": " << ui::ImageWidth(number)
             << ", \"height\": " << ui::ImageHeight(number) << ", \"rgba\": " << Quoted(PixelsHex(number)) << "}";
         first = false;
@@ -367,13 +369,13 @@ int Save(const std::string& jsonPath, const std::string& outPath, bool draft)
         std::cerr << "study-dump: " << jsonPath << " is not a study description\n";
         return 2;
     }
-    // SaveStudy writes into "Data" of the program's folder: a folder of our own.
+    // SaveOpenStudy writes into "Data" of the program's folder: a folder of our own.
     char pattern[] = "/tmp/study-dump-XXXXXX";
     const char* made = mkdtemp(pattern);
     if (made == nullptr) return 1;
     const std::string folder = std::string(made) + "/";
     ui::SetProgramFolder(folder);
-    bool saved = SaveStudy("study", draft ? 1 : 0, 0, 0);
+    bool saved = SaveOpenStudy("study", draft ? 1 : 0);
     std::vector<std::uint8_t> written;
     if (saved) saved = ui::ReadWholeFile(StudySavePath("study", draft ? 1 : 0), written);
     if (saved) saved = ui::ReplaceFile(outPath, written);

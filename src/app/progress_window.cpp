@@ -1,4 +1,4 @@
-#include "studyfile/progress_window.h"
+#include "app/progress_window.h"
 
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+namespace app {
 
 namespace {
 
@@ -80,3 +82,5 @@ void ProgressWindow::Close()
     ui::CloseWindow(ProgressWindowNumber);
     parent_ = -1;
 }
+
+}  // namespace app

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+namespace app {
+
 // Fixed numbers of the window and its controls.
 inline constexpr int ProgressWindowNumber = 24;
 inline constexpr int WorkProgressBar = 290;
@@ -57,3 +59,5 @@ private:
     bool open_ = false;
     int parent_ = -1;
 };
+
+}  // namespace app

@@ -1,6 +1,6 @@
 // The progress window: the estimated-time text, and the window over its
 // disabled parent through a task's life.
-#include "studyfile/progress_window.h"
+#include "app/progress_window.h"
 
 #include "ui/controls.h"
 #include "ui/language.h"
@@ -13,6 +13,8 @@
 #include <string>
 
 namespace {
+
+using namespace app;
 
 struct TimeCase {
     const char* name;

@@ -1,0 +1,174 @@
+// Loading and saving as the windows do it: the progress window over a
+// disabled parent that LoadStudy and SaveStudy show only when asked, and a
+// study held as a value saved with its own pictures.
+#include "studyfile/study_file_fixture.h"
+
+#include "app/progress_window.h"
+#include "app/study_io.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/test_seams.h"
+#include "ui/windows.h"
+
+#include <QTimer>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace study_file_test;
+
+namespace H = StudyHeader;
+
+class FileProgressWindow : public StudyFileTest {
+protected:
+    void SetUp() override
+    {
+        StudyFileTest::SetUp();
+        ui::ResetForTest();
+        ui::gLanguage = 0;
+        ui::OpenWindow(0, 0, 0, 400, 300, "Main", ui::WindowTitleBar | ui::WindowCloseBox);
+        StudyTable.Create(2, MultipleChoiceColumns);
+        StoreSampleHead(StudyTable, StudyType::MultipleChoice, 0);
+    }
+    void TearDown() override
+    {
+        ui::ResetForTest();
+        StudyFileTest::TearDown();
+    }
+};
+
+TEST_F(FileProgressWindow, ShownOnlyWhenAskedAndTheParentIsEnabledAgain)
+{
+    ASSERT_TRUE(app::SaveStudy("P", 0, 1, 0));
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+    ASSERT_TRUE(app::LoadStudy(DataPath("P.qzm"), 1, 0));
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+
+    // Without progress the parent's state is left alone, even a disabled one.
+    ui::DisableWindow(0);
+    ASSERT_TRUE(app::SaveStudy("P", 0, 0, 0));
+    ASSERT_TRUE(app::LoadStudy(DataPath("P.qzm"), 2, 0));
+    EXPECT_FALSE(ui::WindowEnabled(0));
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+}
+
+TEST_F(FileProgressWindow, ARefusedFileOrTableStillEnablesTheParent)
+{
+    EXPECT_FALSE(app::LoadStudy(dir_.Write("bad.qzm", {250, 0}), 1, 0));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+    StudyTable.ResizeRows(3);
+    StudyTable.SetText(H::row, H::questionCount, "1");
+    StudyTable.SetText(2, QuestionRow::choiceCount, "40");
+    EXPECT_FALSE(app::SaveStudy("P", 0, 1, 0));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+}
+
+TEST_F(FileProgressWindow, AStepWithoutAWindowDoesNothing)
+{
+    app::UpdateFileProgress(1, 2);
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+}
+
+// The progress window as it stands each time the toolkit runs while a file is
+// read or written (the window lets it run after each step).
+struct Sighting {
+    std::string title;
+    bool parentEnabled = true;
+    int done = 0;
+    int total = 0;
+};
+
+class WindowWatch {
+public:
+    explicit WindowWatch(int parent)
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this, parent] {
+            if (!ui::WindowExists(app::ProgressWindowNumber)) return;
+            seen.push_back({ui::GetWindowTitle(app::ProgressWindowNumber), ui::WindowEnabled(parent),
+                            ui::GetState(app::WorkProgressBar),
+                            ui::GetAttribute(app::WorkProgressBar, ui::Attribute::Maximum)});
+        });
+        timer_.start();
+    }
+    std::vector<Sighting> seen;
+
+private:
+    QTimer timer_;
+};
+
+// Cards 1 .. count, the first with a picture.
+void FillCards(TextTable& table, int count)
+{
+    table.Create(3, ColumnsForItems(count));
+    StoreSampleHead(table, StudyType::Cards, count);
+    for (int k = 1; k <= count; ++k) {
+        table.SetText(2, FieldIndex(k, ItemRow::firstText), "front " + std::to_string(k));
+        table.SetText(2, FieldIndex(k, ItemRow::hasImage), "0");
+    }
+}
+
+TEST_F(FileProgressWindow, LoadingALargeStudyShowsTheBarRisingToTheEndThenCloses)
+{
+    constexpr int kCards = 400;
+    FillCards(StudyTable, kCards);
+    ASSERT_TRUE(SaveOpenStudy("Large", 0));
+    StudyTable.Clear();
+
+    std::vector<Sighting> seen;
+    {
+        WindowWatch watch(0);
+        ASSERT_TRUE(app::LoadStudy(DataPath("Large.qzm"), 1, 0));
+        seen = std::move(watch.seen);
+    }
+    ASSERT_FALSE(seen.empty());
+    int last = 0;
+    for (const Sighting& s : seen) {
+        EXPECT_EQ(s.title, "Loading");
+        EXPECT_FALSE(s.parentEnabled);
+        EXPECT_GE(s.done, last);
+        last = s.done;
+    }
+    EXPECT_EQ(seen.back().done, kCards);
+    EXPECT_EQ(seen.back().total, kCards);
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+    EXPECT_TRUE(ui::WindowEnabled(0));
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(kCards, ItemRow::firstText)), "front 400");
+}
+
+TEST_F(FileProgressWindow, AValueIsSavedWithItsOwnPicturesOverTheGivenParent)
+{
+    ui::OpenWindow(16, 0, 0, 200, 100, "Convert", ui::WindowCentered, 0);
+    Study study;
+    FillCards(study.table, 2);
+    study.table.SetText(2, FieldIndex(2, ItemRow::hasImage), "1");
+    study.table.SetText(2, FieldIndex(2, ItemRow::imageSlot), "2");
+    MakePicture(study.pictures.Place(2, {2, 2}), 3, 2, 5);
+    const auto pixels = Pixels(study.pictures.ImageOf(2));
+    // The open study holds another picture under the same slot.
+    MakePicture(QuestionImageBase + 2, 1, 1, 9);
+
+    std::vector<Sighting> seen;
+    {
+        WindowWatch watch(16);
+        ASSERT_TRUE(app::SaveStudy(study, "Value", 0, 1, 16));
+        seen = std::move(watch.seen);
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().title, "Saving - Value");
+    EXPECT_FALSE(seen.front().parentEnabled);
+    EXPECT_TRUE(ui::WindowEnabled(16));
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+
+    StudyReadResult read = ReadStudy(DataPath("Value.qzm"));
+    ASSERT_TRUE(read.study.has_value());
+    EXPECT_EQ(TableDifferences(read.study->table, study.table), "");
+    EXPECT_EQ(Pixels(read.study->pictures.ImageOf(2)), pixels);
+}
+
+}  // namespace
