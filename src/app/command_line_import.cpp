@@ -1,6 +1,7 @@
 #include "app/command_line_import.h"
 
 #include "app/library_import.h"
+#include "app/observations.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
@@ -70,9 +71,9 @@ ImportResult ImportCommandLineFile(const std::string& path, const std::string& d
 {
     const ImportResult result = ImportStudyFile(path, dataFolder);
     if (result.outcome == ImportOutcome::WrongExtension)
-        ui::AskMessage("OBS!", ui::TextIn(0, WrongFormatTextIndex), ui::MessageButtons::Ok);
+        ui::AskMessage(WarningTitle, ui::TextIn(0, WrongFormatTextIndex), ui::MessageButtons::Ok);
     else if (result.outcome == ImportOutcome::NotAStudy)
-        ui::AskMessage("OBS!", ui::TextIn(0, NotCreatedByUsTextIndex), ui::MessageButtons::Ok);
+        ui::AskMessage(WarningTitle, ui::TextIn(0, NotCreatedByUsTextIndex), ui::MessageButtons::Ok);
     return result;
 }
 

@@ -30,7 +30,6 @@ inline constexpr int Importing = 139;
 inline constexpr int CopyWord = 141;            // " Copy "
 inline constexpr int TheFile = 142;             // "  - The file '"
 inline constexpr int NotAStudyFile = 143;       // "' is not a Quizmora file"
-inline constexpr int Observations = 144;        // "The following observations has occured:"
 inline constexpr int DeleteSeveral = 167;
 inline constexpr int DeleteOne = 168;
 inline constexpr int Deleting = 169;
@@ -40,8 +39,6 @@ inline constexpr int Copying = 207;
 inline constexpr int NotAQzmFile = 231;         // "' is not a .qzm file"
 }  // namespace Txt
 
-constexpr const char* WarningTitle = "OBS!";
-
 std::string StudyPath(const std::string& studyName)
 {
     return std::string(StudyFolder) + studyName + ".qzm";
@@ -50,12 +47,6 @@ std::string StudyPath(const std::string& studyName)
 bool RowSelected(int row)
 {
     return (ui::GetItemState(StudyList, row) & ui::ItemSelected) != 0;
-}
-
-void ShowObservations(const std::string& observations)
-{
-    if (observations.empty()) return;
-    ui::AskMessage(WarningTitle, ObservationsMessage(observations), ui::MessageButtons::Ok);
 }
 
 std::vector<std::string> SplitLines(const std::string& text)
@@ -73,11 +64,6 @@ std::vector<std::string> SplitLines(const std::string& text)
     return lines;
 }
 
-bool LeftClick()
-{
-    return ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail;
-}
-
 }  // namespace
 
 std::string FileObservation(const std::string& fileName, const std::string& reason)
@@ -89,11 +75,6 @@ std::string StudyNotCopiedObservation(const std::string& studyName)
 {
     return "\n" + ui::LibraryTextOf(ui::LibraryText::StudyNotCopiedStart) + studyName +
            ui::LibraryTextOf(ui::LibraryText::StudyNotCopiedEnd);
-}
-
-std::string ObservationsMessage(const std::string& observations)
-{
-    return ui::Text(Txt::Observations) + "\n" + observations;
 }
 
 std::string ImportStudyIntoLibrary(const std::string& path, bool dropped)
@@ -214,18 +195,18 @@ void RefreshOnly()
 
 void UseImportToolButton()
 {
-    if (LeftClick()) ImportStudies();
+    if (IsLeftClick()) ImportStudies();
 }
 
 void UseRefreshToolButton()
 {
-    if (LeftClick()) RefreshWithSearchCleared();
+    if (IsLeftClick()) RefreshWithSearchCleared();
 }
 
 void UseCopyToolButton()
 {
     // Ctrl+C on the main window sends this button's number as a shortcut, and copies too.
-    if (LeftClick() || ui::CurrentEvent().code == ui::MenuEvent) CopySelectedStudies();
+    if (IsLeftClick() || ui::CurrentEvent().code == ui::MenuEvent) CopySelectedStudies();
 }
 
 void RegisterLibraryCommandHandlers()
