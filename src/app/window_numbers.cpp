@@ -12,7 +12,9 @@ namespace {
 constexpr NumberRange EntryPanes{22, 137};
 constexpr NumberRange EditorMenuEntries{385, 390};
 
-constexpr NumberRange MainRanges[] = {{0, 12}, {373, 397}};
+// The controls, then the popup menu entries and the menu bar with its entries
+// (the editors' menu, 385 to 390, lies between them).
+constexpr NumberRange MainRanges[] = {{0, 12}, {373, 384}, {391, 397}};
 constexpr NumberRange DescriptionEditRanges[] = {{13, 15}};
 constexpr NumberRange NewStudyRanges[] = {{16, 21}};
 constexpr NumberRange TermDefinitionRanges[] = {{22, 32}, EditorMenuEntries};
