@@ -2,6 +2,7 @@
 #include "app/layout_spec.h"
 #include "window_layer.h"
 #include "ui/controls.h"
+#include "ui/events.h"
 #include "ui/windows.h"
 
 #include <benchmark/benchmark.h>
@@ -48,6 +49,9 @@ void BM_BuildWindowOf500ControlsFromSpecs(benchmark::State& state)
         benchmark::DoNotOptimize(app::BuildWindow(spec));
         state.PauseTiming();
         ui::CloseWindow(BenchWindow);
+        // Lets the toolkit finish freeing the widgets outside the timing.
+        while (ui::WaitEvent(0) != ui::NoEvent) {
+        }
         state.ResumeTiming();
     }
 }

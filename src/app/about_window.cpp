@@ -22,13 +22,8 @@ inline constexpr int Website = 396;  // "Website: " and the web address
 
 WindowSpec AboutWindowLayout()
 {
-    WindowSpec spec;
-    spec.window = AboutWindow;
-    spec.width = 447;
-    spec.height = 353;
-    spec.caption = LangText(Txt::Caption);
-    spec.flags = ui::WindowTitleBar | ui::WindowCentered;
-    spec.owner = ui::WindowExists(MainWindow) ? MainWindow : -1;
+    WindowSpec spec = CentredDialog(AboutWindow, 447, 353, LangText(Txt::Caption),
+                                    ui::WindowExists(MainWindow) ? MainWindow : -1);
     spec.controls = {
         {.kind = SpecKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
         {.kind = SpecKind::Label, .rect = {20, 272, 407, 20}, .text = LangText(Txt::Website), .flags = ui::LabelRight},

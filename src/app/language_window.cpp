@@ -38,13 +38,8 @@ void StoreChosenLanguage(PreferencesFile& settings)
 
 WindowSpec LanguageWindowLayout()
 {
-    WindowSpec spec;
-    spec.window = LanguageWindow;
-    spec.width = 200;
-    spec.height = 70;
-    spec.caption = LangText(Txt::Caption);
-    spec.flags = ui::WindowTitleBar | ui::WindowCentered;
-    spec.owner = ui::WindowExists(MainWindow) ? MainWindow : -1;
+    WindowSpec spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::Caption),
+                                    ui::WindowExists(MainWindow) ? MainWindow : -1);
     spec.controls = {
         {.kind = SpecKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
         // The names of the languages are written in their own language.

@@ -46,11 +46,7 @@ int MakeControl(int window, const ControlSpec& c)
     case SpecKind::Panel: return ui::MakePanel(window, n, r.x, r.y, r.width, r.height);
     case SpecKind::Spin: return ui::MakeSpin(window, n, r.x, r.y, r.width, r.height, c.minimum, c.maximum);
     case SpecKind::Calendar: return ui::MakeCalendar(window, n, r.x, r.y, r.width, r.height, c.date);
-    case SpecKind::ColourSample: {
-        const int made = ui::MakeLabel(window, n, r.x, r.y, r.width, r.height, "", ui::LabelBorder);
-        ui::SetBackColor(made, c.colour);
-        return made;
-    }
+    case SpecKind::None: break;
     }
     return -1;
 }
@@ -62,7 +58,8 @@ void Finish(int control, const ControlSpec& c)
         for (const SpecText& item : c.items) ui::AddItem(control, -1, item.Resolve());
     }
     if (c.font != ui::DefaultFont) ui::SetControlFont(control, c.font);
-    if (c.colour >= 0 && c.kind != SpecKind::ColourSample) ui::SetFrontColor(control, c.colour);
+    if (c.colour >= 0) ui::SetFrontColor(control, c.colour);
+    if (c.backColour >= 0) ui::SetBackColor(control, c.backColour);
     if (c.state != NoState) ui::SetState(control, c.state);
     const std::string tip = c.toolTip.Resolve();
     if (!tip.empty()) ui::SetToolTip(control, tip);
@@ -72,6 +69,18 @@ void Finish(int control, const ControlSpec& c)
 }  // namespace
 
 std::string SpecText::Resolve() const { return index >= 0 ? ui::Text(index) : literal; }
+
+WindowSpec CentredDialog(int window, int width, int height, SpecText caption, int owner)
+{
+    WindowSpec spec;
+    spec.window = window;
+    spec.width = width;
+    spec.height = height;
+    spec.caption = std::move(caption);
+    spec.flags = ui::WindowTitleBar | ui::WindowCentered;
+    spec.owner = owner;
+    return spec;
+}
 
 std::vector<int> BuildControls(int window, std::span<const ControlSpec> controls)
 {

@@ -32,27 +32,10 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-enum class SpecKind {
-    Label,
-    Separator,
-    Frame,          // a group frame with a caption; make it before what lies on it
-    TextField,
-    Editor,
-    Button,
-    PictureButton,
-    Picture,
-    CheckBox,
-    Option,
-    Combo,
-    List,
-    Container,
-    ScrollArea,
-    ProgressBar,
-    Panel,          // tab panel; `items` are the captions of its tab pages
-    Spin,
-    Calendar,
-    ColourSample,   // a bordered label showing `colour` as its background
-};
+// The kind of control a spec makes. A colour sample is a bordered label
+// (ui::LabelBorder) with a background colour; a group frame is made before
+// what lies on it.
+using SpecKind = ui::ControlKind;
 
 struct ColumnSpec {
     SpecText title{};
@@ -78,7 +61,8 @@ struct ControlSpec {
     int innerHeight = 0;
     int step = 1;             // scroll area arrow step
     long long date = 0;       // calendar, seconds since 1970
-    int colour = -1;          // colour sample background; for others the text colour (-1: default)
+    int colour = -1;          // text colour, -1 for the default
+    int backColour = -1;      // background colour (a colour sample's colour), -1 for the default
     std::vector<ColumnSpec> columns{};  // list columns, the first one included
     std::vector<SpecText> items{};      // combo entries, tab captions
     int state = NoState;      // check box, option, combo, spin state after making
@@ -116,6 +100,10 @@ struct WindowSpec {
     int minimumHeight = 0;
     int focus = -1;           // the control that has the focus when the window opens
 };
+
+// The spec of a dialog opened centred with a title bar and no close box (the
+// centring flag alone), over `owner` (-1 for none); controls and keys are added to it.
+WindowSpec CentredDialog(int window, int width, int height, SpecText caption, int owner);
 
 // Makes the controls in `window`, in order, and returns the number each got
 // (also for ui::AnyNumber), -1 where the window does not exist.

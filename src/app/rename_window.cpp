@@ -52,13 +52,7 @@ void CloseRenameWindow()
 
 WindowSpec RenameWindowLayout()
 {
-    WindowSpec spec;
-    spec.window = RenameWindow;
-    spec.width = 160;
-    spec.height = 70;
-    spec.caption = LangText(Txt::Caption);
-    spec.flags = ui::WindowTitleBar | ui::WindowCentered;
-    spec.owner = MainWindow;
+    WindowSpec spec = CentredDialog(RenameWindow, 160, 70, LangText(Txt::Caption), MainWindow);
     spec.controls = {
         {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
         {.kind = SpecKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
