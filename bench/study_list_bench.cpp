@@ -8,15 +8,13 @@
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
 #include "studyfile/study_table.h"
-#include "ui/application.h"
 #include "ui/controls.h"
 #include "ui/filesystem.h"
 #include "ui/windows.h"
-#include "window_layer_bench.h"
+#include "window_layer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,7 +46,7 @@ std::vector<std::uint8_t> StudyFileBytes(int i)
 
 void BM_RefreshStudyList1000(benchmark::State& state)
 {
-    StartWindowLayerOnce();
+    StartOffscreenWindowLayer();
     char pattern[] = "/tmp/quizmora-bench-list-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         state.SkipWithError("no temporary folder");

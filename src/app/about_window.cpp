@@ -2,8 +2,8 @@
 
 #include "app/builtin_pictures.h"
 #include "app/main_window.h"
+#include "app/modal_window.h"
 #include "ui/controls.h"
-#include "ui/events.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
@@ -19,41 +19,31 @@ inline constexpr int Caption = ui::TextAbout;
 inline constexpr int Website = 396;  // "Website: " and the web address
 }  // namespace Txt
 
-class AboutWindowGuard {
-public:
-    AboutWindowGuard() = default;
-    ~AboutWindowGuard()
-    {
-        ui::EnableWindow(MainWindow);
-        ui::CloseWindow(AboutWindow);
-    }
-    AboutWindowGuard(const AboutWindowGuard&) = delete;
-    AboutWindowGuard& operator=(const AboutWindowGuard&) = delete;
-};
-
 }  // namespace
+
+WindowSpec AboutWindowLayout()
+{
+    WindowSpec spec = CentredDialog(AboutWindow, 447, 353, LangText(Txt::Caption),
+                                    ui::WindowExists(MainWindow) ? MainWindow : -1);
+    spec.controls = {
+        {.kind = SpecKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
+        {.kind = SpecKind::Label, .rect = {20, 272, 407, 20}, .text = LangText(Txt::Website), .flags = ui::LabelRight},
+        {.kind = SpecKind::Label, .rect = {20, 302, 407, 15}, .text = Lit(ui::AboutNotice), .flags = ui::LabelCenter},
+        {.kind = SpecKind::Separator, .rect = {1, 322, 447, 1}},
+        {.kind = SpecKind::Button, .number = AboutCloseButton, .rect = {392, 328, 50, 20}, .text = LangText(Txt::Close),
+         .flags = ui::ButtonDefault},
+    };
+    spec.shortcuts = {{ui::KeyEscape, AboutCloseButton}};
+    return spec;
+}
 
 void OpenAboutWindow()
 {
-    const int w = AboutWindow;
-    ui::OpenWindow(w, 0, 0, 447, 353, ui::Text(Txt::Caption), ui::WindowTitleBar | ui::WindowCentered,
-                   ui::WindowExists(MainWindow) ? MainWindow : -1);
-    ui::DisableWindow(MainWindow);
-    AboutWindowGuard guard;
-    ui::MakePicture(w, ui::AnyNumber, 20, 20, 407, 232, AboutImage);
-    ui::MakeLabel(w, ui::AnyNumber, 20, 272, 407, 20, ui::Text(Txt::Website), ui::LabelRight);
-    ui::MakeLabel(w, ui::AnyNumber, 20, 302, 407, 15, ui::AboutNotice, ui::LabelCenter);
-    ui::MakeSeparator(w, ui::AnyNumber, 1, 322, 447, 1);
-    ui::MakeButton(w, AboutCloseButton, 392, 328, 50, 20, ui::Text(Txt::Close), ui::ButtonDefault);
-    ui::AddShortcut(w, ui::KeyEscape, AboutCloseButton);
-
-    for (;;) {
-        const int code = ui::WaitEvent();
-        if ((code == ui::ControlEvent || code == ui::MenuEvent) && ui::EventWindow() == w &&
-            ui::EventNumber() == AboutCloseButton) {
-            break;
-        }
-    }
+    const WindowSpec spec = AboutWindowLayout();
+    ModalLoop loop(AboutWindow, spec.owner, OwnerMode::Disable);
+    BuildWindow(spec);
+    loop.Table().OnControl(AboutWindow, AboutCloseButton, [&loop] { loop.End(); });
+    loop.Run();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/command_line_import.h"
 
 #include "app/library_import.h"
+#include "app/observations.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"

@@ -3,7 +3,9 @@
 #include "app/convert_rename_texts.h"
 #include "app/dispatch.h"
 #include "app/library_commands.h"
+#include "app/list_rows.h"
 #include "app/main_window.h"
+#include "app/observations.h"
 #include "app/rename_window.h"
 #include "app/progress_window.h"
 #include "app/study_access_window.h"
@@ -43,8 +45,6 @@ inline constexpr int PointsReminder = 287;
 inline constexpr int InvalidNameTitle = 289;  // "Invalid name"
 inline constexpr int InvalidName = 290;       // "The given name is invalid. A study name cannot contain:"
 }  // namespace Txt
-
-constexpr const char* WarningTitle = ui::ObsTitle;
 
 constexpr int Width = 173;
 constexpr int OneStudyHeight = 130;
@@ -120,7 +120,7 @@ std::optional<std::string> AcceptedNewName()
     }
     // Studies hidden by a search count too: saving must never replace one.
     if (StudyNameTaken(name)) {
-        ui::AskMessage(WarningTitle, ui::Text(Txt::AlreadyExists) + name + "'!", ui::MessageButtons::Ok);
+        ui::AskMessage(ui::ObsTitle, ui::Text(Txt::AlreadyExists) + name + "'!", ui::MessageButtons::Ok);
         ui::SetFocus(ConvertNameField);
         return std::nullopt;
     }
@@ -155,17 +155,15 @@ void OpenConvertWindow()
 
     std::vector<std::string> selected;
     std::string typeName;
-    const int rows = ui::CountItems(StudyList);
-    for (int row = 0; row < rows; ++row) {
-        if ((ui::GetItemState(StudyList, row) & ui::ItemSelected) == 0) continue;
-        const std::string type = ui::GetItemText(StudyList, row, 1);
+    for (const StudyRow& row : StudyListRows(StudyList)) {
+        if (!row.selected) continue;
         if (selected.empty()) {
-            typeName = type;
-        } else if (type != typeName) {
+            typeName = row.typeName;
+        } else if (row.typeName != typeName) {
             ui::AskMessage(ui::Text(Txt::DifferentTypes), ui::Text(Txt::SameTypeNeeded), ui::MessageButtons::Ok);
             return;
         }
-        selected.push_back(ui::GetItemText(StudyList, row, 0));
+        selected.push_back(row.name);
     }
     const std::optional<StudyType> source = StudyTypeFromName(typeName);
     if (selected.empty() || !source) return;
@@ -234,7 +232,7 @@ void ConvertStudies()
     }
     progress.Close();
 
-    if (!observations.empty()) ui::AskMessage(WarningTitle, ObservationsMessage(observations), ui::MessageButtons::Ok);
+    ShowObservations(observations);
     ResetSearch();
     if (notSaved.empty()) {
         EndConvertWindow();
@@ -254,9 +252,9 @@ void RegisterConvertAndRenameHandlers()
 {
     RegisterControlHandler(ConvertToolButton, UseConvertToolButton);
     RegisterMenuHandler(MenuConvert, OpenConvertWindow);
-    RegisterControlHandler(KeepOldStudyCheckBox, UseKeepOldStudyCheckBox);
-    RegisterControlHandler(ConvertButton, ConvertStudies);
-    RegisterControlHandler(ConvertCloseButton, CloseConvertWindow);
+    MainLoopTable().OnControl(ConvertWindow, KeepOldStudyCheckBox, UseKeepOldStudyCheckBox);
+    MainLoopTable().OnControl(ConvertWindow, ConvertButton, ConvertStudies);
+    MainLoopTable().OnControl(ConvertWindow, ConvertCloseButton, CloseConvertWindow);
     RegisterRenameWindowHandlers();
 }
 

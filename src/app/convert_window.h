@@ -3,6 +3,8 @@
 // beside the old one.
 #pragma once
 
+#include "app/window_numbers.h"
+
 #include "studyfile/study_table.h"
 
 #include <string>
@@ -10,7 +12,6 @@
 
 namespace app {
 
-inline constexpr int ConvertWindow = 16;
 inline constexpr int ConvertSelectedField = 176;
 inline constexpr int ConvertTargetCombo = 177;
 inline constexpr int KeepOldStudyCheckBox = 178;

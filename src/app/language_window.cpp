@@ -1,9 +1,10 @@
 #include "app/language_window.h"
 
 #include "app/main_window.h"
+#include "app/modal_window.h"
 #include "app/preferences_file.h"
+#include "app/observations.h"
 #include "ui/controls.h"
-#include "ui/events.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/library_texts.h"
@@ -24,19 +25,6 @@ inline constexpr int RestartTitle = 394;  // "Restart program"
 inline constexpr int RestartText = 395;
 }  // namespace Txt
 
-// The main window comes back and the language window goes on every way out.
-class LanguageWindowGuard {
-public:
-    LanguageWindowGuard() = default;
-    ~LanguageWindowGuard()
-    {
-        ui::EnableWindow(MainWindow);
-        ui::CloseWindow(LanguageWindow);
-    }
-    LanguageWindowGuard(const LanguageWindowGuard&) = delete;
-    LanguageWindowGuard& operator=(const LanguageWindowGuard&) = delete;
-};
-
 void StoreChosenLanguage(PreferencesFile& settings)
 {
     settings.WriteInteger(LanguageKey, ui::GetState(LanguageCombo));
@@ -49,18 +37,30 @@ void StoreChosenLanguage(PreferencesFile& settings)
 
 }  // namespace
 
+WindowSpec LanguageWindowLayout()
+{
+    WindowSpec spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::Caption),
+                                    ui::WindowExists(MainWindow) ? MainWindow : -1);
+    spec.controls = {
+        {.kind = SpecKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
+        // The names of the languages are written in their own language.
+        {.kind = SpecKind::Combo, .number = LanguageCombo, .rect = {5, 20, 190, 20},
+         .items = {Lit("English"), Lit("Dansk")}},
+        {.kind = SpecKind::Button, .number = LanguageCloseButton, .rect = {5, 45, 50, 20},
+         .text = LangText(Txt::Close)},
+        {.kind = SpecKind::Button, .number = LanguageChangeButton, .rect = {125, 45, 70, 20},
+         .text = LangText(Txt::Change), .flags = ui::ButtonDefault},
+    };
+    spec.shortcuts = {{ui::KeyEscape, LanguageCloseButton}, {ui::KeyReturn, LanguageChangeButton}};
+    spec.focus = LanguageCombo;
+    return spec;
+}
+
 void OpenLanguageWindow()
 {
-    const int w = LanguageWindow;
-    ui::OpenWindow(w, 0, 0, 200, 70, ui::Text(Txt::Caption), ui::WindowTitleBar | ui::WindowCentered,
-                   ui::WindowExists(MainWindow) ? MainWindow : -1);
-    ui::DisableWindow(MainWindow);
-    LanguageWindowGuard guard;
-    ui::MakeLabel(w, ui::AnyNumber, 5, 5, 190, 15, ui::Text(Txt::LanguageLabel));
-    ui::MakeCombo(w, LanguageCombo, 5, 20, 190, 20);
-    // The names of the languages are written in their own language.
-    ui::AddItem(LanguageCombo, -1, "English");
-    ui::AddItem(LanguageCombo, -1, "Dansk");
+    const WindowSpec spec = LanguageWindowLayout();
+    ModalLoop loop(LanguageWindow, spec.owner, OwnerMode::Disable);
+    BuildWindow(spec);
 
     PreferencesFile settings;
     settings.Open(SettingsFileName);
@@ -68,22 +68,12 @@ void OpenLanguageWindow()
     const int stored = settings.ReadInteger(LanguageKey, DefaultLanguage);
     ui::SetState(LanguageCombo, stored == 0 || stored == 1 ? stored : -1);
 
-    ui::MakeButton(w, LanguageCloseButton, 5, 45, 50, 20, ui::Text(Txt::Close));
-    ui::MakeButton(w, LanguageChangeButton, 125, 45, 70, 20, ui::Text(Txt::Change), ui::ButtonDefault);
-    ui::AddShortcut(w, ui::KeyEscape, LanguageCloseButton);
-    ui::AddShortcut(w, ui::KeyReturn, LanguageChangeButton);
-    ui::SetFocus(LanguageCombo);
-
-    for (;;) {
-        const int code = ui::WaitEvent();
-        if (code != ui::ControlEvent && code != ui::MenuEvent) continue;
-        if (ui::EventWindow() != w) continue;
-        if (ui::EventNumber() == LanguageCloseButton) break;
-        if (ui::EventNumber() == LanguageChangeButton) {
-            StoreChosenLanguage(settings);
-            break;
-        }
-    }
+    loop.Table().OnControl(LanguageWindow, LanguageCloseButton, [&loop] { loop.End(); });
+    loop.Table().OnControl(LanguageWindow, LanguageChangeButton, [&loop, &settings] {
+        StoreChosenLanguage(settings);
+        loop.End();
+    });
+    loop.Run();
     // Nothing was written unless Change was chosen, so closing writes nothing then.
     settings.Close();
 }

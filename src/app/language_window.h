@@ -1,9 +1,11 @@
 // The language window (window 32): stores the language for the next start.
 #pragma once
 
+#include "app/layout_spec.h"
+#include "app/window_numbers.h"
+
 namespace app {
 
-inline constexpr int LanguageWindow = 32;
 inline constexpr int LanguageCombo = 365;
 inline constexpr int LanguageCloseButton = 366;   // also Escape
 inline constexpr int LanguageChangeButton = 367;  // also Return
@@ -14,5 +16,8 @@ inline constexpr int LanguageChangeButton = 367;  // also Return
 // when missing) and asks for a restart; when the file cannot be written it
 // says so instead. Close writes nothing. The running program keeps its language.
 void OpenLanguageWindow();
+
+// The window as data: the label, the combo of languages, Close and Change.
+WindowSpec LanguageWindowLayout();
 
 }  // namespace app

@@ -31,7 +31,6 @@ inline constexpr int Importing = 139;
 inline constexpr int CopyWord = ui::TextCopyWord;
 inline constexpr int TheFile = 142;             // "  - The file '"
 inline constexpr int NotAStudyFile = 143;       // "' is not a Quizmora file"
-inline constexpr int Observations = ui::TextObservations;
 inline constexpr int DeleteSeveral = 167;
 inline constexpr int DeleteOne = 168;
 inline constexpr int Deleting = 169;
@@ -41,8 +40,6 @@ inline constexpr int Copying = 207;
 inline constexpr int NotAQzmFile = 231;         // "' is not a .qzm file"
 }  // namespace Txt
 
-constexpr const char* WarningTitle = ui::ObsTitle;
-
 std::string StudyPath(const std::string& studyName)
 {
     return std::string(StudyFolder) + studyName + ".qzm";
@@ -51,12 +48,6 @@ std::string StudyPath(const std::string& studyName)
 bool RowSelected(int row)
 {
     return (ui::GetItemState(StudyList, row) & ui::ItemSelected) != 0;
-}
-
-void ShowObservations(const std::string& observations)
-{
-    if (observations.empty()) return;
-    ui::AskMessage(WarningTitle, ObservationsMessage(observations), ui::MessageButtons::Ok);
 }
 
 std::vector<std::string> SplitLines(const std::string& text)
@@ -85,11 +76,6 @@ std::string StudyNotCopiedObservation(const std::string& studyName)
 {
     return "\n" + ui::LibraryTextOf(ui::LibraryText::StudyNotCopiedStart) + studyName +
            ui::LibraryTextOf(ui::LibraryText::StudyNotCopiedEnd);
-}
-
-std::string ObservationsMessage(const std::string& observations)
-{
-    return ui::Text(Txt::Observations) + "\n" + observations;
 }
 
 std::string ImportStudyIntoLibrary(const std::string& path, bool dropped)
@@ -180,7 +166,7 @@ void DeleteSelectedStudies()
         if (RowSelected(r)) ++selected;
     }
     const int question = selected >= 2 ? Txt::DeleteSeveral : Txt::DeleteOne;
-    if (ui::AskMessage(WarningTitle, ui::Text(question), ui::MessageButtons::YesNoCancel) != ui::MessageYes) return;
+    if (ui::AskMessage(ui::ObsTitle, ui::Text(question), ui::MessageButtons::YesNoCancel) != ui::MessageYes) return;
 
     ProgressWindow progress;
     progress.Open(ui::Text(Txt::Deleting), MainWindow);

@@ -2,6 +2,8 @@
 // They work on whole study files in "Data" and never open a study.
 #pragma once
 
+#include "app/observations.h"
+
 #include <string>
 
 namespace app {
@@ -16,10 +18,6 @@ void RegisterLibraryCommandHandlers();
 // beginning with a line feed: "\n  - The file '<name>" + the reason text.
 std::string FileObservation(const std::string& fileName, const std::string& reason);
 std::string StudyNotCopiedObservation(const std::string& studyName);
-// The message of the observations box: "The following observations has
-// occured:", a line feed, then the observations (each beginning with its own
-// line feed).
-std::string ObservationsMessage(const std::string& observations);
 
 // Brings one file into "Data" and returns its observation ("" when imported).
 // A chosen file (dropped false) is tested by its first byte only; a dropped

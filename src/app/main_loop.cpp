@@ -26,11 +26,22 @@ bool RunMainLoopPass(int waitMs)
     // Copied now: the handlers below may run loops of their own that take new events.
     const ui::Event event = ui::CurrentEvent();
 
-    if (gEvent == ui::WindowCloseEvent && gCloseBoxHandler != nullptr) gCloseBoxHandler();
+    // A window's own close handler, else the editors' shared one.
+    if (gEvent == ui::WindowCloseEvent) {
+        if (!MainLoopTable().Dispatch(event) && gCloseBoxHandler != nullptr) gCloseBoxHandler();
+    }
 
     DelayedSearch();
 
-    if (gEvent == ui::WindowResizeEvent) LayoutMainWindow();
+    // The main window is laid out by the loop itself; a dialog it serves
+    // brings its own resize handler.
+    if (gEvent == ui::WindowResizeEvent) {
+        if (event.window == MainWindow) {
+            LayoutMainWindow();
+        } else {
+            MainLoopTable().Dispatch(event);
+        }
+    }
 
     if (gEvent == ui::ControlDropEvent && event.dropKind == ui::DropFilesKind) ImportDroppedFiles(event.dropPaths);
 
@@ -41,7 +52,7 @@ bool RunMainLoopPass(int waitMs)
         SortStudyListByHeader(event.detail);
     }
 
-    if (gEvent == ui::ControlEvent || gEvent == ui::MenuEvent) DispatchNumber(event.number);
+    if (gEvent == ui::ControlEvent || gEvent == ui::MenuEvent) MainLoopTable().Dispatch(event);
 
     return !(event.code == ui::WindowCloseEvent && event.window == MainWindow);
 }

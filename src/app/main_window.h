@@ -5,11 +5,12 @@
 // a shortcut sends the number of the control or menu entry it stands for.
 #pragma once
 
+#include "app/window_numbers.h"
+
 #include <cstdint>
 
 namespace app {
 
-inline constexpr int MainWindow = 0;
 
 // --- Controls.
 inline constexpr int StudyTotalLabel = 0;

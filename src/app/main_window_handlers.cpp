@@ -1,6 +1,7 @@
 #include "app/main_window_handlers.h"
 
 #include "app/dispatch.h"
+#include "app/list_rows.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "app/study_search.h"
@@ -16,32 +17,17 @@ namespace app {
 
 namespace {
 
-// 0, 1 or 2 (for two or more): the selected rows counted from the top.
-int SelectedRowsUpToTwo()
-{
-    if (ui::GetState(StudyList) < 0) return 0;
-    int count = 0;
-    const int rows = ui::CountItems(StudyList);
-    for (int row = 0; row < rows && count < 2; ++row) {
-        if (ui::GetItemState(StudyList, row) & ui::ItemSelected) ++count;
-    }
-    return count;
-}
-
 void ShowStudyListPopup()
 {
     static constexpr int byCount[] = {NoSelectionPopupMenu, StudyPopupMenu, StudiesPopupMenu};
-    ui::ShowPopupMenu(byCount[SelectedRowsUpToTwo()], MainWindow);
+    const size_t selected = SelectedRows(StudyList).size();
+    ui::ShowPopupMenu(byCount[selected < 2 ? selected : 2], MainWindow);
 }
 
 void DragSelectedStudiesOut()
 {
     std::string paths;
-    const int rows = ui::CountItems(StudyList);
-    for (int row = 0; row < rows; ++row) {
-        if (!(ui::GetItemState(StudyList, row) & ui::ItemSelected)) continue;
-        paths += ui::ProgramFolder() + StudyFolder + ui::GetItemText(StudyList, row, 0) + ".qzm\n";
-    }
+    for (const std::string& name : SelectedStudyNames()) paths += ui::ProgramFolder() + StudyFolder + name + ".qzm\n";
     if (!paths.empty()) ui::DragFiles(paths);
 }
 

@@ -1,15 +1,11 @@
 // Where the main window's movable controls go for a given size. Pure.
 #pragma once
 
+#include "app/layout_spec.h"
+
 namespace app {
 
-struct ControlPlace {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const ControlPlace&, const ControlPlace&) = default;
-};
+using ControlPlace = Rect;
 
 struct MainWindowLayout {
     ControlPlace studyList;

@@ -11,13 +11,14 @@
 // opening it again while it shows replaces the first one.
 #pragma once
 
+#include "app/window_numbers.h"
+
 #include <cstdint>
 #include <string>
 
 namespace app {
 
 // Fixed numbers of the window and its controls.
-inline constexpr int ProgressWindowNumber = 24;
 inline constexpr int WorkProgressBar = 290;
 inline constexpr int ProgressLabel = 291;
 

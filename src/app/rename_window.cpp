@@ -2,7 +2,9 @@
 
 #include "app/convert_rename_texts.h"
 #include "app/dispatch.h"
+#include "app/list_rows.h"
 #include "app/main_window.h"
+#include "app/observations.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
 #include "studyfile/study_file.h"
@@ -15,6 +17,7 @@
 #include "ui/windows.h"
 
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -30,14 +33,12 @@ inline constexpr int NameMissing = 238;    // "You have to name the study!"
 inline constexpr int AlreadyExists = ui::TextNameTaken;
 }  // namespace Txt
 
-constexpr const char* WarningTitle = ui::ObsTitle;
-
 // The study being renamed, as it was selected when the window opened.
 std::string gRenamedStudy;
 
 void Refuse(const std::string& text)
 {
-    ui::AskMessage(WarningTitle, text, ui::MessageButtons::Ok);
+    ui::AskMessage(ui::ObsTitle, text, ui::MessageButtons::Ok);
     ui::SetFocus(RenameField);
 }
 
@@ -50,29 +51,31 @@ void CloseRenameWindow()
 
 }  // namespace
 
+WindowSpec RenameWindowLayout()
+{
+    WindowSpec spec = CentredDialog(RenameWindow, 160, 70, LangText(Txt::Caption), MainWindow);
+    spec.controls = {
+        {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
+        {.kind = SpecKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
+        {.kind = SpecKind::Button, .number = RenameButton, .rect = {54, 45, 50, 20}, .text = LangText(Txt::Rename),
+         .flags = ui::ButtonDefault},
+        {.kind = SpecKind::Button, .number = RenameCancelButton, .rect = {105, 45, 50, 20},
+         .text = LangText(Txt::Cancel)},
+    };
+    spec.shortcuts = {{ui::KeyReturn, RenameButton}, {ui::KeyEscape, RenameCancelButton}};
+    spec.focus = RenameField;
+    return spec;
+}
+
 void OpenRenameWindow()
 {
     if (ui::WindowExists(RenameWindow)) return;
-    int selectedRow = -1;
-    int selected = 0;
-    const int rows = ui::CountItems(StudyList);
-    for (int row = 0; row < rows; ++row) {
-        if ((ui::GetItemState(StudyList, row) & ui::ItemSelected) == 0) continue;
-        if (++selected == 1) selectedRow = row;
-    }
-    if (selected != 1) return;
-    gRenamedStudy = ui::GetItemText(StudyList, selectedRow, 0);
+    const std::vector<std::string> selected = SelectedStudyNames();
+    if (selected.size() != 1) return;
+    gRenamedStudy = selected.front();
 
-    const int w = RenameWindow;
-    ui::OpenWindow(w, 0, 0, 160, 70, ui::Text(Txt::Caption), ui::WindowTitleBar | ui::WindowCentered, MainWindow);
+    BuildWindow(RenameWindowLayout());
     ui::DisableWindow(MainWindow);
-    ui::MakeLabel(w, ui::AnyNumber, 5, 5, 150, 15, ui::Text(Txt::EnterNewName));
-    ui::MakeTextField(w, RenameField, 5, 20, 150, 20, "");
-    ui::MakeButton(w, RenameButton, 54, 45, 50, 20, ui::Text(Txt::Rename), ui::ButtonDefault);
-    ui::MakeButton(w, RenameCancelButton, 105, 45, 50, 20, ui::Text(Txt::Cancel));
-    ui::AddShortcut(w, ui::KeyReturn, RenameButton);
-    ui::AddShortcut(w, ui::KeyEscape, RenameCancelButton);
-    ui::SetFocus(RenameField);
 }
 
 void RenameSelectedStudy()
@@ -104,8 +107,8 @@ void CancelRename()
 void RegisterRenameWindowHandlers()
 {
     RegisterMenuHandler(MenuRename, OpenRenameWindow);
-    RegisterControlHandler(RenameButton, RenameSelectedStudy);
-    RegisterControlHandler(RenameCancelButton, CancelRename);
+    MainLoopTable().OnControl(RenameWindow, RenameButton, RenameSelectedStudy);
+    MainLoopTable().OnControl(RenameWindow, RenameCancelButton, CancelRename);
 }
 
 }  // namespace app

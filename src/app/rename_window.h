@@ -2,9 +2,11 @@
 // renaming its study file in "Data".
 #pragma once
 
+#include "app/layout_spec.h"
+#include "app/window_numbers.h"
+
 namespace app {
 
-inline constexpr int RenameWindow = 17;
 inline constexpr int RenameField = 183;
 inline constexpr int RenameButton = 184;        // also Return on the window
 inline constexpr int RenameCancelButton = 185;  // also Escape on the window
@@ -15,6 +17,9 @@ void RegisterRenameWindowHandlers();
 // MenuRename (380): opens the window for the one selected study; nothing
 // unless exactly one row of the study list is selected.
 void OpenRenameWindow();
+
+// The window as data: the caption label, the name field, Rename and Cancel.
+WindowSpec RenameWindowLayout();
 
 // RenameButton (184): tests the typed name and renames the study file. A name
 // that is taken (by any study in "Data", letter case ignored), invalid or

@@ -2,12 +2,13 @@
 // study and the password window.
 #pragma once
 
+#include "app/window_numbers.h"
+
 #include <string>
 
 namespace app {
 
 // Fixed numbers of the password window and its controls.
-inline constexpr int PasswordPromptWindowNumber = 19;
 inline constexpr int PasswordField = 189;
 inline constexpr int PasswordEnterButton = 190;
 inline constexpr int PasswordCancelButton = 191;

@@ -1,0 +1,60 @@
+// Laying out a window of 500 controls from specs (target: under 5 ms).
+#include "app/layout_spec.h"
+#include "window_layer.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/windows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int BenchWindow = 90;
+
+// Rows of a label, a field, a check box, a combo and a button, as a long
+// settings page has them.
+std::vector<app::ControlSpec> FiveHundredControls()
+{
+    std::vector<app::ControlSpec> specs;
+    for (int row = 0; row < 100; ++row) {
+        const int y = row * 22;
+        const int base = 1000 + row * 5;
+        specs.push_back({.kind = app::SpecKind::Label, .number = base, .rect = {5, y, 80, 15},
+                         .text = app::Lit("Row " + std::to_string(row))});
+        specs.push_back({.kind = app::SpecKind::TextField, .number = base + 1, .rect = {90, y, 100, 20}});
+        specs.push_back({.kind = app::SpecKind::CheckBox, .number = base + 2, .rect = {195, y, 60, 15},
+                         .text = app::Lit("On"), .state = row % 2});
+        specs.push_back({.kind = app::SpecKind::Combo, .number = base + 3, .rect = {260, y, 80, 20},
+                         .items = {app::Lit("A"), app::Lit("B")}});
+        specs.push_back({.kind = app::SpecKind::Button, .number = base + 4, .rect = {345, y, 50, 20},
+                         .text = app::Lit("Go")});
+    }
+    return specs;
+}
+
+void BM_BuildWindowOf500ControlsFromSpecs(benchmark::State& state)
+{
+    StartOffscreenWindowLayer();
+    app::WindowSpec spec;
+    spec.window = BenchWindow;
+    spec.width = 400;
+    spec.height = 600;
+    spec.caption = app::Lit("Bench");
+    spec.flags = ui::WindowTitleBar | ui::WindowHidden;
+    spec.controls = FiveHundredControls();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(app::BuildWindow(spec));
+        state.PauseTiming();
+        ui::CloseWindow(BenchWindow);
+        // Lets the toolkit finish freeing the widgets outside the timing.
+        while (ui::WaitEvent(0) != ui::NoEvent) {
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildWindowOf500ControlsFromSpecs)->Unit(benchmark::kMillisecond);
+
+}  // namespace

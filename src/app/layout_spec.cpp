@@ -1,0 +1,161 @@
+#include "app/layout_spec.h"
+
+#include "ui/language.h"
+#include "ui/menus.h"
+#include "ui/windows.h"
+
+namespace app {
+
+namespace {
+
+int MakeControl(int window, const ControlSpec& c)
+{
+    const Rect& r = c.rect;
+    const int n = c.number;
+    switch (c.kind) {
+    case SpecKind::Label: return ui::MakeLabel(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
+    case SpecKind::Separator: return ui::MakeSeparator(window, n, r.x, r.y, r.width, r.height);
+    case SpecKind::Frame: return ui::MakeFrame(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
+    case SpecKind::TextField:
+        return ui::MakeTextField(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
+    case SpecKind::Editor: {
+        const int made = ui::MakeEditor(window, n, r.x, r.y, r.width, r.height, c.flags);
+        if (made >= 0 && (c.text.index >= 0 || !c.text.literal.empty())) ui::SetText(made, c.text.Resolve());
+        return made;
+    }
+    case SpecKind::Button: return ui::MakeButton(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
+    case SpecKind::PictureButton:
+        return ui::MakePictureButton(window, n, r.x, r.y, r.width, r.height, c.image, c.flags);
+    case SpecKind::Picture: return ui::MakePicture(window, n, r.x, r.y, r.width, r.height, c.image);
+    case SpecKind::CheckBox: return ui::MakeCheckBox(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
+    case SpecKind::Option: return ui::MakeOption(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
+    case SpecKind::Combo: return ui::MakeCombo(window, n, r.x, r.y, r.width, r.height);
+    case SpecKind::List: {
+        const ColumnSpec first = c.columns.empty() ? ColumnSpec{c.text, r.width} : c.columns.front();
+        const int made =
+            ui::MakeList(window, n, r.x, r.y, r.width, r.height, first.title.Resolve(), first.width, c.flags);
+        for (size_t i = 1; i < c.columns.size(); ++i)
+            ui::AddColumn(made, static_cast<int>(i), c.columns[i].title.Resolve(), c.columns[i].width);
+        return made;
+    }
+    case SpecKind::Container: return ui::MakeContainer(window, n, r.x, r.y, r.width, r.height, c.flags);
+    case SpecKind::ScrollArea:
+        return ui::MakeScrollArea(window, n, r.x, r.y, r.width, r.height, c.innerWidth, c.innerHeight, c.step);
+    case SpecKind::ProgressBar:
+        return ui::MakeProgressBar(window, n, r.x, r.y, r.width, r.height, c.minimum, c.maximum);
+    case SpecKind::Panel: return ui::MakePanel(window, n, r.x, r.y, r.width, r.height);
+    case SpecKind::Spin: return ui::MakeSpin(window, n, r.x, r.y, r.width, r.height, c.minimum, c.maximum);
+    case SpecKind::Calendar: return ui::MakeCalendar(window, n, r.x, r.y, r.width, r.height, c.date);
+    case SpecKind::None: break;
+    }
+    return -1;
+}
+
+void Finish(int control, const ControlSpec& c)
+{
+    if (control < 0) return;
+    if (c.kind == SpecKind::Combo || c.kind == SpecKind::Panel) {
+        for (const SpecText& item : c.items) ui::AddItem(control, -1, item.Resolve());
+    }
+    if (c.font != ui::DefaultFont) ui::SetControlFont(control, c.font);
+    if (c.colour >= 0) ui::SetFrontColor(control, c.colour);
+    if (c.backColour >= 0) ui::SetBackColor(control, c.backColour);
+    if (c.state != NoState) ui::SetState(control, c.state);
+    const std::string tip = c.toolTip.Resolve();
+    if (!tip.empty()) ui::SetToolTip(control, tip);
+    if (c.hidden) ui::HideControl(control);
+}
+
+}  // namespace
+
+std::string SpecText::Resolve() const { return index >= 0 ? ui::Text(index) : literal; }
+
+WindowSpec CentredDialog(int window, int width, int height, SpecText caption, int owner)
+{
+    WindowSpec spec;
+    spec.window = window;
+    spec.width = width;
+    spec.height = height;
+    spec.caption = std::move(caption);
+    spec.flags = ui::WindowTitleBar | ui::WindowCentered;
+    spec.owner = owner;
+    return spec;
+}
+
+std::vector<int> BuildControls(int window, std::span<const ControlSpec> controls)
+{
+    std::vector<int> made;
+    made.reserve(controls.size());
+    int openParent = -1;
+    int openTab = -1;
+    for (const ControlSpec& c : controls) {
+        // Controls of one container follow one another, so it is opened once for them.
+        if (c.parent != openParent || c.tab != openTab) {
+            if (openParent >= 0) ui::CloseContainer();
+            openParent = -1;
+            if (c.parent >= 0) {
+                ui::OpenContainer(c.parent, c.tab);
+                openParent = c.parent;
+                openTab = c.tab;
+            }
+        }
+        const int control = MakeControl(window, c);
+        Finish(control, c);
+        made.push_back(control);
+    }
+    if (openParent >= 0) ui::CloseContainer();
+    return made;
+}
+
+void BuildMenuBar(int window, int menu, std::span<const MenuItemSpec> items)
+{
+    ui::MakeMenuBar(menu, window);
+    for (const MenuItemSpec& item : items) {
+        switch (item.kind) {
+        case MenuItemSpec::Title: ui::AddMenuTitle(menu, item.text.Resolve()); break;
+        case MenuItemSpec::Separator: ui::AddMenuSeparator(menu); break;
+        case MenuItemSpec::Entry: {
+            std::string text = item.text.Resolve();
+            if (!item.keyLabel.empty()) text += "\t" + item.keyLabel;
+            ui::AddMenuEntry(menu, item.number, text);
+            if (item.key != 0) ui::AddShortcut(window, item.key, item.number);
+            break;
+        }
+        }
+    }
+}
+
+std::vector<int> BuildWindow(const WindowSpec& spec)
+{
+    ui::OpenWindow(spec.window, spec.x, spec.y, spec.width, spec.height, spec.caption.Resolve(), spec.flags,
+                   spec.owner);
+    if (spec.menu >= 0) BuildMenuBar(spec.window, spec.menu, spec.menuItems);
+    std::vector<int> made = BuildControls(spec.window, spec.controls);
+    for (const ShortcutSpec& s : spec.shortcuts) ui::AddShortcut(spec.window, s.key, s.number);
+    if (spec.minimumWidth > 0 || spec.minimumHeight > 0)
+        ui::SetWindowMinimumSize(spec.window, spec.minimumWidth, spec.minimumHeight);
+    if (spec.focus >= 0) ui::SetFocus(spec.focus);
+    return made;
+}
+
+std::vector<Placement> PlacesFor(const ResizeRule& rule, int width, int height)
+{
+    std::vector<Placement> places;
+    places.reserve(rule.places.size());
+    for (const PlaceRule& p : rule.places) {
+        places.push_back({p.number, {p.x.Of(width), p.y.Of(height), p.width.Of(width), p.height.Of(height)}});
+    }
+    if (rule.compute) {
+        for (const Placement& p : rule.compute(width, height)) places.push_back(p);
+    }
+    return places;
+}
+
+void ApplyResizeRule(int window, const ResizeRule& rule)
+{
+    if (!ui::WindowExists(window)) return;
+    for (const Placement& p : PlacesFor(rule, ui::WindowWidth(window), ui::WindowHeight(window)))
+        ui::ResizeControl(p.number, p.rect.x, p.rect.y, p.rect.width, p.rect.height);
+}
+
+}  // namespace app
