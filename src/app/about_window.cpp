@@ -39,6 +39,7 @@ void OpenAboutWindow()
                    ui::WindowExists(MainWindow) ? MainWindow : -1);
     ui::DisableWindow(MainWindow);
     AboutWindowGuard guard;
+    DecodeBuiltInPicture(AboutImage);  // left out at start-up
     ui::MakePicture(w, ui::AnyNumber, 20, 20, 407, 232, AboutImage);
     ui::MakeLabel(w, ui::AnyNumber, 20, 272, 407, 20, ui::Text(Txt::Website), ui::LabelRight);
     ui::MakeLabel(w, ui::AnyNumber, 20, 302, 407, 15, ui::AboutNotice, ui::LabelCenter);

@@ -155,6 +155,12 @@ void BuildPopupMenus()
 
 void BuildMainWindow(const MainWindowPreferences& prefs)
 {
+    BuildHiddenMainWindow(prefs);
+    ShowMainWindowFirstTime();
+}
+
+void BuildHiddenMainWindow(const MainWindowPreferences& prefs)
+{
     // Opened hidden at the stored size, which counts the menu bar; once the
     // bar is attached the area below it gets the rest, at least the minimum.
     ui::OpenWindow(MainWindow, 0, 0, prefs.width, prefs.height, ProductName, MainWindowFlags);
@@ -192,6 +198,10 @@ void BuildMainWindow(const MainWindowPreferences& prefs)
     ui::SetToolTip(DeleteStudyButton, T(Txt::DeleteShortcutTip));
 
     LayoutMainWindow();
+}
+
+void ShowMainWindowFirstTime()
+{
     ui::ShowWindow(MainWindow);
     ui::SetFocus(StudyList);
     ui::SetDropTarget(StudyList);

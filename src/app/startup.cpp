@@ -45,7 +45,17 @@ void PrepareProgram(const std::string& programFolder, const std::string& command
     ui::gLanguage = prefs.language;
     gStartupPreferences = prefs.mainWindow;
 
-    DecodeBuiltInPictures();
+    DecodeStartUpPictures();
+}
+
+void OpenMainWindow(const std::string& programFolder, const std::string& commandLineFile)
+{
+    PrepareProgram(programFolder, commandLineFile);
+    BuildHiddenMainWindow(gStartupPreferences);
+    // Filled while hidden: the window never shows an empty list, nor rows
+    // arriving one by one.
+    RefreshStudyListAtStartUp();
+    ShowMainWindowFirstTime();
 }
 
 void WriteExitState()
@@ -55,9 +65,7 @@ void WriteExitState()
 
 void RunStartedProgram(const std::string& programFolder, const std::string& commandLineFile)
 {
-    PrepareProgram(programFolder, commandLineFile);
-    BuildMainWindow(gStartupPreferences);
-    RefreshStudyListAtStartUp();
+    OpenMainWindow(programFolder, commandLineFile);
     OfferUnfinishedDrafts();
     RunMainLoop();
     WriteExitState();
@@ -65,6 +73,7 @@ void RunStartedProgram(const std::string& programFolder, const std::string& comm
 
 int RunProgram(int& argc, char** argv, const std::string& startFolder)
 {
+    ui::LeaveOutUnusedPlatformParts();
     if (!ui::StartApplication(argc, argv)) return 1;
     // Taken after the toolkit has removed its own options from the command line.
     ui::SetCommandLine(argc, argv);
