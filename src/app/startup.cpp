@@ -73,7 +73,6 @@ void RunStartedProgram(const std::string& programFolder, const std::string& comm
 
 int RunProgram(int& argc, char** argv, const std::string& startFolder)
 {
-    ui::LeaveOutUnusedPlatformParts();
     if (!ui::StartApplication(argc, argv)) return 1;
     // Taken after the toolkit has removed its own options from the command line.
     ui::SetCommandLine(argc, argv);

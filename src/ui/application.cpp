@@ -35,13 +35,6 @@ bool StartApplication(int& argc, char** argv)
     return true;
 }
 
-void LeaveOutUnusedPlatformParts()
-{
-    // Loading the GL libraries and probing GLX is a noticeable part of an X11
-    // start, and the program draws nothing through OpenGL.
-    setenv("QT_XCB_GL_INTEGRATION", "none", 0);
-}
-
 void ShutdownApplication()
 {
     ReleaseSingleInstance();

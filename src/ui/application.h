@@ -9,11 +9,6 @@ namespace ui {
 // display can be used.
 bool StartApplication(int& argc, char** argv);
 
-// Leaves out the parts of the toolkit's start-up that no window of the
-// program uses: the OpenGL integration of the X11 connection. For the real
-// program, before StartApplication; a setting the user made stays.
-void LeaveOutUnusedPlatformParts();
-
 // Frees every window, control, menu, shortcut, image and font, releases the
 // single-instance lock and ends the toolkit.
 void ShutdownApplication();
