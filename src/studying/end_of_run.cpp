@@ -24,8 +24,6 @@ inline constexpr int AccessDenied = 88;  // "Access denied"
 inline constexpr int TakenBefore = 89;   // "You have already taken this study/test."
 }  // namespace Txt
 
-bool Option(int column) { return StudyTable.Number(StudyOptions::row, column) == 1; }
-
 ScoreRun ScoreRunOfRun()
 {
     return {gStudyName, RunStudyType(), gQuestionOrder, gQuestionCount, gSectionCount, gMatchChoiceCount,
@@ -45,9 +43,9 @@ void EndRun(RunEnd entry)
                              StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) + 1);
         // A study that stores no answers (cards) only counts the run.
         if (quiz::Kind(quiz::KindOf(RunStudyType())).encoding != quiz::AnswerEncoding::NotStored) {
-            if (Option(StudyOptions::saveLatestAnswers))
+            if (StudyOption(StudyOptions::saveLatestAnswers))
                 StudyTable.SetNumber(StudyOptions::row, StudyOptions::answersSavedAt, CurrentMinutes());
-            if (Option(StudyOptions::showScore) && gShowScoreWindow != nullptr) gShowScoreWindow(ScoreRunOfRun());
+            if (StudyOption(StudyOptions::showScore) && gShowScoreWindow != nullptr) gShowScoreWindow(ScoreRunOfRun());
         }
         save = true;
     }

@@ -28,6 +28,8 @@ namespace {
 std::unique_ptr<quiz::RunPositions> gPositions;
 }  // namespace
 
+bool StudyOption(int column) { return StudyTable.Number(StudyOptions::row, column) == 1; }
+
 void ResetRunState()
 {
     gStudyName.clear();

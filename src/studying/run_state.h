@@ -30,6 +30,10 @@ extern int gCorrectCount;          // answers judged right during the run
 extern int gIncorrectCount;        // answers judged wrong during the run
 extern int gRunFinished;           // the run's outcome: 1 finished, 0 cancelled
 
+// Whether an option of the open study (a column of StudyOptions) is set: its
+// text reads as the number 1.
+bool StudyOption(int column);
+
 // Every value of the run back to the start of a run.
 void ResetRunState();
 

@@ -32,26 +32,24 @@ inline constexpr int Finish = 78;            // "Finish"
 inline constexpr int AllAnswered = 84;       // "All the questions have been answered. ..."
 }  // namespace Txt
 
-bool Option(int column) { return StudyTable.Number(StudyOptions::row, column) == 1; }
-
 int RandomUpTo(int maximum) { return static_cast<int>(ui::Random(maximum)); }
 
 // The options that come before the study window, in turn.
 void ApplyOptions()
 {
-    if (Option(StudyOptions::askStudentName))
+    if (StudyOption(StudyOptions::askStudentName))
         StudyTable.SetText(StudyOptions::row, StudyOptions::studentName, AskStudentName(gStudyName));
-    if (Option(StudyOptions::showDescription) && Option(StudyOptions::hasDescription))
+    if (StudyOption(StudyOptions::showDescription) && StudyOption(StudyOptions::hasDescription))
         app::ShowDescriptionWindow(gStudyName, std::string{StudyTable.Text(StudyOptions::row, StudyOptions::description)},
                                    app::MainWindow);
     gLoadSavedAnswers = 0;
-    if (Option(StudyOptions::saveLatestAnswers))
+    if (StudyOption(StudyOptions::saveLatestAnswers))
         gLoadSavedAnswers = ui::AskMessage(ui::Text(Txt::LoadAnswersTitle), ui::Text(Txt::LoadAnswers),
                                            ui::MessageButtons::YesNo) == ui::MessageYes
                                 ? 1
                                 : 0;
-    if (Option(StudyOptions::showTips)) ShowTips();
-    if (Option(StudyOptions::clearClipboard)) ui::ClearClipboard();
+    if (StudyOption(StudyOptions::showTips)) ShowTips();
+    if (StudyOption(StudyOptions::clearClipboard)) ui::ClearClipboard();
 }
 
 // The run's values that come from the loaded study. The type is the loaded
@@ -75,7 +73,7 @@ void OpenStudyWindow()
     SetRunValues();
     ui::HideWindow(app::MainWindow);
     BuildStudyWindow(gStudyName, OptionsOfOpenStudy(quiz::KindOf(RunStudyType()), gQuestionCount));
-    SetRunOrder(quiz::BuildQuestionOrder(StudyTable, Option(StudyOptions::shuffleQuestions), RandomUpTo));
+    SetRunOrder(quiz::BuildQuestionOrder(StudyTable, StudyOption(StudyOptions::shuffleQuestions), RandomUpTo));
 }
 
 void StartStudy()
@@ -97,7 +95,7 @@ void StartStudy()
         EndRun(RunEnd::NothingToTake);
         return;
     }
-    if (Option(StudyOptions::onlyOnce) && StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) != 0) {
+    if (StudyOption(StudyOptions::onlyOnce) && StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) != 0) {
         EndRun(RunEnd::RefusedSecondRun);
         return;
     }
@@ -108,7 +106,7 @@ void StartStudy()
 
     // A study that forbids going back starts at its first unanswered question;
     // a study that keeps no answers (cards) has none to look at.
-    if (Option(StudyOptions::cantGoBack) && quiz::Kind(kind).encoding != quiz::AnswerEncoding::NotStored) {
+    if (StudyOption(StudyOptions::cantGoBack) && quiz::Kind(kind).encoding != quiz::AnswerEncoding::NotStored) {
         const std::optional<int> first = quiz::FirstUnanswered(RunPositionsOfRun());
         if (!first) {
             ui::AskMessage(ui::Text(Txt::Finish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);

@@ -29,9 +29,9 @@ app::ModalLoop* gLoop = nullptr;
 void DecideFinish()
 {
     if (gFinishRequested != 1) return;
-    if (StudyTable.Number(StudyOptions::row, StudyOptions::showUnanswered) == 1 && gShowOverview != nullptr) {
+    if (StudyOption(StudyOptions::showUnanswered) && gShowOverview != nullptr) {
         const OverviewRun run{RunStudyType(), gQuestionOrder, gQuestionCount,
-                              StudyTable.Number(StudyOptions::row, StudyOptions::cantGoBack) == 1, gNumberingStyle};
+                              StudyOption(StudyOptions::cantGoBack), gNumberingStyle};
         const int chosen = gShowOverview(run);
         if (chosen >= 1 && chosen <= gQuestionCount) {
             gCurrentQuestion = chosen;

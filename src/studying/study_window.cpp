@@ -2,6 +2,7 @@
 
 #include "app/builtin_pictures.h"
 #include "quiz/page_kinds.h"
+#include "studying/run_state.h"
 #include "studying/study_numbers.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
@@ -36,8 +37,6 @@ inline constexpr int SaveShortcut = 83;
 
 bool IsCardLayout(quiz::QuestionKind kind) { return quiz::LayoutOf(kind) == quiz::PageLayout::Card; }
 
-bool Option(int column) { return StudyTable.Number(StudyOptions::row, column) == 1; }
-
 void AddGotoControls(std::vector<ControlSpec>& controls, int questionCount)
 {
     controls.push_back({.kind = SpecKind::Label, .number = GotoLabel, .rect = {0, 9, 1, 15},
@@ -66,9 +65,9 @@ void FitToText(int control)
 StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount)
 {
     return {.kind = kind,
-            .saveLatestAnswers = Option(StudyOptions::saveLatestAnswers),
-            .ableToShowAnswer = Option(StudyOptions::ableToShowAnswer),
-            .ableToQuit = Option(StudyOptions::ableToQuit),
+            .saveLatestAnswers = StudyOption(StudyOptions::saveLatestAnswers),
+            .ableToShowAnswer = StudyOption(StudyOptions::ableToShowAnswer),
+            .ableToQuit = StudyOption(StudyOptions::ableToQuit),
             .questionCount = questionCount};
 }
 
