@@ -1,7 +1,7 @@
 // The study window's drawing: the next question of a large study must draw
 // within a frame, and a one-page list study must cost memory in proportion to
 // its items (its drop-down lists share one list of entries).
-#include "window_layer_bench.h"
+#include "bench_support.h"
 
 #include "app/window_numbers.h"
 #include "studyfile/open_study.h"
@@ -31,7 +31,7 @@ Study LargeStudy(const char* type, int count, int field)
 
 void OpenRun(Study study)
 {
-    StartWindowLayerOnce();
+    bench::StartWindowLayerOnce();
     ui::ResetForTest();
     studying::ResetRunState();
     InstallStudy(std::move(study));
