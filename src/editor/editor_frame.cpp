@@ -13,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/filesystem.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
@@ -130,6 +131,7 @@ void CloseEditor()
     FreeStudy();
     if (window >= 0) ui::CloseWindow(window);
     if (ui::WindowExists(NewStudyWindow)) ui::CloseWindow(NewStudyWindow);
+    if (ui::IsFont(EqualsSignFont)) ui::FreeFont(EqualsSignFont);
     gEditor = EditorSession{};
     ui::ShowWindow(app::MainWindow);
 }

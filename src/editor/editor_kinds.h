@@ -53,6 +53,10 @@ struct EditorKind {
     int focusAfterLoad = -1;               // -1: the focus stays where it is
     int focusAfterDelete = -1;             // -1: the focus stays where it is
     int totalLabel = -1;                   // a label counting the entries, -1 for none
+    // A check box in column 0 of every row, before the text columns; the
+    // row's list state (checked 2, selected 1) is written to this item field.
+    bool checkBoxes = false;
+    int stateField = -1;
     bool asksTask = true;                  // TaskWindow is shown before the editor opens
     // The window's controls and keys; the frame adds caption, flags and menu.
     app::WindowSpec (*layout)(bool finishIsDefault) = nullptr;

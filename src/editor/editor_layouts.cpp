@@ -3,7 +3,9 @@
 #include "app/builtin_pictures.h"
 #include "editor/editor_numbers.h"
 #include "ui/language_texts.h"
+#include "ui/fonts.h"
 #include "ui/menus.h"
+#include "ui/requesters.h"
 
 namespace editor {
 
@@ -36,6 +38,18 @@ inline constexpr int SaveStudy = 129;
 inline constexpr int TotalCardsNone = 236;  // "Total cards: 0"
 inline constexpr int AnswerColumn = 397;
 inline constexpr int Finish = 78;
+inline constexpr int Expression = 92;       // "Expression:"
+inline constexpr int TrueFalseColumn = 101;  // "T/F"
+inline constexpr int ExpressionColumn = 102;
+inline constexpr int Expression1Label = 104;
+inline constexpr int Expression2Label = 105;
+inline constexpr int ValueLabel = 106;
+inline constexpr int StudentSees = 107;
+inline constexpr int StudentAnswers = 108;
+inline constexpr int Expression1Column = 109;
+inline constexpr int Value1Column = 110;
+inline constexpr int Expression2Column = 111;
+inline constexpr int Value2Column = 112;
 }  // namespace Txt
 
 ControlSpec Label(app::Rect r, app::SpecText text) { return {.kind = SpecKind::Label, .rect = r, .text = text}; }
@@ -159,6 +173,77 @@ WindowSpec CardsLayout(bool finishIsDefault)
                       {ui::Ctrl(ui::KeyLetter('1')), KeyFocusCardFrontField},
                       {ui::Ctrl(ui::KeyLetter('2')), KeyFocusCardBackField}};
     spec.focus = CardFrontField;
+    return spec;
+}
+
+WindowSpec EqualsLayout(bool finishIsDefault)
+{
+    ui::LoadFont(EqualsSignFont, "Arial", 20, ui::FontBold);
+    WindowSpec spec;
+    spec.width = 375;
+    spec.height = 397;
+    spec.controls = {
+        Label({5, 5, 150, 15}, LangText(Txt::Expression1Label)),
+        Label({205, 5, 150, 15}, LangText(Txt::Expression2Label)),
+        Field(EqualsExpression1Field, {5, 20, 165, 20}),
+        Field(EqualsExpression2Field, {205, 20, 165, 20}),
+        Label({5, 45, 150, 15}, LangText(Txt::ValueLabel)),
+        Label({205, 45, 150, 15}, LangText(Txt::ValueLabel)),
+        Field(EqualsValue1Field, {5, 60, 165, 20}),
+        {.kind = SpecKind::Label, .number = EqualsSignLabel, .rect = {170, 56, 35, 20}, .text = Lit("="),
+         .flags = ui::LabelCenter, .font = EqualsSignFont},
+        Field(EqualsValue2Field, {205, 60, 165, 20}),
+        Label({5, 80, 150, 15}, LangText(Txt::StudentSees)),
+        Label({205, 80, 150, 15}, LangText(Txt::StudentAnswers)),
+        Picture(EqualsAddButton, {5, 98, 20, 20}, app::AddImage),
+        Line({1, 123, 375, 1}),
+        List(EqualsList, {5, 129, 335, 200},
+             {{LangText(Txt::Expression1Column), 65}, {LangText(Txt::Value1Column), 65},
+              {LangText(Txt::Expression2Column), 65}, {LangText(Txt::Value2Column), 65},
+              {LangText(Txt::Filename), 73}}),
+        Picture(EqualsUpButton, {345, 167, 25, 25}, app::UpArrowImage),
+        Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::Label, .number = EqualsDeleteLabel, .rect = {5, 330, 200, 15},
+         .text = LangText(Txt::DeleteHint)},
+        Line({1, 348, 375, 1}),
+        Button(EqualsCancelButton, {5, 354, 50, 20}, ui::TextCancel),
+        Button(EqualsFinishButton, {320, 354, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, EqualsAddButton},
+                      {ui::KeyCtrlDelete, EqualsDeleteLabel},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusExpression1Field},
+                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusExpression2Field},
+                      {ui::Ctrl(ui::KeyLetter('3')), KeyFocusValue1Field},
+                      {ui::Ctrl(ui::KeyLetter('4')), KeyFocusValue2Field}};
+    spec.focus = EqualsExpression1Field;
+    return spec;
+}
+
+WindowSpec TrueFalseLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 365;
+    spec.height = 170;
+    spec.controls = {
+        Label({5, 5, 100, 15}, LangText(Txt::Expression)),
+        Field(TrueFalseStatementField, {5, 20, 120, 20}),
+        Picture(TrueFalseAddButton, {5, 45, 20, 20}, app::AddImage),
+        List(TrueFalseList, {130, 5, 200, 100},
+             {{LangText(Txt::TrueFalseColumn), 30}, {LangText(Txt::ExpressionColumn), 100},
+              {LangText(Txt::Filename), 66}},
+             ui::ListCheckBoxes),
+        Picture(TrueFalseUpButton, {335, 18, 25, 25}, app::UpArrowImage),
+        Picture(TrueFalseDownButton, {335, 68, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::Label, .number = TrueFalseDeleteLabel, .rect = {130, 106, 200, 15},
+         .text = LangText(Txt::DeleteHint)},
+        Line({1, 121, 365, 1}),
+        Button(TrueFalseCancelButton, {5, 127, 50, 20}, ui::TextCancel),
+        Button(TrueFalseFinishButton, {310, 127, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, TrueFalseAddButton},
+                      {ui::KeyCtrlDelete, TrueFalseDeleteLabel},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusStatementField}};
+    spec.focus = TrueFalseStatementField;
     return spec;
 }
 

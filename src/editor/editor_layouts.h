@@ -9,6 +9,8 @@ namespace editor {
 app::WindowSpec TermDefinitionLayout(bool finishIsDefault);
 app::WindowSpec QuestionAnswerLayout(bool finishIsDefault);
 app::WindowSpec CardsLayout(bool finishIsDefault);
+app::WindowSpec EqualsLayout(bool finishIsDefault);
+app::WindowSpec TrueFalseLayout(bool finishIsDefault);
 
 // The menu bar of every editor: "File" with the picture entries and "Save study".
 std::vector<app::MenuItemSpec> EditorMenuItems();

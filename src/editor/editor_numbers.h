@@ -42,6 +42,37 @@ inline constexpr int TermDownButton = 30;
 inline constexpr int KeyFocusDefinitionField = 31;
 inline constexpr int KeyFocusTermField = 32;
 
+// --- TrueFalseEditorWindow (5).
+inline constexpr int TrueFalseStatementField = 48;
+inline constexpr int TrueFalseCancelButton = 49;
+inline constexpr int TrueFalseFinishButton = 50;
+inline constexpr int TrueFalseAddButton = 51;
+inline constexpr int TrueFalseList = 52;
+inline constexpr int TrueFalseDeleteLabel = 53;
+inline constexpr int TrueFalseUpButton = 54;
+inline constexpr int TrueFalseDownButton = 55;
+inline constexpr int KeyFocusStatementField = 56;
+
+// --- EqualsEditorWindow (6).
+inline constexpr int EqualsExpression1Field = 57;
+inline constexpr int EqualsExpression2Field = 58;
+inline constexpr int EqualsValue1Field = 59;
+inline constexpr int EqualsSignLabel = 60;
+inline constexpr int EqualsValue2Field = 61;
+inline constexpr int EqualsCancelButton = 62;
+inline constexpr int EqualsFinishButton = 63;
+inline constexpr int EqualsAddButton = 65;
+inline constexpr int EqualsList = 66;
+inline constexpr int EqualsDeleteLabel = 67;
+inline constexpr int EqualsUpButton = 68;
+inline constexpr int EqualsDownButton = 69;
+inline constexpr int KeyFocusExpression1Field = 70;
+inline constexpr int KeyFocusExpression2Field = 71;
+inline constexpr int KeyFocusValue1Field = 72;
+inline constexpr int KeyFocusValue2Field = 73;
+// The font of the "=" between the two values.
+inline constexpr int EqualsSignFont = 64;
+
 // --- QuestionAnswerEditorWindow (7).
 inline constexpr int QaQuestionField = 74;
 inline constexpr int QaAnswerField = 75;

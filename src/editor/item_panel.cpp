@@ -15,11 +15,11 @@ bool PicturePerEntry(quiz::QuestionKind kind) { return quiz::Kind(kind).pictures
 
 }  // namespace
 
-std::string ListRowText(const EntryRow& row, bool pictureColumn)
+std::string ListRowText(const EntryRow& row, bool checkColumn, bool pictureColumn)
 {
     std::string text;
     for (std::size_t c = 0; c < row.texts.size(); ++c) {
-        if (c > 0) text += '\n';
+        if (c > 0 || checkColumn) text += '\n';
         text += row.texts[c];
     }
     if (pictureColumn) text += "\n" + ImageColumnText(row.picture);
@@ -44,8 +44,9 @@ const std::vector<EntryRow>& ItemPanel::Rows()
 void ItemPanel::ShowRow(int index, const EntryRow& row)
 {
     const bool pictureColumn = PicturePerEntry(kind_);
-    const int columns = static_cast<int>(row.texts.size()) + (pictureColumn ? 1 : 0);
-    const std::string text = ListRowText(row, pictureColumn);
+    const bool checkColumn = editor_->checkBoxes;
+    const int columns = static_cast<int>(row.texts.size()) + (pictureColumn ? 1 : 0) + (checkColumn ? 1 : 0);
+    const std::string text = ListRowText(row, checkColumn, pictureColumn);
     if (index >= ui::CountItems(editor_->list)) {
         ui::AddItem(editor_->list, -1, text);
     } else {

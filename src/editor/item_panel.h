@@ -56,8 +56,9 @@ private:
     std::function<void()> onPictureChange_;
 };
 
-// The list row's text: the texts of its columns and, where the kind keeps a
-// picture per entry, the picture column, joined by line feeds.
-std::string ListRowText(const EntryRow& row, bool pictureColumn);
+// The list row's text: an empty check column where the list has check boxes,
+// the texts of its columns and, where the kind keeps a picture per entry, the
+// picture column, joined by line feeds.
+std::string ListRowText(const EntryRow& row, bool checkColumn, bool pictureColumn);
 
 }  // namespace editor

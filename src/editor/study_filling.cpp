@@ -71,6 +71,8 @@ TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t to
             for (std::size_t c = 0; c < editor->columns.size() && c < entry.texts.size(); ++c)
                 table.SetText(ItemRow::row, FieldIndex(k, editor->columns[c].itemField), entry.texts[c]);
         }
+        if (editor != nullptr && editor->stateField >= 0)
+            table.SetNumber(ItemRow::row, FieldIndex(k, editor->stateField), entry.state);
         if (info.pictures == quiz::PictureScope::PerEntry) WritePicture(table, ItemRow::row, k, entry.picture);
         if (!nothingGiven.empty()) table.SetText(ItemRow::row, FieldIndex(k, ItemRow::givenAnswer), nothingGiven);
     }
@@ -91,6 +93,9 @@ std::vector<EntryRow> EntriesFromStudyTable(quiz::QuestionKind kind, const TextT
         for (const EntryColumn& column : editor->columns)
             row.texts.emplace_back(table.Text(ItemRow::row, FieldIndex(k, column.itemField)));
         if (quiz::Kind(kind).pictures == quiz::PictureScope::PerEntry) row.picture = ReadPicture(table, ItemRow::row, k);
+        // The stored state gives back the tick and, for 1 or 3, the selection.
+        if (editor->stateField >= 0)
+            row.state = static_cast<int>(table.Number(ItemRow::row, FieldIndex(k, editor->stateField)) & 3);
         entries.push_back(std::move(row));
     }
     return entries;
