@@ -3,6 +3,7 @@
 #include "app/handlers.h"
 #include "app/startup.h"
 #include "studying/handlers.h"
+#include "editor/editor_handlers.h"
 #include "ui/filesystem.h"
 
 int main(int argc, char** argv)
@@ -12,5 +13,6 @@ int main(int argc, char** argv)
     const std::string startFolder = ui::CurrentDirectory();
     app::RegisterAppHandlers();
     studying::RegisterStudyingHandlers();
+    editor::RegisterEditorHandlers();
     return app::RunProgram(argc, argv, startFolder);
 }
