@@ -32,6 +32,8 @@ const std::map<int, Expected>& ExpectedPictures()
         {app::PreviousArrowImage, {30, 20, "png8"}}, {app::NextArrowImage, {30, 20, "png8"}},
         {app::DeleteImage, {20, 20, "png8"}},       {app::AddImage, {20, 20, "png8"}},
         {app::AboutImage, {407, 232, "png16"}},
+        {app::DocumentWrongImage, {24, 23, "bmp24"}}, {app::DocumentRightImage, {24, 23, "bmp24"}},
+        {app::DocumentPartlyImage, {24, 23, "bmp24"}},
     };
     return table;
 }
@@ -89,6 +91,7 @@ TEST(BuiltInPictures, DecodeIntoTheirImageNumbers)
     ui::FreeAllImages();
     ASSERT_TRUE(app::DecodeBuiltInPictures());
     for (const auto& [number, e] : ExpectedPictures()) {
+        if (number >= app::DocumentWrongImage && number <= app::DocumentPartlyImage) continue;  // decoded later
         EXPECT_EQ(ui::ImageWidth(number), e.width) << number;
         EXPECT_EQ(ui::ImageHeight(number), e.height) << number;
         EXPECT_EQ(ui::ImageDepth(number), std::string(e.format) == "bmp24" ? 24 : 32) << number;
