@@ -6,17 +6,13 @@
 #include "text/html_text.h"
 #include "ui/dates.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 namespace quiz {
 
 namespace {
 
 namespace Txt {
-inline constexpr int Question = 4;
-inline constexpr int Answer = 5;
-inline constexpr int True = 6;
-inline constexpr int Points = 7;
-inline constexpr int Total = 15;
 inline constexpr int Name = 18;
 inline constexpr int Date = 19;
 inline constexpr int Number = 20;
@@ -40,10 +36,10 @@ std::string HeaderRow(int language, bool withPoints)
                       "<td align=\"center\" width=\"30px\">A=a:</td>"
                       "<td align=\"center\" width=\"80px\">" + text(Txt::Inside) + "</td>"
                       "<td width=\"30px\"></td>"
-                      "<td align=\"center\" width=\"240px\">" + text(Txt::Question) + "</td>"
-                      "<td align=\"center\" width=\"240px\">" + text(Txt::Answer) + "</td>"
+                      "<td align=\"center\" width=\"240px\">" + text(ui::TextQuestion) + "</td>"
+                      "<td align=\"center\" width=\"240px\">" + text(ui::TextAnswer) + "</td>"
                       "<td align=\"center\" width=\"60px\">Score</td>";
-    if (withPoints) row += "<td align=\"center\" width=\"60px\">" + text(Txt::Points) + "</td>";
+    if (withPoints) row += "<td align=\"center\" width=\"60px\">" + text(ui::TextPoints) + "</td>";
     return row + "</tr>";
 }
 
@@ -68,12 +64,12 @@ std::string BuildResultsHtml(const ResultsDocumentInput& in, const DocumentProgr
                 HtmlEscape(table.Text(StudyOptions::row, StudyOptions::studentName)) + "<br />";
     }
     html += "<b>" + ui::TextIn(in.language, Txt::Date) + "</b>" +
-            ui::FormatDate("%dd/%mm/%yyyy - %hh:%ii", in.savedAt) + "<br />";
+            ui::FormatDate(ui::DateTimeMask, in.savedAt) + "<br />";
     html += HeaderRow(in.language, withPoints);
 
     if (HasResultRows(in.studyType)) {
         const QuestionLocator locator(table, in.studyType);
-        const std::string& trueWord = ui::TextIn(in.language, Txt::True);
+        const std::string& trueWord = ui::TextIn(in.language, ui::TextTrue);
         const int count = static_cast<int>(in.order.size()) - 1;
         for (int p = 1; p <= count; ++p) {
             const std::optional<QuestionPlace> place = locator.Locate(in.order[static_cast<std::size_t>(p)]);
@@ -89,7 +85,7 @@ std::string BuildResultsHtml(const ResultsDocumentInput& in, const DocumentProgr
         }
     }
 
-    html += ResultDocumentTotals(ui::TextIn(in.language, Txt::Total), totals.plain, totals.points);
+    html += ResultDocumentTotals(ui::TextIn(in.language, ui::TextTotal), totals.plain, totals.points);
     html += "</table></body></html>";
     return html;
 }

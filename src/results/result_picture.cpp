@@ -9,18 +9,13 @@
 #include "ui/fonts.h"
 #include "ui/images.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 #include <cmath>
 
 namespace results {
 
 namespace {
-
-namespace Txt {
-inline constexpr int Question = 4;
-inline constexpr int Answer = 5;
-inline constexpr int Points = 7;
-}  // namespace Txt
 
 constexpr uint32_t Ink = ui::Rgba(0, 0, 0, 255);
 constexpr uint32_t NoBack = ui::Rgba(0, 0, 0, 0);
@@ -107,10 +102,10 @@ std::vector<PlacedText> PictureTextPlaces(int width, const ResultPicture& pictur
     const Measures m{caption, value};
     std::vector<PlacedText> places;
     places.push_back({std::to_string(picture.position) + ".", 5, 0, true});
-    PlaceColumn(places, width, &QuestionColumnX, ui::Text(Txt::Question), picture.texts.question, m);
-    PlaceColumn(places, width, &AnswerColumnX, ui::Text(Txt::Answer), picture.texts.answer, m);
+    PlaceColumn(places, width, &QuestionColumnX, ui::Text(ui::TextQuestion), picture.texts.question, m);
+    PlaceColumn(places, width, &AnswerColumnX, ui::Text(ui::TextAnswer), picture.texts.answer, m);
     PlaceScore(places, width, 5, "Score:", picture.score, m);
-    if (picture.points) PlaceScore(places, width, PointsCaptionY, ui::Text(Txt::Points), *picture.points, m);
+    if (picture.points) PlaceScore(places, width, PointsCaptionY, ui::Text(ui::TextPoints), *picture.points, m);
     return places;
 }
 

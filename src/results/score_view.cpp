@@ -25,13 +25,18 @@ inline constexpr int Export = 10;
 inline constexpr int Inside = 12;
 inline constexpr int AnswerDate = 13;
 inline constexpr int All = 14;
-inline constexpr int Total = 15;
 inline constexpr int TotalPoints = 16;
 }  // namespace Txt
 
 using app::LangText;
 using app::Lit;
 using app::SpecKind;
+
+// The owner named by the request, when it is open.
+int OwnerOf(const ScoreRequest& request)
+{
+    return request.owner >= 0 && ui::WindowExists(request.owner) ? request.owner : -1;
+}
 
 app::WindowSpec ScoreWindowSpec(const ScoreRequest& request)
 {
@@ -42,7 +47,7 @@ app::WindowSpec ScoreWindowSpec(const ScoreRequest& request)
     spec.caption = Lit("Score - " + request.studyName);
     spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowMaximizeBox |
                  ui::WindowSizable | ui::WindowCentered;
-    spec.owner = request.owner;
+    spec.owner = OwnerOf(request);
     spec.menu = ScoreMenu;
     spec.menuItems = {
         {.kind = app::MenuItemSpec::Title, .text = LangText(Txt::File)},
@@ -86,7 +91,7 @@ std::vector<app::ControlSpec> ScoreControls(int width, int height, bool withPoin
     };
     controls.push_back(toggle(AllIgnoreCaseButton));
     controls.push_back(toggle(AllInsideButton));
-    controls.push_back(label(TotalCaptionLabel, LangText(Txt::Total), 0));
+    controls.push_back(label(TotalCaptionLabel, LangText(ui::TextTotal), 0));
     controls.push_back(label(TotalScoreLabel, Lit(""), ui::LabelRight));
     controls.push_back(label(TotalPercentLabel, Lit(""), ui::LabelRight));
     if (withPoints) {
@@ -103,13 +108,13 @@ std::vector<app::ControlSpec> ScoreControls(int width, int height, bool withPoin
 std::string AnswerDateText(std::int64_t answersSavedAt)
 {
     if (answersSavedAt == 0) return {};
-    return ui::Text(Txt::AnswerDate) + ui::FormatDate("%dd/%mm/%yyyy - %hh:%ii", answersSavedAt * 60);
+    return ui::Text(Txt::AnswerDate) + ui::FormatDate(ui::DateTimeMask, answersSavedAt * 60);
 }
 
 }  // namespace
 
 ScoreView::ScoreView(const ScoreRequest& request)
-    : request_(request), loop_(app::ScoreWindow, request.owner, app::OwnerMode::Disable),
+    : request_(request), loop_(app::ScoreWindow, OwnerOf(request), app::OwnerMode::Disable),
       locator_(request.table, request.studyType), count_(std::max(0, static_cast<int>(request.order.size()) - 1)),
       pictures_(quiz::HasResultRows(request.studyType))
 {
