@@ -8,7 +8,7 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/test_seams.h"
-#include "window_layer.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,7 @@ quiz::QuestionOrder Order()
 
 void BM_OpenScoreWindow(benchmark::State& state)
 {
-    StartOffscreenWindowLayer();
+    bench::StartWindowLayerOnce();
     ui::ResetForTest();
     app::DecodeBuiltInPictures();
     const TextTable table = LargeEqualsStudy();
@@ -56,7 +56,7 @@ BENCHMARK(BM_OpenScoreWindow)->Unit(benchmark::kMillisecond);
 
 void BM_ScoreWindowBoxClick(benchmark::State& state)
 {
-    StartOffscreenWindowLayer();
+    bench::StartWindowLayerOnce();
     ui::ResetForTest();
     app::DecodeBuiltInPictures();
     const TextTable table = LargeEqualsStudy();

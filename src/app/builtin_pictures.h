@@ -54,8 +54,14 @@ const std::vector<BuiltInPicture>& BuiltInPictures();
 // when one could not be decoded (the others are decoded all the same).
 bool DecodeBuiltInPictures();
 
-// Decodes the one built-in picture of image number `number`; false when there
-// is none or it could not be decoded.
+// What start-up decodes: every picture of the start-up but the About picture,
+// which takes nearly all of the decoding time and is decoded by
+// DecodeBuiltInPicture when the About window first opens.
+bool DecodeStartUpPictures();
+
+// Decodes one built-in picture unless its image number holds an image already
+// (also those not decoded at start-up). False when it could not be decoded or
+// is no built-in picture.
 bool DecodeBuiltInPicture(int number);
 
 }  // namespace app
