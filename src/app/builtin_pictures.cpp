@@ -10,7 +10,7 @@ bool DecodePictures(bool aboutToo)
 {
     bool all = true;
     for (const BuiltInPicture& picture : BuiltInPictures()) {
-        if (!aboutToo && picture.number == AboutImage) continue;
+        if (!picture.atStartUp || (!aboutToo && picture.number == AboutImage)) continue;
         if (!ui::DecodeImage(picture.number, picture.data, picture.size)) all = false;
     }
     return all;

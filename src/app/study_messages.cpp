@@ -15,10 +15,7 @@ void ShowUnableToLoad(const std::string& studyName)
 
 std::string StudyNotSavedMessage(const std::string& studyName)
 {
-    std::string text = ui::LibraryTextOf(ui::LibraryText::StudyNotSaved);
-    const std::size_t at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, studyName);
-    return text;
+    return ui::LibraryTextWith(ui::LibraryText::StudyNotSaved, studyName);
 }
 
 void ShowStudyNotSaved(const std::string& studyName)

@@ -19,7 +19,7 @@ std::string StudyFilePath(const std::string& studyName)
 
 std::string FormatLockDate(std::int64_t seconds)
 {
-    return ui::FormatDate("%dd/%mm/%yyyy - %hh:%ii", seconds);
+    return ui::FormatDate(ui::DateTimeMask, seconds);
 }
 
 LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName, std::int64_t nowMinutes)

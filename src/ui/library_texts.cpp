@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int LibraryTextCount = 12;
+constexpr int LibraryTextCount = 15;
 
 const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
 {
@@ -26,6 +26,9 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "'!",
             "The study \"%1\" could not be saved.",
             "The name is too long to be the name of a study!",
+            "The document \"%1\" could not be written.",
+            "The pictures of the document could not be written into \"%1\".",
+            "The study could not be exported to \"%1\".",
         },
         {
             "' kunne ikke importeres",
@@ -40,6 +43,9 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "'!",
             "Studiet \"%1\" kunne ikke gemmes.",
             "Navnet er for langt til at være navnet på et studie!",
+            "Dokumentet \"%1\" kunne ikke skrives.",
+            "Dokumentets billeder kunne ikke skrives i \"%1\".",
+            "Studiet kunne ikke eksporteres til \"%1\".",
         },
     }};
     return table;
@@ -50,6 +56,14 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
 const std::string& LibraryTextOf(LibraryText text)
 {
     return Table()[gLanguage == 1 ? 1 : 0][static_cast<int>(text)];
+}
+
+std::string LibraryTextWith(LibraryText text, const std::string& value)
+{
+    std::string filled = LibraryTextOf(text);
+    const std::size_t at = filled.find("%1");
+    if (at != std::string::npos) filled.replace(at, 2, value);
+    return filled;
 }
 
 }  // namespace ui
