@@ -49,10 +49,13 @@ void WalkStudies(const CollectModel& model, Visit visit)
     }
 }
 
+// The five cells read as one text.
 std::string RowText(const CollectRecord& record)
 {
+    const std::string number = std::to_string(record.question);
     std::string text;
-    for (const std::string& cell : RecordCells(record)) text += cell;
+    text.reserve(record.name.size() + record.label.size() + number.size() + record.first.size() + record.second.size());
+    text.append(record.name).append(record.label).append(number).append(record.first).append(record.second);
     return text;
 }
 
