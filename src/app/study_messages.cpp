@@ -13,12 +13,17 @@ void ShowUnableToLoad(const std::string& studyName)
                    ui::MessageButtons::Ok);
 }
 
-std::string StudyNotSavedMessage(const std::string& studyName)
+std::string StudyMessage(ui::LibraryText message, const std::string& studyName)
 {
-    std::string text = ui::LibraryTextOf(ui::LibraryText::StudyNotSaved);
+    std::string text = ui::LibraryTextOf(message);
     const std::size_t at = text.find("%1");
     if (at != std::string::npos) text.replace(at, 2, studyName);
     return text;
+}
+
+std::string StudyNotSavedMessage(const std::string& studyName)
+{
+    return StudyMessage(ui::LibraryText::StudyNotSaved, studyName);
 }
 
 void ShowStudyNotSaved(const std::string& studyName)

@@ -6,6 +6,14 @@
 #include "app/layout_spec.h"
 #include "app/list_rows.h"
 #include "app/main_window.h"
+#include "app/observations.h"
+#include "app/study_io.h"
+#include "app/study_list.h"
+#include "app/study_messages.h"
+#include "app/study_name_check.h"
+#include "collect/collected_study.h"
+#include "quiz/conversion.h"
+#include "studyfile/study_file.h"
 #include "app/progress_window.h"
 #include "app/study_access_window.h"
 #include "app/study_search.h"
@@ -15,10 +23,12 @@
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
+#include "ui/random.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,6 +51,12 @@ inline constexpr int Collect = 203;
 inline constexpr int Opening = 204;      // "Opening collect..."
 inline constexpr int All = 205;          // "<All>"
 inline constexpr int NoStudy = 206;      // "There has to be at least one study to use this feature!"
+inline constexpr int NameEmpty = 303;
+inline constexpr int NameInvalid = 304;  // followed by a double quote
+inline constexpr int NameTaken = 305;    // followed by the name and "'"
+inline constexpr int NothingCollected = 306;
+inline constexpr int TooManyGroups = 308;
+inline constexpr int Collecting = 310;   // "Collecting - " and the new name
 }  // namespace Txt
 
 // The target types in the order of CollectTypeCombo.
@@ -280,6 +296,69 @@ void UseRemoveKey()
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) ui::RemoveItem(CollectedList, *it);
 }
 
+bool IsSectionTarget(StudyType target) { return target == StudyType::AllTypes || target == StudyType::Test; }
+
+// What stops a collect, one observation a line, the name first; empty when
+// nothing does.
+std::string CollectObservations(const std::string& name, const std::vector<CollectRecord>& records)
+{
+    std::string observations;
+    if (name.empty()) {
+        observations += "\n" + ui::Text(Txt::NameEmpty);
+    } else if (!app::IsValidStudyName(name)) {
+        observations += "\n" + ui::Text(Txt::NameInvalid) + "\"";
+    } else if (app::StudyNameTaken(name)) {
+        // Any study file of the name counts, also one the list does not show.
+        observations += "\n" + ui::Text(Txt::NameTaken) + name + "'";
+    }
+    if (records.empty()) {
+        observations += "\n" + ui::Text(Txt::NothingCollected);
+    } else if (IsSectionTarget(Target()) && CollectedSectionCount(records) > MaxCollectedSections) {
+        observations += "\n" + ui::Text(Txt::TooManyGroups);
+    }
+    return observations;
+}
+
+std::optional<Study> ReadSource(const std::string& name)
+{
+    StudyReadResult read = ReadStudy(StudySavePath(name, 0));
+    return std::move(read.study);
+}
+
+// CollectButton: the collected questions become a new study of the target
+// type, saved under the new name; the window stays open with its lists.
+void CollectStudy()
+{
+    const std::string name = app::TrimBlanks(ui::GetText(CollectNameField));
+    const std::vector<CollectRecord> records = ListRecords(CollectedList);
+    const std::string observations = CollectObservations(name, records);
+    if (!observations.empty()) {
+        app::ShowObservations(observations);
+        return;
+    }
+    CollectedHead head;
+    head.fileMarker = 210 + static_cast<int>(ui::Random(20));
+    head.editedDay = ui::Now() / 86400;
+    CollectedStudy collected;
+    {
+        app::ProgressWindow progress;
+        progress.Open(ui::Text(Txt::Collecting) + name, app::CollectWindow);
+        collected = AssembleCollectedStudy(
+            records, Target(), ReadSource, [](int maximum) { return static_cast<int>(ui::Random(maximum)); },
+            quiz::CurrentConversionTexts(), head, [&progress](int done, int total) { progress.Update(done, total); });
+    }
+    if (!collected.study) {
+        ui::AskMessage(ui::ObsTitle, app::StudyMessage(ui::LibraryText::CollectSourceLost, collected.failedSource),
+                       ui::MessageButtons::Ok);
+        return;
+    }
+    if (!app::SaveStudy(*collected.study, name, 0, 1, app::CollectWindow)) {
+        app::ShowStudyNotSaved(name);
+        return;
+    }
+    app::RefreshStudyList();
+}
+
 void CancelCollectWindow()
 {
     ui::EnableWindow(app::MainWindow);
@@ -357,6 +436,7 @@ void RegisterCollectHandlers()
     table.OnControl(w, CollectDownButton, [] { MoveCollectedRow(+1); });
     table.OnMenu(w, CollectRemoveLabel, UseRemoveKey);
     table.OnControl(w, CollectCancelButton, CancelCollectWindow);
+    table.OnControl(w, CollectButton, CollectStudy);
     // The window has no close box; a close request changes nothing.
     table.OnClose(w, [] {});
     app::RegisterDelayedSearch(w, SearchCollectWindow);

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int LibraryTextCount = 11;
+constexpr int LibraryTextCount = 12;
 
 const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
 {
@@ -25,6 +25,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "' could not be renamed to '",
             "'!",
             "The study \"%1\" could not be saved.",
+            "A question of the study \"%1\" could not be found in it any more. Nothing was collected.",
         },
         {
             "' kunne ikke importeres",
@@ -38,6 +39,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "' kunne ikke omdøbes til '",
             "'!",
             "Studiet \"%1\" kunne ikke gemmes.",
+            "Et spørgsmål fra studiet \"%1\" kunne ikke længere findes i det. Intet blev samlet.",
         },
     }};
     return table;

@@ -9,6 +9,8 @@
 #include "ui/dates.h"
 #include "ui/test_seams.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,16 @@ protected:
         std::vector<std::string> texts;
         for (int i = 0; i < ui::CountItems(combo); ++i) texts.push_back(ui::GetItemText(combo, i));
         return texts;
+    }
+
+    // The files in "Data", sorted.
+    std::vector<std::string> DataFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(this->root_ + "Data"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     // Selects exactly `rows` of `list`.

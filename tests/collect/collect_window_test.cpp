@@ -86,14 +86,6 @@ protected:
         Save(t, "Mixed");
     }
 
-    std::vector<std::string> DataFiles() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(root_ + "Data"))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
 };
 
 TEST_F(CollectWindow, AnEmptyLibraryShowsOneBoxAndNoWindowAndResetsTheMainSearch)
