@@ -22,13 +22,15 @@ constexpr int InvalidTextIndex = 189;        // "The password was incorrect. Try
 constexpr int CancelTextIndex = 77;          // "Cancel"
 
 // Keeps the owner disabled and the window open only while the prompt runs,
-// also when the wait is left by an exception.
+// also when the wait is left by an exception. An owner that was disabled
+// already (the main window under a dialog, a window under a progress window)
+// stays disabled afterwards.
 class PromptWindowGuard {
 public:
-    explicit PromptWindowGuard(int owner) : owner_(owner) {}
+    explicit PromptWindowGuard(int owner) : owner_(owner), ownerWasEnabled_(owner >= 0 && ui::WindowEnabled(owner)) {}
     ~PromptWindowGuard()
     {
-        if (owner_ >= 0) ui::EnableWindow(owner_);
+        if (owner_ >= 0) ui::EnableWindow(owner_, ownerWasEnabled_);
         ui::CloseWindow(PasswordPromptWindowNumber);
     }
     PromptWindowGuard(const PromptWindowGuard&) = delete;
@@ -36,6 +38,7 @@ public:
 
 private:
     int owner_;
+    bool ownerWasEnabled_;
 };
 
 int PromptOwner()
@@ -69,9 +72,9 @@ void ShowRefusal(const LockMessage& message)
 int PasswordPromptWindow(const std::string& studyName, const std::string& password)
 {
     const int owner = PromptOwner();
+    PromptWindowGuard guard(owner);
     BuildPromptWindow(studyName, owner);
     if (owner >= 0) ui::DisableWindow(owner);
-    PromptWindowGuard guard(owner);
 
     for (;;) {
         const int code = ui::WaitEvent();

@@ -148,6 +148,11 @@ TEST_F(CollectWindow, OpensOverTheLibraryAndStartsAfreshEachTime)
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].first, "Capital of France?\nIn Europe");
     EXPECT_EQ(records[0].second, "Paris");
+    // A second fill gives the same rows.
+    const std::vector<std::string> firstTexts = Cells(SourceQuestionList, 3);
+    FillSourceQuestionList();
+    EXPECT_EQ(Cells(SourceQuestionList, 3), firstTexts);
+    EXPECT_EQ(ListRecords(SourceQuestionList), records);
 
     ChooseTarget("Cards");
     std::vector<std::string> offered = {"<All>"};
@@ -230,6 +235,9 @@ TEST_F(CollectWindow, ALockedStudyIsRefusedAndAProtectedOneAsksOnceInTheFirstPas
         if (name != "Locked") expected.push_back(name);
     EXPECT_EQ(ComboTexts(SourceStudyCombo), expected);
     EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+    // The prompt gave back no window it found disabled.
+    EXPECT_FALSE(ui::WindowEnabled(app::MainWindow));
+    EXPECT_TRUE(ui::WindowEnabled(W));
 }
 
 TEST_F(CollectWindow, TheSearchNarrowsTheSourceListAfterItsDelay)
