@@ -2,6 +2,8 @@
 // tables, lowest module first, and then the shell starts up.
 #include "app/handlers.h"
 #include "app/startup.h"
+#include "studying/handlers.h"
+#include "editor/editor_handlers.h"
 #include "collect/collect_window.h"
 #include "ui/filesystem.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv)
     // on the command line still means what the user typed.
     const std::string startFolder = ui::CurrentDirectory();
     app::RegisterAppHandlers();
+    studying::RegisterStudyingHandlers();
+    editor::RegisterEditorHandlers();
     collect::RegisterCollectHandlers();
     return app::RunProgram(argc, argv, startFolder);
 }

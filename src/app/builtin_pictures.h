@@ -49,4 +49,13 @@ const std::vector<BuiltInPicture>& BuiltInPictures();
 // not be decoded (the others are decoded all the same).
 bool DecodeBuiltInPictures();
 
+// What start-up decodes: every built-in picture but the About picture, which
+// takes nearly all of the decoding time and is decoded by DecodeBuiltInPicture
+// when the About window first opens.
+bool DecodeStartUpPictures();
+
+// Decodes one built-in picture unless its image number holds an image already.
+// False when it could not be decoded or is no built-in picture.
+bool DecodeBuiltInPicture(int number);
+
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "ui/events.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
+#include "ui/library_texts.h"
 #include "ui/menus.h"
 #include "ui/random.h"
 #include "ui/requesters.h"
@@ -305,6 +306,8 @@ std::string CollectObservations(const std::string& name, const std::vector<Colle
     std::string observations;
     if (name.empty()) {
         observations += "\n" + ui::Text(Txt::NameEmpty);
+    } else if (app::StudyNameTooLong(name)) {
+        observations += "\n  - " + ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong);
     } else if (!app::IsValidStudyName(name)) {
         observations += "\n" + ui::Text(Txt::NameInvalid) + "\"";
     } else if (app::StudyNameTaken(name)) {

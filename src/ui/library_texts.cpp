@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int LibraryTextCount = 12;
+constexpr int LibraryTextCount = 13;
 
 const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
 {
@@ -25,6 +25,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "' could not be renamed to '",
             "'!",
             "The study \"%1\" could not be saved.",
+            "The name is too long to be the name of a study!",
             "A question of the study \"%1\" could not be found in it any more. Nothing was collected.",
         },
         {
@@ -39,6 +40,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "' kunne ikke omdøbes til '",
             "'!",
             "Studiet \"%1\" kunne ikke gemmes.",
+            "Navnet er for langt til at være navnet på et studie!",
             "Et spørgsmål fra studiet \"%1\" kunne ikke længere findes i det. Intet blev samlet.",
         },
     }};

@@ -20,6 +20,7 @@ enum class LibraryText {
     NotRenamedMiddle,    // between the old and the new name
     NotRenamedEnd,       // after the new name
     StudyNotSaved,       // a study that could not be written; %1 stands for its name
+    StudyNameTooLong,    // a new study's name too long for its file
     CollectSourceLost,   // a collected question no longer found in its study; %1 stands for the study's name
 };
 

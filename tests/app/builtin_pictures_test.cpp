@@ -101,4 +101,17 @@ TEST(BuiltInPictures, DecodeIntoTheirImageNumbers)
     ui::FreeAllImages();
 }
 
+TEST(BuiltInPictures, StartUpLeavesTheAboutPictureForItsWindow)
+{
+    ui::FreeAllImages();
+    ASSERT_TRUE(app::DecodeStartUpPictures());
+    for (const auto& [number, e] : ExpectedPictures())
+        EXPECT_EQ(ui::IsImage(number), number != app::AboutImage) << number;
+    ASSERT_TRUE(app::DecodeBuiltInPicture(app::AboutImage));
+    EXPECT_EQ(ui::ImageWidth(app::AboutImage), 407);
+    EXPECT_TRUE(app::DecodeBuiltInPicture(app::AddImage));  // already there
+    EXPECT_FALSE(app::DecodeBuiltInPicture(13));             // a work image, not built in
+    ui::FreeAllImages();
+}
+
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(CollectButton, TheChecksListEveryProblemNameFirstAndWriteNothing)
     AddAll();
     EXPECT_EQ(CollectAs("   "), Observations({"  - The Name box is empty"}));
     EXPECT_EQ(CollectAs("a?b"), Observations({"  - A study name can't contain:  \\ / : * ? < > | .\""}));
+    EXPECT_EQ(CollectAs(std::string(252, 'x')), Observations({"  - The name is too long to be the name of a study!"}));
     EXPECT_EQ(CollectAs("qa1"), Observations({"  - There is already a study with the name 'qa1'"}));
     // A study file that the list does not show (a draft's marker) still takes its name.
     WriteFileBytes(DataFile("Hidden.qzm"), {5, 3, 0, 0, 0, 0});
