@@ -7,6 +7,7 @@
 #include "editor/editor_handlers.h"
 #include "studying/run_hooks.h"
 #include "text/random_order.h"
+#include "collect/collect_window.h"
 #include "ui/filesystem.h"
 
 int main(int argc, char** argv)
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
                                   OrderNumbers(run.questionOrder, run.questionCount),
                                   StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1});
     };
+    collect::RegisterCollectHandlers();
     return app::RunProgram(argc, argv, startFolder);
 }

@@ -13,9 +13,14 @@ void ShowUnableToLoad(const std::string& studyName)
                    ui::MessageButtons::Ok);
 }
 
+std::string StudyMessage(ui::LibraryText message, const std::string& studyName)
+{
+    return ui::LibraryTextWith(message, studyName);
+}
+
 std::string StudyNotSavedMessage(const std::string& studyName)
 {
-    return ui::LibraryTextWith(ui::LibraryText::StudyNotSaved, studyName);
+    return StudyMessage(ui::LibraryText::StudyNotSaved, studyName);
 }
 
 void ShowStudyNotSaved(const std::string& studyName)

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int LibraryTextCount = 15;
+constexpr int LibraryTextCount = static_cast<int>(LibraryText::Count);
 
 const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
 {
@@ -29,6 +29,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "The document \"%1\" could not be written.",
             "The pictures of the document could not be written into \"%1\".",
             "The study could not be exported to \"%1\".",
+            "A question of the study \"%1\" could not be found in it any more. Nothing was collected.",
         },
         {
             "' kunne ikke importeres",
@@ -46,6 +47,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "Dokumentet \"%1\" kunne ikke skrives.",
             "Dokumentets billeder kunne ikke skrives i \"%1\".",
             "Studiet kunne ikke eksporteres til \"%1\".",
+            "Et spørgsmål fra studiet \"%1\" kunne ikke længere findes i det. Intet blev samlet.",
         },
     }};
     return table;

@@ -24,6 +24,8 @@ enum class LibraryText {
     DocumentNotWritten,  // a results document that could not be written; %1 stands for its path
     PicturesNotWritten,  // the mark pictures of a results document; %1 stands for their folder
     StudyNotExported,    // an answered study that could not be exported; %1 stands for the target
+    CollectSourceLost,   // a collected question no longer found in its study; %1 stands for the study's name
+    Count,               // how many there are; new texts go before it
 };
 
 const std::string& LibraryTextOf(LibraryText text);
