@@ -124,7 +124,7 @@ double SecondsPerCall(Work work)
 // loader reads them.
 double SecondsToReadBytes(const std::string& path)
 {
-    return SecondsPerCall([&path] { benchmark::DoNotOptimize(ReadFileBytes(path)); });
+    return SecondsPerCall([&path] { benchmark::DoNotOptimize(ReadWholeFile(path)); });
 }
 
 struct BenchStudy {
@@ -201,7 +201,7 @@ void BM_CopyBytesInMemory(benchmark::State& state)
 void BM_ReadFileBytes(benchmark::State& state)
 {
     const std::string path = SavedPath(kStudies[state.range(0)]);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadFileBytes(path));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path));
     state.SetBytesProcessed(state.iterations() * ui::FileSize(path));
     state.SetLabel(kStudies[state.range(0)].name);
 }

@@ -29,7 +29,9 @@ bool PictureSlot::Read(ByteReader& in, TextTable& table, int row, int item) cons
 
 void ReadTextCell(ByteReader& in, TextTable& table, int row, int column)
 {
-    table.SetText(row, column, in.CodedText());
+    // Decoded straight into the table's buffer.
+    const StoredText text = in.ScanCodedText();
+    table.KeepText(row, column, text.DecodeInto(table.TextRoom(text.MostUtf8Bytes())));
 }
 
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column)
@@ -75,7 +77,7 @@ void ReadChosenEntry(ByteReader& in, TextTable& table, int row, int column, Answ
 
 void WriteChosenEntry(ByteWriter& out, const TextTable& table, int row, int column, AnswerWidth width)
 {
-    const std::string& cell = table.Text(row, column);
+    const std::string_view cell = table.Text(row, column);
     const std::int64_t stored = cell.empty() ? 0 : ParseCellNumber(cell) + 1;
     if (width == AnswerWidth::Word) out.Word(stored);
     else out.Byte(stored);
