@@ -29,9 +29,10 @@ bool PictureSlot::Read(ByteReader& in, TextTable& table, int row, int item) cons
 
 void ReadTextCell(ByteReader& in, TextTable& table, int row, int column)
 {
-    // Decoded straight into the table's buffer.
-    const StoredText text = in.ScanCodedText();
-    table.KeepText(row, column, text.DecodeInto(table.TextRoom(text.MostUtf8Bytes())));
+    // Decoded straight into the table's buffer, as it is found when it is ASCII.
+    const StoredText text = in.ScanCodedText(table.TextRoom(in.Remaining() / 2));
+    const std::size_t length = text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
+    table.KeepText(row, column, length);
 }
 
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column)

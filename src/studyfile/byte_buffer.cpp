@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -220,25 +223,55 @@ std::uint32_t ByteReader::Long()
            (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
-StoredText ByteReader::ScanCodedText()
+StoredText ByteReader::ScanCodedText(char* out)
 {
-    // Find the end mark first, noting whether every character is ASCII; such a
-    // text (nearly every text of a study) is the low bytes plus the shift.
+    // One pass finds the end mark and notes whether every character is ASCII;
+    // such a text (nearly every text of a study) is the low bytes plus the
+    // shift, written to out on the way when there is an out.
     const std::uint8_t* const words = bytes_.data() + position_;
     const std::size_t available = Remaining() / 2;
     std::size_t count = 0;
-    std::uint64_t units = 0;  // every unit seen, or-ed together
+    bool ascii = true;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i shift = _mm_set1_epi16(static_cast<short>(CodedTextShift));
+    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    // Eight words at a time; the block holding the end mark counts only the
+    // words before it (the room holds all eight, as they lie in the bytes).
+    for (; count + 8 <= available;) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 2 * count));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(x, zero)));
+        const unsigned taken = ends == 0 ? 0xFFFFu : (1u << std::countr_zero(ends)) - 1;  // bytes before the mark
+        const __m128i units = _mm_add_epi16(x, shift);
+        const auto plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, notAscii), zero)));
+        ascii = ascii && (plain & taken) == taken;
+        if (out != nullptr && ascii)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + count), _mm_packus_epi16(units, units));
+        if (ends != 0) {
+            count += static_cast<std::size_t>(std::countr_zero(ends)) / 2;
+            break;
+        }
+        count += 8;
+    }
+#else
+    std::uint64_t seen = 0;  // every unit seen, or-ed together
     if constexpr (kWordLanes) {
         for (; count + 4 <= available; count += 4) {
             const std::uint64_t x = Load64(words + 2 * count);
             if (HasZeroWord(x)) break;
-            units |= AddShift(x);
+            seen |= AddShift(x);
         }
     }
+    ascii = (seen & kNotAscii16) == 0;
+    if (out != nullptr && ascii)
+        for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<char>(static_cast<std::uint8_t>(words[2 * i] + CodedTextShift));
+#endif
     for (; count < available; ++count) {
         const auto word = static_cast<std::uint16_t>(words[2 * count] | (words[2 * count + 1] << 8));
         if (word == 0) break;
-        units |= static_cast<std::uint16_t>(word + CodedTextShift);
+        const auto unit = static_cast<std::uint16_t>(word + CodedTextShift);
+        ascii = ascii && unit < 0x80;
+        if (out != nullptr && ascii) out[count] = static_cast<char>(unit);
     }
     // A text without its end mark runs to the end of the bytes.
     if (count < available) {
@@ -247,7 +280,7 @@ StoredText ByteReader::ScanCodedText()
         position_ = bytes_.size();
         pastEnd_ = true;
     }
-    return {words, count, (units & kNotAscii16) == 0};
+    return {words, count, ascii, out != nullptr && ascii};
 }
 
 std::size_t StoredText::DecodeInto(char* out) const

@@ -51,6 +51,7 @@ struct StoredText {
     const std::uint8_t* words = nullptr;
     std::size_t count = 0;
     bool ascii = true;
+    bool decoded = false;  // the scan wrote the text (count bytes) already
 
     // Bytes the UTF-8 text can take at most (a UTF-16 unit gives at most 3).
     std::size_t MostUtf8Bytes() const { return ascii ? count : 3 * count; }
@@ -81,8 +82,10 @@ public:
 
     // Words up to a 0 word (or the end of the bytes), as UTF-8.
     std::string CodedText();
-    // The same text found and passed over, to be decoded where the caller wants it.
-    StoredText ScanCodedText();
+    // The same text found and passed over, to be decoded where the caller
+    // wants it. With out (room for Remaining() / 2 bytes, the most a text
+    // that is all ASCII can take), such a text is written there on the way.
+    StoredText ScanCodedText(char* out = nullptr);
     void SkipCodedText();
 
     // A flag byte; only 1 means a CodedText follows. Returns the text when the

@@ -190,7 +190,9 @@ bool TextTable::KeepText(int row, int column, std::size_t length)
 {
     if (!Contains(row, column)) return false;
     Row& cells = rows_[static_cast<std::size_t>(row)];
-    const std::size_t at = FindCell(cells, column);
+    // Readers fill rows mostly in column order: a cell after the row's last is found at once.
+    const bool last = cells.count == 0 || cells_[cells.first + cells.count - 1].column < column;
+    const std::size_t at = last ? cells.count : FindCell(cells, column);
     const bool present = at < cells.count && cells_[cells.first + at].column == column;
     const char* text = bytes_.Data() + bytes_.Size();  // where TextRoom gave room
     if (length == 0) {
@@ -216,9 +218,9 @@ bool TextTable::KeepText(int row, int column, std::size_t length)
             DropText(old);
             old = cell;
         } else {
-            GrowRow(cells);
+            if (cells.count == cells.room) GrowRow(cells);
             Cell* run = cells_.Data() + cells.first;
-            std::memmove(run + at + 1, run + at, (cells.count - at) * sizeof(Cell));
+            if (at < cells.count) std::memmove(run + at + 1, run + at, (cells.count - at) * sizeof(Cell));
             run[at] = cell;
             ++cells.count;
         }
