@@ -2,7 +2,8 @@
 // a 5,000-question "Multiple Choice" study with four choices each and a
 // 5,000-item "Question - Answer" study. The load cases also report the heap the
 // loaded table takes against the bytes of its texts, and the table copy case
-// what building the table alone costs.
+// what building the table alone costs. Both report their time against reading
+// the file's bytes, measured in the same run (load_per_read, copy_per_read).
 #include "studyfile/study_file.h"
 #include "studyfile/study_table.h"
 #include "ui/files.h"
@@ -11,6 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -92,6 +95,38 @@ std::int64_t TextBytes(const TextTable& t)
     return bytes;
 }
 
+// The heap in use: the arena and the blocks mapped on their own (large
+// buffers), so that a table cannot look small by holding big blocks.
+std::int64_t HeapInUse()
+{
+    const auto info = mallinfo2();
+    return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
+}
+
+// Seconds one call of work takes: the median of several timed batches.
+template <class Work>
+double SecondsPerCall(Work work)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr int kBatches = 15;
+    constexpr int kCallsPerBatch = 20;
+    std::vector<double> batches;
+    for (int b = 0; b < kBatches; ++b) {
+        const auto start = Clock::now();
+        for (int k = 0; k < kCallsPerBatch; ++k) work();
+        batches.push_back(std::chrono::duration<double>(Clock::now() - start).count() / kCallsPerBatch);
+    }
+    std::nth_element(batches.begin(), batches.begin() + kBatches / 2, batches.end());
+    return batches[kBatches / 2];
+}
+
+// What a load cannot do without: the file's bytes read whole, the way the
+// loader reads them.
+double SecondsToReadBytes(const std::string& path)
+{
+    return SecondsPerCall([&path] { benchmark::DoNotOptimize(ReadWholeFile(path)); });
+}
+
 struct BenchStudy {
     const char* name;
     TextTable (*make)();
@@ -134,15 +169,17 @@ void BM_LoadStudy(benchmark::State& state)
     // Heap of the loaded table against the bytes of its texts.
     StudyTable.Clear();
     malloc_trim(0);
-    const auto before = mallinfo2().uordblks;
+    const auto before = HeapInUse();
     LoadOpenStudy(path);
-    const auto after = mallinfo2().uordblks;
+    const auto after = HeapInUse();
     const double heap = static_cast<double>(after - before);
     const double text = static_cast<double>(TextBytes(StudyTable));
     state.counters["file_bytes"] = static_cast<double>(size);
     state.counters["table_text_bytes"] = text;
     state.counters["table_heap_bytes"] = heap;
     state.counters["heap_per_text_byte"] = heap / text;
+    const double load = SecondsPerCall([&path] { LoadOpenStudy(path); });
+    state.counters["load_per_read"] = load / SecondsToReadBytes(path);
     state.SetLabel(study.name);
 }
 
@@ -164,7 +201,7 @@ void BM_CopyBytesInMemory(benchmark::State& state)
 void BM_ReadFileBytes(benchmark::State& state)
 {
     const std::string path = SavedPath(kStudies[state.range(0)]);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadFileBytes(path));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path));
     state.SetBytesProcessed(state.iterations() * ui::FileSize(path));
     state.SetLabel(kStudies[state.range(0)].name);
 }
@@ -183,6 +220,11 @@ void BM_CopyLoadedTable(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * ui::FileSize(path));
+    const double copying = SecondsPerCall([&] {
+        copy = TextTable(loaded);
+        benchmark::ClobberMemory();
+    });
+    state.counters["copy_per_read"] = copying / SecondsToReadBytes(path);
     state.SetLabel(kStudies[state.range(0)].name);
 }
 

@@ -20,9 +20,9 @@ struct SingleInput {
     const std::string& trueWord;
 };
 
-const std::string& ItemField(const SingleInput& in, int field)
+std::string ItemField(const SingleInput& in, int field)
 {
-    return ItemText(in.table, in.place.row, in.place.item, field);
+    return std::string{ItemText(in.table, in.place.row, in.place.item, field)};
 }
 
 std::string OrDash(const std::string& text) { return text.empty() ? std::string("-") : text; }
@@ -113,7 +113,7 @@ ItemControlState ControlOf(const PageInput& in, int i)
     return at < in.snapshot.items.size() ? in.snapshot.items[at] : ItemControlState{};
 }
 
-const std::string& ItemOf(const PageInput& in, std::int64_t k, int field) { return ItemText(in.table, in.row, k, field); }
+std::string ItemOf(const PageInput& in, std::int64_t k, int field) { return std::string{ItemText(in.table, in.row, k, field)}; }
 
 // Matching and word lists stand in their natural sequence, so row i holds the
 // i-th item counted from the page's first question.
@@ -123,10 +123,9 @@ std::int64_t ItemInNaturalSequence(const PageInput& in, int i)
 }
 
 // The text of matching choice c of the section; empty for a choice it does not have.
-const std::string& MatchChoiceText(const PageInput& in, std::int64_t c)
+std::string MatchChoiceText(const PageInput& in, std::int64_t c)
 {
-    static const std::string none;
-    if (c < 1 || c > in.table.Number(in.row, Section::matchChoiceCount)) return none;
+    if (c < 1 || c > in.table.Number(in.row, Section::matchChoiceCount)) return {};
     return ItemOf(in, c, ItemRow::matchChoiceText);
 }
 

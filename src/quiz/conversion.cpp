@@ -171,9 +171,9 @@ std::vector<ItemPair> ReadPairs(const TextTable& source, StudyType from, int n, 
 // other single type keeps its items in row 2.
 bool QuestionsInOwnRows(StudyType type) { return Kind(KindOf(type)).content == EntryContent::QuestionWithChoices; }
 
-void SetItem(TextTable& table, int k, int field, std::string text)
+void SetItem(TextTable& table, int k, int field, std::string_view text)
 {
-    table.SetText(ItemRow::row, FieldIndex(k, field), std::move(text));
+    table.SetText(ItemRow::row, FieldIndex(k, field), text);
 }
 
 void LayOutMatching(TextTable& target, const Rule& rule, const std::vector<ItemPair>& pairs, int n,

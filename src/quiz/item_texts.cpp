@@ -24,9 +24,10 @@ Rows RowsOf(const EntrySource& source, int k)
     return {source.sectionRow, source.sectionRow, source.sectionRow};
 }
 
-const std::string& Field(const EntrySource& source, const Rows& rows, int k, int field)
+// A copy: every text handed out is a string of its own.
+std::string Field(const EntrySource& source, const Rows& rows, int k, int field)
 {
-    return source.table.Text(rows.item, FieldIndex(k, field));
+    return std::string{source.table.Text(rows.item, FieldIndex(k, field))};
 }
 
 int NumberingStyleOf(const EntrySource& source, const Rows& rows)
@@ -72,7 +73,7 @@ FirstSecondText SecondThenFirst(const EntrySource& s, const Rows& r, int k, std:
 
 FirstSecondText QuestionAndCorrectChoices(const EntrySource& s, const Rows& r, int, std::string_view)
 {
-    return {s.table.Text(r.question, QuestionRow::questionText), CorrectChoices(s.table, r.question)};
+    return {std::string{s.table.Text(r.question, QuestionRow::questionText)}, CorrectChoices(s.table, r.question)};
 }
 
 FirstSecondText StatementAndTruth(const EntrySource& s, const Rows& r, int k, std::string_view trueWord)

@@ -10,12 +10,6 @@ namespace quiz {
 
 namespace {
 
-const std::string& EmptyText()
-{
-    static const std::string empty;
-    return empty;
-}
-
 // The highest item a row of this table can hold.
 std::int64_t LastItem(const TextTable& table)
 {
@@ -38,9 +32,9 @@ std::int64_t CountBySpanRule(const TextTable& table, int row, SpanRule rule, int
 
 }  // namespace
 
-const std::string& ItemText(const TextTable& table, int row, std::int64_t item, int field)
+std::string_view ItemText(const TextTable& table, int row, std::int64_t item, int field)
 {
-    if (item < 0 || item > LastItem(table)) return EmptyText();
+    if (item < 0 || item > LastItem(table)) return {};
     return table.Text(row, FieldIndex(static_cast<int>(item), field));
 }
 
@@ -130,7 +124,7 @@ int GivenAnswerColumn(const QuestionPlace& place)
     return column > std::numeric_limits<int>::max() ? -1 : static_cast<int>(column);
 }
 
-const std::string& GivenAnswer(const TextTable& table, const QuestionPlace& place)
+std::string_view GivenAnswer(const TextTable& table, const QuestionPlace& place)
 {
     const int item = ValueOf(HeldInRowKinds, place.kind) ? 0 : place.item;
     return ItemText(table, place.row, item, QuestionRow::givenAnswer);

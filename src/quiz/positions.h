@@ -91,7 +91,8 @@ inline constexpr KindColumn<bool> HeldInRowKinds = MakeKindColumn<bool>({
 // Item `item`'s field of a row, or the row's own field for item 0; the empty
 // text for an item the row cannot hold (below 0 or past its last column), so
 // a damaged count or answer never addresses a column outside the table.
-const std::string& ItemText(const TextTable& table, int row, std::int64_t item, int field);
+// Like TextTable::Text, valid until the next write to the table.
+std::string_view ItemText(const TextTable& table, int row, std::int64_t item, int field);
 std::int64_t ItemNumber(const TextTable& table, int row, std::int64_t item, int field);
 
 // A cell read as a number and kept within int (counts, styles).
@@ -164,7 +165,7 @@ struct QuestionPlace {
 // The column of the question's givenAnswer (-1, which no write reaches, for an
 // item past what a row can address).
 int GivenAnswerColumn(const QuestionPlace& place);
-const std::string& GivenAnswer(const TextTable& table, const QuestionPlace& place);
+std::string_view GivenAnswer(const TextTable& table, const QuestionPlace& place);
 
 // Locates question numbers of one study: row q + 1 for "Multiple Choice", item
 // q of row 2 for the other single types, the section for "All types" and "Test".

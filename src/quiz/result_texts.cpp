@@ -28,12 +28,12 @@ struct KindTexts {
     std::string documentAnswer;
 };
 
-const std::string& ItemField(const TextInput& in, int field)
+std::string ItemField(const TextInput& in, int field)
 {
-    return ItemText(in.table, in.place.row, in.place.item, field);
+    return std::string{ItemText(in.table, in.place.row, in.place.item, field)};
 }
 
-const std::string& Given(const TextInput& in) { return GivenAnswer(in.table, in.place); }
+std::string Given(const TextInput& in) { return std::string{GivenAnswer(in.table, in.place)}; }
 
 ColumnText Wrapped(std::string text) { return {std::move(text), true}; }
 ColumnText OneLine(std::string text) { return {std::move(text), false}; }
@@ -54,7 +54,7 @@ KindTexts ChoiceTexts(const TextInput& in)
     // except in the document of a single-type study, which shows "-" when no
     // choice of the question was chosen.
     const bool documentDash = in.place.inSection ? mask == 0 : chosen.empty();
-    return {Wrapped(ItemText(in.table, in.place.row, 0, QuestionRow::questionText)),
+    return {Wrapped(std::string{ItemText(in.table, in.place.row, 0, QuestionRow::questionText)}),
             mask == 0 ? OneLine(Dash) : Wrapped(chosen), documentDash ? Dash : chosen};
 }
 
@@ -79,7 +79,7 @@ KindTexts MatchingTexts(const TextInput& in)
 {
     const std::int64_t chosen = ParseCellNumber(Given(in));
     const bool exists = chosen >= 0 && chosen < in.place.matchChoiceCount;
-    const std::string text = exists ? ItemText(in.table, in.place.row, chosen + 1, ItemRow::matchChoiceText) : "";
+    const std::string text{exists ? ItemText(in.table, in.place.row, chosen + 1, ItemRow::matchChoiceText) : ""};
     KindTexts texts{Wrapped(ItemField(in, ItemRow::firstText)), WrappedOrDash(text), OrDash(text)};
     if (in.place.inSection) {
         // A section shows "-" only for no choice; a chosen choice without a text shows nothing.
@@ -111,8 +111,8 @@ KindTexts OrderTexts(const TextInput& in)
 
 KindTexts EssayTexts(const TextInput& in)
 {
-    const std::string& essay = Given(in);
-    return {Wrapped(in.table.Text(in.place.row, Section::taskText)),
+    const std::string essay = Given(in);
+    return {Wrapped(std::string{in.table.Text(in.place.row, Section::taskText)}),
             WrappedOrDash(ui::ReplaceString(essay, "\n", " ")), OrDash(essay)};
 }
 

@@ -19,12 +19,12 @@ struct PartsInput {
     bool ignoreCase;
 };
 
-const std::string& ItemField(const PartsInput& in, int field)
+std::string ItemField(const PartsInput& in, int field)
 {
-    return ItemText(in.table, in.place.row, in.place.item, field);
+    return std::string{ItemText(in.table, in.place.row, in.place.item, field)};
 }
 
-const std::string& Given(const PartsInput& in) { return GivenAnswer(in.table, in.place); }
+std::string Given(const PartsInput& in) { return std::string{GivenAnswer(in.table, in.place)}; }
 
 std::vector<bool> ChoiceParts(const PartsInput& in)
 {
@@ -100,7 +100,7 @@ std::vector<bool> EssayParts(const PartsInput& in)
     const std::string& essay = Given(in);
     std::vector<bool> parts;
     for (std::int64_t j = 1; j <= words; ++j)
-        parts.push_back(EssayWordFound(essay, ItemText(in.table, in.place.row, j, ItemRow::essayWord), in.ignoreCase));
+        parts.push_back(EssayWordFound(essay, std::string{ItemText(in.table, in.place.row, j, ItemRow::essayWord)}, in.ignoreCase));
     return parts;
 }
 

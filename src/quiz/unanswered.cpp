@@ -19,7 +19,7 @@ bool IsUnansweredAnswer(QuestionKind kind, const std::string& givenAnswer)
 
 bool IsUnanswered(const TextTable& table, const QuestionPlace& place)
 {
-    return IsUnansweredAnswer(place.kind, GivenAnswer(table, place));
+    return IsUnansweredAnswer(place.kind, std::string{GivenAnswer(table, place)});
 }
 
 namespace {

@@ -29,7 +29,10 @@ bool PictureSlot::Read(ByteReader& in, TextTable& table, int row, int item) cons
 
 void ReadTextCell(ByteReader& in, TextTable& table, int row, int column)
 {
-    table.SetText(row, column, in.CodedText());
+    // Decoded straight into the table's buffer, as it is found when it is ASCII.
+    const StoredText text = in.ScanCodedText(table.TextRoom(in.Remaining() / 2));
+    const std::size_t length = text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
+    table.KeepText(row, column, length);
 }
 
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column)
@@ -75,7 +78,7 @@ void ReadChosenEntry(ByteReader& in, TextTable& table, int row, int column, Answ
 
 void WriteChosenEntry(ByteWriter& out, const TextTable& table, int row, int column, AnswerWidth width)
 {
-    const std::string& cell = table.Text(row, column);
+    const std::string_view cell = table.Text(row, column);
     const std::int64_t stored = cell.empty() ? 0 : ParseCellNumber(cell) + 1;
     if (width == AnswerWidth::Word) out.Word(stored);
     else out.Byte(stored);

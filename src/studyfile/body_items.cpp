@@ -47,7 +47,7 @@ void WriteTrueFalseItem(ByteWriter& out, const TextTable& table, int row, int it
 {
     WriteTextCell(out, table, row, FieldIndex(item, I::firstText));
     WriteByteCell(out, table, row, FieldIndex(item, I::secondText));
-    const std::string& answer = table.Text(row, FieldIndex(item, I::givenAnswer));
+    const std::string_view answer = table.Text(row, FieldIndex(item, I::givenAnswer));
     out.Byte(answer.empty() ? static_cast<int>(TrueFalseAnswer::NeitherChosen) : ParseCellNumber(answer));
     WriteImageBlock(out, table, row, item);
 }

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -215,30 +223,56 @@ std::uint32_t ByteReader::Long()
            (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
 }
 
-std::string ByteReader::CodedText()
+StoredText ByteReader::ScanCodedText(char* out)
 {
-    // Find the end mark first, noting whether every character is ASCII; such a
-    // text (nearly every text of a study) is the low bytes plus the shift.
+    // One pass finds the end mark and notes whether every character is ASCII;
+    // such a text (nearly every text of a study) is the low bytes plus the
+    // shift, written to out on the way when there is an out.
     const std::uint8_t* const words = bytes_.data() + position_;
     const std::size_t available = Remaining() / 2;
     std::size_t count = 0;
-    std::uint64_t units = 0;  // every unit seen, or-ed together
+    bool ascii = true;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i shift = _mm_set1_epi16(static_cast<short>(CodedTextShift));
+    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    // Eight words at a time; the block holding the end mark counts only the
+    // words before it (the room holds all eight, as they lie in the bytes).
+    for (; count + 8 <= available;) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 2 * count));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(x, zero)));
+        const unsigned taken = ends == 0 ? 0xFFFFu : (1u << std::countr_zero(ends)) - 1;  // bytes before the mark
+        const __m128i units = _mm_add_epi16(x, shift);
+        const auto plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, notAscii), zero)));
+        ascii = ascii && (plain & taken) == taken;
+        if (out != nullptr && ascii)
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + count), _mm_packus_epi16(units, units));
+        if (ends != 0) {
+            count += static_cast<std::size_t>(std::countr_zero(ends)) / 2;
+            break;
+        }
+        count += 8;
+    }
+#else
+    std::uint64_t seen = 0;  // every unit seen, or-ed together
     if constexpr (kWordLanes) {
         for (; count + 4 <= available; count += 4) {
             const std::uint64_t x = Load64(words + 2 * count);
             if (HasZeroWord(x)) break;
-            units |= AddShift(x);
+            seen |= AddShift(x);
         }
     }
-    const auto stored = [words](std::size_t i) {
-        return static_cast<std::uint16_t>(words[2 * i] | (words[2 * i + 1] << 8));
-    };
+    ascii = (seen & kNotAscii16) == 0;
+    if (out != nullptr && ascii)
+        for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<char>(static_cast<std::uint8_t>(words[2 * i] + CodedTextShift));
+#endif
     for (; count < available; ++count) {
-        const std::uint16_t word = stored(count);
+        const auto word = static_cast<std::uint16_t>(words[2 * count] | (words[2 * count + 1] << 8));
         if (word == 0) break;
-        units |= static_cast<std::uint16_t>(word + CodedTextShift);
+        const auto unit = static_cast<std::uint16_t>(word + CodedTextShift);
+        ascii = ascii && unit < 0x80;
+        if (out != nullptr && ascii) out[count] = static_cast<char>(unit);
     }
-    const bool ascii = (units & kNotAscii16) == 0;
     // A text without its end mark runs to the end of the bytes.
     if (count < available) {
         position_ += 2 * count + 2;
@@ -246,17 +280,47 @@ std::string ByteReader::CodedText()
         position_ = bytes_.size();
         pastEnd_ = true;
     }
+    return {words, count, ascii, out != nullptr && ascii};
+}
 
+std::size_t StoredText::DecodeInto(char* out) const
+{
+    const std::uint8_t* const stored = words;
     if (ascii) {
-        std::string out(count, '\0');
-        char* at = out.data();
-        for (std::size_t i = 0; i < count; ++i)
-            at[i] = static_cast<char>(static_cast<std::uint8_t>(words[2 * i] + CodedTextShift));
-        return out;
+        std::size_t i = 0;
+        if constexpr (kWordLanes) {
+            // Four words at a time: their low bytes packed, the shift added to
+            // each byte without carries (an ASCII unit's low byte plus the
+            // shift never passes 0xFF, but a unit below the shift wraps).
+            for (; i + 4 <= count; i += 4) {
+                const std::uint64_t x = Load64(stored + 2 * i);
+                const auto packed = static_cast<std::uint32_t>((x & 0xFF) | ((x >> 8) & 0xFF00) |
+                                                               ((x >> 16) & 0xFF0000) | ((x >> 24) & 0xFF000000));
+                constexpr std::uint32_t kHigh = 0x80808080u;
+                const std::uint32_t units = ((packed & ~kHigh) + 0x01010101u * CodedTextShift) ^ (packed & kHigh);
+                std::memcpy(out + i, &units, sizeof units);
+            }
+        }
+        for (; i < count; ++i) out[i] = static_cast<char>(static_cast<std::uint8_t>(stored[2 * i] + CodedTextShift));
+        return count;
     }
-    return Utf16UnitsToUtf8(count, [&stored](std::size_t i) {
-        return static_cast<char16_t>(stored(i) + CodedTextShift);
-    });
+    char* at = out;
+    ForEachUtf16Character(
+        count,
+        [stored](std::size_t i) {
+            return static_cast<char16_t>(static_cast<std::uint16_t>(stored[2 * i] | (stored[2 * i + 1] << 8)) +
+                                         CodedTextShift);
+        },
+        [&at](char32_t c) { at = PutUtf8(at, c); });
+    return static_cast<std::size_t>(at - out);
+}
+
+std::string ByteReader::CodedText()
+{
+    const StoredText text = ScanCodedText();
+    std::string out(text.MostUtf8Bytes(), '\0');
+    out.resize(text.DecodeInto(out.data()));
+    return out;
 }
 
 void ByteReader::SkipCodedText()
@@ -353,6 +417,33 @@ void ByteWriter::Append(std::span<const std::uint8_t> bytes)
 }
 
 // ---------------------------------------------------------------------------
+
+std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path)
+{
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    struct stat info {};
+    std::optional<PlainArray<std::uint8_t>> bytes;
+    if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.emplace();
+        // Room for the whole file and one byte more, so that reading its end
+        // needs no second room; a file that grew is read on in chunks.
+        constexpr std::size_t kChunk = 1 << 16;
+        bytes->Reserve(static_cast<std::size_t>(info.st_size) + 1);
+        while (true) {
+            if (bytes->Size() == bytes->Capacity()) bytes->ReserveMore(kChunk);
+            const ssize_t got = ::read(file, bytes->Data() + bytes->Size(), bytes->Capacity() - bytes->Size());
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                if (got < 0) bytes.reset();
+                break;
+            }
+            bytes->SetSize(bytes->Size() + static_cast<std::size_t>(got));
+        }
+    }
+    ::close(file);
+    return bytes;
+}
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "studyfile/plain_array.h"
+
 // Every CodedNumber is stored as the value minus this addend, modulo 2^32.
 inline constexpr std::uint32_t CodedNumberAddend = 0x7FFFFFFF;
 // Every character of a CodedText is stored as its UTF-16 code unit minus this
@@ -43,6 +45,20 @@ constexpr std::uint32_t DecodeCodedPixel(std::uint32_t stored) { return stored +
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
+// A CodedText found in the bytes, not yet decoded: its stored words (without
+// the end mark) and whether every character is ASCII.
+struct StoredText {
+    const std::uint8_t* words = nullptr;
+    std::size_t count = 0;
+    bool ascii = true;
+    bool decoded = false;  // the scan wrote the text (count bytes) already
+
+    // Bytes the UTF-8 text can take at most (a UTF-16 unit gives at most 3).
+    std::size_t MostUtf8Bytes() const { return ascii ? count : 3 * count; }
+    // Writes the UTF-8 text at out (room for MostUtf8Bytes()) and returns its length.
+    std::size_t DecodeInto(char* out) const;
+};
+
 // A cursor over bytes that belong to the caller (the bytes must outlive it).
 // A read that needs more bytes than are left gives 0, moves the cursor to the
 // end and sets PastEnd(); a file cut short therefore reads as zeros, never as
@@ -66,6 +82,10 @@ public:
 
     // Words up to a 0 word (or the end of the bytes), as UTF-8.
     std::string CodedText();
+    // The same text found and passed over, to be decoded where the caller
+    // wants it. With out (room for Remaining() / 2 bytes, the most a text
+    // that is all ASCII can take), such a text is written there on the way.
+    StoredText ScanCodedText(char* out = nullptr);
     void SkipCodedText();
 
     // A flag byte; only 1 means a CodedText follows. Returns the text when the
@@ -126,6 +146,11 @@ public:
 private:
     std::vector<std::uint8_t> bytes_;
 };
+
+// The whole file in memory that is not zero-filled before the read; nothing
+// when it cannot be read or is not a file. A file that grows meanwhile is
+// read to its end.
+std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path);
 
 // The whole file, or its first maxBytes bytes; nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,

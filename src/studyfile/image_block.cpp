@@ -159,7 +159,7 @@ bool WriteImageBlockFromImage(ByteWriter& out, int imageNumber)
 
 bool WriteImageBlock(ByteWriter& out, const TextTable& table, int row, int item)
 {
-    const std::string& path = table.Text(row, FieldIndex(item, ItemRow::imagePath));
+    const std::string path{table.Text(row, FieldIndex(item, ItemRow::imagePath))};
     if (!path.empty()) {
         if (!ui::LoadImage(LoadedPictureImage, path)) {
             out.Byte(0);

@@ -48,7 +48,7 @@ std::size_t SmallestSectionBytes(StudyType type) { return type == StudyType::Tes
 // alike, and any name that is no question type (a section whose type code was
 // unknown leaves the cell empty), go out as a section without a type: the file
 // then reads back in either language.
-QuestionType TypeToWrite(const std::string& name)
+QuestionType TypeToWrite(std::string_view name)
 {
     for (int code = 0; code < QuestionTypeCount; ++code) {
         if (code == static_cast<int>(QuestionType::None)) continue;
@@ -87,7 +87,7 @@ bool ReadMixedBody(ByteReader& in, TextTable& table, StudyType type,
     for (int s = 1; s <= sectionCount; ++s) {
         const int row = s + 1;
         table.SetNumber(row, Section::questionCount, in.Word());
-        table.SetText(row, Section::taskText, in.CodedText());
+        ReadTextCell(in, table, row, Section::taskText);
         if (isTest) table.SetNumber(row, Section::points, in.Word());
         table.SetNumber(row, Section::restartNumbering, in.Byte());
 

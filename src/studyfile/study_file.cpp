@@ -38,6 +38,10 @@ FirstPassResult RunFirstPass(std::span<const std::uint8_t> bytes)
     return {pass, StudyReadError::None};
 }
 
+// A first guess at the cells of a study: a text of the file takes its words
+// and a number its bytes; a study's cells average more than this.
+constexpr std::size_t kFileBytesPerCell = 16;
+
 StudyReadResult Refused(StudyReadError error)
 {
     return {std::nullopt, error};
@@ -56,22 +60,27 @@ bool WriteStudyBytes(const std::string& studyName, int asDraft, const std::optio
 
 StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& options)
 {
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes) return Refused(StudyReadError::Unreadable);
-    const FirstPassResult first = RunFirstPass(*bytes);
+    const auto file = ReadWholeFile(path);
+    if (!file) return Refused(StudyReadError::Unreadable);
+    const std::span<const std::uint8_t> bytes = file->Span();
+    const FirstPassResult first = RunFirstPass(bytes);
     if (!first.pass) return Refused(first.error);
     const FirstPass& pass = *first.pass;
 
     if (options.bodyStarts) options.bodyStarts();
     Study study{TextTable(pass.shape.rows, pass.shape.columns), {}};
+    // Texts take at most half their bytes in the file when they are ASCII,
+    // as nearly all are; what is not used is given back after the read.
+    study.table.Reserve(bytes.size() / kFileBytesPerCell, bytes.size() / 2);
     StoreStudyHead(pass.head, study.table);
-    ByteReader in(*bytes);
+    ByteReader in(bytes);
     in.Seek(pass.head.bodyOffset);
     PictureReading pictures(study.pictures, options.decodePictures);
     if (!StudyBodyOf(pass.type).read(in, study.table, pass.type, options.progress)) {
         return Refused(StudyReadError::Malformed);
     }
     if (pictures.Damaged()) return Refused(StudyReadError::Malformed);
+    study.table.Trim();
     return {std::move(study), StudyReadError::None};
 }
 

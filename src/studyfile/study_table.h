@@ -4,96 +4,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-// ---------------------------------------------------------------------------
-// Reading a cell as a number.
-
-// The program's integer parse (ui::Val): blanks and tabs skipped, an optional
-// sign, then decimal digits, or "$" and hexadecimal digits, or "%" and binary
-// digits, stopping at the first other character. A text without digits gives 0.
-std::int64_t ParseCellNumber(const std::string& text);
-
-// ---------------------------------------------------------------------------
-// A two-dimensional table of texts.
-//
-// Callers see rows 0 .. RowCount()-1 and columns 0 .. ColumnCount()-1, every
-// cell starting empty. Storage follows the content, not the shape: each row
-// keeps only its non-empty cells, sorted by column, so an 8028-column section
-// row with a handful of items costs a handful of strings. Reads outside the
-// table give the empty text (0 as a number); writes outside it are dropped.
-class TextTable {
-public:
-    TextTable() = default;
-    TextTable(int rowCount, int columnCount) { Create(rowCount, columnCount); }
-
-    // Makes the table anew with every cell empty, discarding the old contents.
-    // Negative sizes count as 0.
-    void Create(int rowCount, int columnCount);
-
-    // Changes the shape keeping every cell that still lies inside it.
-    void Resize(int rowCount, int columnCount);
-    void ResizeRows(int rowCount) { Resize(rowCount, columnCount_); }
-
-    // No rows, no columns.
-    void Clear();
-
-    int RowCount() const { return static_cast<int>(rows_.size()); }
-    int ColumnCount() const { return columnCount_; }
-    bool Contains(int row, int column) const
-    {
-        return row >= 0 && row < RowCount() && column >= 0 && column < columnCount_;
-    }
-
-    // The cell's text; the empty text for a cell never written or outside the
-    // table. The reference stays valid only until the next write to that row.
-    const std::string& Text(int row, int column) const;
-    // Returns false (and changes nothing) when the cell lies outside the table.
-    bool SetText(int row, int column, std::string text);
-
-    // The cell read with ParseCellNumber: an empty cell reads as 0.
-    std::int64_t Number(int row, int column) const { return ParseCellNumber(Text(row, column)); }
-    // Stores the decimal text of value.
-    bool SetNumber(int row, int column, std::int64_t value);
-
-    // Non-empty cells of a row (for tests and measurements of memory use).
-    int StoredCellCount(int row) const;
-
-    // The same shape and the same texts in the same cells.
-    friend bool operator==(const TextTable& a, const TextTable& b);
-
-private:
-    // A non-empty cell: its column and where its text is.
-    struct Cell {
-        int column;
-        std::int32_t text;  // an index into texts_, or OneByteRef(byte) for a one-byte text
-    };
-    using Row = std::vector<Cell>;  // sorted by column
-
-    // Flags, states and counts are mostly one byte long; such texts are
-    // shared, one per byte value, instead of taking a string of their own.
-    static constexpr std::int32_t OneByteRef(unsigned char byte) { return -1 - static_cast<std::int32_t>(byte); }
-
-    const std::string& TextOf(Cell cell) const;
-    // The first cell of the row whose column is column or greater.
-    static Row::const_iterator FindCell(const Row& cells, int column);
-    // Stores text (more than one byte long) in a free place of texts_.
-    std::int32_t StoreText(std::string&& text);
-    // Gives the place of a cell being emptied back, freeing its text.
-    void ReleaseText(Cell cell);
-
-    std::vector<Row> rows_;
-    // Texts of more than one byte. A deque never moves what it holds, so a
-    // text written into one row leaves the references to other rows' texts valid.
-    std::deque<std::string> texts_;
-    std::vector<std::int32_t> freeTexts_;  // places of texts_ that no cell uses
-    int columnCount_ = 0;
-};
+#include "studyfile/text_table.h"
 
 // ---------------------------------------------------------------------------
 // Globals of the open study.

@@ -24,7 +24,7 @@ using app::KeepOldStudyCheckBox;
 using app::MainWindow;
 using convert_tables::Row;
 
-std::string ItemText(const TextTable& t, int k, int field) { return t.Text(Row, FieldIndex(k, field)); }
+std::string ItemText(const TextTable& t, int k, int field) { return std::string{t.Text(Row, FieldIndex(k, field))}; }
 
 std::vector<std::string> ComboEntries(int combo)
 {

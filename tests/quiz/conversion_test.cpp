@@ -446,14 +446,14 @@ TEST(ConvertRewriteRandom, SeededMatchingPairsEveryItemWithItsOwnAnswer)
     std::multiset<std::string> choices;
     bool moved = false;
     for (int k = 1; k <= 30; ++k) {
-        const std::string label = first->Text(Row, FieldIndex(k, ItemRow::matchLabel));
+        const std::string label{first->Text(Row, FieldIndex(k, ItemRow::matchLabel))};
         const int j = LabelNumber(label, 0);
         ASSERT_GE(j, 1);
         ASSERT_LE(j, 30);
         EXPECT_EQ(label, NumberingLabel(j, 0));
         EXPECT_EQ(first->Text(Row, FieldIndex(j, ItemRow::matchChoiceText)), "answer " + std::to_string(k));
         EXPECT_EQ(first->Text(Row, FieldIndex(k, ItemRow::firstText)), "q" + std::to_string(k));
-        choices.insert(first->Text(Row, FieldIndex(k, ItemRow::matchChoiceText)));
+        choices.insert(std::string{first->Text(Row, FieldIndex(k, ItemRow::matchChoiceText))});
         moved = moved || j != k;
     }
     EXPECT_EQ(choices.size(), 30u);

@@ -43,7 +43,7 @@ TextTable SingleStudy(int numberingStyle)
 TEST(ItemTexts, EachKindOfASingleStudyGivesItsTwoTexts)
 {
     const TextTable letters = SingleStudy(0);
-    const std::string sentence = letters.Text(ItemRow::row, FieldIndex(2, ItemRow::firstText));
+    const std::string sentence{letters.Text(ItemRow::row, FieldIndex(2, ItemRow::firstText))};
     struct Case {
         QuestionKind kind;
         FirstSecondText expected;

@@ -30,8 +30,8 @@ std::string Differences(const TextTable& a, const TextTable& b)
         for (int column = 0; column < columns; ++column)
             if (a.Text(row, column) != b.Text(row, column))
                 out += "(" + std::to_string(row) + ", item " + std::to_string(column / FieldsPerItem) + " field " +
-                       std::to_string(column % FieldsPerItem) + "): \"" + a.Text(row, column) + "\" vs \"" +
-                       b.Text(row, column) + "\"\n";
+                       std::to_string(column % FieldsPerItem) + "): \"" + std::string{a.Text(row, column)} +
+                       "\" vs \"" + std::string{b.Text(row, column)} + "\"\n";
     return out;
 }
 

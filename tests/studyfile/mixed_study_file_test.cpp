@@ -26,7 +26,7 @@ using study_file_test::TableDifferences;
 TextTable SampleStudy(StudyType type, int firstSlot)
 {
     TextTable table = MixedStudy(type, firstSlot);
-    const std::string questions = table.Text(0, StudyHeader::questionCount);
+    const std::string questions{table.Text(0, StudyHeader::questionCount)};
     StoreSampleHead(table, type, std::stoll(questions));
     return table;
 }

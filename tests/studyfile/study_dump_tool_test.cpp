@@ -59,9 +59,25 @@ TEST_P(StudyDump, PrintsTheFixtureAndMakesItAgain)
     EXPECT_EQ(FileBytes(out), FileBytes(Fixture(GetParam().file)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, StudyDump,
-                         testing::Values(Golden{"true_false.qzm", "true_false.json", false},
-                                         Golden{"matching.mzq", "matching.json", true}));
+// Every fixture study, each cell printed against what the reader made of it
+// when every cell was a string of its own (the .json files were printed then):
+// the table's storage must not change a single text.
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, StudyDump,
+    testing::Values(Golden{"true_false.qzm", "true_false.json", false}, Golden{"matching.mzq", "matching.json", true},
+                    Golden{"sample_multiple_choice.qzm", "sample_multiple_choice.json", false},
+                    Golden{"sample_equals.qzm", "sample_equals.json", false},
+                    Golden{"sample_true_false.qzm", "sample_true_false.json", false},
+                    Golden{"sample_question_answer.qzm", "sample_question_answer.json", false},
+                    Golden{"sample_cards.qzm", "sample_cards.json", false},
+                    Golden{"sample_matching.qzm", "sample_matching.json", false},
+                    Golden{"sample_fill_in_the_blank.qzm", "sample_fill_in_the_blank.json", false},
+                    Golden{"sample_list_order.qzm", "sample_list_order.json", false},
+                    Golden{"sample_list_words.qzm", "sample_list_words.json", false},
+                    Golden{"sample_know_definition.qzm", "sample_know_definition.json", false},
+                    Golden{"sample_know_term.qzm", "sample_know_term.json", false},
+                    Golden{"sample_all_types.qzm", "sample_all_types.json", false},
+                    Golden{"sample_test.qzm", "sample_test.json", false}));
 
 TEST(StudyDumpRefused, AFileThatIsNotLoadedPrintsNothingLoaded)
 {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -140,7 +141,6 @@ TEST(TextTable, ACellChangesBetweenShortAndLongTextsAndOtherRowsKeepTheirs)
 {
     TextTable t(3, 40);
     t.SetText(0, 1, "first row");
-    const std::string& kept = t.Text(0, 1);
     for (const char* text : {"1", "a longer text than fits in place", "x", "", "2", "two", "three", "3"}) {
         t.SetText(1, 5, text);
         EXPECT_EQ(t.Text(1, 5), text);
@@ -156,9 +156,8 @@ TEST(TextTable, ACellChangesBetweenShortAndLongTextsAndOtherRowsKeepTheirs)
         }
     }
     EXPECT_EQ(t.Text(1, 5), "3");
-    // No write went to row 0: the reference taken at the start still holds.
-    EXPECT_EQ(kept, "first row");
-    EXPECT_EQ(&kept, &t.Text(0, 1));
+    // No write went to row 0: its text is untouched by the others' moves.
+    EXPECT_EQ(t.Text(0, 1), "first row");
 }
 
 TEST(TextTable, EqualTablesHoldTheSameTextsWhateverTheirHistory)
@@ -191,6 +190,106 @@ TEST(TextTable, EqualTablesHoldTheSameTextsWhateverTheirHistory)
     EXPECT_NE(wider, a);
     wider.Resize(2, 10);
     EXPECT_EQ(wider, a);
+}
+
+TEST(TextTable, RewritingCellsKeepsTheMemoryBounded)
+{
+    TextTable t(50, 400);
+    // One cell rewritten with longer and shorter texts: each longer text takes
+    // new room, the old one is dead.
+    std::string last;
+    for (int k = 0; k < 100000; ++k) {
+        last = "text " + std::to_string(k) + std::string(static_cast<std::size_t>(k % 50), '.');
+        t.SetText(3, 7, last);
+    }
+    // Rows filled and emptied again and again, across the rows: each refill
+    // starts the row's cells afresh, leaving the old ones dead.
+    for (int round = 0; round < 1000; ++round) {
+        for (int r = 0; r < 50; ++r)
+            for (int c = 0; c < 6; ++c) t.SetText(r, 100 + c, "cell " + std::to_string(c));
+        for (int r = 0; r < 50; ++r)
+            for (int c = 0; c < 6; ++c) t.SetText(r, 100 + c, round == 999 && r == 49 ? "cell kept" : "");
+    }
+    // About 6 MB of texts and 4 MB of cells were written; what is live fits in
+    // a few hundred bytes, and the table holds little more.
+    EXPECT_LT(t.HeldBytes(), 64u * 1024u);
+    EXPECT_EQ(t.Text(3, 7), last);
+    EXPECT_EQ(t.Text(49, 105), "cell kept");
+    EXPECT_EQ(t.StoredCellCount(49), 6);
+    EXPECT_EQ(t.StoredCellCount(3), 1);
+}
+
+TEST(TextTable, ATextOfTheTableItselfCanBeWrittenToAnotherCell)
+{
+    // The view points into the table's buffer, which the write may move.
+    TextTable t(2, 3000);
+    t.SetText(0, 0, "a text copied from cell to cell");
+    for (int c = 1; c < 3000; ++c) t.SetText(c % 2, c, t.Text((c - 1) % 2, c - 1));
+    EXPECT_EQ(t.Text(1, 2999), "a text copied from cell to cell");
+    // A cell given its own text, or a part of it, in place.
+    t.SetText(0, 0, t.Text(0, 0));
+    EXPECT_EQ(t.Text(0, 0), "a text copied from cell to cell");
+    t.SetText(0, 0, t.Text(0, 0).substr(2, 4));
+    EXPECT_EQ(t.Text(0, 0), "text");
+}
+
+TEST(TextTable, NumbersAndOneByteTextsReadBackExactly)
+{
+    TextTable t(1, 8);
+    const std::int64_t values[] = {0, 7, -1, 10, INT64_MAX, INT64_MIN, 4294967294LL};
+    for (int c = 0; c < 7; ++c) t.SetNumber(0, c, values[c]);
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(t.Number(0, c), values[c]);
+        EXPECT_EQ(t.Text(0, c), std::to_string(values[c]));
+    }
+    EXPECT_FALSE(t.SetNumber(0, 8, 1));
+    EXPECT_FALSE(t.SetNumber(1, 0, 1));
+    // Every byte value as a one-byte text, the zero byte too.
+    TextTable bytes(1, 256);
+    for (int b = 0; b < 256; ++b) bytes.SetText(0, b, std::string(1, static_cast<char>(b)));
+    for (int b = 0; b < 256; ++b) EXPECT_EQ(bytes.Text(0, b), std::string(1, static_cast<char>(b))) << b;
+    EXPECT_EQ(bytes.StoredCellCount(0), 256);
+}
+
+TEST(TextTable, EdgesOfCreateResizeAndClear)
+{
+    TextTable t(-3, -5);
+    EXPECT_EQ(t.RowCount(), 0);
+    EXPECT_EQ(t.ColumnCount(), 0);
+    EXPECT_FALSE(t.SetText(0, 0, "x"));
+
+    t.Resize(3, 4);
+    EXPECT_TRUE(t.SetText(2, 3, "grown"));
+    t.SetText(0, 0, "first");
+    t.Resize(0, 4);  // every row gone
+    EXPECT_EQ(t.RowCount(), 0);
+    t.Resize(3, 4);
+    EXPECT_EQ(t.Text(2, 3), "") << "rows cut do not come back";
+    EXPECT_EQ(t.StoredCellCount(0), 0);
+    t.SetText(1, 1, "again");
+    t.Resize(3, 0);  // every column gone, rows kept
+    EXPECT_EQ(t.StoredCellCount(1), 0);
+    t.Resize(3, 2);
+    EXPECT_EQ(t.Text(1, 1), "");
+    EXPECT_TRUE(t.SetText(1, 1, "after"));
+    EXPECT_EQ(t.Text(1, 1), "after");
+    t.Resize(-1, 2);
+    EXPECT_EQ(t.RowCount(), 0);
+
+    t.Create(2, 2);
+    t.SetText(0, 0, "created");
+    TextTable moved = std::move(t);
+    EXPECT_EQ(moved.Text(0, 0), "created");
+    t.Create(1, 1);  // a table moved from is usable again
+    EXPECT_EQ(t.Text(0, 0), "");
+    EXPECT_TRUE(t.SetText(0, 0, "reused"));
+    EXPECT_EQ(t.Text(0, 0), "reused");
+
+    moved.Clear();
+    EXPECT_EQ(moved.RowCount(), 0);
+    EXPECT_EQ(moved.Text(0, 0), "");
+    EXPECT_EQ(moved, TextTable());
+    EXPECT_EQ(moved.HeldBytes(), 0u) << "a cleared table holds nothing";
 }
 
 TEST(FieldIndex, ColumnsOfTheRecords)

@@ -227,7 +227,7 @@ private:
     std::size_t at_ = 0;
 };
 
-std::string Quoted(const std::string& text)
+std::string Quoted(std::string_view text)
 {
     std::string out = "\"";
     for (const char c : text) {
@@ -280,7 +280,7 @@ int Dump(const std::string& path)
         out << (r == 0 ? "\n" : ",\n") << "    {";
         bool first = true;
         for (int c = 0; c < table.ColumnCount(); ++c) {
-            const std::string& text = table.Text(r, c);
+            const std::string_view text = table.Text(r, c);
             if (text.empty()) continue;
             out << (first ? "" : ", ") << Quoted(std::to_string(c)) << ": " << Quoted(text);
             first = false;
