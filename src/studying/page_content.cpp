@@ -59,17 +59,18 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
 
     switch (c.layout) {
     case quiz::PageLayout::Card:
-        c.texts = {quiz::ItemText(table, place.row, place.item, showingBack ? ItemRow::secondText : ItemRow::firstText)};
+        c.texts = {std::string{
+            quiz::ItemText(table, place.row, place.item, showingBack ? ItemRow::secondText : ItemRow::firstText)}};
         break;
     case quiz::PageLayout::BlankFlow:
-        c.texts = {quiz::ItemText(table, place.row, place.item, ItemRow::firstText)};
+        c.texts = {std::string{quiz::ItemText(table, place.row, place.item, ItemRow::firstText)}};
         break;
     case quiz::PageLayout::Matching: {
         const std::int64_t count = std::clamp<std::int64_t>(place.matchChoiceCount, 0, MaxMatchChoices);
         c.entries = Labels(count, c.numberingStyle);
         for (std::int64_t k = 1; k <= count; ++k)
             c.choices.push_back(c.entries[static_cast<size_t>(k - 1)] + " " +
-                                quiz::ItemText(table, place.row, k, ItemRow::matchChoiceText));
+                                std::string{quiz::ItemText(table, place.row, k, ItemRow::matchChoiceText)});
         ReadRows(run, c, ItemRow::firstText);
         break;
     }
@@ -80,13 +81,13 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
     case quiz::PageLayout::ListWords: ReadRows(run, c, -1); break;
     default:
         for (const StackPart& part : StackedParts(c.layout))
-            c.texts.push_back(part.field >= 0 ? quiz::ItemText(table, place.row, ownItem, part.field)
+            c.texts.push_back(part.field >= 0 ? std::string{quiz::ItemText(table, place.row, ownItem, part.field)}
                                               : std::string{part.literal});
         if (c.layout == quiz::PageLayout::ChoiceList) {
             const std::int64_t count =
                 std::clamp<std::int64_t>(quiz::ItemNumber(table, place.row, 0, QuestionRow::choiceCount), 0, MaxChoices);
             for (std::int64_t k = 1; k <= count; ++k)
-                c.choices.push_back(quiz::ItemText(table, place.row, k, QuestionRow::choiceText));
+                c.choices.emplace_back(quiz::ItemText(table, place.row, k, QuestionRow::choiceText));
         }
         break;
     }
