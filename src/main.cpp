@@ -2,6 +2,7 @@
 // tables, lowest module first, and then the shell starts up.
 #include "app/handlers.h"
 #include "app/startup.h"
+#include "export/export_window.h"
 #include "ui/filesystem.h"
 
 int main(int argc, char** argv)
@@ -10,5 +11,6 @@ int main(int argc, char** argv)
     // on the command line still means what the user typed.
     const std::string startFolder = ui::CurrentDirectory();
     app::RegisterAppHandlers();
+    exporting::RegisterExportHandlers();
     return app::RunProgram(argc, argv, startFolder);
 }

@@ -13,17 +13,34 @@ void ShowUnableToLoad(const std::string& studyName)
                    ui::MessageButtons::Ok);
 }
 
+namespace {
+
+// The library text with `name` in the place of its "%1".
+std::string Naming(ui::LibraryText which, const std::string& name)
+{
+    std::string text = ui::LibraryTextOf(which);
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+}  // namespace
+
 std::string StudyNotSavedMessage(const std::string& studyName)
 {
-    std::string text = ui::LibraryTextOf(ui::LibraryText::StudyNotSaved);
-    const std::size_t at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, studyName);
-    return text;
+    return Naming(ui::LibraryText::StudyNotSaved, studyName);
 }
 
 void ShowStudyNotSaved(const std::string& studyName)
 {
     ui::AskMessage(ui::ObsTitle, StudyNotSavedMessage(studyName), ui::MessageButtons::Ok);
+}
+
+std::string FileNotWrittenMessage(const std::string& path) { return Naming(ui::LibraryText::FileNotWritten, path); }
+
+void ShowFileNotWritten(const std::string& path)
+{
+    ui::AskMessage(ui::ObsTitle, FileNotWrittenMessage(path), ui::MessageButtons::Ok);
 }
 
 }  // namespace app

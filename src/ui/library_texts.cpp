@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int LibraryTextCount = 11;
+constexpr int LibraryTextCount = 14;
 
 const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
 {
@@ -25,6 +25,9 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "' could not be renamed to '",
             "'!",
             "The study \"%1\" could not be saved.",
+            "The study cannot be exported onto its own file. Please choose another file.",
+            "The file \"%1\" could not be written.",
+            "The cards are too large to be made into pictures. Please choose a smaller size.",
         },
         {
             "' kunne ikke importeres",
@@ -38,6 +41,9 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "' kunne ikke omdøbes til '",
             "'!",
             "Studiet \"%1\" kunne ikke gemmes.",
+            "Studiet kan ikke eksporteres oven i sin egen fil. Vælg venligst en anden fil.",
+            "Filen \"%1\" kunne ikke skrives.",
+            "Kortene er for store til at blive til billeder. Vælg venligst en mindre størrelse.",
         },
     }};
     return table;

@@ -20,6 +20,9 @@ enum class LibraryText {
     NotRenamedMiddle,    // between the old and the new name
     NotRenamedEnd,       // after the new name
     StudyNotSaved,       // a study that could not be written; %1 stands for its name
+    CopyOntoItself,      // an export of a study file chosen onto the study's own file
+    FileNotWritten,      // a document or picture that could not be written; %1 stands for its path
+    CardSizeTooLarge,    // card pictures of a size no picture can have
 };
 
 const std::string& LibraryTextOf(LibraryText text);
