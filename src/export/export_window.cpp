@@ -7,6 +7,7 @@
 #include "app/study_access_window.h"
 #include "app/study_io.h"
 #include "app/study_messages.h"
+#include "export/card_pictures.h"
 #include "export/export_layout.h"
 #include "export/study_file_export.h"
 #include "export/test_sheet_export.h"
@@ -153,6 +154,7 @@ void RegisterExportHandlers()
     table.OnControl(w, ExportFileButton, ExportStudyFile);
     table.OnControl(w, DocumentPreviewButton, PreviewTestSheet);
     table.OnControl(w, DocumentExportButton, ExportTestSheet);
+    RegisterCardHandlers(table);
 }
 
 }  // namespace exporting

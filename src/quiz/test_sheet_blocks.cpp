@@ -33,14 +33,9 @@ struct Entry {
     std::string Html(int field) const { return Escaped(table, row, FieldIndex(item, field)); }
 };
 
-// At most as many entries as the table has room for, so a count that does not
-// fit its table never runs on.
 int EntriesOf(const SheetBlock& b, QuestionKind kind)
 {
-    const int counted = QuestionCount(b.table, b.ownRow, kind, b.inSection);
-    const int room = kind == K::MultipleChoice && !b.inSection ? b.table.RowCount() - QuestionRow::firstRow
-                                                               : b.table.ColumnCount() / FieldsPerItem;
-    return std::clamp(counted, 0, std::max(room, 0));
+    return EntriesInTable(b.table, b.ownRow, kind, b.inSection);
 }
 
 Entry EntryOf(const SheetBlock& b, QuestionKind kind, int k)
