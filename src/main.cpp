@@ -8,6 +8,7 @@
 #include "studying/run_hooks.h"
 #include "text/random_order.h"
 #include "collect/collect_window.h"
+#include "export/export_window.h"
 #include "ui/filesystem.h"
 
 int main(int argc, char** argv)
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
                                   StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1});
     };
     collect::RegisterCollectHandlers();
+    exporting::RegisterExportHandlers();
     return app::RunProgram(argc, argv, startFolder);
 }

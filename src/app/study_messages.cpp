@@ -28,4 +28,11 @@ void ShowStudyNotSaved(const std::string& studyName)
     ui::AskMessage(ui::ObsTitle, StudyNotSavedMessage(studyName), ui::MessageButtons::Ok);
 }
 
+std::string FileNotWrittenMessage(const std::string& path) { return StudyMessage(ui::LibraryText::FileNotWritten, path); }
+
+void ShowFileNotWritten(const std::string& path)
+{
+    ui::AskMessage(ui::ObsTitle, FileNotWrittenMessage(path), ui::MessageButtons::Ok);
+}
+
 }  // namespace app

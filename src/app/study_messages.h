@@ -20,4 +20,9 @@ std::string StudyNotSavedMessage(const std::string& studyName);
 // That report in a box titled "OBS!".
 void ShowStudyNotSaved(const std::string& studyName);
 
+// The report of a document or picture that could not be written, naming its
+// path, and that report in a box titled "OBS!".
+std::string FileNotWrittenMessage(const std::string& path);
+void ShowFileNotWritten(const std::string& path);
+
 }  // namespace app

@@ -103,4 +103,12 @@ int QuestionCount(const TextTable& table, int ownRow, QuestionKind kind, bool in
     return 0;
 }
 
+int EntriesInTable(const TextTable& table, int ownRow, QuestionKind kind, bool inSection)
+{
+    const int counted = QuestionCount(table, ownRow, kind, inSection);
+    const int room = kind == K::MultipleChoice && !inSection ? table.RowCount() - QuestionRow::firstRow
+                                                             : table.ColumnCount() / FieldsPerItem;
+    return std::clamp(counted, 0, std::max(room, 0));
+}
+
 }  // namespace quiz

@@ -83,6 +83,11 @@ inline std::string NothingGiven(QuestionKind kind, int blanks = 1) { return Noth
 // section (one question) from a Multiple Choice study.
 int QuestionCount(const TextTable& table, int ownRow, QuestionKind kind, bool inSection = false);
 
+// QuestionCount limited to the entries the table has room for (rows of a
+// Multiple Choice study, item blocks of the others), for code that walks the
+// entries: a count that does not fit its table never runs past it.
+int EntriesInTable(const TextTable& table, int ownRow, QuestionKind kind, bool inSection = false);
+
 // The kind of the section in `row` of a study of sections (None when its
 // questionType names no type).
 QuestionKind SectionKind(const TextTable& table, int row);

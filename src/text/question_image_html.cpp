@@ -4,6 +4,8 @@
 #include "ui/filesystem.h"
 #include "ui/images.h"
 
+#include <algorithm>
+
 QuestionImageHtml WriteQuestionImageHtml(bool hasImage, std::string_view studyName, std::string_view documentPath,
                                          int& pictureCounter, const PictureStore& store)
 {
@@ -34,4 +36,32 @@ QuestionImageHtml WriteQuestionImageHtml(bool hasImage, int image, std::string_v
         [image](const std::string& path) { return ui::SaveImage(image, path, ui::ImageFormat::Jpeg, 10); },
     };
     return WriteQuestionImageHtml(hasImage, studyName, documentPath, pictureCounter, disk);
+}
+
+int HighestPictureNumber(const std::vector<std::string>& names)
+{
+    constexpr std::string_view Extension = ".jpg";
+    int highest = 0;
+    for (const std::string& name : names) {
+        if (name.size() <= Extension.size() || name.size() > Extension.size() + 9) continue;
+        if (name.compare(name.size() - Extension.size(), Extension.size(), Extension) != 0) continue;
+        int n = 0;
+        bool digits = true;
+        for (std::size_t i = 0; i < name.size() - Extension.size(); ++i) {
+            if (name[i] < '0' || name[i] > '9') {
+                digits = false;
+                break;
+            }
+            n = n * 10 + (name[i] - '0');
+        }
+        if (digits) highest = std::max(highest, n);
+    }
+    return highest;
+}
+
+int HighestPictureNumber(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (!ui::ListDirectory(folder, "*.jpg", names)) return 0;
+    return HighestPictureNumber(names);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the pictures go, so the rule can be tried without touching disk.
 struct PictureStore {
@@ -41,3 +42,12 @@ QuestionImageHtml WriteQuestionImageHtml(bool hasImage, std::string_view studyNa
 // question picture QuestionImageBase + its imageSlot), written to disk.
 QuestionImageHtml WriteQuestionImageHtml(bool hasImage, int image, std::string_view studyName,
                                          std::string_view documentPath, int& pictureCounter);
+
+// The highest n of the pictures named "<n>.jpg" among `names` (file names of
+// a picture folder), 0 when there is none. A document's pictures are
+// numbered from above it, so a second document written beside the first
+// never writes over the first one's pictures.
+int HighestPictureNumber(const std::vector<std::string>& names);
+
+// The same for the pictures in `folder` (0 when it does not exist).
+int HighestPictureNumber(const std::string& folder);

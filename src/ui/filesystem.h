@@ -30,6 +30,10 @@ bool RenameFile(const std::string& from, const std::string& to);
 
 bool FileExists(const std::string& path);       // an existing file (not a folder)
 bool DirectoryExists(const std::string& path);  // an existing folder
+// True when both paths name one existing file or folder, however each is
+// spelled (".." parts, links, another letter case where the file system
+// ignores it): the same device and file number.
+bool SameFile(const std::string& a, const std::string& b);
 
 enum class EntryKind { Files, Folders, Both };
 

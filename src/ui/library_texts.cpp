@@ -30,6 +30,9 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "The pictures of the document could not be written into \"%1\".",
             "The study could not be exported to \"%1\".",
             "A question of the study \"%1\" could not be found in it any more. Nothing was collected.",
+            "The study cannot be exported onto its own file. Please choose another file.",
+            "The file \"%1\" could not be written.",
+            "The cards are too large to be made into pictures. Please choose a smaller size.",
         },
         {
             "' kunne ikke importeres",
@@ -48,6 +51,9 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "Dokumentets billeder kunne ikke skrives i \"%1\".",
             "Studiet kunne ikke eksporteres til \"%1\".",
             "Et spørgsmål fra studiet \"%1\" kunne ikke længere findes i det. Intet blev samlet.",
+            "Studiet kan ikke eksporteres oven i sin egen fil. Vælg venligst en anden fil.",
+            "Filen \"%1\" kunne ikke skrives.",
+            "Kortene er for store til at blive til billeder. Vælg venligst en mindre størrelse.",
         },
     }};
     return table;

@@ -25,6 +25,9 @@ enum class LibraryText {
     PicturesNotWritten,  // the mark pictures of a results document; %1 stands for their folder
     StudyNotExported,    // an answered study that could not be exported; %1 stands for the target
     CollectSourceLost,   // a collected question no longer found in its study; %1 stands for the study's name
+    CopyOntoItself,      // an export of a study file chosen onto the study's own file
+    FileNotWritten,      // a document or picture that could not be written; %1 stands for its path
+    CardSizeTooLarge,    // card pictures of a size no picture can have
     Count,               // how many there are; new texts go before it
 };
 

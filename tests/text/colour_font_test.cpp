@@ -57,4 +57,39 @@ INSTANTIATE_TEST_SUITE_P(
                     StyleCase{"Arial, 12, Bold, Italic", 256},    // only the third field is read
                     StyleCase{"Arial 12 Bold", 0}, StyleCase{"Arial, 12 Bold", 0}, StyleCase{"", 0}));
 
+struct DescriptionCase {
+    const char* face;
+    int size;
+    int style;
+    const char* description;
+};
+
+void PrintTo(const DescriptionCase& c, std::ostream* os) { *os << c.description; }
+
+class FontDescriptionTable : public testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(FontDescriptionTable, WritesTheStyleWordsInOrderAndReadsThemBack)
+{
+    const DescriptionCase& c = GetParam();
+    const std::string description = FontDescription(c.face, c.size, c.style);
+    EXPECT_EQ(description, c.description);
+    EXPECT_EQ(ReadFontDescription(description), (FontParts{c.face, c.size, c.style}));
+    EXPECT_EQ(FontStyleFromText(description), c.style);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, FontDescriptionTable,
+    testing::Values(DescriptionCase{"Times New Roman", 26, 256, "Times New Roman, 26, Bold"},
+                    DescriptionCase{"Arial", 12, 0, "Arial, 12, Regular"},
+                    DescriptionCase{"Arial", 9, 256 + 512 + 4, "Arial, 9, Bold Italic Underlined"},
+                    DescriptionCase{"Arial", 11, 8, "Arial, 11, Regular Strikeout"},
+                    DescriptionCase{"Comic Sans MS", 72, 512 + 8 + 4, "Comic Sans MS, 72, Italic Strikeout Underlined"}));
+
+TEST(ReadFontDescription, ReadsTheSizeAfterBlanksAndStopsAtItsDigits)
+{
+    EXPECT_EQ(ReadFontDescription("Arial,   14pt, Bold"), (FontParts{"Arial", 14, 256}));
+    EXPECT_EQ(ReadFontDescription("Arial"), (FontParts{"Arial", 0, 0}));
+    EXPECT_EQ(ReadFontDescription(""), (FontParts{"", 0, 0}));
+}
+
 }  // namespace

@@ -1,0 +1,214 @@
+#include "export/card_pictures.h"
+
+#include "app/modal_window.h"
+#include "app/progress_window.h"
+#include "app/study_messages.h"
+#include "app/window_numbers.h"
+#include "export/card_layout.h"
+#include "export/export_window.h"
+#include "quiz/cards.h"
+#include "text/colour_font.h"
+#include "text/html_text.h"
+#include "text/text_drawing.h"
+#include "ui/controls.h"
+#include "ui/desktop.h"
+#include "ui/drawing.h"
+#include "ui/events.h"
+#include "ui/filesystem.h"
+#include "ui/fonts.h"
+#include "ui/images.h"
+#include "ui/language.h"
+#include "ui/language_texts.h"
+#include "ui/menus.h"
+#include "ui/library_texts.h"
+#include "ui/random.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace exporting {
+
+namespace {
+
+namespace Txt {
+inline constexpr int Image = 1;
+inline constexpr int Close = ui::TextClose;
+inline constexpr int Exporting = 329;     // "Exporting..."
+inline constexpr int FrontTest = 341;     // "Front test"
+inline constexpr int BackTest = 342;      // "Back test"
+inline constexpr int SavePictures = 343;  // "Save pictures"
+inline constexpr int InvalidSize = 344;   // "Invalid size"
+inline constexpr int WillNotFit = 345;
+}  // namespace Txt
+
+constexpr std::uint32_t Black = 0;
+
+// The size from the Pictures tab, each field's value first written back into
+// its text (a value typed but not yet taken counts as the field shows it).
+CardSize CardSizeFromWindow()
+{
+    for (int spin : {CardWidthSpin, CardHeightSpin}) ui::SetText(spin, std::to_string(ui::GetState(spin)));
+    const auto unit = static_cast<CardUnit>(std::clamp(ui::GetState(CardUnitCombo), 0, 3));
+    return {CardPixelSize(ui::GetState(CardWidthSpin), unit), CardPixelSize(ui::GetState(CardHeightSpin), unit)};
+}
+
+bool AcceptedSize(const CardSize& size)
+{
+    if (CardSizeWritable(size.width, size.height)) return true;
+    ui::AskMessage(ui::ObsTitle, ui::LibraryTextOf(ui::LibraryText::CardSizeTooLarge), ui::MessageButtons::Ok);
+    return false;
+}
+
+// The card fonts, loaded from the labels' font descriptions, freed on the way out.
+class CardFonts {
+public:
+    CardFonts()
+    {
+        for (const auto& [font, label] : {std::pair{CardFrontFont, FrontFontLabel}, {CardBackFont, BackFontLabel}}) {
+            const FontParts parts = ReadFontDescription(ui::GetText(label));
+            ui::LoadFont(font, parts.face, parts.size, parts.style);
+        }
+    }
+    ~CardFonts()
+    {
+        ui::FreeFont(CardFrontFont);
+        ui::FreeFont(CardBackFont);
+    }
+    CardFonts(const CardFonts&) = delete;
+    CardFonts& operator=(const CardFonts&) = delete;
+};
+
+std::uint32_t Colour(int colour) { return static_cast<std::uint32_t>(colour) & 0xFFFFFFu; }
+
+struct SideLook {
+    int font;
+    std::uint32_t text;
+    std::uint32_t back;
+};
+
+SideLook FrontLook() { return {CardFrontFont, Colour(ui::GetFrontColor(FrontFontLabel)), Colour(ui::GetBackColor(FrontBackgroundLabel))}; }
+SideLook BackLook() { return {CardBackFont, Colour(ui::GetFrontColor(BackFontLabel)), Colour(ui::GetBackColor(BackBackgroundLabel))}; }
+
+// Draws one side on a new scratch picture and writes it; false when the file could not be written.
+bool WriteSide(const std::string& text, const SideLook& look, const CardSize& size, const std::string& path)
+{
+    if (!ui::CreateImage(ScratchImage, size.width, size.height, 24, look.back)) return false;
+    DrawCardSide(ScratchImage, text, look.font, look.text, look.back, 0, size.width, size.height);
+    const bool saved = ui::SaveImage(ScratchImage, path, ui::ImageFormat::Jpeg, 10);
+    ui::FreeImage(ScratchImage);
+    return saved;
+}
+
+}  // namespace
+
+bool DrawCardSide(int image, const std::string& text, int font, std::uint32_t textColour, std::uint32_t backColour,
+                  int top, int width, int height)
+{
+    const ui::DrawTarget target = ui::ImageTarget(image);
+    const std::string laidOut = FitTextInBox(text, width, height, font);
+    ui::DrawBox(target, 0, top, width, height, backColour);
+    if (laidOut.empty()) return text.empty();
+    const int lines = static_cast<int>(std::count(laidOut.begin(), laidOut.end(), '\n')) + 1;
+    const int x = (width - MaxLineWidth(laidOut, font)) / 2;
+    const int y = top + (height - ui::LineHeight(font) * lines) / 2;
+    DrawTextLines(target, x, y, laidOut, font, textColour, backColour);
+    return true;
+}
+
+void ExportCardPictures()
+{
+    if (!ui::WindowExists(app::ExportWindow)) return;
+    const std::string chosen = ui::PathRequester(ui::Text(Txt::SavePictures), "");
+    if (chosen.empty()) return;
+    const CardSize size = CardSizeFromWindow();
+    if (!AcceptedSize(size)) return;
+
+    // Named after the study, but always inside the chosen folder.
+    std::string folder = chosen;
+    if (folder.back() != '/' && folder.back() != '\\') folder += '/';
+    folder += PictureFolderName(ExportStudyName());
+    if (!ui::DirectoryExists(folder) && !ui::CreateDirectory(folder)) {
+        app::ShowFileNotWritten(folder);
+        return;
+    }
+    folder += '/';
+
+    const CardFonts fonts;
+    const SideLook front = FrontLook();
+    const SideLook back = BackLook();
+    const std::vector<quiz::Card> cards = quiz::StudyCards(
+        StudyTable, ui::Text(ui::TextTrue), [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
+
+    app::ProgressWindow progress;
+    progress.Open(ui::Text(Txt::Exporting), app::ExportWindow);
+    if (!CardsFit(cards, size.width, size.height, ui::FontMeasure(CardFrontFont), ui::FontMeasure(CardBackFont)) &&
+        ui::AskMessage(ui::Text(Txt::InvalidSize), ui::Text(Txt::WillNotFit), ui::MessageButtons::YesNoCancel) !=
+            ui::MessageYes)
+        return;
+
+    const int sections = quiz::CardSectionCount(StudyTable);
+    const int count = static_cast<int>(cards.size());
+    for (int c = 1; c <= count; ++c) {
+        const quiz::Card& card = cards[static_cast<std::size_t>(c - 1)];
+        for (const auto& [text, look, number] : {std::tuple{&card.front, &front, 2 * c - 1}, {&card.back, &back, 2 * c}}) {
+            const std::string path = folder + std::to_string(number) + ".jpg";
+            if (!WriteSide(*text, *look, size, path)) {
+                progress.Close();
+                app::ShowFileNotWritten(path);
+                return;
+            }
+        }
+        // A study of sections counts its sections, one of one type its cards.
+        if (sections == 0)
+            progress.Update(c, count);
+        else if (c == count || cards[static_cast<std::size_t>(c)].section != card.section)
+            progress.Update(card.section, sections);
+    }
+}
+
+void ShowCardPreview()
+{
+    if (!ui::WindowExists(app::ExportWindow)) return;
+    const CardSize size = PreviewCardSize(CardSizeFromWindow(), ui::PrimaryScreenWidth(), ui::PrimaryScreenHeight());
+    const int pictureHeight = 2 * size.height + 1;
+    if (size.width < 1 || size.height < 1 || !AcceptedSize({size.width, pictureHeight})) return;
+
+    const CardFonts fonts;
+    const SideLook front = FrontLook();
+    const SideLook back = BackLook();
+    if (!ui::CreateImage(ScratchImage, size.width, pictureHeight, 24, front.back)) return;
+    DrawCardSide(ScratchImage, ui::Text(Txt::FrontTest), front.font, front.text, front.back, 0, size.width,
+                 size.height);
+    ui::DrawLine(ui::ImageTarget(ScratchImage), 0, size.height, size.width - 1, size.height, Black);
+    DrawCardSide(ScratchImage, ui::Text(Txt::BackTest), back.font, back.text, back.back, size.height + 1, size.width,
+                 size.height);
+
+    {
+        const int w = app::ImageWindow;
+        const bool narrow = size.width < 110;
+        const int innerWidth = std::max(size.width + 10, 110);
+        app::ModalLoop loop(w, app::ExportWindow, app::OwnerMode::Disable);
+        ui::OpenWindow(w, 0, 0, innerWidth, pictureHeight + 41, ui::Text(Txt::Image), ui::WindowCentered,
+                       app::ExportWindow);
+        ui::MakePicture(w, ui::AnyNumber, narrow ? 55 - size.width / 2 : 5, 5, size.width, pictureHeight,
+                        ScratchImage);
+        ui::MakeSeparator(w, ui::AnyNumber, 1, pictureHeight + 10, innerWidth, 1);
+        ui::MakeButton(w, ImageCloseButton, narrow ? 55 : size.width - 45, pictureHeight + 16, 50, 20,
+                       ui::Text(Txt::Close), ui::ButtonDefault);
+        ui::AddShortcut(w, ui::KeyEscape, ImageCloseButton);
+        ui::SetFocus(ImageCloseButton);
+        loop.Table().OnControl(w, ImageCloseButton, [&loop] { loop.End(); });
+        loop.Run();
+    }
+    ui::FreeImage(ScratchImage);
+}
+
+void RegisterCardHandlers(app::DispatchTable& table)
+{
+    table.OnControl(app::ExportWindow, PicturesExportButton, ExportCardPictures);
+    table.OnControl(app::ExportWindow, PicturesPreviewButton, ShowCardPreview);
+}
+
+}  // namespace exporting

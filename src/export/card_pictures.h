@@ -1,0 +1,37 @@
+// The Pictures tab: the cards of the open study drawn as JPEG pictures, and a
+// test card shown in the picture window.
+#pragma once
+
+#include "app/dispatch.h"
+
+#include <cstdint>
+#include <string>
+
+namespace exporting {
+
+inline constexpr int CardFrontFont = 0;
+inline constexpr int CardBackFont = 1;
+inline constexpr int ScratchImage = 13;
+inline constexpr int ImageCloseButton = 292;  // of the picture window (app::ImageWindow)
+
+// One side of a card: the background filled over the side's rectangle (full
+// width, `height` high, from `top`) and the text laid out by FitTextInBox in
+// `font`, its lines left-aligned to each other and the block centred. A text
+// that does not fit leaves the plain background; false then.
+bool DrawCardSide(int image, const std::string& text, int font, std::uint32_t textColour,
+                  std::uint32_t backColour, int top, int width, int height);
+
+// PicturesExportButton (289): asks for a folder and writes the pictures into
+// a folder named after the study inside it, after asking whether to go on
+// when a text does not fit. Stops at the first file that cannot be written,
+// with a message naming it. The window stays open.
+void ExportCardPictures();
+
+// PicturesPreviewButton (288): a test card, front above back, in the picture
+// window over the disabled export window, made small enough for the screen.
+void ShowCardPreview();
+
+// Registers the two buttons in `table` under the export window.
+void RegisterCardHandlers(app::DispatchTable& table);
+
+}  // namespace exporting

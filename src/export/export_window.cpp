@@ -1,0 +1,160 @@
+#include "export/export_window.h"
+
+#include "app/dispatch.h"
+#include "app/hooks.h"
+#include "app/list_rows.h"
+#include "app/main_window.h"
+#include "app/study_access_window.h"
+#include "app/study_io.h"
+#include "app/study_messages.h"
+#include "export/card_pictures.h"
+#include "export/export_layout.h"
+#include "export/study_file_export.h"
+#include "export/test_sheet_export.h"
+#include "studyfile/open_study.h"
+#include "studyfile/study_lock.h"
+#include "text/colour_font.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+namespace exporting {
+
+namespace {
+
+constexpr int ExportCaptionText = 145;  // "Export - "
+
+std::string gStudyName;
+std::string gStudyType;
+
+bool StudyLockedNow()
+{
+    return StudyTable.Number(StudyOptions::row, StudyOptions::isLocked) == 1 &&
+           StudyTable.Number(StudyOptions::row, StudyOptions::lockedUntil) > CurrentMinutes();
+}
+
+void AddTab(const std::string& caption, const std::vector<app::ControlSpec>& controls)
+{
+    ui::AddItem(ExportPanel, -1, caption);
+    app::BuildControls(app::ExportWindow, controls);
+}
+
+void BuildExportWindow()
+{
+    ui::OpenWindow(app::ExportWindow, 0, 0, ExportWindowWidth, FileTabHeight, ui::Text(ExportCaptionText) + gStudyName,
+                   ui::WindowTitleBar | ui::WindowCentered, app::MainWindow);
+    ui::DisableWindow(app::MainWindow);
+    ui::MakePanel(app::ExportWindow, ExportPanel, -1, 5, 290, 550);
+    AddTab(FileTabCaption, FileTabControls());
+    ui::SetFocus(ExportFileButton);
+    // A study locked until a later minute is exported only as its study file.
+    if (StudyLockedNow()) return;
+
+    if (gStudyType != StudyTypeName(StudyType::Cards)) {
+        const bool hasDescription = StudyTable.Number(StudyOptions::row, StudyOptions::hasDescription) == 1;
+        AddTab(ui::Text(DocumentTabText), DocumentTabControls(hasDescription, gStudyType == StudyTypeName(StudyType::Test)));
+        for (const RowBox& rowBox : RowBoxes) {
+            for (int control : rowBox.row) {
+                if (control >= 0) ui::DisableControl(control);
+            }
+        }
+    }
+    AddTab(ui::Text(PicturesTabText), PicturesTabControls());
+    ui::SetState(ExportPanel, 0);
+}
+
+// The window's height follows the tab in front.
+void ChangeTab()
+{
+    const std::string caption = ui::GetText(ExportPanel);
+    int height = FileTabHeight;
+    if (caption == ui::Text(DocumentTabText)) height = DocumentTabHeight;
+    if (caption == ui::Text(PicturesTabText)) height = PicturesTabHeight;
+    ui::ResizeWindow(app::ExportWindow, ExportWindowWidth, height);
+}
+
+void EnableRowOf(int box)
+{
+    for (const RowBox& rowBox : RowBoxes) {
+        if (rowBox.box != box) continue;
+        const bool ticked = ui::GetState(box) == 1;
+        for (int control : rowBox.row) {
+            if (control >= 0) ui::EnableControl(control, ticked);
+        }
+    }
+}
+
+// The font requester preset with the label's font and colour; the choice
+// becomes the label's text, colour and the button's tooltip.
+void ChooseFont(const FontButton& pair)
+{
+    const std::string description = ui::GetText(pair.label);
+    const FontParts parts = ReadFontDescription(description);
+    ui::FontChoice font{parts.face, parts.size, parts.style, ui::GetFrontColor(pair.label)};
+    if (!ui::FontRequester(font)) return;
+    const std::string chosen = FontDescription(font.face, font.size, font.style);
+    ui::SetText(pair.label, chosen);
+    ui::SetToolTip(pair.button, chosen);
+    ui::SetFrontColor(pair.label, font.colour);
+}
+
+void ChooseCardBackground(const ColourButton& pair)
+{
+    const int colour = ui::ColourRequester(ui::GetBackColor(pair.sample));
+    if (colour != -1) ui::SetBackColor(pair.sample, colour);
+}
+
+}  // namespace
+
+const std::string& ExportStudyName() { return gStudyName; }
+const std::string& ExportStudyType() { return gStudyType; }
+
+void OpenExportWindow()
+{
+    if (ui::WindowExists(app::ExportWindow)) return;
+    const std::vector<app::StudyRow> rows = app::StudyListRows(app::StudyList);
+    const auto first = std::find_if(rows.begin(), rows.end(), [](const app::StudyRow& r) { return r.selected; });
+    if (first == rows.end()) return;
+
+    if (app::CheckStudyAccess(first->name, 1) != 1) return;
+    if (!app::LoadStudy(StudyFilePath(first->name), 1, app::MainWindow)) {
+        app::ShowUnableToLoad(first->name);
+        return;
+    }
+    gStudyName = first->name;
+    gStudyType = first->typeName;
+    BuildExportWindow();
+}
+
+void EndExportWindow()
+{
+    FreeStudy();
+    ui::EnableWindow(app::MainWindow);
+    ui::CloseWindow(app::ExportWindow);
+}
+
+void CancelExport()
+{
+    if (ui::WindowExists(app::ExportWindow)) EndExportWindow();
+}
+
+void RegisterExportHandlers()
+{
+    app::gOpenExportWindow = OpenExportWindow;
+    app::DispatchTable& table = app::MainLoopTable();
+    const int w = app::ExportWindow;
+    table.OnControl(w, ExportPanel, ChangeTab);
+    for (int cancel : {ExportFileCancelButton, DocumentCancelButton, PicturesCancelButton})
+        table.OnControl(w, cancel, CancelExport);
+    for (const RowBox& rowBox : RowBoxes) table.OnControl(w, rowBox.box, [box = rowBox.box] { EnableRowOf(box); });
+    for (const FontButton& pair : FontButtons) table.OnControl(w, pair.button, [pair] { ChooseFont(pair); });
+    for (const ColourButton& pair : ColourButtons)
+        table.OnControl(w, pair.button, [pair] { ChooseCardBackground(pair); });
+    table.OnControl(w, ExportFileButton, ExportStudyFile);
+    table.OnControl(w, DocumentPreviewButton, PreviewTestSheet);
+    table.OnControl(w, DocumentExportButton, ExportTestSheet);
+    RegisterCardHandlers(table);
+}
+
+}  // namespace exporting

@@ -1,0 +1,25 @@
+// The study-file tab: a copy of the study's file at a path the user chooses.
+#pragma once
+
+#include <string>
+
+namespace exporting {
+
+enum class StudyCopyOutcome {
+    Copied,
+    OntoItself,  // the chosen path is the study's own file, however it is spelled
+    NotRead,     // the study's file could not be read
+    NotWritten,  // the copy could not be written; nothing was changed at the path
+};
+
+// Copies the file `studyPath` to `target` byte for byte, replacing a file
+// there only once the copy is complete.
+StudyCopyOutcome CopyStudyFile(const std::string& studyPath, const std::string& target);
+
+// ExportFileButton (245): asks for the path (".qzm" is added or put in place
+// of another extension), copies the study there, then frees the study and
+// closes the window. A cancelled requester and a copy that fails (reported)
+// leave the window open with the study loaded.
+void ExportStudyFile();
+
+}  // namespace exporting

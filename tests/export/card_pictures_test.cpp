@@ -1,0 +1,202 @@
+// Card pictures and the test card preview, driven through the export window.
+#include "export/card_pictures.h"
+#include "export_window_fixture.h"
+
+#include "ui/drawing.h"
+#include "ui/fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace exporting;
+using quiz_test::SetItem;
+using quiz_test::SingleStudy;
+
+constexpr int BlueBack = 200 * 65536;       // the front's background
+constexpr int GreenBack = 180 * 256;        // the back's background
+
+TextTable TwoCards(const std::string& firstBack)
+{
+    TextTable t = SingleStudy(StudyType::QuestionAnswer, 2);
+    SetItem(t, ItemRow::row, 1, ItemRow::firstText, "A");
+    SetItem(t, ItemRow::row, 1, ItemRow::secondText, firstBack);
+    SetItem(t, ItemRow::row, 2, ItemRow::firstText, "B");
+    SetItem(t, ItemRow::row, 2, ItemRow::secondText, "C");
+    return t;
+}
+
+// Near enough for a JPEG: each component within 12.
+bool Near(std::uint32_t pixel, int colour)
+{
+    for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) - ((colour >> shift) & 0xFF)) > 12) return false;
+    }
+    return true;
+}
+
+// Every pixel of the picture is near `colour`.
+bool Plain(int image, int colour)
+{
+    for (int y = 0; y < ui::ImageHeight(image); ++y)
+        for (int x = 0; x < ui::ImageWidth(image); ++x)
+            if (!Near(ui::ImagePixel(image, x, y), colour)) return false;
+    return true;
+}
+
+class CardPictures : public ExportWindowTest {
+protected:
+    void OpenWithSize(const TextTable& table, int width, int height)
+    {
+        SaveTable("Deck", table);
+        OpenSized("Deck", width, height);
+    }
+    void OpenSized(const std::string& name, int width, int height)
+    {
+        OpenOn(name);
+        ui::SetState(CardWidthSpin, width);
+        ui::SetState(CardHeightSpin, height);
+        ui::SetBackColor(FrontBackgroundLabel, BlueBack);
+        ui::SetBackColor(BackBackgroundLabel, GreenBack);
+    }
+    std::vector<std::string> Files(const std::string& folder) const
+    {
+        std::vector<std::string> names;
+        ui::ListDirectory(folder, "*", names);
+        return names;
+    }
+};
+
+TEST_F(CardPictures, FittingCardsAreWrittenAsJpegsOfTheCardSize)
+{
+    OpenWithSize(TwoCards("Z"), 120, 60);
+    requesters_.AnswerFolder(outside_);
+    Press(PicturesExportButton);
+    EXPECT_EQ(Files(outside_ + "Deck"), (std::vector<std::string>{"1.jpg", "2.jpg", "3.jpg", "4.jpg"}));
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_TRUE(ui::LoadImage(100, outside_ + "Deck/" + std::to_string(n) + ".jpg")) << n;
+        EXPECT_EQ(ui::ImageWidth(100), 120);
+        EXPECT_EQ(ui::ImageHeight(100), 60);
+        // A corner shows the side's background, the middle the dark text.
+        EXPECT_TRUE(Near(ui::ImagePixel(100, 1, 1), n % 2 == 1 ? BlueBack : GreenBack)) << n;
+        EXPECT_FALSE(Plain(100, n % 2 == 1 ? BlueBack : GreenBack)) << n;
+    }
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
+    EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+}
+
+TEST_F(CardPictures, TextsThatDoNotFitAskAndOnlyYesWritesThemAsPlainBackgrounds)
+{
+    OpenWithSize(TwoCards("a text far too long for so small a card"), 60, 20);
+    requesters_.AnswerFolder(outside_).AnswerMessage(ui::MessageNo);
+    requesters_.AnswerFolder(outside_).AnswerMessage(ui::MessageYes);
+    Press(PicturesExportButton);
+    EXPECT_TRUE(ui::DirectoryExists(outside_ + "Deck"));
+    EXPECT_TRUE(Files(outside_ + "Deck").empty());
+    Press(PicturesExportButton);
+    ASSERT_EQ(requesters_.Messages().size(), 2u);
+    EXPECT_EQ(requesters_.Messages()[1].title, "Invalid size");
+    ASSERT_TRUE(ui::LoadImage(100, outside_ + "Deck/2.jpg"));
+    EXPECT_TRUE(Plain(100, GreenBack));
+    ASSERT_TRUE(ui::LoadImage(100, outside_ + "Deck/1.jpg"));
+    EXPECT_FALSE(Plain(100, BlueBack));
+}
+
+TEST_F(CardPictures, AJoinedMultipleChoiceBackThatDoesNotFitAsks)
+{
+    TextTable t = SingleStudy(StudyType::MultipleChoice, 1);
+    t.SetText(2, QuestionRow::questionText, "Q");
+    t.SetNumber(2, QuestionRow::choiceCount, 2);
+    t.SetText(2, FieldIndex(1, QuestionRow::choiceText), "WWWW");
+    t.SetText(2, FieldIndex(2, QuestionRow::choiceText), "WWWW");
+    t.SetNumber(2, FieldIndex(1, QuestionRow::choiceState), 2);
+    t.SetNumber(2, FieldIndex(2, QuestionRow::choiceState), 2);
+    // Wide enough for one choice on a line, high enough for one line only.
+    ui::LoadFont(99, "Times New Roman", 12);
+    const int width = ui::TextWidth(99, "WWWW") + 4;
+    const int height = ui::LineHeight(99) + 2;
+    ui::FreeFont(99);
+    OpenWithSize(t, width, height);
+    requesters_.AnswerFolder(outside_).AnswerMessage(ui::MessageCancel);
+    Press(PicturesExportButton);
+    ASSERT_EQ(requesters_.Messages().size(), 1u);
+    EXPECT_EQ(requesters_.Messages()[0].title, "Invalid size");
+}
+
+TEST_F(CardPictures, FailuresAreReportedAndNothingIsMadeOfATooLargeSize)
+{
+    OpenWithSize(TwoCards("Z"), 65535, 65535);
+    requesters_.AnswerFolder(outside_).AnswerMessage(ui::MessageOk);
+    Press(PicturesExportButton);
+    EXPECT_FALSE(ui::DirectoryExists(outside_ + "Deck"));
+
+    ui::SetState(CardWidthSpin, 50);
+    ui::SetState(CardHeightSpin, 50);
+    requesters_.AnswerFolder(outside_ + "missing/").AnswerMessage(ui::MessageOk);
+    Press(PicturesExportButton);
+    // The picture folder's place taken by a file: the first picture cannot be written.
+    WriteFileText(outside_ + "Deck", "a file");
+    requesters_.AnswerFolder(outside_).AnswerMessage(ui::MessageOk);
+    Press(PicturesExportButton);
+
+    const std::vector<ui::Request> messages = requesters_.Messages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].text, "The cards are too large to be made into pictures. Please choose a smaller size.");
+    EXPECT_NE(messages[1].text.find(outside_ + "missing/Deck"), std::string::npos) << messages[1].text;
+    EXPECT_NE(messages[2].text.find(outside_ + "Deck"), std::string::npos) << messages[2].text;
+    EXPECT_TRUE(ui::WindowExists(app::ExportWindow));
+    EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
+}
+
+TEST_F(CardPictures, AStudyNamedDotDotKeepsItsFolderInsideTheChosenOne)
+{
+    SaveTable("x", TwoCards("Z"));
+    ASSERT_TRUE(ui::RenameFile(DataFile("x.qzm"), DataFile("...qzm")));
+    OpenSized("..", 50, 30);
+    ui::CreateDirectory(outside_ + "inner");
+    requesters_.AnswerFolder(outside_ + "inner/");
+    Press(PicturesExportButton);
+    EXPECT_EQ(Files(outside_ + "inner/__").size(), 4u);
+    EXPECT_FALSE(ui::FileExists(outside_ + "1.jpg"));
+}
+
+TEST(DrawCardSide, CentresTheTextBlock)
+{
+    ui::ResetForTest();
+    ASSERT_TRUE(ui::LoadFont(98, "Times New Roman", 20));
+    ASSERT_TRUE(ui::CreateImage(ScratchImage, 200, 100, 24, 0xFFFFFF));
+    EXPECT_TRUE(DrawCardSide(ScratchImage, "HH", 98, 0, 0xFFFFFF, 0, 200, 100));
+    int left = 200, right = -1, top = 100, bottom = -1;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            if ((ui::ImagePixel(ScratchImage, x, y) & 0xFF) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR(left, 199 - right, 3);
+    EXPECT_NEAR(top + bottom, 99, 12);  // the glyphs sit within the centred line box
+    EXPECT_FALSE(DrawCardSide(ScratchImage, "too long to fit here", 98, 0, 0xFFFFFF, 0, 20, 10));
+    ui::FreeImage(ScratchImage);
+    ui::FreeFont(98);
+}
+
+TEST_F(CardPictures, ThePreviewEndsOnCloseOrEscapeAndGivesTheWindowBack)
+{
+    OpenWithSize(TwoCards("Z"), 120, 60);
+    for (int type : {ui::ControlEvent, ui::MenuEvent}) {
+        ui::ScriptEvents({{type, app::ImageWindow, ImageCloseButton, ui::ClickDetail}});
+        Press(PicturesPreviewButton);
+        EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+        EXPECT_FALSE(ui::WindowExists(app::ImageWindow));
+        EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
+        EXPECT_FALSE(ui::IsImage(ScratchImage));
+    }
+}
+
+}  // namespace
