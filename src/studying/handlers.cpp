@@ -4,6 +4,7 @@
 #include "studying/run_state.h"
 #include "studying/start_study.h"
 #include "studying/study_loop.h"
+#include "studying/study_moves.h"
 #include "studying/study_numbers.h"
 
 namespace studying {
@@ -24,6 +25,12 @@ void RegisterStudyingHandlers()
 {
     app::gStartStudy = StartStudy;
     OnStudyWindowEvent(FinishButton, RequestFinish);
+    OnStudyWindowEvent(PreviousButton, MovePrevious);
+    OnStudyWindowEvent(NextButton, MoveNext);
+    OnStudyWindowEvent(KeyGotoQuestion, GoToTypedQuestion);
+    OnStudyWindowEvent(FlipButton, FlipCard);
+    OnStudyWindowEvent(KeyFocusGotoField, FocusGotoField);
+    OnStudyWindowEvent(GotoField, GotoFieldEvent);
 }
 
 }  // namespace studying
