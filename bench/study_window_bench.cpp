@@ -8,6 +8,9 @@
 #include "studying/question_display.h"
 #include "studying/run_state.h"
 #include "studying/start_study.h"
+#include "studying/study_moves.h"
+#include "studying/study_numbers.h"
+#include "ui/controls.h"
 #include "ui/test_seams.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +55,26 @@ void BM_DrawNextQuestionOfLargeStudy(benchmark::State& state)
     FreeStudy();
 }
 BENCHMARK(BM_DrawNextQuestionOfLargeStudy)->Unit(benchmark::kMillisecond);
+
+// Next from the middle of a large study that keeps its latest answers: the
+// answer stored and the next question drawn together (within a frame).
+void BM_NextWithStoredAnswer(benchmark::State& state)
+{
+    Study study = LargeStudy("Question - Answer", 5000, ItemRow::firstText);
+    study.table.SetText(StudyOptions::row, StudyOptions::saveLatestAnswers, "1");
+    OpenRun(std::move(study));
+    for (auto _ : state) {
+        state.PauseTiming();
+        studying::gCurrentQuestion = 2500;
+        studying::DrawQuestion();
+        ui::SetText(studying::AnswerField, "an answer");
+        state.ResumeTiming();
+        studying::MoveNext();
+    }
+    ui::ResetForTest();
+    FreeStudy();
+}
+BENCHMARK(BM_NextWithStoredAnswer)->Unit(benchmark::kMillisecond);
 
 void BM_DrawListOrderPage(benchmark::State& state)
 {

@@ -63,8 +63,7 @@ AnswerJudgement JudgeTrueFalse(const SingleInput& in)
 AnswerJudgement JudgeBlanks(const SingleInput& in)
 {
     const std::string& sentence = ItemField(in, ItemRow::firstText);
-    const std::string answers = ExtractMarkedParts(sentence);
-    const auto blanks = static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\n')) + 1;
+    const auto blanks = static_cast<std::size_t>(BlankCount(sentence));
     std::string given;
     for (std::size_t b = 0; b < blanks; ++b) {
         if (b > 0) given += ", ";

@@ -31,6 +31,7 @@ struct AnswerSnapshot {
     bool trueChosen = false;
     bool falseChosen = false;
     std::vector<ItemControlState> items;  // [i - 1]: item row i (a blank of a sentence, or a row of a page)
+    std::string essay;                    // the essay editor's text
 };
 
 struct AnswerJudgement {

@@ -113,6 +113,27 @@ inline constexpr KindColumn<bool> SectionPointsKinds = MakeKindColumn<bool>({
 });
 constexpr bool HasSectionPoints(QuestionKind kind) { return ValueOf(SectionPointsKinds, kind); }
 
+// Whether a question of the kind has an answer the hint can show; an essay
+// has none, so its page disables the hint.
+inline constexpr KindColumn<bool> HintableKinds = MakeKindColumn<bool>({
+    {QuestionKind::MultipleChoice, true},
+    {QuestionKind::Equals, true},
+    {QuestionKind::TrueFalse, true},
+    {QuestionKind::QuestionAnswer, true},
+    {QuestionKind::Cards, false},
+    {QuestionKind::Matching, true},
+    {QuestionKind::FillInTheBlank, true},
+    {QuestionKind::ListOrder, true},
+    {QuestionKind::ListWords, true},
+    {QuestionKind::KnowDefinition, true},
+    {QuestionKind::KnowTerm, true},
+    {QuestionKind::AllTypes, true},
+    {QuestionKind::Test, true},
+    {QuestionKind::Essay, false},
+    {QuestionKind::None, true},
+});
+constexpr bool IsHintable(QuestionKind kind) { return ValueOf(HintableKinds, kind); }
+
 // The row and item whose hasImage and imageSlot hold the picture of the
 // question at `place`.
 struct PictureCell {

@@ -1,6 +1,8 @@
 #include "studying/page_content.h"
 
 #include "studying/stacked_layouts.h"
+#include "text/blank_markup.h"
+#include "ui/language.h"
 
 #include <algorithm>
 
@@ -53,7 +55,10 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
     c.layout = quiz::LayoutOf(place.kind);
     c.slot = quiz::PictureSlot(table, place);
     c.numberingStyle = place.numberingStyle;
-    if (place.inSection) c.taskText = std::string{table.Text(place.row, Section::taskText)};
+    if (place.inSection) {
+        c.taskText = std::string{table.Text(place.row, Section::taskText)};
+        c.points = std::string{table.Text(place.row, Section::points)};
+    }
     const int ownItem = quiz::ValueOf(quiz::HeldInRowKinds, place.kind) ? 0 : place.item;
     c.stored = quiz::GivenAnswer(table, place);
 
@@ -64,6 +69,7 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
         break;
     case quiz::PageLayout::BlankFlow:
         c.texts = {std::string{quiz::ItemText(table, place.row, place.item, ItemRow::firstText)}};
+        c.blanks = BlankCount(c.texts.front());
         break;
     case quiz::PageLayout::Matching: {
         const std::int64_t count = std::clamp<std::int64_t>(place.matchChoiceCount, 0, MaxMatchChoices);
@@ -92,6 +98,21 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
         break;
     }
     return c;
+}
+
+std::string GotoCountText(const PageContent& c, int questionCount)
+{
+    const std::string count = "/" + std::to_string(questionCount);
+    if (!c.place.inSection || !quiz::IsOnePage(c.place.kind)) return count;
+    return "- " + std::to_string(LastPosition(c.page)) + count;
+}
+
+std::string PointsText(const PageContent& c)
+{
+    constexpr int NotCounted = 29;  // "Doesn't count in grade"
+    if (ParseCellNumber(c.points) == 0) return ui::Text(NotCounted);
+    // "Point: " is the same in every language.
+    return "Point: " + c.points;
 }
 
 }  // namespace studying

@@ -39,11 +39,24 @@ struct PageContent {
     std::vector<std::string> entries;
     std::string stored;           // the question's stored answer (single-question pages)
     std::string taskText;         // of the study, or of the section in a mixed study
+    std::string points;           // a section's points as stored (shown by studies with points)
+    int blanks = 0;               // BlankFlow: the blanks of the sentence, one answer field each
 };
 
 // The page holding position p of the run, as the question display shows it.
 // `showingBack` turns a card; `showStored` is 1 when stored answers are to be
 // shown. A position outside the run gives an Empty page.
 PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showStored);
+
+// The last position the page shows.
+inline int LastPosition(const quiz::Page& page) { return page.first + page.size - 1; }
+
+// The count after the go-to field: "/N", or for a section shown whole on one
+// page "- last/N", the page's last position before the count.
+std::string GotoCountText(const PageContent& content, int questionCount);
+
+// The points of a section beside its task: "Point: " and the points, or the
+// current language's "Doesn't count in grade" for points that read 0.
+std::string PointsText(const PageContent& content);
 
 }  // namespace studying

@@ -249,7 +249,7 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
     const ui::TextMeasure& m = measure(ItemFont);
     const int h = m.lineHeight();
     const std::string sentence = c.texts.empty() ? std::string{} : c.texts.front();
-    const int blanks = LineCount(ExtractMarkedParts(sentence));
+    const int blanks = BlankCount(sentence);
     const std::vector<std::string> pieces = SplitLines(SentenceWithBlanks(sentence, "\n"));
     const std::vector<std::string> stored = SplitLines(c.stored);
     const auto piece = [&pieces](int k) { return k < static_cast<int>(pieces.size()) ? pieces[static_cast<size_t>(k)] : std::string{}; };

@@ -12,6 +12,8 @@
 #include "ui/menus.h"
 #include "ui/windows.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace studying {
@@ -100,12 +102,15 @@ void DrawQuestion()
     gItemOffset = static_cast<int>(gPage.place.offset);
     const int p = gCurrentQuestion;
 
-    // A study that moves one question at a time sets its buttons by position;
-    // a study of sections leaves them to its own rules.
-    if (quiz::HasGotoField(studyKind) && quiz::LayoutOf(studyKind) != quiz::PageLayout::Sections) {
-        ui::EnableControl(NextButton, p < gQuestionCount);
-        ui::EnableControl(PreviousButton, p > 1);
+    // Next goes on while a page follows this one. Previous follows the
+    // position in a study that moves one question at a time; a study of
+    // sections leaves it to the moves.
+    if (quiz::HasGotoField(studyKind)) {
+        ui::EnableControl(NextButton, LastPosition(gPage.page) < gQuestionCount);
+        if (quiz::LayoutOf(studyKind) != quiz::PageLayout::Sections) ui::EnableControl(PreviousButton, p > 1);
     }
+    if (gPage.layout == quiz::PageLayout::Matching) gMatchChoiceCount = static_cast<int>(
+        std::clamp<std::int64_t>(gPage.place.matchChoiceCount, 0, std::numeric_limits<int>::max()));
     const int W = ui::WindowWidth(app::StudyWindow);
     const int H = ui::WindowHeight(app::StudyWindow);
 
@@ -119,7 +124,18 @@ void DrawQuestion()
     }
 
     ui::SetText(TaskField, gPage.taskText);
-    if (quiz::HasGotoField(studyKind)) ui::SetText(GotoField, std::to_string(p));
+    if (quiz::HasGotoField(studyKind)) {
+        ui::SetText(GotoField, std::to_string(p));
+        ui::SetText(GotoCountLabel, GotoCountText(gPage, gQuestionCount));
+        FitToText(GotoCountLabel);
+    }
+    if (quiz::HasSectionPoints(studyKind)) {
+        ui::SetText(QuestionPointsLabel, PointsText(gPage));
+        FitToText(QuestionPointsLabel);
+    }
+    // The go-to field and the task make room for the texts beside them.
+    PlaceStudyBars();
+    if (ui::ControlExists(HintButton) && !quiz::IsHintable(gPage.place.kind)) ui::DisableControl(HintButton);
     ui::FreeControl(QuestionArea);
     ui::MakeScrollArea(app::StudyWindow, QuestionArea, 5, 98, W - 10, H - 103, W - 10, 1, 45);
     const PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);

@@ -4,5 +4,6 @@ namespace studying {
 
 ShowScoreHook gShowScoreWindow = nullptr;
 ShowOverviewHook gShowOverview = nullptr;
+ShowAnswerStatusHook gShowAnswerStatus = nullptr;
 
 }  // namespace studying

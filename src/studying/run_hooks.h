@@ -4,6 +4,8 @@
 // function; while a hook is unset the run goes on without that window.
 #pragma once
 
+#include "quiz/answer_judging.h"
+#include "quiz/positions.h"
 #include "studyfile/study_table.h"
 
 #include <string>
@@ -39,5 +41,29 @@ struct OverviewRun {
 // window; returns the position the user chose to go back to, or 0 to finish.
 using ShowOverviewHook = int (*)(const OverviewRun& run);
 extern ShowOverviewHook gShowOverview;
+
+// Answers judged right and wrong since the run started.
+struct AnswerCounts {
+    int right = 0;
+    int wrong = 0;
+};
+
+// The answer just given, as the answer status window judges it: the page on
+// display (position, the row holding its answer) and what its controls hold.
+struct AnswerStatusCall {
+    StudyType studyType = StudyType::MultipleChoice;
+    quiz::QuestionOrder order;  // [p]: the question at position p
+    int position = 0;           // the position on display, before the move
+    int questionCount = 0;
+    int answeredRow = 0;        // the StudyTable row holding the question's answer
+    quiz::AnswerSnapshot snapshot;
+    AnswerCounts counts;        // before this answer
+};
+
+// Judges the answer the user is leaving (Previous, Next, Go, Finish, when the
+// study shows whether each answer is correct) and returns the counts after it,
+// once the answer status window has been closed.
+using ShowAnswerStatusHook = AnswerCounts (*)(const AnswerStatusCall& call);
+extern ShowAnswerStatusHook gShowAnswerStatus;
 
 }  // namespace studying

@@ -55,12 +55,12 @@ void AddMoveButtons(std::vector<ControlSpec>& controls, int y)
                         .image = app::NextArrowImage});
 }
 
+}  // namespace
+
 void FitToText(int control)
 {
     if (ui::ControlExists(control)) ui::ResizeControl(control, ui::Keep, ui::Keep, ui::ControlTextWidth(control), ui::Keep);
 }
-
-}  // namespace
 
 StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount)
 {

@@ -46,6 +46,9 @@ std::vector<app::Placement> StudyBarPlaces(bool cards, bool points, const BarWid
 // Places the fixed controls of the open study window for its size.
 void PlaceStudyBars();
 
+// Makes a label of the window as wide as its text.
+void FitToText(int control);
+
 // Frees the study window's fonts that exist.
 void FreeStudyFonts();
 

@@ -1,5 +1,6 @@
 #include "text/blank_markup.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -129,4 +130,10 @@ std::string BlankAnswers(const std::string& sentence)
         }
     }
     return answers;
+}
+
+int BlankCount(std::string_view sentence)
+{
+    const std::string parts = ExtractMarkedParts(sentence);
+    return static_cast<int>(std::count(parts.begin(), parts.end(), '\n')) + 1;
 }

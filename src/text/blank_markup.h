@@ -19,6 +19,11 @@ inline constexpr std::string_view BlankCloseMark = "\"/]\\";
 std::string ExtractMarkedParts(std::string_view text, std::string_view openMark = BlankOpenMark,
                                std::string_view closeMark = BlankCloseMark);
 
+// The number of blanks of a sentence, as its answer fields and stored answers
+// count them: the parts ExtractMarkedParts finds, and one for a sentence
+// without marked parts.
+int BlankCount(std::string_view sentence);
+
 // The sentence of a "Fill in the blank" item with each marked blank (the marks
 // and the answer between them) replaced by `blank`; blanks are found exactly as
 // ExtractMarkedParts finds them. The study window, cards and the collect lists

@@ -1,0 +1,65 @@
+// Storing the answer given in the study window: which controls carry each
+// kind's answer, how their values become the kind's givenAnswer, and which
+// cells of the study a page's answers go to.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "quiz/answer_judging.h"
+#include "quiz/kind_column.h"
+#include "quiz/positions.h"
+
+namespace quiz {
+
+// The controls of the study window that hold an answer of the kind.
+enum class AnswerControls {
+    ChoiceList,   // the check boxes of the choice list
+    AnswerField,  // the one answer field
+    Options,      // the options True and False
+    ItemCombos,   // a drop-down list per row of the page
+    BlankFields,  // a field per blank of the sentence
+    ItemFields,   // a field per row of the page
+    EssayEditor,  // the essay editor
+    Nothing,      // no answer is given (a card, a section without a type)
+};
+
+inline constexpr KindColumn<AnswerControls> AnswerControlsOfKind = MakeKindColumn<AnswerControls>({
+    {QuestionKind::MultipleChoice, AnswerControls::ChoiceList},
+    {QuestionKind::Equals, AnswerControls::AnswerField},
+    {QuestionKind::TrueFalse, AnswerControls::Options},
+    {QuestionKind::QuestionAnswer, AnswerControls::AnswerField},
+    {QuestionKind::Cards, AnswerControls::Nothing},
+    {QuestionKind::Matching, AnswerControls::ItemCombos},
+    {QuestionKind::FillInTheBlank, AnswerControls::BlankFields},
+    {QuestionKind::ListOrder, AnswerControls::ItemCombos},
+    {QuestionKind::ListWords, AnswerControls::ItemFields},
+    {QuestionKind::KnowDefinition, AnswerControls::AnswerField},
+    {QuestionKind::KnowTerm, AnswerControls::AnswerField},
+    {QuestionKind::AllTypes, AnswerControls::Nothing},
+    {QuestionKind::Test, AnswerControls::Nothing},
+    {QuestionKind::Essay, AnswerControls::EssayEditor},
+    {QuestionKind::None, AnswerControls::Nothing},
+});
+constexpr AnswerControls ControlsOf(QuestionKind kind) { return ValueOf(AnswerControlsOfKind, kind); }
+
+// The givenAnswer of a question of `kind` as the controls in `snapshot` hold
+// it, in the kind's encoding: row `row` (from 1) of a page of several rows,
+// `blanks` answers for a sentence. None for a kind that stores nothing.
+std::optional<std::string> EncodeAnswer(QuestionKind kind, const AnswerSnapshot& snapshot, int row, int blanks);
+
+// One cell a store writes.
+struct StoredCell {
+    int row = 0;
+    int column = 0;
+    std::string text;
+    friend bool operator==(const StoredCell&, const StoredCell&) = default;
+};
+
+// The cells the answers of the page `page` go to, the page's row i being the
+// question at position page.first + i - 1: its QuestionRow, item of row 2, or
+// its section's row or item. Empty for a page whose kind stores nothing.
+std::vector<StoredCell> StoredAnswers(const RunPositions& run, Page page, const AnswerSnapshot& snapshot);
+
+}  // namespace quiz

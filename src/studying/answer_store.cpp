@@ -1,0 +1,102 @@
+#include "studying/answer_store.h"
+
+#include "quiz/answer_storing.h"
+#include "studying/question_display.h"
+#include "studying/run_state.h"
+#include "studying/study_numbers.h"
+#include "ui/controls.h"
+
+namespace studying {
+
+namespace {
+
+// The rows of the page that carry an answer control each: the page's rows,
+// or the blanks of its sentence.
+int ItemRowsOfPage(const PageContent& page, quiz::AnswerControls controls)
+{
+    return controls == quiz::AnswerControls::BlankFields ? page.blanks : static_cast<int>(page.rows.size());
+}
+
+int ItemControl(quiz::AnswerControls controls, int i)
+{
+    return controls == quiz::AnswerControls::ItemCombos ? ItemChoiceCombo(i) : ItemAnswerField(i);
+}
+
+template <typename T>
+T At(const std::vector<T>& values, int i)
+{
+    return i >= 0 && static_cast<size_t>(i) < values.size() ? values[static_cast<size_t>(i)] : T{};
+}
+
+}  // namespace
+
+quiz::AnswerSnapshot SnapshotOfPage()
+{
+    const PageContent& page = PageOnDisplay();
+    const quiz::AnswerControls controls = quiz::ControlsOf(page.place.kind);
+    quiz::AnswerSnapshot s;
+    switch (controls) {
+    case quiz::AnswerControls::ChoiceList:
+        for (int row = 0; row < ui::CountItems(AnswerChoiceList); ++row)
+            s.choices.push_back({(ui::GetItemState(AnswerChoiceList, row) & ui::ItemChecked) != 0,
+                                 ui::GetItemText(AnswerChoiceList, row)});
+        break;
+    case quiz::AnswerControls::AnswerField: s.answerField = ui::GetText(AnswerField); break;
+    case quiz::AnswerControls::Options:
+        s.trueChosen = ui::GetState(TrueOption) == 1;
+        s.falseChosen = ui::GetState(FalseOption) == 1;
+        break;
+    case quiz::AnswerControls::ItemCombos:
+    case quiz::AnswerControls::BlankFields:
+    case quiz::AnswerControls::ItemFields:
+        for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i) {
+            const int control = ItemControl(controls, i);
+            const bool combo = controls == quiz::AnswerControls::ItemCombos;
+            s.items.push_back({ui::GetText(control), combo && ui::ControlExists(control) ? ui::GetState(control) : -1});
+        }
+        break;
+    case quiz::AnswerControls::EssayEditor: s.essay = ui::GetText(EssayEditor); break;
+    case quiz::AnswerControls::Nothing: break;
+    }
+    return s;
+}
+
+void ShowSnapshot(const quiz::AnswerSnapshot& s)
+{
+    const PageContent& page = PageOnDisplay();
+    const quiz::AnswerControls controls = quiz::ControlsOf(page.place.kind);
+    switch (controls) {
+    case quiz::AnswerControls::ChoiceList:
+        for (int row = 0; row < ui::CountItems(AnswerChoiceList); ++row) {
+            const int state = ui::GetItemState(AnswerChoiceList, row) & ~ui::ItemChecked;
+            ui::SetItemState(AnswerChoiceList, row, state | (At(s.choices, row).checked ? ui::ItemChecked : 0));
+        }
+        break;
+    case quiz::AnswerControls::AnswerField: ui::SetText(AnswerField, s.answerField); break;
+    case quiz::AnswerControls::Options:
+        ui::SetState(TrueOption, s.trueChosen ? 1 : 0);
+        ui::SetState(FalseOption, s.falseChosen ? 1 : 0);
+        break;
+    case quiz::AnswerControls::ItemCombos:
+        for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i)
+            if (ui::ControlExists(ItemChoiceCombo(i))) ui::SetState(ItemChoiceCombo(i), At(s.items, i - 1).index);
+        break;
+    case quiz::AnswerControls::BlankFields:
+    case quiz::AnswerControls::ItemFields:
+        for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i)
+            if (ui::ControlExists(ItemAnswerField(i))) ui::SetText(ItemAnswerField(i), At(s.items, i - 1).text);
+        break;
+    case quiz::AnswerControls::EssayEditor: ui::SetText(EssayEditor, s.essay); break;
+    case quiz::AnswerControls::Nothing: break;
+    }
+}
+
+int StoreCurrentAnswer()
+{
+    if (!ui::ControlExists(SaveAnswerButton)) return gRow;
+    for (const quiz::StoredCell& cell : quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage()))
+        StudyTable.SetText(cell.row, cell.column, cell.text);
+    return gRow;
+}
+
+}  // namespace studying

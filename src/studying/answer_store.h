@@ -1,0 +1,24 @@
+// The answer controls of the page on display: read into a snapshot, filled
+// from one, and stored into the open study's givenAnswer cells.
+#pragma once
+
+#include "quiz/answer_judging.h"
+
+namespace studying {
+
+// What the answer controls of the page on display hold, read as its kind's
+// controls carry an answer.
+quiz::AnswerSnapshot SnapshotOfPage();
+
+// Puts a snapshot into the answer controls of the page on display; what the
+// snapshot does not hold is emptied (no choice checked, no option set, no
+// entry chosen, empty fields).
+void ShowSnapshot(const quiz::AnswerSnapshot& snapshot);
+
+// Stores the answer of the page on display into StudyTable, each row of a
+// page of several questions into its own question, only while the study
+// keeps its latest answers (SaveAnswerButton exists). Returns the row that
+// holds the answer of the question on display (gRow).
+int StoreCurrentAnswer();
+
+}  // namespace studying

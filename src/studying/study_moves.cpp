@@ -1,0 +1,131 @@
+#include "studying/study_moves.h"
+
+#include "app/window_numbers.h"
+#include "quiz/moves.h"
+#include "studying/answer_store.h"
+#include "studying/question_display.h"
+#include "studying/run_hooks.h"
+#include "studying/run_state.h"
+#include "studying/study_numbers.h"
+#include "text/random_order.h"
+#include "ui/controls.h"
+#include "ui/events.h"
+#include "ui/language.h"
+#include "ui/menus.h"
+#include "ui/requesters.h"
+
+#include <optional>
+#include <string>
+
+namespace studying {
+
+namespace {
+
+namespace Txt {
+inline constexpr int Finish = 78;
+inline constexpr int AllAnswered = 84;      // "All the questions have been answered. ..."
+inline constexpr int FromFirstTo = 85;      // "Questions from 1 to "
+inline constexpr int AllBeenAnswered = 86;  // " have all been answered"
+inline constexpr int From = 87;             // "Questions from "
+}  // namespace Txt
+
+bool CantGoBack() { return StudyOption(StudyOptions::cantGoBack); }
+
+void TellFinish(const std::string& text) { ui::AskMessage(ui::Text(Txt::Finish), text, ui::MessageButtons::Ok); }
+
+// Stores the answer on display and lets it be judged, before the position changes.
+void LeaveQuestion() { JudgeAnswerLeft(StoreCurrentAnswer()); }
+
+// A move's end: the front of a card, and the page at p drawn (which closes the
+// viewer, releases the hint and sets the buttons).
+void ShowPosition(int p)
+{
+    gShowingBack = 0;
+    gCurrentQuestion = p;
+    DrawQuestion();
+}
+
+void UnbindReturn() { ui::RemoveShortcut(app::StudyWindow, ui::KeyReturn); }
+
+}  // namespace
+
+void JudgeAnswerLeft(int answeredRow)
+{
+    if (!StudyOption(StudyOptions::showCorrectAfterAnswer) || gShowAnswerStatus == nullptr) return;
+    AnswerStatusCall call;
+    call.studyType = RunStudyType();
+    call.order = OrderNumbers(gQuestionOrder, gQuestionCount);
+    call.position = gCurrentQuestion;
+    call.questionCount = gQuestionCount;
+    call.answeredRow = answeredRow;
+    call.snapshot = SnapshotOfPage();
+    call.counts = {gCorrectCount, gIncorrectCount};
+    const AnswerCounts counts = gShowAnswerStatus(call);
+    gCorrectCount = counts.right;
+    gIncorrectCount = counts.wrong;
+}
+
+void MovePrevious()
+{
+    const int p = gCurrentQuestion;
+    if (p <= 1) return;
+    LeaveQuestion();
+    const std::optional<int> target = quiz::PreviousTarget(RunPositionsOfRun(), p, CantGoBack());
+    if (!target)
+        TellFinish(ui::Text(Txt::FromFirstTo) + std::to_string(p - 1) + ui::Text(Txt::AllBeenAnswered));
+    ShowPosition(target.value_or(p));
+}
+
+void MoveNext()
+{
+    const int p = gCurrentQuestion;
+    if (!quiz::HasNextPage(RunPositionsOfRun(), p)) return;
+    LeaveQuestion();
+    const std::optional<int> target = quiz::NextTarget(RunPositionsOfRun(), p, CantGoBack());
+    // " to " is the same in every language.
+    if (!target)
+        TellFinish(ui::Text(Txt::From) + std::to_string(p + 1) + " to " + std::to_string(gQuestionCount) +
+                   ui::Text(Txt::AllBeenAnswered));
+    ShowPosition(target.value_or(p));
+}
+
+void GoToTypedQuestion()
+{
+    if (ui::FocusedControlIn(app::StudyWindow) != GotoField) return;
+    LeaveQuestion();
+    const std::optional<int> target = quiz::GoTarget(RunPositionsOfRun(), ui::GetText(GotoField), CantGoBack());
+    UnbindReturn();
+    if (!target) {
+        TellFinish(ui::Text(Txt::AllAnswered));
+        gRunFinished = 1;
+        gFinishRequested = 1;
+        return;
+    }
+    ShowPosition(*target);
+}
+
+void FlipCard()
+{
+    gShowingBack = gShowingBack == 1 ? 0 : 1;
+    DrawQuestion();
+}
+
+void FocusGotoField()
+{
+    if (!ui::ControlExists(GotoField)) return;
+    ui::AddShortcut(app::StudyWindow, ui::KeyReturn, KeyGotoQuestion);
+    ui::SetFocus(GotoField);
+}
+
+void GotoFieldEvent()
+{
+    const int detail = ui::EventDetail();
+    if (detail == ui::FocusDetail) {
+        ui::AddShortcut(app::StudyWindow, ui::KeyReturn, KeyGotoQuestion);
+    } else if (detail == ui::FocusLostDetail) {
+        UnbindReturn();
+        ui::SetText(GotoField, std::to_string(gCurrentQuestion));
+    }
+}
+
+}  // namespace studying

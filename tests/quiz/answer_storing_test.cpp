@@ -1,0 +1,119 @@
+#include "quiz/answer_storing.h"
+
+#include <gtest/gtest.h>
+
+#include "quiz_fixtures.h"
+
+namespace {
+
+using namespace quiz_test;
+using quiz::AnswerSnapshot;
+using quiz::QuestionKind;
+
+AnswerSnapshot Choices(std::initializer_list<int> checked, int count)
+{
+    AnswerSnapshot s;
+    s.choices.resize(static_cast<size_t>(count));
+    for (const int c : checked) s.choices[static_cast<size_t>(c - 1)].checked = true;
+    return s;
+}
+
+AnswerSnapshot Items(std::initializer_list<quiz::ItemControlState> items)
+{
+    AnswerSnapshot s;
+    s.items = items;
+    return s;
+}
+
+TEST(AnswerEncoding, ControlValuesBecomeTheKindsStoredText)
+{
+    AnswerSnapshot typed;
+    typed.answerField = " Paris ";
+    AnswerSnapshot trueChosen;
+    trueChosen.trueChosen = true;
+    AnswerSnapshot falseChosen;
+    falseChosen.falseChosen = true;
+    AnswerSnapshot essay;
+    essay.essay = "Leaves\nfall";
+    struct Case {
+        const char* name;
+        QuestionKind kind;
+        AnswerSnapshot snapshot;
+        int row;
+        int blanks;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"choices 1 and 3 of 3", QuestionKind::MultipleChoice, Choices({1, 3}, 3), 1, 0, "5"},
+        {"no choice", QuestionKind::MultipleChoice, Choices({}, 3), 1, 0, "0"},
+        {"choice 32 alone", QuestionKind::MultipleChoice, Choices({32}, 32), 1, 0, "2147483648"},
+        {"typed, kept as typed", QuestionKind::KnowTerm, typed, 1, 0, " Paris "},
+        {"True", QuestionKind::TrueFalse, trueChosen, 1, 0, "1"},
+        {"False", QuestionKind::TrueFalse, falseChosen, 1, 0, "0"},
+        {"neither", QuestionKind::TrueFalse, AnswerSnapshot{}, 1, 0, "2"},
+        {"combo without selection", QuestionKind::Matching, Items({{"", -1}, {"A.", 0}}), 1, 0, "-1"},
+        {"the first entry", QuestionKind::Matching, Items({{"", -1}, {"A.", 0}}), 2, 0, "0"},
+        {"a place", QuestionKind::ListOrder, Items({{"3.", 2}}), 1, 0, "2"},
+        {"a row past the controls", QuestionKind::ListOrder, Items({}), 4, 0, "-1"},
+        {"only the second blank", QuestionKind::FillInTheBlank, Items({{"", -1}, {"cat", -1}, {"", -1}}), 1, 3,
+         "\ncat\n\n"},
+        {"a word of row 2", QuestionKind::ListWords, Items({{"red", -1}, {"blue", -1}}), 2, 0, "blue"},
+        {"an essay", QuestionKind::Essay, essay, 1, 0, "Leaves\nfall"},
+        {"a card", QuestionKind::Cards, typed, 1, 0, std::nullopt},
+        {"no type", QuestionKind::None, typed, 1, 0, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(quiz::EncodeAnswer(c.kind, c.snapshot, c.row, c.blanks), c.stored) << c.name;
+}
+
+TEST(AnswerEncoding, NothingGivenStoresWhatCountsAsUnanswered)
+{
+    for (const QuestionKind kind : {QuestionKind::MultipleChoice, QuestionKind::TrueFalse, QuestionKind::Matching,
+                                    QuestionKind::FillInTheBlank, QuestionKind::ListWords, QuestionKind::Essay,
+                                    QuestionKind::Equals}) {
+        AnswerSnapshot empty = Items({{"", -1}, {"", -1}});
+        empty.choices.resize(2);
+        EXPECT_EQ(quiz::EncodeAnswer(kind, empty, 1, 2), quiz::NothingGiven(kind, 2)) << static_cast<int>(kind);
+    }
+}
+
+TEST(StoredAnswers, APageOfASectionStoresEachRowIntoItsOwnItem)
+{
+    // Question - Answer 4, Matching 4 (positions 5 to 8), Fill in the blank of 2 sentences.
+    TextTable table = MixedStudy(3);
+    SetSection(table, 1, QuestionType::QuestionAnswer, 4);
+    SetSection(table, 2, QuestionType::Matching, 4);
+    SetSection(table, 3, QuestionType::FillInTheBlank, 3, 2);
+    SetItem(table, 4, 1, ItemRow::firstText, Sentence("a"));
+    SetItem(table, 4, 2, ItemRow::firstText, Sentence("b", "c"));
+    const quiz::RunPositions run(table, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+
+    const AnswerSnapshot combos = Items({{"B.", 1}, {"", -1}, {"A.", 0}, {"D.", 3}});
+    const std::vector<quiz::StoredCell> page = quiz::StoredAnswers(run, run.PageOf(6), combos);
+    EXPECT_EQ(page, (std::vector<quiz::StoredCell>{{3, FieldIndex(1, ItemRow::givenAnswer), "1"},
+                                                   {3, FieldIndex(2, ItemRow::givenAnswer), "-1"},
+                                                   {3, FieldIndex(3, ItemRow::givenAnswer), "0"},
+                                                   {3, FieldIndex(4, ItemRow::givenAnswer), "3"}}));
+
+    // The second sentence: item 2 of the section after the page, its two blanks.
+    const std::vector<quiz::StoredCell> sentence =
+        quiz::StoredAnswers(run, run.PageOf(10), Items({{"b", -1}, {"", -1}, {"left over", -1}}));
+    EXPECT_EQ(sentence, (std::vector<quiz::StoredCell>{{4, FieldIndex(2, ItemRow::givenAnswer), "b\n\n"}}));
+
+    SetSection(table, 1, QuestionType::None, 4);  // a section without a type stores nothing
+    EXPECT_TRUE(quiz::StoredAnswers(quiz::RunPositions(table, {0, 1, 2}), {1, 1}, combos).empty());
+}
+
+TEST(StoredAnswers, SingleTypesStoreIntoTheQuestionRowOrTheItemOfRowTwo)
+{
+    const TextTable choices = SingleStudy(StudyType::MultipleChoice, 3);
+    EXPECT_EQ(quiz::StoredAnswers(quiz::RunPositions(choices, {0, 3, 1, 2}), {1, 1}, Choices({2}, 2)),
+              (std::vector<quiz::StoredCell>{{4, QuestionRow::givenAnswer, "2"}}));
+    const TextTable words = SingleStudy(StudyType::ListWords, 3);
+    EXPECT_EQ(quiz::StoredAnswers(quiz::RunPositions(words, {0, 2, 3, 1}), {1, 3},
+                                  Items({{"x", -1}, {"y", -1}, {"z", -1}})),
+              (std::vector<quiz::StoredCell>{{2, FieldIndex(2, ItemRow::givenAnswer), "x"},
+                                             {2, FieldIndex(3, ItemRow::givenAnswer), "y"},
+                                             {2, FieldIndex(1, ItemRow::givenAnswer), "z"}}));
+}
+
+}  // namespace
