@@ -1,6 +1,6 @@
 // Laying out a window of 500 controls from specs (target: under 5 ms).
 #include "app/layout_spec.h"
-#include "window_layer.h"
+#include "bench_support.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/windows.h"
@@ -37,7 +37,7 @@ std::vector<app::ControlSpec> FiveHundredControls()
 
 void BM_BuildWindowOf500ControlsFromSpecs(benchmark::State& state)
 {
-    StartOffscreenWindowLayer();
+    bench::StartWindowLayerOnce();
     app::WindowSpec spec;
     spec.window = BenchWindow;
     spec.width = 400;

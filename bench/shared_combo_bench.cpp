@@ -6,7 +6,7 @@
 #include "ui/entry_lists.h"
 #include "ui/events.h"
 #include "ui/windows.h"
-#include "window_layer_bench.h"
+#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +59,7 @@ void FreePage()
 // Arg 0: building only; arg 1: building and the first paint of the page.
 void BM_SharedComboPage(benchmark::State& state)
 {
-    StartWindowLayerOnce();
+    bench::StartWindowLayerOnce();
     const bool paint = state.range(0) != 0;
     ui::OpenWindow(kWindow, 0, 0, 500, 600, "Study - bench", ui::WindowTitleBar);
     ui::PaintPendingWindows();

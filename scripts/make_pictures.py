@@ -447,6 +447,19 @@ def add():
     return c
 
 
+def document_cross():
+    c = Canvas(24, 23, WHITE)
+    c.line(5, 4.5, 19, 18.5, 3, rgba("ff0000"))
+    c.line(19, 4.5, 5, 18.5, 3, rgba("ff0000"))
+    return c
+
+
+def document_tick(colour):
+    c = Canvas(24, 23, WHITE)
+    c.polyline([(4, 12), (9.5, 17.5), (20, 5)], 3, colour)
+    return c
+
+
 # 5 x 7 letters for the About picture.
 LETTERS = {
     "Q": ["01110", "10001", "10001", "10001", "10101", "10010", "01101"],
@@ -499,7 +512,9 @@ def about():
     return c
 
 
-# Image number, file name, drawing, format.
+# Image number, file name, drawing, format; decoded at start-up unless listed
+# in LATER (the results document's pictures, decoded when a document is saved).
+LATER = {20, 21, 22}
 PICTURES = [
     (0, "study_tool.png", study_tool, "png8"),
     (1, "refresh_tool.png", refresh_tool, "png8"),
@@ -517,6 +532,9 @@ PICTURES = [
     (16, "close_mark.bmp", close_mark, "bmp"),
     (17, "check.png", check, "png8"),
     (18, "partly.png", partly, "png8"),
+    (20, "document_wrong.bmp", document_cross, "bmp"),
+    (21, "document_right.bmp", lambda: document_tick(rgba("009900")), "bmp"),
+    (22, "document_partly.bmp", lambda: document_tick(rgba("ffff00")), "bmp"),
     (23, "previous_arrow.png", lambda: side_arrow(False), "png8"),
     (24, "next_arrow.png", lambda: side_arrow(True), "png8"),
     (25, "delete.png", delete, "png8"),
@@ -563,7 +581,8 @@ def main():
     out.append("{")
     out.append("    static const std::vector<BuiltInPicture> pictures = {")
     for number, name, data in encoded:
-        out.append(f'        {{{number}, "{name}", {symbol(name)}, sizeof {symbol(name)}}},')
+        at_start_up = "false" if number in LATER else "true"
+        out.append(f'        {{{number}, "{name}", {symbol(name)}, sizeof {symbol(name)}, {at_start_up}}},')
     out.append("    };")
     out.append("    return pictures;")
     out.append("}")

@@ -41,6 +41,7 @@ void OpenAboutWindow()
 {
     const WindowSpec spec = AboutWindowLayout();
     ModalLoop loop(AboutWindow, spec.owner, OwnerMode::Disable);
+    DecodeBuiltInPicture(AboutImage);  // left out at start-up
     BuildWindow(spec);
     loop.Table().OnControl(AboutWindow, AboutCloseButton, [&loop] { loop.End(); });
     loop.Run();

@@ -2,6 +2,7 @@
 
 #include "app/convert_rename_texts.h"
 #include "app/dispatch.h"
+#include "app/layout_spec.h"
 #include "app/library_commands.h"
 #include "app/list_rows.h"
 #include "app/main_window.h"
@@ -72,32 +73,42 @@ void PlaceButtons(int y)
     ui::ResizeControl(ConvertCloseButton, ui::Keep, y, ui::Keep, ui::Keep);
 }
 
-void BuildConvertWindow(bool oneStudy)
+WindowSpec ConvertWindowLayout(bool oneStudy)
 {
-    const int w = ConvertWindow;
-    ui::OpenWindow(w, 0, 0, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight, ui::Text(Txt::Convert),
-                   ui::WindowTitleBar | ui::WindowCentered, MainWindow);
-    ui::DisableWindow(MainWindow);
-    ui::MakeLabel(w, ui::AnyNumber, 5, 5, 100, 15, ui::Text(Txt::StudiesSelected));
-    ui::MakeTextField(w, ConvertSelectedField, 5, 20, 163, 20, Joined(gNames), ui::FieldReadOnly);
-    ui::MakeLabel(w, ui::AnyNumber, 5, 45, 163, 15, ui::Text(Txt::ConvertTo));
-    ui::MakeCombo(w, ConvertTargetCombo, 5, 60, 163, 20);
-    for (StudyType target : quiz::ConvertTargets(gSourceType))
-        ui::AddItem(ConvertTargetCombo, -1, StudyTypeName(target));
-    ui::SetState(ConvertTargetCombo, 0);
+    WindowSpec spec = CentredDialog(ConvertWindow, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight,
+                                    LangText(Txt::Convert), MainWindow);
+    std::vector<SpecText> targets;
+    for (StudyType target : quiz::ConvertTargets(gSourceType)) targets.push_back(Lit(StudyTypeName(target)));
+    spec.controls = {
+        {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::StudiesSelected)},
+        {.kind = SpecKind::TextField, .number = ConvertSelectedField, .rect = {5, 20, 163, 20},
+         .text = Lit(Joined(gNames)), .flags = ui::FieldReadOnly},
+        {.kind = SpecKind::Label, .rect = {5, 45, 163, 15}, .text = LangText(Txt::ConvertTo)},
+        {.kind = SpecKind::Combo, .number = ConvertTargetCombo, .rect = {5, 60, 163, 20}, .items = std::move(targets),
+         .state = 0},
+    };
     if (oneStudy) {
-        ui::MakeCheckBox(w, KeepOldStudyCheckBox, 5, 85, 163, 15, ui::Text(Txt::KeepOldStudy));
-        ui::MakeLabel(w, ConvertNameLabel, 5, 105, 163, 15, ui::Text(Txt::NewName));
-        ui::MakeTextField(w, ConvertNameField, 5, 120, 163, 20, "");
-        ui::HideControl(ConvertNameLabel);
-        ui::HideControl(ConvertNameField);
+        spec.controls.push_back({.kind = SpecKind::CheckBox, .number = KeepOldStudyCheckBox, .rect = {5, 85, 163, 15},
+                                 .text = LangText(Txt::KeepOldStudy)});
+        spec.controls.push_back({.kind = SpecKind::Label, .number = ConvertNameLabel, .rect = {5, 105, 163, 15},
+                                 .text = LangText(Txt::NewName), .hidden = true});
+        spec.controls.push_back(
+            {.kind = SpecKind::TextField, .number = ConvertNameField, .rect = {5, 120, 163, 20}, .hidden = true});
     }
     const int y = oneStudy ? ButtonsY : SeveralStudiesButtonsY;
-    ui::MakeButton(w, ConvertButton, 67, y, 50, 20, ui::Text(Txt::Convert), ui::ButtonDefault);
-    ui::MakeButton(w, ConvertCloseButton, 118, y, 50, 20, ui::Text(Txt::Close));
-    ui::AddShortcut(w, ui::KeyReturn, ConvertButton);
-    ui::AddShortcut(w, ui::KeyEscape, ConvertCloseButton);
-    ui::SetFocus(ConvertTargetCombo);
+    spec.controls.push_back({.kind = SpecKind::Button, .number = ConvertButton, .rect = {67, y, 50, 20},
+                             .text = LangText(Txt::Convert), .flags = ui::ButtonDefault});
+    spec.controls.push_back({.kind = SpecKind::Button, .number = ConvertCloseButton, .rect = {118, y, 50, 20},
+                             .text = LangText(Txt::Close)});
+    spec.shortcuts = {{ui::KeyReturn, ConvertButton}, {ui::KeyEscape, ConvertCloseButton}};
+    spec.focus = ConvertTargetCombo;
+    return spec;
+}
+
+void BuildConvertWindow(bool oneStudy)
+{
+    BuildWindow(ConvertWindowLayout(oneStudy));
+    ui::DisableWindow(MainWindow);
 }
 
 void EndConvertWindow()

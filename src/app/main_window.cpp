@@ -156,6 +156,12 @@ void BuildPopupMenus()
 
 void BuildMainWindow(const MainWindowPreferences& prefs)
 {
+    BuildHiddenMainWindow(prefs);
+    ShowMainWindowFirstTime();
+}
+
+void BuildHiddenMainWindow(const MainWindowPreferences& prefs)
+{
     // Opened hidden at the stored size, which counts the menu bar; once the
     // bar is attached the area below it gets the rest, at least the minimum.
     ui::OpenWindow(MainWindow, 0, 0, prefs.width, prefs.height, ProductName, MainWindowFlags);
@@ -193,6 +199,10 @@ void BuildMainWindow(const MainWindowPreferences& prefs)
     ui::SetToolTip(DeleteStudyButton, T(Txt::DeleteShortcutTip));
 
     LayoutMainWindow();
+}
+
+void ShowMainWindowFirstTime()
+{
     ui::ShowWindow(MainWindow);
     ui::SetFocus(StudyList);
     ui::SetDropTarget(StudyList);

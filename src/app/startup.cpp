@@ -44,7 +44,17 @@ void PrepareProgram(const std::string& programFolder, const std::string& command
     ui::gLanguage = prefs.language;
     gStartupPreferences = prefs.mainWindow;
 
-    DecodeBuiltInPictures();
+    DecodeStartUpPictures();
+}
+
+void OpenMainWindow(const std::string& programFolder, const std::string& commandLineFile)
+{
+    PrepareProgram(programFolder, commandLineFile);
+    BuildHiddenMainWindow(gStartupPreferences);
+    // Filled while hidden: the window never shows an empty list, nor rows
+    // arriving one by one.
+    RefreshStudyListAtStartUp();
+    ShowMainWindowFirstTime();
 }
 
 void WriteExitState()
@@ -54,9 +64,7 @@ void WriteExitState()
 
 void RunStartedProgram(const std::string& programFolder, const std::string& commandLineFile)
 {
-    PrepareProgram(programFolder, commandLineFile);
-    BuildMainWindow(gStartupPreferences);
-    RefreshStudyListAtStartUp();
+    OpenMainWindow(programFolder, commandLineFile);
     OfferUnfinishedDrafts();
     RunMainLoop();
     WriteExitState();

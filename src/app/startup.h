@@ -31,6 +31,10 @@ int RunProgram(int& argc, char** argv, const std::string& startFolder);
 // offer, the main loop and the exit steps.
 void RunStartedProgram(const std::string& programFolder, const std::string& commandLineFile);
 
+// Start-up from the program folder to the main window shown with its study
+// list already filled: PrepareProgram, the main window, the list.
+void OpenMainWindow(const std::string& programFolder, const std::string& commandLineFile);
+
 // Start-up from the program folder on, after the platform is up and this is
 // the only instance: current folder, tables, command-line import, preferences
 // and built-in pictures. `commandLineFile` is already resolved against the

@@ -11,6 +11,12 @@ namespace app {
 // from "Settings.dat"; UsableMainWindowSize gives the size to open it with.
 void BuildMainWindow(const MainWindowPreferences& prefs);
 
+// The same in two steps, so that start-up fills the study list in between and
+// the window first appears with its rows: every control made, nothing shown;
+// then shown centred, the focus in StudyList, which takes dropped files.
+void BuildHiddenMainWindow(const MainWindowPreferences& prefs);
+void ShowMainWindowFirstTime();
+
 // The first filling of the study list from the study files in "Data".
 void RefreshStudyListAtStartUp();
 

@@ -1,10 +1,13 @@
 #include "app/study_access_window.h"
 
+#include "app/layout_spec.h"
+#include "app/modal_window.h"
 #include "studyfile/study_access.h"
 #include "studyfile/study_lock.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
@@ -13,50 +16,34 @@ namespace app {
 
 namespace {
 
-constexpr int MainWindowNumber = 0;
 constexpr int PasswordTitleTextIndex = 185;  // "Enter password - "
 constexpr int PasswordLabelTextIndex = 186;  // "Password:"
 constexpr int EnterTextIndex = 187;          // "Enter"
 constexpr int InvalidTitleTextIndex = 188;   // "Invalid!"
 constexpr int InvalidTextIndex = 189;        // "The password was incorrect. Try again!"
-constexpr int CancelTextIndex = 77;          // "Cancel"
-
-// Keeps the owner disabled and the window open only while the prompt runs,
-// also when the wait is left by an exception.
-class PromptWindowGuard {
-public:
-    explicit PromptWindowGuard(int owner) : owner_(owner) {}
-    ~PromptWindowGuard()
-    {
-        if (owner_ >= 0) ui::EnableWindow(owner_);
-        ui::CloseWindow(PasswordPromptWindowNumber);
-    }
-    PromptWindowGuard(const PromptWindowGuard&) = delete;
-    PromptWindowGuard& operator=(const PromptWindowGuard&) = delete;
-
-private:
-    int owner_;
-};
 
 int PromptOwner()
 {
     const int active = ui::ActiveWindow();
     if (active >= 0 && active != PasswordPromptWindowNumber) return active;
-    return ui::WindowExists(MainWindowNumber) ? MainWindowNumber : -1;
+    return ui::WindowExists(MainWindow) ? MainWindow : -1;
 }
 
-void BuildPromptWindow(const std::string& studyName, int owner)
+WindowSpec PromptWindowLayout(const std::string& studyName, int owner)
 {
-    const int w = PasswordPromptWindowNumber;
-    ui::OpenWindow(w, 0, 0, 160, 70, ui::Text(PasswordTitleTextIndex) + studyName,
-                   ui::WindowTitleBar | ui::WindowCentered, owner);
-    ui::MakeLabel(w, ui::AnyNumber, 5, 5, 70, 15, ui::Text(PasswordLabelTextIndex));
-    ui::MakeTextField(w, PasswordField, 5, 20, 150, 20, "", ui::FieldPassword);
-    ui::MakeButton(w, PasswordEnterButton, 54, 45, 50, 20, ui::Text(EnterTextIndex), ui::ButtonDefault);
-    ui::MakeButton(w, PasswordCancelButton, 105, 45, 50, 20, ui::Text(CancelTextIndex));
-    ui::AddShortcut(w, ui::KeyReturn, PasswordEnterButton);
-    ui::AddShortcut(w, ui::KeyEscape, PasswordCancelButton);
-    ui::SetFocus(PasswordField);
+    WindowSpec spec = CentredDialog(PasswordPromptWindowNumber, 160, 70,
+                                    Lit(ui::Text(PasswordTitleTextIndex) + studyName), owner);
+    spec.controls = {
+        {.kind = SpecKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(PasswordLabelTextIndex)},
+        {.kind = SpecKind::TextField, .number = PasswordField, .rect = {5, 20, 150, 20}, .flags = ui::FieldPassword},
+        {.kind = SpecKind::Button, .number = PasswordEnterButton, .rect = {54, 45, 50, 20},
+         .text = LangText(EnterTextIndex), .flags = ui::ButtonDefault},
+        {.kind = SpecKind::Button, .number = PasswordCancelButton, .rect = {105, 45, 50, 20},
+         .text = LangText(ui::TextCancel)},
+    };
+    spec.shortcuts = {{ui::KeyReturn, PasswordEnterButton}, {ui::KeyEscape, PasswordCancelButton}};
+    spec.focus = PasswordField;
+    return spec;
 }
 
 void ShowRefusal(const LockMessage& message)
@@ -68,23 +55,22 @@ void ShowRefusal(const LockMessage& message)
 
 int PasswordPromptWindow(const std::string& studyName, const std::string& password)
 {
-    const int owner = PromptOwner();
-    BuildPromptWindow(studyName, owner);
-    if (owner >= 0) ui::DisableWindow(owner);
-    PromptWindowGuard guard(owner);
-
-    for (;;) {
-        const int code = ui::WaitEvent();
-        if (code != ui::ControlEvent && code != ui::MenuEvent) continue;
-        // Events of other windows are taken and dropped while the prompt is open.
-        if (ui::EventWindow() != PasswordPromptWindowNumber) continue;
-        const int number = ui::EventNumber();
-        if (number == PasswordCancelButton) return 0;
-        if (number != PasswordEnterButton) continue;
-        if (PasswordMatches(ui::GetText(PasswordField), password)) return 1;
+    const WindowSpec spec = PromptWindowLayout(studyName, PromptOwner());
+    // Every other window's events are taken and dropped while the prompt is open.
+    ModalLoop loop(PasswordPromptWindowNumber, spec.owner, OwnerMode::Disable);
+    BuildWindow(spec);
+    loop.Table().OnControl(PasswordPromptWindowNumber, PasswordCancelButton, [&loop] { loop.End(0); });
+    // The prompt has no close box: only Enter and Cancel leave it.
+    loop.Table().OnClose(PasswordPromptWindowNumber, [] {});
+    loop.Table().OnControl(PasswordPromptWindowNumber, PasswordEnterButton, [&loop, &password] {
+        if (PasswordMatches(ui::GetText(PasswordField), password)) {
+            loop.End(1);
+            return;
+        }
         ui::AskMessage(ui::Text(InvalidTitleTextIndex), ui::Text(InvalidTextIndex), ui::MessageButtons::Ok);
         ui::SetFocus(PasswordField);
-    }
+    });
+    return loop.Run() == 1 ? 1 : 0;
 }
 
 int CheckStudyAccess(const std::string& studyName, int ignoreLock)

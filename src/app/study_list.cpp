@@ -114,17 +114,21 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
 
 std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const std::string& studyName)
 {
-    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path, FirstPartSize);
-    if (!bytes) return std::nullopt;
-    if (bytes->size() == FirstPartSize) {
-        // The head may run beyond the first part; then read the whole file.
-        const StudyHead head = ParseStudyHead(*bytes);
-        if (!head.complete || head.bodyOffset + TestBodyHeadSize > bytes->size()) {
-            bytes = ReadFileBytes(path);
-            if (!bytes) return std::nullopt;
+    // One open and one read into the stack for nearly every study; only a
+    // head with long texts, running beyond the first part, is read whole.
+    std::array<std::uint8_t, FirstPartSize> first;
+    const long got = ui::ReadFileStart(path, first);
+    if (got < 0) return std::nullopt;
+    const std::span<const std::uint8_t> bytes(first.data(), static_cast<std::size_t>(got));
+    if (bytes.size() == FirstPartSize) {
+        const StudyHead head = ParseStudyHead(bytes);
+        if (!head.complete || head.bodyOffset + TestBodyHeadSize > bytes.size()) {
+            const std::optional<std::vector<std::uint8_t>> whole = ReadFileBytes(path);
+            if (!whole) return std::nullopt;
+            return StudyListCellsFromBytes(*whole, studyName);
         }
     }
-    return StudyListCellsFromBytes(*bytes, studyName);
+    return StudyListCellsFromBytes(bytes, studyName);
 }
 
 StudyListHiddenWhileBusy::StudyListHiddenWhileBusy()
@@ -160,15 +164,18 @@ void RefreshStudyList()
         std::vector<std::string> names;
         if (ui::ListDirectory(StudyFolder, "*.qzm", names)) {
             ui::ClearItems(StudyList);
+            std::vector<std::string> rows;
+            rows.reserve(names.size());
             for (const std::string& fileName : names) {
                 // A row's cells travel joined by line feeds, so a name holding a
                 // control character (possible on Linux) would split into wrong cells.
                 if (HasControlCharacter(fileName)) continue;
                 const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
                 if (const auto cells = ReadStudyListCells(StudyFolder + fileName, studyName)) {
-                    ui::AddItem(StudyList, -1, JoinCells(*cells));
+                    rows.push_back(JoinCells(*cells));
                 }
             }
+            ui::AddListRows(StudyList, rows);
         }
     }
     ShowStudyTotal();

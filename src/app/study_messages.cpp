@@ -13,12 +13,14 @@ void ShowUnableToLoad(const std::string& studyName)
                    ui::MessageButtons::Ok);
 }
 
+std::string StudyMessage(ui::LibraryText message, const std::string& studyName)
+{
+    return ui::LibraryTextWith(message, studyName);
+}
+
 std::string StudyNotSavedMessage(const std::string& studyName)
 {
-    std::string text = ui::LibraryTextOf(ui::LibraryText::StudyNotSaved);
-    const std::size_t at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, studyName);
-    return text;
+    return StudyMessage(ui::LibraryText::StudyNotSaved, studyName);
 }
 
 void ShowStudyNotSaved(const std::string& studyName)

@@ -12,6 +12,8 @@ namespace app {
 namespace {
 
 constexpr std::string_view Forbidden = "\\/:*?\"<>|";
+// The longest file name the file systems of the program's folder take.
+constexpr std::size_t MaxFileNameBytes = 255;
 
 // C0 controls, DEL, and the C1 controls (U+0080..U+009F, in UTF-8 0xC2 0x80..0x9F).
 bool HasControlCharacter(const std::string& name)
@@ -27,16 +29,30 @@ bool HasControlCharacter(const std::string& name)
     return false;
 }
 
+// Adds the names (without their four-character extension) of the files in
+// "Data" that match `pattern`.
+void AddDataFileNames(const char* pattern, std::vector<std::string>& names)
+{
+    std::vector<std::string> files;
+    if (!ui::ListDirectory(ui::ProgramFolder() + "Data/", pattern, files)) return;
+    for (const std::string& file : files) names.push_back(file.substr(0, file.size() - 4));
+}
+
 }  // namespace
+
+bool StudyNameTooLong(const std::string& name) { return name.size() + 4 > MaxFileNameBytes; }
 
 bool IsValidStudyName(const std::string& name)
 {
-    if (name.empty() || name.front() == '.') return false;
+    if (name.empty() || name.front() == '.' || StudyNameTooLong(name)) return false;
     if (name.find_first_of(Forbidden) != std::string::npos) return false;
     return !HasControlCharacter(name);
 }
 
-std::string ForbiddenNameCharacters() { return "\\ / : * ? < > | \""; }
+std::string ForbiddenNameCharacters(bool withFullStop)
+{
+    return withFullStop ? "\\ / : * ? < > | .\"" : "\\ / : * ? < > | \"";
+}
 
 std::string TrimBlanks(const std::string& name)
 {
@@ -61,11 +77,14 @@ std::vector<std::string> TakenStudyNames()
     const int rows = ui::CountItems(StudyList);
     for (int row = 0; row < rows; ++row)
         names.push_back(ui::GetItemText(StudyList, row, 0));
-    std::vector<std::string> files;
-    if (ui::ListDirectory(ui::ProgramFolder() + "Data/", "*.qzm", files)) {
-        for (const std::string& file : files)
-            names.push_back(file.substr(0, file.size() - 4));
-    }
+    AddDataFileNames("*.qzm", names);
+    return names;
+}
+
+std::vector<std::string> TakenStudyAndDraftNames()
+{
+    std::vector<std::string> names = TakenStudyNames();
+    AddDataFileNames("*.mzq", names);
     return names;
 }
 

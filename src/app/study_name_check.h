@@ -9,12 +9,18 @@
 namespace app {
 
 // A name that can name a study file: not empty, no control character, none of
-// \ / : * ? " < > |, and no "." in front (which would hide the file).
+// \ / : * ? " < > |, no "." in front (which would hide the file), and short
+// enough for its file name with ".qzm" (StudyNameTooLong).
 bool IsValidStudyName(const std::string& name);
 
+// True when the name with ".qzm" is longer than a file name can be (255 bytes).
+bool StudyNameTooLong(const std::string& name);
+
 // The characters the invalid-name messages list: \ / : * ? < > | and a double
-// quote, separated by single blanks.
-std::string ForbiddenNameCharacters();
+// quote, separated by single blanks; with `withFullStop` (the new-study
+// dialog, which refuses a full stop anywhere) the double quote follows a full
+// stop after the bar.
+std::string ForbiddenNameCharacters(bool withFullStop = false);
 
 // The name without blanks (spaces only) in front and behind.
 std::string TrimBlanks(const std::string& name);
@@ -25,6 +31,10 @@ bool NameAmong(const std::string& name, const std::vector<std::string>& names);
 // Every study name that a new study must not take: the rows of StudyList and
 // every study file in "Data" (those a search hides among them).
 std::vector<std::string> TakenStudyNames();
+
+// TakenStudyNames and every draft ("*.mzq" in "Data"): a new study must not
+// take a draft's name either, as its Finish and Cancel delete that draft.
+std::vector<std::string> TakenStudyAndDraftNames();
 
 // True when a study of that name exists, letter case ignored.
 bool StudyNameTaken(const std::string& name);

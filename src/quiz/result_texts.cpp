@@ -4,6 +4,7 @@
 
 #include "quiz/choice_texts.h"
 #include "text/blank_markup.h"
+#include "text/html_text.h"
 #include "ui/text_ops.h"
 
 namespace quiz {
@@ -145,8 +146,6 @@ KindTexts TextsOf(const TextTable& table, const QuestionPlace& place, const std:
 
 std::string Cell(const std::string& text) { return "<td align=\"center\">" + text + "</td>"; }
 
-std::string ScoreText(Score score) { return std::to_string(score.earned) + "/" + std::to_string(score.possible); }
-
 std::string BoxCells(QuestionKind kind, ResultBoxes states)
 {
     const ResultBoxes has = ValueOf(BoxesOfKind, kind);
@@ -190,9 +189,12 @@ std::string ResultDocumentRow(const TextTable& table, const std::optional<Questi
     std::string row = "<tr style=\"border-bottom-style:solid; border-bottom-color:#000000; border-bottom:1px;\">";
     row += "<td>" + std::to_string(position) + ".</td>";
     row += BoxCells(place->kind, boxes);
-    row += "<td align=\"center\"><img src=\"" + studyName + MarkPicture(ResultMark(score)) + "\"border=\"0\" /></td>";
-    row += Cell(texts.question);
-    row += Cell(texts.answer);
+    // The study's texts are shown as typed, never read as mark-up; the pictures
+    // lie in the folder named after the study beside the document.
+    row += "<td align=\"center\"><img src=\"" + UrlEncode(PictureFolderName(studyName)) +
+           MarkPicture(ResultMark(score)) + "\"border=\"0\" /></td>";
+    row += Cell(HtmlEscape(texts.question));
+    row += Cell(HtmlEscape(texts.answer));
     row += Cell(ScoreText(score));
     if (points) row += Cell(ScoreText(*points));
     // The separator spans seven columns in a "Test" too, as it always has.

@@ -32,10 +32,33 @@ struct DocumentTexts {
 PictureTexts ResultPictureTexts(const TextTable& table, const QuestionPlace& place, const std::string& trueWord);
 DocumentTexts ResultDocumentTexts(const TextTable& table, const QuestionPlace& place, const std::string& trueWord);
 
+// Whether a study of a type shows result rows: a picture per question in the
+// score window and a row per question in the results document. "Cards" has
+// nothing to judge and shows none.
+inline constexpr KindColumn<bool> ResultRowKinds = MakeKindColumn<bool>({
+    {QuestionKind::MultipleChoice, true},
+    {QuestionKind::Equals, true},
+    {QuestionKind::TrueFalse, true},
+    {QuestionKind::QuestionAnswer, true},
+    {QuestionKind::Cards, false},
+    {QuestionKind::Matching, true},
+    {QuestionKind::FillInTheBlank, true},
+    {QuestionKind::ListOrder, true},
+    {QuestionKind::ListWords, true},
+    {QuestionKind::KnowDefinition, true},
+    {QuestionKind::KnowTerm, true},
+    {QuestionKind::AllTypes, true},
+    {QuestionKind::Test, true},
+    {QuestionKind::Essay, true},
+    {QuestionKind::None, false},
+});
+constexpr bool HasResultRows(StudyType type) { return ValueOf(ResultRowKinds, KindOf(type)); }
+
 // The results document's row of position p: the number, the two box cells of
-// the question's kind, the mark's picture in the folder `studyName`, the
-// question, the answer, the score and (for a "Test") the points, then the
-// separator row. The empty text for a position no question is at.
+// the question's kind, the mark's picture in the picture folder of
+// `studyName` (its name URL-encoded), the question and the answer
+// HTML-escaped, the score and (for a "Test") the points, then the separator
+// row. The empty text for a position no question is at.
 std::string ResultDocumentRow(const TextTable& table, const std::optional<QuestionPlace>& place, int position,
                               ResultBoxes boxes, Score score, const std::optional<Score>& points,
                               const std::string& studyName, const std::string& trueWord);

@@ -205,6 +205,8 @@ StudyScore ScoreStudy(const TextTable& table, StudyType studyType, const Questio
     return totals;
 }
 
+std::string ScoreText(Score score) { return std::to_string(score.earned) + "/" + std::to_string(score.possible); }
+
 Mark ResultMark(Score score)
 {
     if (score.earned == score.possible) return Mark::Right;

@@ -102,6 +102,9 @@ StudyScore ScoreStudy(const TextTable& table, StudyType studyType, const Questio
 enum class Mark { Right, Wrong, Partly };
 Mark ResultMark(Score score);
 
+// earned "/" possible in decimal, as a row and the totals show a score: "3/4".
+std::string ScoreText(Score score);
+
 // earned x 100 / possible as a single-precision value, with one decimal
 // rounded as that value's exact binary value lies (half to even), and "%";
 // "0%" when nothing is possible: 2/3 "66.7%", 1/16 "6.2%", 3/2000 "0.2%".

@@ -3,13 +3,12 @@
 #include "ui/dates.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 namespace {
 
 constexpr int kLockedTitleText = 64;  // "Study locked - "
 constexpr int kLockedText = 65;       // "The study is locked until "
-constexpr int kUnableTitleText = 66;  // "Unable to load"
-constexpr int kUnableText = 67;       // "Unable to load - "
 
 }  // namespace
 
@@ -20,14 +19,14 @@ std::string StudyFilePath(const std::string& studyName)
 
 std::string FormatLockDate(std::int64_t seconds)
 {
-    return ui::FormatDate("%dd/%mm/%yyyy - %hh:%ii", seconds);
+    return ui::FormatDate(ui::DateTimeMask, seconds);
 }
 
 LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName, std::int64_t nowMinutes)
 {
     LockDecision decision;
     if (!head.loaded) {
-        decision.message = LockMessage{ui::Text(kUnableTitleText), ui::Text(kUnableText) + studyName};
+        decision.message = LockMessage{ui::Text(ui::TextUnableToLoadTitle), ui::Text(ui::TextUnableToLoad) + studyName};
         return decision;
     }
     if (!head.header.isLocked) {

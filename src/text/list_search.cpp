@@ -24,10 +24,29 @@ ListSearch::ListSearch(const std::string& text)
     }
 }
 
+namespace {
+
+// A text of plain ASCII upper-cased without the Unicode tables, which give
+// the same for it; nothing for any other text.
+bool AsciiUpperCase(const std::string& text, std::string& upper)
+{
+    upper.resize(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) return false;
+        upper[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - ('a' - 'A') : c);
+    }
+    return true;
+}
+
+}  // namespace
+
 bool ListSearch::Matches(const std::string& rowText) const
 {
     if (upperWords_.empty()) return false;
-    const std::string upperRow = ui::UpperCase(rowText);
+    // Lists are searched anew at each change of a search, row by row.
+    std::string upperRow;
+    if (!AsciiUpperCase(rowText, upperRow)) upperRow = ui::UpperCase(rowText);
     for (const std::string& word : upperWords_) {
         if (upperRow.find(word) != std::string::npos) return true;
     }

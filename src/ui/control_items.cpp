@@ -252,6 +252,27 @@ void SetCalendarDate(int control, long long seconds)
 
 // --- Items
 
+namespace {
+
+// A list row not yet in its list, its cells from a text of line-feed-separated cells.
+QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool checkList)
+{
+    const QStringList cells = ToQ(text).split(QLatin1Char('\n'));
+    auto* item = new QTreeWidgetItem;
+    for (int c = 0; c < cells.size() && c < list->columnCount(); ++c) item->setText(c, cells[c]);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
+    if (checkList) {
+        flags |= Qt::ItemIsUserCheckable;
+        item->setCheckState(0, Qt::Unchecked);
+        item->setSizeHint(0, QSize(0, 17));
+    }
+    item->setFlags(flags);
+    item->setData(0, Qt::UserRole, 0);
+    return item;
+}
+
+}  // namespace
+
 int AddItem(int control, int position, const std::string& text)
 {
     ControlRec* rec = FindControl(control);
@@ -261,17 +282,7 @@ int AddItem(int control, int position, const std::string& text)
     switch (rec->kind) {
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(w);
-        const QStringList cells = ToQ(text).split(QLatin1Char('\n'));
-        auto* item = new QTreeWidgetItem;
-        for (int c = 0; c < cells.size() && c < list->columnCount(); ++c) item->setText(c, cells[c]);
-        Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
-        if (IsCheckList(list)) {
-            flags |= Qt::ItemIsUserCheckable;
-            item->setCheckState(0, Qt::Unchecked);
-            item->setSizeHint(0, QSize(0, 17));
-        }
-        item->setFlags(flags);
-        item->setData(0, Qt::UserRole, 0);
+        QTreeWidgetItem* item = NewListRow(list, text, IsCheckList(list));
         const int count = list->topLevelItemCount();
         const int at = (position < 0 || position > count) ? count : position;
         list->insertTopLevelItem(at, item);
@@ -298,6 +309,23 @@ int AddItem(int control, int position, const std::string& text)
     }
     default: return -1;
     }
+}
+
+void AddListRows(int control, const std::vector<std::string>& rows)
+{
+    ControlRec* rec = Of(control, ControlKind::List);
+    if (!rec || rows.empty()) return;
+    auto* list = static_cast<QTreeWidget*>(rec->widget.data());
+    const QSignalBlocker blocker(list);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    const bool checkList = IsCheckList(list);
+    for (const std::string& text : rows) items.append(NewListRow(list, text, checkList));
+    // One insertion and one repaint for the whole batch, however many rows.
+    const bool updating = list->updatesEnabled();
+    list->setUpdatesEnabled(false);
+    list->addTopLevelItems(items);
+    list->setUpdatesEnabled(updating);
 }
 
 void RemoveItem(int control, int position)

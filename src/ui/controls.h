@@ -15,6 +15,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -162,6 +163,9 @@ void SetCalendarDate(int control, long long seconds);
 // Adds an item at `position` (-1 = at the end) and returns its index. A list
 // row's text holds its cells separated by line feeds.
 int AddItem(int control, int position, const std::string& text);
+// Adds rows at the end of a list at once, each text as for AddItem; the list
+// is redrawn once, after the last.
+void AddListRows(int control, const std::vector<std::string>& rows);
 void RemoveItem(int control, int position);
 void ClearItems(int control);
 int CountItems(int control);

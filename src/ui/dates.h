@@ -19,6 +19,9 @@ int64_t Now();
 // gives "07/03/2011 - 14:05".
 std::string FormatDate(const std::string& mask, int64_t date);
 
+// The mask of a date and time shown to the user: day, month, year, hour and minute.
+inline constexpr const char* DateTimeMask = "%dd/%mm/%yyyy - %hh:%ii";
+
 // Reads a date written with a mask of the same tokens (missing parts default
 // to 1970-01-01 00:00:00; "%yy" reads 00..69 as 2000..2069). -1 when the text
 // does not match the mask or holds an impossible date. Text after the end of

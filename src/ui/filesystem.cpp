@@ -161,7 +161,10 @@ bool ListDirectory(const std::string& folder, const std::string& pattern, std::v
         if (name == "." || name == "..") continue;
         if (::fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
         if (kind != EntryKind::Both) {
-            const bool folderEntry = IsFolder(base + name);
+            // The folder listing usually says what an entry is; only a link or an
+            // unknown kind needs a look at the entry itself.
+            const bool known = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
+            const bool folderEntry = known ? entry->d_type == DT_DIR : IsFolder(base + name);
             if (folderEntry != (kind == EntryKind::Folders)) continue;
         }
         names.push_back(name);
@@ -169,6 +172,26 @@ bool ListDirectory(const std::string& folder, const std::string& pattern, std::v
     ::closedir(dir);
     std::sort(names.begin(), names.end());
     return true;
+}
+
+long ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer)
+{
+    // Not blocking: a pipe named like a file must not stop the caller.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    std::size_t got = 0;
+    while (got < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return -1;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return static_cast<long>(got);
 }
 
 bool SetHiddenSystem(const std::string& path)

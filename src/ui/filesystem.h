@@ -6,6 +6,8 @@
 // refuse an existing target; only ReplaceFile (files.h) replaces.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,12 @@ enum class EntryKind { Files, Folders, Both };
 // False (names emptied) when the folder cannot be listed.
 bool ListDirectory(const std::string& folder, const std::string& pattern, std::vector<std::string>& names,
                    EntryKind kind = EntryKind::Files);
+
+// Reads the first bytes of a file into `buffer` with one open and as few reads
+// as it takes to fill it: the number of bytes read (less than the buffer at the
+// end of the file), or -1 when the file cannot be opened or read (a folder,
+// for instance).
+long ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer);
 
 // Marks a file or folder hidden and system. Linux has no such attributes: it
 // does nothing and succeeds.

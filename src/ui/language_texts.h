@@ -6,7 +6,11 @@ namespace ui {
 
 inline constexpr int TextNone = 0;                // "None"
 inline constexpr int TextClose = 2;               // "Close"
+inline constexpr int TextQuestion = 4;            // "Question:"
+inline constexpr int TextAnswer = 5;              // "Answer:"
 inline constexpr int TextTrue = 6;                // "True"
+inline constexpr int TextPoints = 7;              // "Points:"
+inline constexpr int TextTotal = 15;              // "Total:"
 inline constexpr int TextUnableToLoadTitle = 66;  // "Unable to load"
 inline constexpr int TextUnableToLoad = 67;       // "Unable to load - " (followed by the study's name)
 inline constexpr int TextCancel = 77;             // "Cancel"

@@ -8,7 +8,7 @@ namespace ui {
 
 namespace {
 
-constexpr int LibraryTextCount = 11;
+constexpr int LibraryTextCount = static_cast<int>(LibraryText::Count);
 
 const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Table()
 {
@@ -25,6 +25,11 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "' could not be renamed to '",
             "'!",
             "The study \"%1\" could not be saved.",
+            "The name is too long to be the name of a study!",
+            "The document \"%1\" could not be written.",
+            "The pictures of the document could not be written into \"%1\".",
+            "The study could not be exported to \"%1\".",
+            "A question of the study \"%1\" could not be found in it any more. Nothing was collected.",
         },
         {
             "' kunne ikke importeres",
@@ -38,6 +43,11 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
             "' kunne ikke omdøbes til '",
             "'!",
             "Studiet \"%1\" kunne ikke gemmes.",
+            "Navnet er for langt til at være navnet på et studie!",
+            "Dokumentet \"%1\" kunne ikke skrives.",
+            "Dokumentets billeder kunne ikke skrives i \"%1\".",
+            "Studiet kunne ikke eksporteres til \"%1\".",
+            "Et spørgsmål fra studiet \"%1\" kunne ikke længere findes i det. Intet blev samlet.",
         },
     }};
     return table;
@@ -48,6 +58,14 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
 const std::string& LibraryTextOf(LibraryText text)
 {
     return Table()[gLanguage == 1 ? 1 : 0][static_cast<int>(text)];
+}
+
+std::string LibraryTextWith(LibraryText text, const std::string& value)
+{
+    std::string filled = LibraryTextOf(text);
+    const std::size_t at = filled.find("%1");
+    if (at != std::string::npos) filled.replace(at, 2, value);
+    return filled;
 }
 
 }  // namespace ui

@@ -20,8 +20,17 @@ enum class LibraryText {
     NotRenamedMiddle,    // between the old and the new name
     NotRenamedEnd,       // after the new name
     StudyNotSaved,       // a study that could not be written; %1 stands for its name
+    StudyNameTooLong,    // a new study's name too long for its file
+    DocumentNotWritten,  // a results document that could not be written; %1 stands for its path
+    PicturesNotWritten,  // the mark pictures of a results document; %1 stands for their folder
+    StudyNotExported,    // an answered study that could not be exported; %1 stands for the target
+    CollectSourceLost,   // a collected question no longer found in its study; %1 stands for the study's name
+    Count,               // how many there are; new texts go before it
 };
 
 const std::string& LibraryTextOf(LibraryText text);
+
+// The text with its "%1" replaced by `value`.
+std::string LibraryTextWith(LibraryText text, const std::string& value);
 
 }  // namespace ui

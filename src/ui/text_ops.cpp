@@ -154,6 +154,22 @@ std::string StringField(const std::string& text, int index, const std::string& s
     return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
 }
 
+std::vector<std::string> StringFields(const std::string& text, const std::string& separator)
+{
+    if (separator.empty()) return {text};
+    const std::string_view sep(separator.data(), CharBytes(separator, 0));
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = sep.size() == 1 ? text.find(sep[0], from) : text.find(sep, from);
+        if (at == std::string::npos) break;
+        fields.emplace_back(text, from, at - from);
+        from = at + sep.size();
+    }
+    fields.emplace_back(text, from);
+    return fields;
+}
+
 int CountFields(const std::string& text, const std::string& separator)
 {
     if (separator.empty()) return 1;

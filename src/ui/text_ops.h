@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ui {
 
@@ -41,6 +42,11 @@ std::string PadLeft(const std::string& text, int length, const std::string& pad 
 // `separator` only. An index below 1 or past the last field gives "". With an
 // empty separator the whole text is field 1.
 std::string StringField(const std::string& text, int index, const std::string& separator);
+
+// Every field of the text in one pass: element i is StringField(text, i + 1,
+// separator), for i from 0 to CountFields - 1. For loops over field 1, 2, 3 ...
+// of one long text, where each StringField would scan again from the start.
+std::vector<std::string> StringFields(const std::string& text, const std::string& separator);
 
 // Number of fields StringField sees: occurrences of the separator's first
 // character plus one (so the empty text has one, empty, field).

@@ -32,9 +32,14 @@ const std::map<int, Expected>& ExpectedPictures()
         {app::PreviousArrowImage, {30, 20, "png8"}}, {app::NextArrowImage, {30, 20, "png8"}},
         {app::DeleteImage, {20, 20, "png8"}},       {app::AddImage, {20, 20, "png8"}},
         {app::AboutImage, {407, 232, "png16"}},
+        {app::DocumentWrongImage, {24, 23, "bmp24"}}, {app::DocumentRightImage, {24, 23, "bmp24"}},
+        {app::DocumentPartlyImage, {24, 23, "bmp24"}},
     };
     return table;
 }
+
+// The results document's pictures, decoded only while a document is saved.
+bool DecodedLater(int number) { return number >= app::DocumentWrongImage && number <= app::DocumentPartlyImage; }
 
 uint32_t BigEndian32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; }
 int32_t LittleEndian32(const uint8_t* p)
@@ -89,6 +94,7 @@ TEST(BuiltInPictures, DecodeIntoTheirImageNumbers)
     ui::FreeAllImages();
     ASSERT_TRUE(app::DecodeBuiltInPictures());
     for (const auto& [number, e] : ExpectedPictures()) {
+        if (DecodedLater(number)) continue;
         EXPECT_EQ(ui::ImageWidth(number), e.width) << number;
         EXPECT_EQ(ui::ImageHeight(number), e.height) << number;
         EXPECT_EQ(ui::ImageDepth(number), std::string(e.format) == "bmp24" ? 24 : 32) << number;
@@ -98,6 +104,19 @@ TEST(BuiltInPictures, DecodeIntoTheirImageNumbers)
     // The toolbar pictures have a transparent background and a drawing in the middle.
     EXPECT_EQ(ui::ImagePixel(app::StudyToolImage, 0, 0, ui::DrawAlphaBlend) >> 24, 0u);
     EXPECT_EQ(ui::ImagePixel(app::AddImage, 10, 10, ui::DrawAlphaBlend) >> 24, 255u);
+    ui::FreeAllImages();
+}
+
+TEST(BuiltInPictures, StartUpLeavesTheAboutPictureForItsWindow)
+{
+    ui::FreeAllImages();
+    ASSERT_TRUE(app::DecodeStartUpPictures());
+    for (const auto& [number, e] : ExpectedPictures())
+        EXPECT_EQ(ui::IsImage(number), number != app::AboutImage && !DecodedLater(number)) << number;
+    ASSERT_TRUE(app::DecodeBuiltInPicture(app::AboutImage));
+    EXPECT_EQ(ui::ImageWidth(app::AboutImage), 407);
+    EXPECT_TRUE(app::DecodeBuiltInPicture(app::AddImage));  // already there
+    EXPECT_FALSE(app::DecodeBuiltInPicture(13));             // a work image, not built in
     ui::FreeAllImages();
 }
 

@@ -1,11 +1,14 @@
 // The program's start and exit as a whole: the real binary started from a
 // temporary program folder on the offscreen platform, and the full life of a
 // run (start-up, main window, main loop, exit) driven in this process.
+#include "app/builtin_pictures.h"
 #include "app/handlers.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "common/temp_folder.h"
+#include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/images.h"
 #include "ui/filesystem.h"
 #include "ui/instance.h"
 #include "ui/language.h"
@@ -13,6 +16,7 @@
 #include "ui/windows.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -160,6 +164,38 @@ TEST_F(ProgramRun, StoredSizesComeBackAndUnusableOnesAreRaisedToTheMinimum)
     const size_t at = settings.find("$ = ");
     ASSERT_NE(at, std::string::npos);
     EXPECT_GE(std::stoi(settings.substr(at + 4)), 156) << settings;
+}
+
+// Watches the main window being shown, and how many rows the study list has then.
+class ShowWatcher : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->objectName() == QString::fromStdString(ui::WindowName(app::MainWindow))) {
+            rowsWhenShown.push_back(ui::CountItems(app::StudyList));
+        }
+        return false;
+    }
+    std::vector<int> rowsWhenShown;
+};
+
+TEST_F(ProgramRun, MainWindowIsShownOnceWithItsListAlreadyFilled)
+{
+    fs::create_directories(program_ + "Data");
+    for (const char* name : {"Data/A.qzm", "Data/B.qzm", "Data/C.qzm"})
+        fs::copy_file(std::string(QUIZMORA_FIXTURES) + "/study_files/true_false.qzm", program_ + name);
+    ShowWatcher watcher;
+    QCoreApplication::instance()->installEventFilter(&watcher);
+    ui::ResetForTest();
+    app::OpenMainWindow(program_, "");
+    QCoreApplication::instance()->removeEventFilter(&watcher);
+    EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
+    EXPECT_EQ(watcher.rowsWhenShown, std::vector<int>{3});
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 3");
+    EXPECT_EQ(ui::FocusedControlIn(app::MainWindow), app::StudyList);
+    // The About picture waits for the About window.
+    EXPECT_TRUE(ui::IsImage(app::AddImage));
+    EXPECT_FALSE(ui::IsImage(app::AboutImage));
 }
 
 TEST_F(ProgramRun, CommandLineFileIsImportedBeforeTheWindowOpens)

@@ -172,6 +172,21 @@ TEST_F(CheckStudyAccessFiles, CancelAndEscapeRefuseAndEnableTheOwner)
     EXPECT_TRUE(requesters_.Requests().empty());
 }
 
+// A window in front that was disabled already (a dialog under its progress
+// window) is not enabled by the prompt it owned.
+TEST_F(CheckStudyAccessFiles, AnOwnerDisabledBeforeStaysDisabled)
+{
+    dir_.Write("Data/Geo.qzm", AccessHeadBytes(true, "Tulip7", 0, 0));
+    ui::DisableWindow(0);
+    for (const ui::Event& leave : {Press(PasswordCancelButton), Press(PasswordEnterButton)}) {
+        TypeFirst("Tulip7");
+        ui::ScriptEvents({leave});
+        CheckStudyAccess("Geo", 0);
+        EXPECT_FALSE(ui::WindowEnabled(0));
+        EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
+    }
+}
+
 TEST_F(CheckStudyAccessFiles, EmptyPasswordOpensWithAnEmptyField)
 {
     dir_.Write("Data/Blank.qzm", AccessHeadBytes(true, "", 0, 0));

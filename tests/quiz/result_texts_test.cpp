@@ -146,8 +146,8 @@ TEST(ResultDocumentRow, CellsOfATestRowAndTheTotals)
     EXPECT_EQ(row,
               "<tr style=\"border-bottom-style:solid; border-bottom-color:#000000; border-bottom:1px;\"><td>3.</td>"
               "<td align=\"center\"></td><td align=\"center\">X</td>"
-              "<td align=\"center\"><img src=\"My study/H.bmp\"border=\"0\" /></td>"
-              "<td align=\"center\">The _____ sat on the _____.</td><td align=\"center\"><b>cat</b>, x</td>"
+              "<td align=\"center\"><img src=\"My%20study/H.bmp\"border=\"0\" /></td>"
+              "<td align=\"center\">The _____ sat on the _____.</td><td align=\"center\">&lt;b&gt;cat&lt;/b&gt;, x</td>"
               "<td align=\"center\">1/2</td><td align=\"center\">3/6</td>"
               "</tr><tr bgcolor=\"#000000\" height=\"1px\"><td colspan=\"7\"></td></tr>");
     EXPECT_EQ(quiz::ResultDocumentRow(table, std::nullopt, 1, {}, {}, std::nullopt, "s", True), "");

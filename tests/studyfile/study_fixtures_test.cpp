@@ -1,10 +1,8 @@
 // The study files of tests/fixtures/study_files/sample_<type>.qzm, one of
 // every study type with a picture, which the tests of later modules open. They
-// were written once by the writer from the laid tables (laid_studies.h) with
-// the picture tests/fixtures/images/progressive.jpg, by running
-//
-//   tests_studyfile --gtest_also_run_disabled_tests
-//                   --gtest_filter='*StudyFixtures.DISABLED_WriteTheFixtureFiles*'
+// are what the writer makes of the laid tables (laid_studies.h) with the
+// picture tests/fixtures/images/progressive.jpg; running this test program with
+// QUIZMORA_WRITE_FIXTURES=1 writes them anew.
 //
 // Here they are read back and compared, cell for cell and picture for picture.
 #include "laid_studies.h"
@@ -14,6 +12,7 @@
 #include "ui/files.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -89,14 +88,20 @@ TEST_P(StudyFixtures, ReadsBackAsLaidWithTheFixturePicture)
     EXPECT_TRUE(looked.study->pictures.Empty());
 }
 
-// The one-off generator of the fixture files; see the top of this file.
-TEST_P(StudyFixtures, DISABLED_WriteTheFixtureFiles)
+// The writer still gives each fixture byte for byte, so the files stay what
+// the sample tables describe. With QUIZMORA_WRITE_FIXTURES=1 in the
+// environment the files are written anew instead.
+TEST_P(StudyFixtures, WriterGivesTheFixtureBytes)
 {
     const StudyType type = GetParam();
     ASSERT_TRUE(WriteStudy(SampleStudy(type), "sample", 0));
     const auto bytes = FileBytes(DataPath("sample.qzm"));
     ASSERT_FALSE(bytes.empty());
-    ASSERT_TRUE(ui::ReplaceFile(SamplePath(type), bytes));
+    const char* rewrite = std::getenv("QUIZMORA_WRITE_FIXTURES");
+    if (rewrite != nullptr && std::string(rewrite) == "1") {
+        ASSERT_TRUE(ui::ReplaceFile(SamplePath(type), bytes));
+    }
+    EXPECT_EQ(bytes, FileBytes(SamplePath(type)));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, StudyFixtures,

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
 namespace {
 
 TEST(ServicesFileSystem, CopyAndRenameNeverReplaceAnExistingFile)
@@ -63,6 +67,42 @@ TEST(ServicesFileSystem, FoldersAreCreatedListedAndRemoved)
     EXPECT_FALSE(ui::FileExists(data + "/a.qzm"));
     EXPECT_TRUE(ui::DeleteDirectory(data, true));
     EXPECT_FALSE(ui::DirectoryExists(data));
+}
+
+// Links are judged by what they point to, as the entries themselves are.
+TEST(ServicesFileSystem, ListDirectoryFollowsLinksToTellFilesFromFolders)
+{
+    TempFolder dir{"links"};
+    const std::string data = dir / "Data";
+    ASSERT_TRUE(ui::CreateDirectory(data));
+    ASSERT_TRUE(ui::CreateDirectory(data + "/folder"));
+    ASSERT_TRUE(ui::ReplaceFile(data + "/file", BytesOf("x")));
+    std::filesystem::create_directory_symlink(data + "/folder", data + "/to folder.qzm");
+    std::filesystem::create_symlink(data + "/file", data + "/to file.qzm");
+
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(data, "*.qzm", names));
+    EXPECT_EQ(names, std::vector<std::string>{"to file.qzm"});
+    ASSERT_TRUE(ui::ListDirectory(data, "*.qzm", names, ui::EntryKind::Folders));
+    EXPECT_EQ(names, std::vector<std::string>{"to folder.qzm"});
+}
+
+TEST(ServicesFileSystem, ReadFileStartReadsAtMostTheBufferWithOneOpen)
+{
+    TempFolder dir{"start"};
+    const std::string file = dir / "file";
+    ASSERT_TRUE(ui::ReplaceFile(file, BytesOf("abcdef")));
+    ASSERT_TRUE(ui::ReplaceFile(dir / "empty", BytesOf("")));
+
+    std::array<std::uint8_t, 4> small{};
+    ASSERT_EQ(ui::ReadFileStart(file, small), 4);
+    EXPECT_EQ(std::string(small.begin(), small.end()), "abcd");
+    std::array<std::uint8_t, 16> large{};
+    ASSERT_EQ(ui::ReadFileStart(file, large), 6);
+    EXPECT_EQ(std::string(large.begin(), large.begin() + 6), "abcdef");
+    EXPECT_EQ(ui::ReadFileStart(dir / "empty", large), 0);
+    EXPECT_EQ(ui::ReadFileStart(dir / "missing", large), -1);
+    EXPECT_EQ(ui::ReadFileStart(dir.path(), large), -1);  // a folder
 }
 
 struct PathCase {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 struct ValCase {
@@ -113,6 +116,38 @@ TEST(ServicesTextOps, StringFieldSplitsAtTheFirstSeparatorCharacterOnly)
     EXPECT_EQ(ui::CountFields(" 3 1 2 ", " "), 5);
     EXPECT_EQ(ui::CountFields("", ","), 1);
     EXPECT_EQ(ui::CountFields("a;b,c;d", ";,"), 3);
+}
+
+// The one-pass split agrees with field-by-field access, separators of one
+// and of several bytes, empty fields and the empty text included.
+TEST(ServicesTextOps, StringFieldsGivesEveryFieldInOnePass)
+{
+    const struct {
+        const char* text;
+        const char* separator;
+    } cases[] = {{"a,b,c", ","}, {"a,,c,", ","}, {" 3 1 2 ", " "}, {"a;b,c;d", ";,"},
+                 {"xøyøzø", "ø"}, {"abc", ""}, {"", ","}, {"abc", "-"}};
+    for (const auto& c : cases) {
+        const std::vector<std::string> fields = ui::StringFields(c.text, c.separator);
+        ASSERT_EQ(static_cast<int>(fields.size()), ui::CountFields(c.text, c.separator)) << c.text;
+        for (size_t i = 0; i < fields.size(); ++i)
+            EXPECT_EQ(fields[i], ui::StringField(c.text, static_cast<int>(i) + 1, c.separator)) << c.text << " " << i;
+    }
+}
+
+// A question order of 65,500 questions: split once, its first, middle and last
+// fields are those that field-by-field access finds.
+TEST(ServicesTextOps, StringFieldsSplitsALongQuestionOrder)
+{
+    constexpr int count = 65500;
+    std::string order = " ";
+    for (int i = count; i >= 1; --i) order += std::to_string(i) + " ";
+    const std::vector<std::string> fields = ui::StringFields(order, " ");
+    ASSERT_EQ(fields.size(), static_cast<size_t>(count) + 2);
+    for (int field : {1, 2, count / 2, count + 1, count + 2})
+        EXPECT_EQ(fields[static_cast<size_t>(field) - 1], ui::StringField(order, field, " ")) << field;
+    EXPECT_EQ(fields[1], "65500");
+    EXPECT_EQ(fields[static_cast<size_t>(count)], "1");
 }
 
 struct CountCase {

@@ -1,0 +1,39 @@
+// What the benchmarks of the window layer share: the one application object
+// of the process on the offscreen platform, and program folders filled with
+// small finished studies.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Starts the window layer unless it runs already; it then stays for the
+// whole benchmark program.
+void StartWindowLayerOnce();
+
+// The bytes of a finished study with a varied head (type, counts, password,
+// description) followed by `bodyBytes` bytes of a body that the list never reads.
+std::vector<std::uint8_t> StudyFileBytes(int i, int bodyBytes);
+
+// A fresh temporary program folder ending in "/" whose "Data" holds `studies`
+// study files; "" when it cannot be made. The caller removes it.
+std::string MakeProgramFolder(int studies, int bodyBytes);
+
+// Seconds per iteration of each case of a family, kept so that a later case
+// can report its time as a ratio to an earlier one of the same run.
+class SameRunRatios {
+public:
+    // Records `seconds` for `arg` and returns it divided by the time of `base`
+    // (0 when `base` has not run yet).
+    double Record(std::int64_t arg, double seconds, std::int64_t base);
+
+private:
+    std::map<std::int64_t, double> seconds_;
+};
+
+}  // namespace bench

@@ -1,0 +1,86 @@
+// What the collect window knows of the library: every study it may read, with
+// its kind and number of questions, the kind of each question of an "All
+// types" or "Test" study, and the two short texts ("1st", "2nd") of every
+// question. Built by reading each study twice (BuildCollectModel); read by the
+// source lists and the writing of the collected study.
+#pragma once
+
+#include "app/list_rows.h"
+#include "collect/collect_list.h"
+#include "quiz/item_texts.h"
+#include "studyfile/study_table.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace collect {
+
+struct CollectModel {
+    // One element per study, in the order of the study list.
+    CollectList<std::string> studyNames;
+    // Each study's CollectTypeCode, followed behind an "All types" or "Test"
+    // study by one CollectQuestionCode per question, exactly its count of them.
+    CollectList<std::int8_t> studyTypes;
+    // Each study's number of questions as the collect window numbers them.
+    CollectList<std::int32_t> studyCounts;
+    // [i][q - 1]: the texts of question q of the study at position i; each
+    // study's row holds exactly its count of texts.
+    std::vector<std::vector<quiz::FirstSecondText>> texts;
+};
+
+// The "1st" and "2nd" text of question q (from 1) of the study at position
+// `study` (from 0); the empty text outside the study's questions.
+const std::string& CollectFirstText(const CollectModel& model, int study, int q);
+const std::string& CollectSecondText(const CollectModel& model, int study, int q);
+
+// Empties the lists and the texts.
+void EmptyCollectModel(CollectModel& model);
+
+// The texts and question codes of one study read for collecting.
+struct StudyTexts {
+    std::vector<quiz::FirstSecondText> texts;  // one per question, in question order
+    std::vector<std::int8_t> questionCodes;    // "All types" and "Test" only: one per question
+};
+
+// The questions of a study of one type (`code` its CollectTypeCode) whose
+// first reading counted `count` of them: every question of its count, a "Fill
+// in the blank" study one per sentence. `trueWord` is what a true statement shows.
+StudyTexts StoreSingleStudyTexts(const TextTable& table, int code, int count, std::string_view trueWord);
+
+// The questions of an "All types" or "Test" study, section by section: a
+// "Multiple Choice" section one, "Fill in the blank" one per sentence, "Essay"
+// one per required word, a section without a type none, any other one per
+// question (the collect span of each section).
+StudyTexts StoreMixedStudyTexts(const TextTable& table, StudyType mixedType, std::string_view trueWord);
+
+// The number of questions the collect window gives the section in `row`.
+int CollectSpan(const TextTable& table, int row);
+
+// Whether a study may be read (the access check, which may ask for a password).
+using CollectAccess = std::function<bool(const std::string& name)>;
+// One reading of a study by its name; nothing when it does not read.
+using CollectReader = std::function<std::optional<TextTable>(const std::string& name)>;
+// After each study read: the bar's value of its maximum.
+using CollectProgress = std::function<void(int value, int maximum)>;
+
+// The collect reading: the study file of `name` in "Data" read as a value
+// without making its pictures (their presence is still recorded).
+std::optional<TextTable> ReadStudyForCollect(const std::string& name);
+
+// Reads the studies of `rows` (name and Type cell of each row of the study
+// list) in two passes. Pass 1 asks `access` once per row and reads each
+// admitted study: one whose Type cell names no study type, that does not read,
+// or whose file holds another type than its cell says gets no entry. Pass 2
+// reads each entry again and stores its texts; a study that no longer reads,
+// or reads with another type or count, keeps its entry with count 0 and no
+// texts. `progress` gets (row + 1) after each study of pass 1 and (entries +
+// i + 1) after each of pass 2, of twice the number of rows. The true word is
+// text 6 of the current language.
+CollectModel BuildCollectModel(const std::vector<app::StudyRow>& rows, const CollectAccess& access,
+                               const CollectReader& reader, const CollectProgress& progress);
+
+}  // namespace collect

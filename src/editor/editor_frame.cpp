@@ -1,0 +1,139 @@
+#include "editor/editor_frame.h"
+
+#include "app/layout_spec.h"
+#include "app/main_window.h"
+#include "app/study_io.h"
+#include "app/study_messages.h"
+#include "app/study_search.h"
+#include "editor/editor_layouts.h"
+#include "editor/editor_numbers.h"
+#include "quiz/question_kinds.h"
+#include "studyfile/open_study.h"
+#include "studyfile/study_file.h"
+#include "ui/controls.h"
+#include "ui/dates.h"
+#include "ui/filesystem.h"
+#include "ui/fonts.h"
+#include "ui/language.h"
+#include "ui/language_texts.h"
+#include "ui/menus.h"
+#include "ui/random.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+namespace editor {
+
+namespace {
+
+namespace Txt {
+inline constexpr int NoQuestion = 244;     // "There has to be at least 1 question!"
+inline constexpr int CancelTitle = 193;    // "Cancel study?"
+inline constexpr int CancelQuestion = 194; // "Are you sure you want to cancel this study?"
+}  // namespace Txt
+
+EditorSession gEditor;
+
+int ProgramRandom(int maximum) { return static_cast<int>(ui::Random(maximum)); }
+
+}  // namespace
+
+EditorSession& OpenEditor() { return gEditor; }
+
+int OpenEditorWindow()
+{
+    if (!gEditor.open) return -1;
+    const EditorKind* kind = EditorOf(gEditor.kind);
+    return kind != nullptr ? kind->window : -1;
+}
+
+void SetImageMenuState(bool withPicture)
+{
+    ui::EnableMenuEntry(EditorMenu, MenuUploadImage, !withPicture);
+    ui::EnableMenuEntry(EditorMenu, MenuChangeImage, withPicture);
+    ui::EnableMenuEntry(EditorMenu, MenuRemoveImage, withPicture);
+    ui::EnableMenuEntry(EditorMenu, MenuViewImage, withPicture);
+    ui::EnableMenuEntry(EditorMenu, MenuSaveStudy, true);
+}
+
+bool OpenEditorWindow(EditorStart start)
+{
+    const EditorKind* kind = EditorOf(start.kind);
+    if (kind == nullptr || kind->layout == nullptr) return false;
+
+    app::WindowSpec spec = kind->layout(start.openedBy != OpenedBy::NewStudy);
+    spec.window = kind->window;
+    spec.caption = app::Lit(kind->caption + start.studyName);
+    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
+    spec.menu = EditorMenu;
+    spec.menuItems = EditorMenuItems();
+
+    gEditor.open = true;
+    gEditor.studyName = std::move(start.studyName);
+    gEditor.kind = start.kind;
+    gEditor.task = std::move(start.task);
+    gEditor.openedBy = start.openedBy;
+    gEditor.carried = std::move(start.carried);
+    gEditor.panel = ItemPanel(start.kind);
+
+    app::BuildWindow(spec);
+    gEditor.panel.Fill(std::move(start.entries));
+    gEditor.panel.OnPictureChange([] { SetImageMenuState(!gEditor.panel.Picture().Empty()); });
+    gEditor.panel.SetPicture(std::move(start.studyPicture));
+    if (!kind->required.empty()) ui::SetFocus(kind->required.front().control);
+    return true;
+}
+
+EditorContent CurrentContent()
+{
+    EditorContent content;
+    content.kind = gEditor.kind;
+    content.entries = gEditor.panel.Rows();
+    content.task = gEditor.task;
+    if (quiz::Kind(gEditor.kind).pictures == quiz::PictureScope::Whole) content.studyPicture = gEditor.panel.Picture();
+    content.carried = gEditor.carried;
+    return content;
+}
+
+void FinishEditor()
+{
+    const EditorKind* kind = EditorOf(gEditor.kind);
+    if (!gEditor.open || kind == nullptr) return;
+    if (gEditor.panel.Rows().empty()) {
+        ui::AskMessage(ui::ObsTitle, ui::Text(Txt::NoQuestion), ui::MessageButtons::Ok);
+        if (!kind->required.empty()) ui::SetFocus(kind->required.front().control);
+        return;
+    }
+
+    StudyTable = FillStudyTableFromEditor(CurrentContent(), DayOf(ui::Now()), FinishedMarker(ProgramRandom), false);
+    const bool written = app::SaveStudy(gEditor.studyName, 0, 1, kind->window);
+    // The editor keeps its entries in its panel; the table was only the study to write.
+    StudyTable = TextTable{};
+    if (!written) return app::ShowStudyNotSaved(gEditor.studyName);
+
+    ui::DeleteFile(StudySavePath(gEditor.studyName, 1));
+    CloseEditor();
+    app::ResetSearch();
+}
+
+void CancelEditor()
+{
+    if (!gEditor.open) return;
+    const int answer = ui::AskMessage(ui::Text(Txt::CancelTitle), ui::Text(Txt::CancelQuestion),
+                                      ui::MessageButtons::YesNoCancel);
+    if (answer != ui::MessageYes) return;
+    ui::DeleteFile(StudySavePath(gEditor.studyName, 1));
+    CloseEditor();
+}
+
+void CloseEditor()
+{
+    const int window = OpenEditorWindow();
+    FreeStudy();
+    if (window >= 0) ui::CloseWindow(window);
+    if (ui::WindowExists(NewStudyWindow)) ui::CloseWindow(NewStudyWindow);
+    if (ui::IsFont(EqualsSignFont)) ui::FreeFont(EqualsSignFont);
+    gEditor = EditorSession{};
+    ui::ShowWindow(app::MainWindow);
+}
+
+}  // namespace editor

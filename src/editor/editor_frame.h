@@ -1,0 +1,71 @@
+// The frame every single-type editor shares: the one open editor (its study's
+// name, kind, task and item panel), opening its window with EditorMenu, the
+// picture entries' state, Finish, Cancel, the close box and closing.
+#pragma once
+
+#include "editor/item_panel.h"
+#include "editor/study_filling.h"
+#include "quiz/question_kind.h"
+#include "studyfile/study_table.h"
+
+#include <string>
+
+namespace editor {
+
+// How the open editor was opened; Edit and resume draw Finish as the default.
+enum class OpenedBy { NewStudy, Edit, Resume };
+
+struct EditorSession {
+    bool open = false;
+    std::string studyName{};
+    quiz::QuestionKind kind = quiz::QuestionKind::None;
+    std::string task{};
+    OpenedBy openedBy = OpenedBy::NewStudy;
+    TextTable carried{};  // header and options of the study it was opened from
+    ItemPanel panel{};
+};
+
+// The one open editor (at most one exists at a time).
+EditorSession& OpenEditor();
+
+// The number of the open editor's window, -1 when none is open.
+int OpenEditorWindow();
+
+// What the editor opens with.
+struct EditorStart {
+    quiz::QuestionKind kind = quiz::QuestionKind::None;
+    std::string studyName{};
+    std::string task{};
+    OpenedBy openedBy = OpenedBy::NewStudy;
+    TextTable carried{};
+    std::vector<EntryRow> entries{};
+    PictureState studyPicture{};
+};
+
+// Builds the window of the kind's editor with EditorMenu, fills it with the
+// entries and gives the first entry field the focus. False, with nothing
+// opened, when the kind has no single-type editor.
+bool OpenEditorWindow(EditorStart start);
+
+// The picture entries of EditorMenu: with a picture "Upload image" is disabled
+// and "Change", "Remove" and "View image" enabled; without, the other way round.
+void SetImageMenuState(bool withPicture);
+
+// The open editor's content as Finish and "Save study" write it.
+EditorContent CurrentContent();
+
+// Finish: the study written from the editor replaces the study file; only
+// once it is written the draft goes, the editor closes and the study list is
+// shown afresh with its search cleared. A study that cannot be written keeps
+// the editor open with every entry, after a message.
+void FinishEditor();
+
+// Cancel and the close box: asks "Cancel study?"; only Yes deletes the draft
+// and closes the editor (the study file stays as it was).
+void CancelEditor();
+
+// Frees the pictures the editor held, closes its window and the new-study
+// dialog behind it, and shows the main window again.
+void CloseEditor();
+
+}  // namespace editor

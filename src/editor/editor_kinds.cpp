@@ -1,0 +1,184 @@
+#include "editor/editor_kinds.h"
+
+#include "editor/editor_layouts.h"
+#include "editor/editor_numbers.h"
+#include "studyfile/study_table.h"
+
+#include <array>
+
+namespace editor {
+
+namespace {
+
+using quiz::QuestionKind;
+
+namespace Txt {
+inline constexpr int DefinitionEmpty = 240;
+inline constexpr int TermEmpty = 241;
+inline constexpr int QuestionEmpty = 259;
+inline constexpr int AnswerEmpty = 260;
+inline constexpr int FrontEmpty = 261;
+inline constexpr int BackEmpty = 262;
+inline constexpr int Expression1Empty = 254;
+inline constexpr int Value1Empty = 255;
+inline constexpr int Expression2Empty = 256;
+inline constexpr int Value2Empty = 257;
+inline constexpr int StatementEmpty = 258;
+}  // namespace Txt
+
+// The list and the buttons every editor window has.
+void SetListAndButtons(EditorKind& e, int list, int add, int remove, int up, int down, int cancel, int finish)
+{
+    e.list = list;
+    e.addControl = add;
+    e.deleteControl = remove;
+    e.upControl = up;
+    e.downControl = down;
+    e.cancelControl = cancel;
+    e.finishControl = finish;
+}
+
+// The numbers of a two-text editor: two required fields (the first also the
+// first column), its list and buttons, and Ctrl+1 and Ctrl+2.
+struct TwoTextNumbers {
+    int window;
+    int first, firstEmpty, second, secondEmpty;
+    int list, add, remove, up, down, cancel, finish, keyFirst, keySecond;
+};
+
+EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowSpec (*layout)(bool))
+{
+    EditorKind e;
+    e.window = n.window;
+    e.caption = std::move(caption);
+    e.required = {{n.first, n.firstEmpty}, {n.second, n.secondEmpty}};
+    e.columns = {{n.first, ItemRow::firstText}, {n.second, ItemRow::secondText}};
+    SetListAndButtons(e, n.list, n.add, n.remove, n.up, n.down, n.cancel, n.finish);
+    e.focusKeys = {n.keyFirst, n.keySecond};
+    e.focusTargets = {n.first, n.second};
+    e.deleteRule = DeleteRule::ListFocused;
+    e.emptiedAfterAdd = {n.first, n.second};
+    e.focusAfterAdd = n.first;
+    e.focusAfterLoad = n.first;
+    e.layout = layout;
+    return e;
+}
+
+constexpr TwoTextNumbers TermNumbers{TermDefinitionEditorWindow, DefinitionField, Txt::DefinitionEmpty, TermField,
+                                     Txt::TermEmpty, TermList, TermAddButton, TermDeleteLabel, TermUpButton,
+                                     TermDownButton, TermCancelButton, TermFinishButton, KeyFocusDefinitionField,
+                                     KeyFocusTermField};
+
+EditorKind QuestionAnswer()
+{
+    return TwoTexts("Question - Answer - ",
+                    {QuestionAnswerEditorWindow, QaQuestionField, Txt::QuestionEmpty, QaAnswerField, Txt::AnswerEmpty,
+                     QaList, QaAddButton, QaDeleteLabel, QaUpButton, QaDownButton, QaCancelButton, QaFinishButton,
+                     KeyFocusQaQuestionField, KeyFocusQaAnswerField},
+                    QuestionAnswerLayout);
+}
+
+EditorKind Cards()
+{
+    EditorKind e = TwoTexts("Cards - ",
+                            {CardsEditorWindow, CardFrontField, Txt::FrontEmpty, CardBackField, Txt::BackEmpty,
+                             CardList, CardAddButton, CardDeleteButton, CardUpButton, CardDownButton,
+                             CardCancelButton, CardFinishButton, KeyFocusCardFrontField, KeyFocusCardBackField},
+                            CardsLayout);
+    // Cards delete with their button too, whatever has the focus, and count themselves.
+    e.deleteRule = DeleteRule::Always;
+    e.focusAfterLoad = -1;
+    e.focusAfterDelete = CardFrontField;
+    e.totalLabel = CardTotalLabel;
+    e.asksTask = false;  // a card is its own task
+    return e;
+}
+
+EditorKind Equals()
+{
+    EditorKind e;
+    e.window = EqualsEditorWindow;
+    e.caption = "Equals - ";
+    e.required = {{EqualsExpression1Field, Txt::Expression1Empty},
+                  {EqualsValue1Field, Txt::Value1Empty},
+                  {EqualsExpression2Field, Txt::Expression2Empty},
+                  {EqualsValue2Field, Txt::Value2Empty}};
+    e.columns = {{EqualsExpression1Field, ItemRow::expression1},
+                 {EqualsValue1Field, ItemRow::firstText},
+                 {EqualsExpression2Field, ItemRow::expression2},
+                 {EqualsValue2Field, ItemRow::secondText}};
+    SetListAndButtons(e, EqualsList, EqualsAddButton, EqualsDeleteLabel, EqualsUpButton, EqualsDownButton,
+                      EqualsCancelButton, EqualsFinishButton);
+    e.focusKeys = {KeyFocusExpression1Field, KeyFocusExpression2Field, KeyFocusValue1Field, KeyFocusValue2Field};
+    e.focusTargets = {EqualsExpression1Field, EqualsExpression2Field, EqualsValue1Field, EqualsValue2Field};
+    // Both expressions stay for the next item; only the values are new.
+    e.emptiedAfterAdd = {EqualsValue1Field, EqualsValue2Field};
+    e.focusAfterAdd = EqualsValue1Field;
+    e.focusAfterLoad = EqualsValue1Field;
+    e.layout = EqualsLayout;
+    return e;
+}
+
+EditorKind TrueFalse()
+{
+    EditorKind e;
+    e.window = TrueFalseEditorWindow;
+    e.caption = "True/False - ";
+    e.required = {{TrueFalseStatementField, Txt::StatementEmpty}};
+    e.columns = {{TrueFalseStatementField, ItemRow::firstText}};
+    SetListAndButtons(e, TrueFalseList, TrueFalseAddButton, TrueFalseDeleteLabel, TrueFalseUpButton,
+                      TrueFalseDownButton, TrueFalseCancelButton, TrueFalseFinishButton);
+    e.focusKeys = {KeyFocusStatementField};
+    e.focusTargets = {TrueFalseStatementField};
+    e.emptiedAfterAdd = {TrueFalseStatementField};
+    e.focusAfterAdd = TrueFalseStatementField;
+    e.focusAfterLoad = TrueFalseStatementField;
+    // The tick is the statement's truth; the state, selection included, is stored.
+    e.checkBoxes = true;
+    e.stateField = ItemRow::secondText;
+    e.layout = TrueFalseLayout;
+    return e;
+}
+
+using Table = std::array<const EditorKind*, quiz::QuestionKindCount>;
+
+const Table& Editors()
+{
+    static const EditorKind knowTerm = TwoTexts("Term/Definition - Know term - ", TermNumbers, TermDefinitionLayout);
+    static const EditorKind knowDefinition =
+        TwoTexts("Term/Definition - Know definition - ", TermNumbers, TermDefinitionLayout);
+    static const EditorKind questionAnswer = QuestionAnswer();
+    static const EditorKind cards = Cards();
+    static const EditorKind equals = Equals();
+    static const EditorKind trueFalse = TrueFalse();
+    static const Table table = [] {
+        Table t{};
+        t[static_cast<std::size_t>(QuestionKind::KnowTerm)] = &knowTerm;
+        t[static_cast<std::size_t>(QuestionKind::KnowDefinition)] = &knowDefinition;
+        t[static_cast<std::size_t>(QuestionKind::QuestionAnswer)] = &questionAnswer;
+        t[static_cast<std::size_t>(QuestionKind::Cards)] = &cards;
+        t[static_cast<std::size_t>(QuestionKind::Equals)] = &equals;
+        t[static_cast<std::size_t>(QuestionKind::TrueFalse)] = &trueFalse;
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+const EditorKind* EditorOf(QuestionKind kind)
+{
+    const auto index = static_cast<std::size_t>(kind);
+    return index < Editors().size() ? Editors()[index] : nullptr;
+}
+
+std::vector<QuestionKind> KindsWithEditors()
+{
+    std::vector<QuestionKind> kinds;
+    for (int code = 0; code < quiz::QuestionKindCount; ++code) {
+        if (EditorOf(static_cast<QuestionKind>(code)) != nullptr) kinds.push_back(static_cast<QuestionKind>(code));
+    }
+    return kinds;
+}
+
+}  // namespace editor

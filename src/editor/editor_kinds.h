@@ -1,0 +1,71 @@
+// The table of the editors: for each question kind that has a single-type
+// editor, its window, its entry fields with their observations, its list and
+// where each column goes in the study, and its own rules after an add, on a
+// double click and on delete. What a kind's entries hold and where its
+// pictures sit comes from quiz's table of kinds; this table adds only what the
+// editor windows need. The entry controls keep their numbers in the mixed
+// editors' panes, so the same rows serve those panes.
+#pragma once
+
+#include "app/layout_spec.h"
+#include "quiz/question_kind.h"
+
+#include <string>
+#include <vector>
+
+namespace editor {
+
+// A required entry field and the observation it gives when empty.
+struct RequiredField {
+    int control;
+    int observation;  // language text
+};
+
+// A text column of the entry list: the field its text comes from and goes back
+// to, and the item field of the study it is written to.
+struct EntryColumn {
+    int field;      // entry field control
+    int itemField;  // ItemRow field of the item
+};
+
+enum class DeleteRule {
+    ListFocused,  // Ctrl+Del deletes only while the list has the keyboard focus
+    Always,       // whatever has the focus
+};
+
+struct EditorKind {
+    int window = -1;
+    std::string caption{};                 // before the study's name
+    std::vector<RequiredField> required{};  // in the order of their observations
+    int list = -1;
+    std::vector<EntryColumn> columns{};    // the list's text columns, in order
+    int addControl = -1;
+    int deleteControl = -1;                // the delete shortcut's number (and button)
+    int upControl = -1;
+    int downControl = -1;
+    int cancelControl = -1;
+    int finishControl = -1;
+    std::vector<int> focusKeys{};          // shortcut numbers Ctrl+1, Ctrl+2 ... in order
+    std::vector<int> focusTargets{};       // the field each of them focuses
+    DeleteRule deleteRule = DeleteRule::ListFocused;
+    std::vector<int> emptiedAfterAdd{};
+    int focusAfterAdd = -1;
+    int focusAfterLoad = -1;               // -1: the focus stays where it is
+    int focusAfterDelete = -1;             // -1: the focus stays where it is
+    int totalLabel = -1;                   // a label counting the entries, -1 for none
+    // A check box in column 0 of every row, before the text columns; the
+    // row's list state (checked 2, selected 1) is written to this item field.
+    bool checkBoxes = false;
+    int stateField = -1;
+    bool asksTask = true;                  // TaskWindow is shown before the editor opens
+    // The window's controls and keys; the frame adds caption, flags and menu.
+    app::WindowSpec (*layout)(bool finishIsDefault) = nullptr;
+};
+
+// The editor of `kind`, nullptr when the kind has no single-type editor (yet).
+const EditorKind* EditorOf(quiz::QuestionKind kind);
+
+// Every kind that has a single-type editor.
+std::vector<quiz::QuestionKind> KindsWithEditors();
+
+}  // namespace editor

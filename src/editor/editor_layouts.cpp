@@ -1,0 +1,250 @@
+#include "editor/editor_layouts.h"
+
+#include "app/builtin_pictures.h"
+#include "editor/editor_numbers.h"
+#include "ui/language_texts.h"
+#include "ui/fonts.h"
+#include "ui/menus.h"
+#include "ui/requesters.h"
+
+namespace editor {
+
+namespace {
+
+using app::ColumnSpec;
+using app::ControlSpec;
+using app::LangText;
+using app::Lit;
+using app::SpecKind;
+using app::WindowSpec;
+
+namespace Txt {
+inline constexpr int File = 8;
+inline constexpr int Front = 26;
+inline constexpr int Back = 25;
+inline constexpr int Question = 4;     // "Question:"
+inline constexpr int Answer = 5;       // "Answer:"
+inline constexpr int DeleteHint = 93;  // "Select and then hit Ctrl + Del to delete"
+inline constexpr int Filename = 97;
+inline constexpr int QuestionColumn = 100;
+inline constexpr int FrontLabel = 119;
+inline constexpr int BackLabel = 120;
+inline constexpr int DeleteShortcut = 122;  // "Shortcut: Ctrl + Del"
+inline constexpr int UploadImage = 125;
+inline constexpr int ChangeImage = 126;
+inline constexpr int RemoveImage = 127;
+inline constexpr int ViewImage = 128;
+inline constexpr int SaveStudy = 129;
+inline constexpr int TotalCardsNone = 236;  // "Total cards: 0"
+inline constexpr int AnswerColumn = 397;
+inline constexpr int Finish = 78;
+inline constexpr int Expression = 92;       // "Expression:"
+inline constexpr int TrueFalseColumn = 101;  // "T/F"
+inline constexpr int ExpressionColumn = 102;
+inline constexpr int Expression1Label = 104;
+inline constexpr int Expression2Label = 105;
+inline constexpr int ValueLabel = 106;
+inline constexpr int StudentSees = 107;
+inline constexpr int StudentAnswers = 108;
+inline constexpr int Expression1Column = 109;
+inline constexpr int Value1Column = 110;
+inline constexpr int Expression2Column = 111;
+inline constexpr int Value2Column = 112;
+}  // namespace Txt
+
+ControlSpec Label(app::Rect r, app::SpecText text) { return {.kind = SpecKind::Label, .rect = r, .text = text}; }
+ControlSpec Field(int number, app::Rect r) { return {.kind = SpecKind::TextField, .number = number, .rect = r}; }
+ControlSpec Picture(int number, app::Rect r, int image)
+{
+    return {.kind = SpecKind::PictureButton, .number = number, .rect = r, .image = image};
+}
+ControlSpec Line(app::Rect r) { return {.kind = SpecKind::Separator, .rect = r}; }
+ControlSpec Button(int number, app::Rect r, int text, unsigned flags = 0)
+{
+    return {.kind = SpecKind::Button, .number = number, .rect = r, .text = LangText(text), .flags = flags};
+}
+ControlSpec List(int number, app::Rect r, std::vector<ColumnSpec> columns, unsigned flags = 0)
+{
+    return {.kind = SpecKind::List, .number = number, .rect = r, .flags = flags | ui::ListMultiSelect,
+            .columns = std::move(columns)};
+}
+unsigned DefaultIf(bool yes) { return yes ? ui::ButtonDefault : 0u; }
+
+}  // namespace
+
+std::vector<app::MenuItemSpec> EditorMenuItems()
+{
+    using app::MenuItemSpec;
+    return {
+        {.kind = MenuItemSpec::Title, .text = LangText(Txt::File)},
+        {.number = MenuUploadImage, .text = LangText(Txt::UploadImage)},
+        {.number = MenuChangeImage, .text = LangText(Txt::ChangeImage)},
+        {.number = MenuRemoveImage, .text = LangText(Txt::RemoveImage)},
+        {.number = MenuViewImage, .text = LangText(Txt::ViewImage)},
+        {.kind = MenuItemSpec::Separator},
+        {.number = MenuSaveStudy, .text = LangText(Txt::SaveStudy)},
+    };
+}
+
+WindowSpec TermDefinitionLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 495;
+    spec.height = 273;
+    spec.controls = {
+        // These captions and column titles are English in both languages.
+        Label({5, 5, 100, 15}, Lit("Definition:")),
+        Field(DefinitionField, {5, 20, 150, 20}),
+        Label({5, 45, 100, 15}, Lit("Term:")),
+        Field(TermField, {5, 60, 150, 20}),
+        Picture(TermAddButton, {5, 85, 20, 20}, app::AddImage),
+        List(TermList, {160, 5, 300, 200},
+             {{Lit("Definition"), 100}, {Lit("Term"), 100}, {LangText(Txt::Filename), 98}}),
+        Picture(TermUpButton, {465, 43, 25, 25}, app::UpArrowImage),
+        Picture(TermDownButton, {465, 143, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::Label, .number = TermDeleteLabel, .rect = {160, 206, 220, 15},
+         .text = LangText(Txt::DeleteHint)},
+        Line({1, 224, 495, 1}),
+        Button(TermCancelButton, {5, 230, 50, 20}, ui::TextCancel),
+        Button(TermFinishButton, {440, 230, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, TermAddButton},
+                      {ui::KeyCtrlDelete, TermDeleteLabel},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusDefinitionField},
+                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusTermField}};
+    spec.focus = DefinitionField;
+    return spec;
+}
+
+WindowSpec QuestionAnswerLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 445;
+    spec.height = 273;
+    spec.controls = {
+        Label({5, 5, 100, 15}, LangText(Txt::Question)),
+        Field(QaQuestionField, {5, 20, 100, 20}),
+        Label({5, 45, 100, 15}, LangText(Txt::Answer)),
+        Field(QaAnswerField, {5, 60, 100, 20}),
+        Picture(QaAddButton, {5, 85, 20, 20}, app::AddImage),
+        List(QaList, {110, 5, 300, 200},
+             {{LangText(Txt::QuestionColumn), 150}, {LangText(Txt::AnswerColumn), 75}, {LangText(Txt::Filename), 70}}),
+        Picture(QaUpButton, {415, 43, 25, 25}, app::UpArrowImage),
+        Picture(QaDownButton, {415, 143, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::Label, .number = QaDeleteLabel, .rect = {110, 206, 200, 15},
+         .text = LangText(Txt::DeleteHint)},
+        Line({1, 224, 445, 1}),
+        Button(QaCancelButton, {5, 230, 50, 20}, ui::TextCancel),
+        Button(QaFinishButton, {390, 230, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, QaAddButton},
+                      {ui::KeyCtrlDelete, QaDeleteLabel},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusQaQuestionField},
+                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusQaAnswerField}};
+    spec.focus = QaQuestionField;
+    return spec;
+}
+
+WindowSpec CardsLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 350;
+    spec.height = 248;
+    spec.controls = {
+        Label({5, 5, 40, 15}, LangText(Txt::FrontLabel)),
+        Field(CardFrontField, {5, 20, 150, 20}),
+        Label({165, 5, 40, 15}, LangText(Txt::BackLabel)),
+        Field(CardBackField, {165, 20, 150, 20}),
+        Picture(CardAddButton, {5, 45, 20, 20}, app::AddImage),
+        List(CardList, {5, 70, 310, 100},
+             {{LangText(Txt::Front), 102}, {LangText(Txt::Back), 102}, {LangText(Txt::Filename), 102}}),
+        Picture(CardUpButton, {320, 83, 25, 25}, app::UpArrowImage),
+        Picture(CardDownButton, {320, 133, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::PictureButton, .number = CardDeleteButton, .rect = {5, 175, 20, 20},
+         .image = app::DeleteImage, .toolTip = LangText(Txt::DeleteShortcut)},
+        {.kind = SpecKind::Label, .number = CardTotalLabel, .rect = {30, 178, 285, 15},
+         .text = LangText(Txt::TotalCardsNone), .flags = ui::LabelRight},
+        Line({0, 200, 350, 1}),
+        Button(CardCancelButton, {5, 205, 50, 20}, ui::TextCancel),
+        Button(CardFinishButton, {295, 205, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, CardAddButton},
+                      {ui::KeyCtrlDelete, CardDeleteButton},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusCardFrontField},
+                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusCardBackField}};
+    spec.focus = CardFrontField;
+    return spec;
+}
+
+WindowSpec EqualsLayout(bool finishIsDefault)
+{
+    ui::LoadFont(EqualsSignFont, "Arial", 20, ui::FontBold);
+    WindowSpec spec;
+    spec.width = 375;
+    spec.height = 397;
+    spec.controls = {
+        Label({5, 5, 150, 15}, LangText(Txt::Expression1Label)),
+        Label({205, 5, 150, 15}, LangText(Txt::Expression2Label)),
+        Field(EqualsExpression1Field, {5, 20, 165, 20}),
+        Field(EqualsExpression2Field, {205, 20, 165, 20}),
+        Label({5, 45, 150, 15}, LangText(Txt::ValueLabel)),
+        Label({205, 45, 150, 15}, LangText(Txt::ValueLabel)),
+        Field(EqualsValue1Field, {5, 60, 165, 20}),
+        {.kind = SpecKind::Label, .number = EqualsSignLabel, .rect = {170, 56, 35, 20}, .text = Lit("="),
+         .flags = ui::LabelCenter, .font = EqualsSignFont},
+        Field(EqualsValue2Field, {205, 60, 165, 20}),
+        Label({5, 80, 150, 15}, LangText(Txt::StudentSees)),
+        Label({205, 80, 150, 15}, LangText(Txt::StudentAnswers)),
+        Picture(EqualsAddButton, {5, 98, 20, 20}, app::AddImage),
+        Line({1, 123, 375, 1}),
+        List(EqualsList, {5, 129, 335, 200},
+             {{LangText(Txt::Expression1Column), 65}, {LangText(Txt::Value1Column), 65},
+              {LangText(Txt::Expression2Column), 65}, {LangText(Txt::Value2Column), 65},
+              {LangText(Txt::Filename), 73}}),
+        Picture(EqualsUpButton, {345, 167, 25, 25}, app::UpArrowImage),
+        Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::Label, .number = EqualsDeleteLabel, .rect = {5, 330, 200, 15},
+         .text = LangText(Txt::DeleteHint)},
+        Line({1, 348, 375, 1}),
+        Button(EqualsCancelButton, {5, 354, 50, 20}, ui::TextCancel),
+        Button(EqualsFinishButton, {320, 354, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, EqualsAddButton},
+                      {ui::KeyCtrlDelete, EqualsDeleteLabel},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusExpression1Field},
+                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusExpression2Field},
+                      {ui::Ctrl(ui::KeyLetter('3')), KeyFocusValue1Field},
+                      {ui::Ctrl(ui::KeyLetter('4')), KeyFocusValue2Field}};
+    spec.focus = EqualsExpression1Field;
+    return spec;
+}
+
+WindowSpec TrueFalseLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 365;
+    spec.height = 170;
+    spec.controls = {
+        Label({5, 5, 100, 15}, LangText(Txt::Expression)),
+        Field(TrueFalseStatementField, {5, 20, 120, 20}),
+        Picture(TrueFalseAddButton, {5, 45, 20, 20}, app::AddImage),
+        List(TrueFalseList, {130, 5, 200, 100},
+             {{LangText(Txt::TrueFalseColumn), 30}, {LangText(Txt::ExpressionColumn), 100},
+              {LangText(Txt::Filename), 66}},
+             ui::ListCheckBoxes),
+        Picture(TrueFalseUpButton, {335, 18, 25, 25}, app::UpArrowImage),
+        Picture(TrueFalseDownButton, {335, 68, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::Label, .number = TrueFalseDeleteLabel, .rect = {130, 106, 200, 15},
+         .text = LangText(Txt::DeleteHint)},
+        Line({1, 121, 365, 1}),
+        Button(TrueFalseCancelButton, {5, 127, 50, 20}, ui::TextCancel),
+        Button(TrueFalseFinishButton, {310, 127, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, TrueFalseAddButton},
+                      {ui::KeyCtrlDelete, TrueFalseDeleteLabel},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusStatementField}};
+    spec.focus = TrueFalseStatementField;
+    return spec;
+}
+
+}  // namespace editor

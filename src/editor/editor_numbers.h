@@ -1,0 +1,116 @@
+// The numbers of the editor windows' controls, shortcuts and menu entries, and
+// of the new-study, task and picture windows. Each lies inside its window's
+// range in app/window_numbers.h. The entry controls keep their numbers in the
+// panes of the mixed-type editors, so a pane's handlers are the window's.
+#pragma once
+
+#include "app/window_numbers.h"
+
+namespace editor {
+
+using app::CardsEditorWindow;
+using app::EqualsEditorWindow;
+using app::FillInBlankEditorWindow;
+using app::ImageWindow;
+using app::ListEditorWindow;
+using app::MatchingEditorWindow;
+using app::MultipleChoiceEditorWindow;
+using app::NewStudyWindow;
+using app::QuestionAnswerEditorWindow;
+using app::TaskWindow;
+using app::TermDefinitionEditorWindow;
+using app::TrueFalseEditorWindow;
+
+// --- NewStudyWindow (2).
+inline constexpr int NewStudyNameField = 16;
+inline constexpr int NewStudyStartButton = 17;
+inline constexpr int NewStudyCancelButton = 18;
+inline constexpr int StudyTargetLabel = 19;
+inline constexpr int StudyTargetCombo = 20;
+inline constexpr int StudyTypeCombo = 21;
+
+// --- TermDefinitionEditorWindow (3).
+inline constexpr int DefinitionField = 22;
+inline constexpr int TermField = 23;
+inline constexpr int TermAddButton = 24;
+inline constexpr int TermList = 25;
+inline constexpr int TermDeleteLabel = 26;
+inline constexpr int TermCancelButton = 27;
+inline constexpr int TermFinishButton = 28;
+inline constexpr int TermUpButton = 29;
+inline constexpr int TermDownButton = 30;
+inline constexpr int KeyFocusDefinitionField = 31;
+inline constexpr int KeyFocusTermField = 32;
+
+// --- TrueFalseEditorWindow (5).
+inline constexpr int TrueFalseStatementField = 48;
+inline constexpr int TrueFalseCancelButton = 49;
+inline constexpr int TrueFalseFinishButton = 50;
+inline constexpr int TrueFalseAddButton = 51;
+inline constexpr int TrueFalseList = 52;
+inline constexpr int TrueFalseDeleteLabel = 53;
+inline constexpr int TrueFalseUpButton = 54;
+inline constexpr int TrueFalseDownButton = 55;
+inline constexpr int KeyFocusStatementField = 56;
+
+// --- EqualsEditorWindow (6).
+inline constexpr int EqualsExpression1Field = 57;
+inline constexpr int EqualsExpression2Field = 58;
+inline constexpr int EqualsValue1Field = 59;
+inline constexpr int EqualsSignLabel = 60;
+inline constexpr int EqualsValue2Field = 61;
+inline constexpr int EqualsCancelButton = 62;
+inline constexpr int EqualsFinishButton = 63;
+inline constexpr int EqualsAddButton = 65;
+inline constexpr int EqualsList = 66;
+inline constexpr int EqualsDeleteLabel = 67;
+inline constexpr int EqualsUpButton = 68;
+inline constexpr int EqualsDownButton = 69;
+inline constexpr int KeyFocusExpression1Field = 70;
+inline constexpr int KeyFocusExpression2Field = 71;
+inline constexpr int KeyFocusValue1Field = 72;
+inline constexpr int KeyFocusValue2Field = 73;
+// The font of the "=" between the two values.
+inline constexpr int EqualsSignFont = 64;
+
+// --- QuestionAnswerEditorWindow (7).
+inline constexpr int QaQuestionField = 74;
+inline constexpr int QaAnswerField = 75;
+inline constexpr int QaList = 76;
+inline constexpr int QaAddButton = 77;
+inline constexpr int QaDeleteLabel = 78;
+inline constexpr int QaCancelButton = 79;
+inline constexpr int QaFinishButton = 80;
+inline constexpr int QaUpButton = 81;
+inline constexpr int QaDownButton = 82;
+inline constexpr int KeyFocusQaQuestionField = 83;
+inline constexpr int KeyFocusQaAnswerField = 84;
+
+// --- CardsEditorWindow (8).
+inline constexpr int CardBackField = 85;
+inline constexpr int CardFrontField = 86;
+inline constexpr int CardAddButton = 87;
+inline constexpr int CardCancelButton = 88;
+inline constexpr int CardFinishButton = 89;
+inline constexpr int CardDeleteButton = 90;
+inline constexpr int CardList = 91;
+inline constexpr int CardTotalLabel = 92;
+inline constexpr int CardUpButton = 94;
+inline constexpr int CardDownButton = 95;
+inline constexpr int KeyFocusCardFrontField = 96;
+inline constexpr int KeyFocusCardBackField = 97;
+
+// --- TaskWindow (18).
+inline constexpr int TaskDescriptionField = 186;
+inline constexpr int TaskSkipButton = 187;
+inline constexpr int TaskContinueButton = 188;
+
+// --- EditorMenu, the menu bar of every editor window.
+inline constexpr int EditorMenu = 385;
+inline constexpr int MenuUploadImage = 386;
+inline constexpr int MenuChangeImage = 387;
+inline constexpr int MenuRemoveImage = 388;
+inline constexpr int MenuViewImage = 389;
+inline constexpr int MenuSaveStudy = 390;
+
+}  // namespace editor

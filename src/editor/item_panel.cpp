@@ -1,0 +1,165 @@
+#include "editor/item_panel.h"
+
+#include "app/observations.h"
+#include "quiz/question_kinds.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+
+namespace editor {
+
+namespace {
+
+constexpr int TextTotalCards = 121;  // "Total cards: "
+
+bool PicturePerEntry(quiz::QuestionKind kind) { return quiz::Kind(kind).pictures == quiz::PictureScope::PerEntry; }
+
+}  // namespace
+
+std::string ListRowText(const EntryRow& row, bool checkColumn, bool pictureColumn)
+{
+    std::string text;
+    for (std::size_t c = 0; c < row.texts.size(); ++c) {
+        if (c > 0 || checkColumn) text += '\n';
+        text += row.texts[c];
+    }
+    if (pictureColumn) text += "\n" + ImageColumnText(row.picture);
+    return text;
+}
+
+ItemPanel::ItemPanel(quiz::QuestionKind kind) : kind_(kind), editor_(EditorOf(kind)) {}
+
+void ItemPanel::ReadStates()
+{
+    if (editor_ == nullptr) return;
+    const int count = std::min(static_cast<int>(rows_.size()), ui::CountItems(editor_->list));
+    for (int i = 0; i < count; ++i) rows_[static_cast<std::size_t>(i)].state = ui::GetItemState(editor_->list, i);
+}
+
+const std::vector<EntryRow>& ItemPanel::Rows()
+{
+    ReadStates();
+    return rows_;
+}
+
+void ItemPanel::ShowRow(int index, const EntryRow& row)
+{
+    const bool pictureColumn = PicturePerEntry(kind_);
+    const bool checkColumn = editor_->checkBoxes;
+    const int columns = static_cast<int>(row.texts.size()) + (pictureColumn ? 1 : 0) + (checkColumn ? 1 : 0);
+    const std::string text = ListRowText(row, checkColumn, pictureColumn);
+    if (index >= ui::CountItems(editor_->list)) {
+        ui::AddItem(editor_->list, -1, text);
+    } else {
+        std::size_t start = 0;
+        for (int c = 0; c < columns; ++c) {
+            const std::size_t end = text.find('\n', start);
+            ui::SetItemText(editor_->list, index, text.substr(start, end - start), c);
+            start = end == std::string::npos ? text.size() : end + 1;
+        }
+    }
+    ui::SetItemData(editor_->list, index, row.picture.kind == PictureState::Kind::Slot ? row.picture.slot : 0);
+    ui::SetItemState(editor_->list, index, row.state);
+}
+
+void ItemPanel::ShowAll()
+{
+    ui::ClearItems(editor_->list);
+    for (std::size_t i = 0; i < rows_.size(); ++i) ShowRow(static_cast<int>(i), rows_[i]);
+    ShowTotal();
+}
+
+void ItemPanel::ShowTotal()
+{
+    if (editor_->totalLabel >= 0)
+        ui::SetText(editor_->totalLabel, ui::Text(TextTotalCards) + std::to_string(rows_.size()));
+}
+
+void ItemPanel::Fill(std::vector<EntryRow> rows)
+{
+    if (editor_ == nullptr) return;
+    rows_ = std::move(rows);
+    ShowAll();
+}
+
+void ItemPanel::SetPicture(PictureState picture)
+{
+    picture_ = std::move(picture);
+    if (onPictureChange_) onPictureChange_();
+}
+
+std::string ItemPanel::AddObservations() const
+{
+    std::string observations;
+    if (editor_ == nullptr) return observations;
+    for (const RequiredField& field : editor_->required) {
+        if (ui::GetText(field.control).empty()) observations += "\n" + ui::Text(field.observation);
+    }
+    return observations;
+}
+
+void ItemPanel::Add()
+{
+    if (editor_ == nullptr) return;
+    const std::string observations = AddObservations();
+    if (!observations.empty()) return app::ShowObservations(observations);
+
+    ReadStates();
+    EntryRow row;
+    for (const EntryColumn& column : editor_->columns) row.texts.push_back(ui::GetText(column.field));
+    if (PicturePerEntry(kind_)) row.picture = picture_;
+    rows_.push_back(row);
+    ShowRow(static_cast<int>(rows_.size()) - 1, row);
+    ShowTotal();
+
+    for (int field : editor_->emptiedAfterAdd) ui::SetText(field, "");
+    if (editor_->focusAfterAdd >= 0) ui::SetFocus(editor_->focusAfterAdd);
+    // The picture went with the entry; the next one starts without.
+    if (PicturePerEntry(kind_)) SetPicture(PictureState::None());
+}
+
+void ItemPanel::LoadBack()
+{
+    if (editor_ == nullptr) return;
+    const int row = ui::GetState(editor_->list);
+    if (row < 0 || row >= static_cast<int>(rows_.size())) return;
+    const EntryRow& entry = rows_[static_cast<std::size_t>(row)];
+    for (std::size_t c = 0; c < editor_->columns.size() && c < entry.texts.size(); ++c)
+        ui::SetText(editor_->columns[c].field, entry.texts[c]);
+    if (PicturePerEntry(kind_)) SetPicture(entry.picture);
+    if (editor_->focusAfterLoad >= 0) ui::SetFocus(editor_->focusAfterLoad);
+}
+
+void ItemPanel::DeleteSelected()
+{
+    if (editor_ == nullptr) return;
+    if (editor_->deleteRule == DeleteRule::ListFocused && ui::FocusedControl() != editor_->list) return;
+    ReadStates();
+    if (DeleteSelectedRows(rows_) > 0) ShowAll();
+    if (editor_->focusAfterDelete >= 0) ui::SetFocus(editor_->focusAfterDelete);
+}
+
+void ItemPanel::Move(int step)
+{
+    if (editor_ == nullptr) return;
+    ReadStates();
+    const int from = ui::GetState(editor_->list);
+    if (from < 0) return;
+    const int to = MoveRow(rows_, from, step);
+    if (to != from) {
+        ShowRow(from, rows_[static_cast<std::size_t>(from)]);
+        ShowRow(to, rows_[static_cast<std::size_t>(to)]);
+    }
+    ui::SetFocus(editor_->list);
+    ui::SetState(editor_->list, to);
+    ReadStates();
+}
+
+void ItemPanel::FocusField(int key)
+{
+    if (editor_ == nullptr) return;
+    for (std::size_t i = 0; i < editor_->focusKeys.size() && i < editor_->focusTargets.size(); ++i) {
+        if (editor_->focusKeys[i] == key) ui::SetFocus(editor_->focusTargets[i]);
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,236 @@
+#include "editor/new_study_window.h"
+
+#include "app/dispatch.h"
+#include "app/main_window.h"
+#include "app/modal_window.h"
+#include "app/study_name_check.h"
+#include "editor/editor_frame.h"
+#include "editor/editor_kinds.h"
+#include "editor/editor_numbers.h"
+#include "ui/controls.h"
+#include "ui/language.h"
+#include "ui/language_texts.h"
+#include "ui/library_texts.h"
+#include "ui/menus.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+namespace editor {
+
+namespace {
+
+using quiz::QuestionKind;
+
+namespace Txt {
+inline constexpr int Continue = 32;
+inline constexpr int Name = 69;
+inline constexpr int Task = 90;
+inline constexpr int TaskDescription = 91;
+inline constexpr int NewStudy = 131;
+inline constexpr int TypeOfStudy = 132;
+inline constexpr int StudentShouldStudy = 133;
+inline constexpr int TheTerm = 232;
+inline constexpr int TheDefinition = 233;
+inline constexpr int TheWords = 234;
+inline constexpr int TheOrder = 235;
+inline constexpr int CannotContain = 237;
+inline constexpr int NameMissing = 238;
+}  // namespace Txt
+
+struct TypeEntry {
+    const char* name;
+    QuestionKind kind;                                   // without a target
+    std::vector<std::pair<int, QuestionKind>> targets;  // target text and its kind, in combo order
+};
+
+const std::vector<TypeEntry>& TypeEntries()
+{
+    static const std::vector<TypeEntry> entries = {
+        {"All types", QuestionKind::AllTypes, {}},
+        {"Cards", QuestionKind::Cards, {}},
+        {"Equals", QuestionKind::Equals, {}},
+        {"Fill in the blank", QuestionKind::FillInTheBlank, {}},
+        {"List", QuestionKind::ListOrder, {{Txt::TheOrder, QuestionKind::ListOrder}, {Txt::TheWords, QuestionKind::ListWords}}},
+        {"Matching", QuestionKind::Matching, {}},
+        {"Multiple Choice", QuestionKind::MultipleChoice, {}},
+        {"Question - Answer", QuestionKind::QuestionAnswer, {}},
+        {"Term - Definition", QuestionKind::KnowDefinition,
+         {{Txt::TheDefinition, QuestionKind::KnowDefinition}, {Txt::TheTerm, QuestionKind::KnowTerm}}},
+        {"Test", QuestionKind::Test, {}},
+        {"True/False", QuestionKind::TrueFalse, {}},
+    };
+    return entries;
+}
+
+// The height of the dialog and the row of its buttons, without and with the target row.
+constexpr int ShortHeight = 110;
+constexpr int TallHeight = 150;
+constexpr int ShortButtonsY = 85;
+constexpr int TallButtonsY = 125;
+constexpr int DialogWidth = 173;
+
+bool HasBadCharacter(const std::string& name)
+{
+    // A full stop anywhere would be taken for the start of the file's extension.
+    if (name.find('.') != std::string::npos) return true;
+    return !app::IsValidStudyName(name) && !app::StudyNameTooLong(name);
+}
+
+void Refuse(const std::string& text)
+{
+    ui::AskMessage(ui::ObsTitle, text, ui::MessageButtons::Ok);
+    ui::SetFocus(NewStudyNameField);
+}
+
+}  // namespace
+
+const std::vector<std::string>& NewStudyTypeEntries()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n;
+        for (const TypeEntry& e : TypeEntries()) n.emplace_back(e.name);
+        return n;
+    }();
+    return names;
+}
+
+std::vector<int> NewStudyTargets(int typeEntry)
+{
+    std::vector<int> texts;
+    if (typeEntry < 0 || typeEntry >= static_cast<int>(TypeEntries().size())) return texts;
+    for (const auto& target : TypeEntries()[static_cast<std::size_t>(typeEntry)].targets) texts.push_back(target.first);
+    return texts;
+}
+
+QuestionKind NewStudyKind(int typeEntry, int targetEntry)
+{
+    if (typeEntry < 0 || typeEntry >= static_cast<int>(TypeEntries().size())) return QuestionKind::None;
+    const TypeEntry& entry = TypeEntries()[static_cast<std::size_t>(typeEntry)];
+    if (targetEntry >= 0 && targetEntry < static_cast<int>(entry.targets.size()))
+        return entry.targets[static_cast<std::size_t>(targetEntry)].second;
+    return entry.kind;
+}
+
+std::string NewStudyNameProblem(const std::string& name, const std::vector<std::string>& taken)
+{
+    if (app::NameAmong(name, taken)) return ui::Text(ui::TextNameTaken) + name + "'!";
+    if (name.empty()) return ui::Text(Txt::NameMissing);
+    if (HasBadCharacter(name)) return ui::Text(Txt::CannotContain) + "\n" + app::ForbiddenNameCharacters(true);
+    if (app::StudyNameTooLong(name)) return ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong);
+    return {};
+}
+
+app::WindowSpec NewStudyLayout()
+{
+    using app::LangText;
+    using app::SpecKind;
+    app::WindowSpec spec =
+        app::CentredDialog(NewStudyWindow, DialogWidth, ShortHeight, LangText(Txt::NewStudy), app::MainWindow);
+    std::vector<app::SpecText> types;
+    for (const std::string& name : NewStudyTypeEntries()) types.push_back(app::Lit(name));
+    spec.controls = {
+        {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::Name)},
+        {.kind = SpecKind::TextField, .number = NewStudyNameField, .rect = {5, 20, 163, 20}},
+        {.kind = SpecKind::Label, .rect = {5, 45, 100, 15}, .text = LangText(Txt::TypeOfStudy)},
+        {.kind = SpecKind::Combo, .number = StudyTypeCombo, .rect = {5, 60, 163, 20}, .items = types, .state = 0},
+        {.kind = SpecKind::Label, .number = StudyTargetLabel, .rect = {5, 85, 163, 15},
+         .text = LangText(Txt::StudentShouldStudy), .hidden = true},
+        {.kind = SpecKind::Combo, .number = StudyTargetCombo, .rect = {5, 100, 163, 20}, .hidden = true},
+        {.kind = SpecKind::Button, .number = NewStudyStartButton, .rect = {77, ShortButtonsY, 45, 20},
+         .text = app::Lit("Start"), .flags = ui::ButtonDefault},
+        {.kind = SpecKind::Button, .number = NewStudyCancelButton, .rect = {123, ShortButtonsY, 45, 20},
+         .text = LangText(ui::TextCancel)},
+    };
+    spec.shortcuts = {{ui::KeyReturn, NewStudyStartButton}, {ui::KeyEscape, NewStudyCancelButton}};
+    spec.focus = NewStudyNameField;
+    return spec;
+}
+
+void OpenNewStudyWindow()
+{
+    if (ui::WindowExists(NewStudyWindow)) return;
+    app::BuildWindow(NewStudyLayout());
+    ui::DisableWindow(app::MainWindow);
+}
+
+void ChangeNewStudyType()
+{
+    const std::vector<int> targets = NewStudyTargets(ui::GetState(StudyTypeCombo));
+    const bool shown = !targets.empty();
+    ui::ClearItems(StudyTargetCombo);
+    for (int text : targets) ui::AddItem(StudyTargetCombo, -1, ui::Text(text));
+    if (shown) ui::SetState(StudyTargetCombo, 0);
+    ui::HideControl(StudyTargetLabel, !shown);
+    ui::HideControl(StudyTargetCombo, !shown);
+    const int buttonsY = shown ? TallButtonsY : ShortButtonsY;
+    ui::ResizeControl(NewStudyStartButton, ui::Keep, buttonsY, ui::Keep, ui::Keep);
+    ui::ResizeControl(NewStudyCancelButton, ui::Keep, buttonsY, ui::Keep, ui::Keep);
+    ui::ResizeWindow(NewStudyWindow, DialogWidth, shown ? TallHeight : ShortHeight);
+}
+
+void CancelNewStudy()
+{
+    if (!ui::WindowExists(NewStudyWindow)) return;
+    ui::EnableWindow(app::MainWindow);
+    ui::CloseWindow(NewStudyWindow);
+}
+
+void StartNewStudy()
+{
+    if (!ui::WindowExists(NewStudyWindow)) return;
+    const std::string name = app::TrimBlanks(ui::GetText(NewStudyNameField));
+    const std::string problem = NewStudyNameProblem(name, app::TakenStudyAndDraftNames());
+    if (!problem.empty()) return Refuse(problem);
+
+    const QuestionKind kind = NewStudyKind(ui::GetState(StudyTypeCombo), ui::GetState(StudyTargetCombo));
+    const EditorKind* editor = EditorOf(kind);
+    // Kinds whose editors do not exist yet open nothing.
+    if (editor == nullptr) return;
+
+    // The dialog stays behind the editor, hidden, until the editor closes.
+    ui::HideWindow(NewStudyWindow);
+    ui::EnableWindow(app::MainWindow);
+    ui::HideWindow(app::MainWindow);
+
+    EditorStart start;
+    start.kind = kind;
+    start.studyName = name;
+    if (editor->asksTask) start.task = AskTaskDescription("");
+    OpenEditorWindow(std::move(start));
+}
+
+app::WindowSpec TaskLayout(const std::string& task)
+{
+    using app::LangText;
+    using app::SpecKind;
+    app::WindowSpec spec = app::CentredDialog(TaskWindow, 160, 70, LangText(Txt::Task), -1);
+    spec.controls = {
+        {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
+        {.kind = SpecKind::TextField, .number = TaskDescriptionField, .rect = {5, 20, 150, 20}, .text = app::Lit(task)},
+        {.kind = SpecKind::Button, .number = TaskSkipButton, .rect = {5, 45, 50, 20}, .text = app::Lit("Skip")},
+        {.kind = SpecKind::Button, .number = TaskContinueButton, .rect = {105, 45, 50, 20},
+         .text = LangText(Txt::Continue), .flags = ui::ButtonDefault},
+    };
+    spec.shortcuts = {{ui::KeyReturn, TaskContinueButton}, {ui::KeyEscape, TaskSkipButton}};
+    spec.focus = TaskDescriptionField;
+    return spec;
+}
+
+std::string AskTaskDescription(const std::string& task)
+{
+    std::string answer = task;
+    app::ModalLoop loop(TaskWindow);
+    app::BuildWindow(TaskLayout(task));
+    loop.Table().OnControl(TaskWindow, TaskContinueButton, [&] {
+        answer = ui::GetText(TaskDescriptionField);
+        loop.End();
+    });
+    loop.Table().OnControl(TaskWindow, TaskSkipButton, [&] {
+        answer.clear();
+        loop.End();
+    });
+    loop.Run();
+    return answer;
+}
+
+}  // namespace editor

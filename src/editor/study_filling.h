@@ -1,0 +1,47 @@
+// Between an editor's entries and a study table, both ways, as values: the
+// table Finish and "Save study" write, and the entries an editor is filled
+// with when a study or a draft is opened.
+#pragma once
+
+#include "editor/entry_list.h"
+#include "quiz/question_kind.h"
+#include "studyfile/study_table.h"
+#include "text/random_order.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace editor {
+
+// What an editor holds of a study besides its entries.
+struct EditorContent {
+    quiz::QuestionKind kind = quiz::QuestionKind::QuestionAnswer;
+    std::vector<EntryRow> entries{};
+    std::string task{};
+    PictureState studyPicture{};  // kinds with one picture for the whole study
+    // Rows 0 and 1 of the study the editor was opened from (empty for a new
+    // study): its password, description, lock and options are kept.
+    TextTable carried{};
+};
+
+// The study table of the editor's content: rows 0 (header), 1 (options) and 2
+// (the items). The header gets the type, the count, `marker`, `today` (days
+// since 1970-01-01), the task and timesStudied "0"; the options keep the
+// carried ones with ableToQuit "1". Item k gets entry k's texts in the fields
+// its columns name and its picture; a finished study (not `asDraft`) also gets
+// the kind's "nothing given" answer in every item.
+TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t today, int marker, bool asDraft);
+
+// The entries of a study table for the editor of `kind`, item 1 first, with
+// each held picture as its slot.
+std::vector<EntryRow> EntriesFromStudyTable(quiz::QuestionKind kind, const TextTable& table);
+
+// The first byte of a finished study (210 to 230) and of a draft (0 to 20).
+int FinishedMarker(const RandomSource& random);
+int DraftMarker(const RandomSource& random);
+
+// Whole days since 1970-01-01 of a time in seconds since then.
+std::int64_t DayOf(std::int64_t seconds);
+
+}  // namespace editor

@@ -1,0 +1,61 @@
+#include "studying/end_of_run.h"
+
+#include "app/main_window.h"
+#include "app/study_io.h"
+#include "app/study_list.h"
+#include "app/study_messages.h"
+#include "quiz/question_kinds.h"
+#include "studyfile/open_study.h"
+#include "studyfile/study_lock.h"
+#include "studying/image_viewer.h"
+#include "studying/run_hooks.h"
+#include "studying/run_state.h"
+#include "studying/study_window.h"
+#include "ui/language.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+namespace studying {
+
+namespace {
+
+namespace Txt {
+inline constexpr int AccessDenied = 88;  // "Access denied"
+inline constexpr int TakenBefore = 89;   // "You have already taken this study/test."
+}  // namespace Txt
+
+ScoreRun ScoreRunOfRun()
+{
+    return {gStudyName, RunStudyType(), gQuestionOrder, gQuestionCount, gSectionCount, gMatchChoiceCount,
+            gNumberingStyle};
+}
+
+}  // namespace
+
+void EndRun(RunEnd entry)
+{
+    CloseImageViewer();
+    if (ui::WindowExists(app::StudyWindow)) ui::CloseWindow(app::StudyWindow);
+    FreeStudyFonts();
+    bool save = false;
+    if (entry == RunEnd::FinishedOrCancelled && gRunFinished == 1) {
+        StudyTable.SetNumber(StudyHeader::row, StudyHeader::timesStudied,
+                             StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) + 1);
+        // A study that stores no answers (cards) only counts the run.
+        if (quiz::Kind(quiz::KindOf(RunStudyType())).encoding != quiz::AnswerEncoding::NotStored) {
+            if (StudyOption(StudyOptions::saveLatestAnswers))
+                StudyTable.SetNumber(StudyOptions::row, StudyOptions::answersSavedAt, CurrentMinutes());
+            if (StudyOption(StudyOptions::showScore) && gShowScoreWindow != nullptr) gShowScoreWindow(ScoreRunOfRun());
+        }
+        save = true;
+    }
+    if (entry == RunEnd::RefusedSecondRun)
+        ui::AskMessage(ui::Text(Txt::AccessDenied), ui::Text(Txt::TakenBefore), ui::MessageButtons::Ok);
+    ui::ShowWindow(app::MainWindow);
+    if (save && !app::SaveStudy(gStudyName, 0, 1, app::MainWindow)) app::ShowStudyNotSaved(gStudyName);
+    ForgetRunOrder();
+    FreeStudy();
+    app::RefreshStudyList();
+}
+
+}  // namespace studying

@@ -1,0 +1,160 @@
+#include "studying/option_windows.h"
+
+#include "app/builtin_pictures.h"
+#include "app/main_window.h"
+#include "app/modal_window.h"
+#include "studying/study_numbers.h"
+#include "text/text_layout.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/language.h"
+#include "ui/language_texts.h"
+#include "ui/menus.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+namespace studying {
+
+namespace {
+
+namespace Txt {
+inline constexpr int NameCaption = 68;  // "Your name - "
+inline constexpr int Name = 69;         // "Name:"
+inline constexpr int EmptyTitle = 70;   // "Empty"
+inline constexpr int EmptyName = 71;    // "The name textbox is empty. Please enter your name"
+}  // namespace Txt
+
+// The texts of each tips page, by their index in the language table.
+const std::vector<std::vector<int>> TipsPageTexts = {
+    {41, 42, 43, 44, 45, 46, 47}, {48, 49}, {50, 51}, {52, 53}, {54, 55, 41, 56}, {57, 58}, {59, 60, 41, 61, 62, 63},
+};
+
+constexpr int TipsWidth = 240;
+
+void ShowTipsPage(const std::string& page)
+{
+    const ui::FontMeasure measure(TipsFont);
+    const std::string wrapped = WrapText(page, TipsWidth, measure);
+    int lines = 1;
+    for (const char c : wrapped) lines += c == '\n' ? 1 : 0;
+    const int height = measure.lineHeight() * lines;
+    ui::SetText(TipsLabel, wrapped);
+    ui::ResizeControl(TipsLabel, ui::Keep, ui::Keep, ui::Keep, height);
+    ui::SetAttribute(TipsArea, ui::Attribute::InnerHeight, height + 10);
+    ui::SetAttribute(TipsArea, ui::Attribute::ScrollX, 0);
+    ui::SetAttribute(TipsArea, ui::Attribute::ScrollY, 0);
+}
+
+}  // namespace
+
+app::WindowSpec StudentNameWindowLayout(const std::string& studyName)
+{
+    using app::SpecKind;
+    app::WindowSpec spec = app::CentredDialog(app::StudentNameWindow, 180, 70,
+                                              app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
+    spec.controls = {
+        {.kind = SpecKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(Txt::Name)},
+        {.kind = SpecKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
+        {.kind = SpecKind::Button, .number = StudentNameOkButton, .rect = {125, 45, 50, 20}, .text = app::Lit("OK"),
+         .flags = ui::ButtonDefault},
+    };
+    spec.shortcuts = {{ui::KeyReturn, StudentNameOkButton}};
+    spec.focus = StudentNameField;
+    return spec;
+}
+
+std::string AskStudentName(const std::string& studyName)
+{
+    const app::WindowSpec spec = StudentNameWindowLayout(studyName);
+    app::ModalLoop loop(app::StudentNameWindow, app::MainWindow, app::OwnerMode::Disable);
+    app::BuildWindow(spec);
+    std::string name;
+    loop.Table().OnControl(app::StudentNameWindow, StudentNameOkButton, [&loop, &name] {
+        name = ui::GetText(StudentNameField);
+        if (name.empty()) {
+            ui::AskMessage(ui::Text(Txt::EmptyTitle), ui::Text(Txt::EmptyName), ui::MessageButtons::Ok);
+            ui::SetFocus(StudentNameField);
+            return;
+        }
+        loop.End();
+    });
+    // No close box: a name is the only way out.
+    loop.Table().OnClose(app::StudentNameWindow, [] {});
+    loop.Run();
+    return name;
+}
+
+std::vector<std::string> TipsPages()
+{
+    std::vector<std::string> pages;
+    for (const std::vector<int>& texts : TipsPageTexts) {
+        std::string page;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (i > 0) page += '\n';
+            page += ui::Text(texts[i]);
+        }
+        pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+app::WindowSpec TipsWindowLayout()
+{
+    using app::SpecKind;
+    app::WindowSpec spec = app::CentredDialog(app::TipsWindow, 250, 350, app::Lit("Tips"), -1);
+    spec.controls = {
+        {.kind = SpecKind::ScrollArea, .number = TipsArea, .rect = {0, 0, 250, 314}, .innerWidth = 250,
+         .innerHeight = 1, .step = 30},
+        {.kind = SpecKind::Label, .number = TipsLabel, .rect = {5, 5, 240, 304}, .font = TipsFont, .parent = TipsArea},
+        {.kind = SpecKind::Separator, .rect = {1, 319, 250, 1}},
+        {.kind = SpecKind::Button, .number = TipsCloseButton, .rect = {5, 325, 50, 20},
+         .text = app::LangText(ui::TextClose)},
+        {.kind = SpecKind::PictureButton, .number = TipsPreviousButton, .rect = {184, 325, 30, 20},
+         .image = app::PreviousArrowImage},
+        {.kind = SpecKind::PictureButton, .number = TipsNextButton, .rect = {215, 325, 30, 20},
+         .image = app::NextArrowImage},
+    };
+    spec.focus = TipsLabel;
+    return spec;
+}
+
+void ShowTips()
+{
+    const std::vector<std::string> pages = TipsPages();
+    const int last = static_cast<int>(pages.size());
+    int page = 1;
+    ui::LoadFont(TipsFont, "Comic Sans MS", 11);
+    {
+        app::ModalLoop loop(app::TipsWindow);
+        app::BuildWindow(TipsWindowLayout());
+        ui::DisableControl(TipsPreviousButton);
+        ShowTipsPage(pages[0]);
+        app::DispatchTable& table = loop.Table();
+        table.OnClose(app::TipsWindow, [] {});
+        // Only the buttons themselves turn the pages: the window binds no keys.
+        const auto onClick = [&table](int number, app::Action action) {
+            table.OnControl(app::TipsWindow, number, [action = std::move(action)] {
+                if (ui::CurrentEvent().code == ui::ControlEvent) action();
+            });
+        };
+        onClick(TipsCloseButton, [&loop] { loop.End(); });
+        onClick(TipsPreviousButton, [&] {
+            if (page <= 1) return;
+            ui::EnableControl(TipsNextButton);
+            --page;
+            ShowTipsPage(pages[page - 1]);
+            if (page == 1) ui::DisableControl(TipsPreviousButton);
+        });
+        onClick(TipsNextButton, [&] {
+            if (page >= last) return;
+            ui::EnableControl(TipsPreviousButton);
+            ++page;
+            ShowTipsPage(pages[page - 1]);
+            if (page == last) ui::DisableControl(TipsNextButton);
+        });
+        loop.Run();
+    }
+    ui::FreeFont(TipsFont);
+}
+
+}  // namespace studying

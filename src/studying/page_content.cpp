@@ -1,0 +1,96 @@
+#include "studying/page_content.h"
+
+#include "studying/stacked_layouts.h"
+
+#include <algorithm>
+
+namespace studying {
+
+namespace {
+
+// Damaged counts must not make millions of controls or labels.
+constexpr std::int64_t MaxMatchChoices = 65535;
+
+std::vector<std::string> Labels(std::int64_t count, int style)
+{
+    std::vector<std::string> labels;
+    labels.reserve(static_cast<size_t>(std::max<std::int64_t>(count, 0)));
+    for (std::int64_t k = 1; k <= count; ++k) labels.push_back(quiz::PositionLabel(k, style));
+    return labels;
+}
+
+void ReadRows(const quiz::RunPositions& run, PageContent& c, int textField)
+{
+    const TextTable& table = run.Table();
+    c.rows.reserve(static_cast<size_t>(c.page.size));
+    for (int i = 1; i <= c.page.size; ++i) {
+        const std::optional<quiz::QuestionPlace> place = run.Locate(c.page.first + i - 1);
+        if (!place) continue;
+        PageRow row;
+        row.item = place->item;
+        if (textField >= 0) row.text = quiz::ItemText(table, place->row, place->item, textField);
+        // A study labels a field with its item's own number, a section with the place on its page.
+        row.label = quiz::PositionLabel(place->inSection ? i : place->item, c.numberingStyle);
+        row.stored = quiz::GivenAnswer(table, *place);
+        c.rows.push_back(std::move(row));
+    }
+}
+
+}  // namespace
+
+PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showStored)
+{
+    const TextTable& table = run.Table();
+    PageContent c;
+    c.showStored = showStored;
+    c.taskText = std::string{table.Text(StudyHeader::row, StudyHeader::taskText)};
+    c.page = run.PageOf(p);
+    if (c.page.size <= 0) return c;
+    const std::optional<quiz::QuestionPlace> first = run.Locate(c.page.first);
+    if (!first) return c;
+    const quiz::QuestionPlace& place = *first;
+    c.place = place;
+    c.layout = quiz::LayoutOf(place.kind);
+    c.slot = quiz::PictureSlot(table, place);
+    c.numberingStyle = place.numberingStyle;
+    if (place.inSection) c.taskText = std::string{table.Text(place.row, Section::taskText)};
+    const int ownItem = quiz::ValueOf(quiz::HeldInRowKinds, place.kind) ? 0 : place.item;
+    c.stored = quiz::GivenAnswer(table, place);
+
+    switch (c.layout) {
+    case quiz::PageLayout::Card:
+        c.texts = {quiz::ItemText(table, place.row, place.item, showingBack ? ItemRow::secondText : ItemRow::firstText)};
+        break;
+    case quiz::PageLayout::BlankFlow:
+        c.texts = {quiz::ItemText(table, place.row, place.item, ItemRow::firstText)};
+        break;
+    case quiz::PageLayout::Matching: {
+        const std::int64_t count = std::clamp<std::int64_t>(place.matchChoiceCount, 0, MaxMatchChoices);
+        c.entries = Labels(count, c.numberingStyle);
+        for (std::int64_t k = 1; k <= count; ++k)
+            c.choices.push_back(c.entries[static_cast<size_t>(k - 1)] + " " +
+                                quiz::ItemText(table, place.row, k, ItemRow::matchChoiceText));
+        ReadRows(run, c, ItemRow::firstText);
+        break;
+    }
+    case quiz::PageLayout::ListOrder:
+        c.entries = Labels(c.page.size, c.numberingStyle);
+        ReadRows(run, c, ItemRow::listItemText);
+        break;
+    case quiz::PageLayout::ListWords: ReadRows(run, c, -1); break;
+    default:
+        for (const StackPart& part : StackedParts(c.layout))
+            c.texts.push_back(part.field >= 0 ? quiz::ItemText(table, place.row, ownItem, part.field)
+                                              : std::string{part.literal});
+        if (c.layout == quiz::PageLayout::ChoiceList) {
+            const std::int64_t count =
+                std::clamp<std::int64_t>(quiz::ItemNumber(table, place.row, 0, QuestionRow::choiceCount), 0, MaxChoices);
+            for (std::int64_t k = 1; k <= count; ++k)
+                c.choices.push_back(quiz::ItemText(table, place.row, k, QuestionRow::choiceText));
+        }
+        break;
+    }
+    return c;
+}
+
+}  // namespace studying

@@ -1,0 +1,49 @@
+// What one page of the study window shows, read from the study as values:
+// the page's layout from the table of kinds, its texts, its rows, its picture
+// and the answers stored for it. Pure: the window code lays it out
+// (page_geometry.h) and makes the controls.
+#pragma once
+
+#include "quiz/page_kinds.h"
+#include "quiz/positions.h"
+#include "studyfile/study_table.h"
+
+#include <string>
+#include <vector>
+
+namespace studying {
+
+// One row of a one-page study or section: an item and its answer.
+struct PageRow {
+    int item = 0;          // the item's number within its study or section
+    std::string text;      // firstText (matching) or listItemText (list order)
+    std::string label;     // list words: the label of the row's field
+    std::string stored;    // the answer stored for the item
+};
+
+struct PageContent {
+    quiz::PageLayout layout = quiz::PageLayout::Empty;
+    quiz::QuestionPlace place{};  // the question at the page's first position
+    quiz::Page page{};            // the positions shown
+    int slot = 0;                 // the picture's slot, 0 for none
+    int numberingStyle = 0;
+    bool showStored = false;      // stored answers go into the controls
+
+    // One text per part of a stacked layout (stacked_layouts.h), the side of a
+    // card, or the sentence of a blank flow.
+    std::vector<std::string> texts;
+    // The choices of a Multiple Choice question, or the labelled matching choices.
+    std::vector<std::string> choices;
+    std::vector<PageRow> rows;
+    // Entries of the drop-down lists of the page (places or matching choices).
+    std::vector<std::string> entries;
+    std::string stored;           // the question's stored answer (single-question pages)
+    std::string taskText;         // of the study, or of the section in a mixed study
+};
+
+// The page holding position p of the run, as the question display shows it.
+// `showingBack` turns a card; `showStored` is 1 when stored answers are to be
+// shown. A position outside the run gives an Empty page.
+PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showStored);
+
+}  // namespace studying

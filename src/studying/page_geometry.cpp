@@ -1,0 +1,340 @@
+#include "studying/page_geometry.h"
+
+#include "studying/stacked_layouts.h"
+#include "studying/study_numbers.h"
+#include "text/blank_markup.h"
+#include "text/text_layout.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/language.h"
+
+#include <algorithm>
+
+namespace studying {
+
+namespace {
+
+using app::ControlSpec;
+using app::SpecKind;
+
+namespace Txt {
+inline constexpr int Image = 1;          // "Image"
+inline constexpr int ImageShortcut = 28; // "Shortcut: Ctrl + F"
+inline constexpr int Choices = 27;       // "Choices"
+inline constexpr int True = 6;           // "True"
+}  // namespace Txt
+
+constexpr int ChoiceRowHeight = 17;
+constexpr int BlankStep = 136;   // a blank's field and the gap after it
+constexpr int BlankField = 132;
+constexpr int BlankSpaces = 34;  // the blanks standing for a field in the sentence
+constexpr int ComboWidth = 50;
+constexpr int RowTextX = 55;
+
+ControlSpec ImageButton(int x, int y)
+{
+    return {.kind = SpecKind::Button, .number = ShowImageButton, .rect = {x, y, 50, 20},
+            .text = app::LangText(Txt::Image), .toolTip = app::LangText(Txt::ImageShortcut)};
+}
+
+std::string Wrap(const std::string& text, int width, const ui::TextMeasure& m) { return WrapText(text, width, m); }
+
+std::string LastLine(const std::string& text)
+{
+    const size_t at = text.rfind('\n');
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+std::string DoubledBreaks(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char c : text) {
+        out += c;
+        if (c == '\n') out += '\n';
+    }
+    return out;
+}
+
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find('\n', start);
+        lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return lines;
+}
+
+// The stored True/False answer as option states: "1" True, "0" False,
+// anything else (the empty text of an answer never stored included) neither.
+std::pair<int, int> OptionStates(const std::string& stored)
+{
+    if (stored.empty()) return {0, 0};
+    const std::int64_t value = ParseCellNumber(stored);
+    return {value == 1 ? 1 : 0, value == 0 ? 1 : 0};
+}
+
+int ComboState(const std::string& stored, size_t entries)
+{
+    const std::int64_t value = ParseCellNumber(stored);
+    if (stored.empty() || value < 0 || value >= static_cast<std::int64_t>(entries)) return -1;
+    return static_cast<int>(value);
+}
+
+void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+{
+    const std::span<const StackPart> parts = StackedParts(c.layout);
+    int y = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const StackPart& part = parts[i];
+        const ui::TextMeasure& m = measure(part.font);
+        const int h = m.lineHeight();
+        const std::string& text = i < c.texts.size() ? c.texts[i] : std::string{};
+        switch (part.kind) {
+        case PartKind::Label: {
+            const std::string wrapped = Wrap(text, W - 10, m);
+            const int height = LineCount(wrapped) * h;
+            g.controls.push_back({.kind = SpecKind::Label, .number = part.number, .rect = {0, y, W - 10, height},
+                                  .text = app::Lit(wrapped), .flags = ui::LabelCenter, .font = part.font});
+            y += height + 5;
+            break;
+        }
+        case PartKind::FixedLabel:
+            g.controls.push_back({.kind = SpecKind::Label, .number = part.number, .rect = {0, y, W - 10, h},
+                                  .text = app::Lit(text), .flags = ui::LabelCenter, .font = part.font});
+            y += h + 5;
+            break;
+        case PartKind::ChoiceList: {
+            int widest = 0;
+            for (const std::string& choice : c.choices) widest = std::max(widest, m.width(choice));
+            const int w = widest + 45;
+            const int height = static_cast<int>(c.choices.size()) * ChoiceRowHeight + 25;
+            g.controls.push_back({.kind = SpecKind::List, .number = part.number,
+                                  .rect = {W / 2 - w / 2 - 5, y, w, height},
+                                  .flags = ui::ListCheckBoxes,
+                                  .columns = {{app::LangText(Txt::Choices), w - 4}}});
+            g.listRows = c.choices;
+            g.listColumnWidth = w - 4;
+            if (c.showStored) {
+                const auto mask = static_cast<std::uint64_t>(ParseCellNumber(c.stored));
+                for (size_t k = 0; k < c.choices.size() && k < 64; ++k)
+                    if ((mask >> k) & 1u) g.checkedRows.push_back(static_cast<int>(k));
+            }
+            g.focus = part.number;
+            y += height + 5;
+            break;
+        }
+        case PartKind::Options: {
+            const int wFalse = m.width("False");
+            const int x = W / 2 - wFalse / 2 - 15;
+            const auto [trueState, falseState] = c.showStored ? OptionStates(c.stored) : std::pair{0, 0};
+            g.controls.push_back({.kind = SpecKind::Option, .number = TrueOption, .rect = {x, y, wFalse + 20, h},
+                                  .text = app::LangText(Txt::True), .font = part.font, .state = trueState});
+            y += h + 5;
+            // "False" is the same in every language.
+            g.controls.push_back({.kind = SpecKind::Option, .number = FalseOption, .rect = {x, y, wFalse + 20, h},
+                                  .text = app::Lit("False"), .font = part.font, .state = falseState});
+            y += h + 5;
+            g.focus = TrueOption;
+            break;
+        }
+        case PartKind::AnswerField:
+            g.controls.push_back({.kind = SpecKind::TextField, .number = AnswerField,
+                                  .rect = {W / 2 - 150, y, 290, h + 6},
+                                  .text = app::Lit(c.showStored ? c.stored : std::string{}),
+                                  .flags = ui::FieldCenter, .font = part.font});
+            g.focus = AnswerField;
+            y += h + 6 + 5;
+            break;
+        }
+    }
+    if (c.slot > 0) {
+        g.controls.push_back(ImageButton(W / 2 - 30, y));
+        y += 25;
+    }
+    g.innerHeight = y;
+}
+
+// The drop-down list and the text of each row of a Matching or List - Order page, from y0 on.
+int LayOutComboRows(const PageContent& c, int W, int y0, const ui::TextMeasure& m, PageGeometry& g)
+{
+    const int h = m.lineHeight();
+    for (size_t r = 0; r < c.rows.size(); ++r) {
+        const int i = static_cast<int>(r) + 1;
+        const PageRow& row = c.rows[r];
+        const std::string wrapped = Wrap(row.text, W - 65, m);
+        const int height = LineCount(wrapped) * h;
+        g.controls.push_back({.kind = SpecKind::Combo, .number = ItemChoiceCombo(i), .rect = {0, y0, ComboWidth, 20},
+                              .state = c.showStored ? ComboState(row.stored, c.entries.size()) : -1});
+        g.controls.push_back({.kind = SpecKind::Label, .number = ItemTextLabel(i),
+                              .rect = {RowTextX, y0, W - 65, height}, .text = app::Lit(wrapped), .font = ItemFont});
+        y0 += height + 5;
+    }
+    if (!c.rows.empty()) g.focus = ItemChoiceCombo(1);
+    return y0;
+}
+
+void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+{
+    const ui::TextMeasure& m = measure(ItemFont);
+    const int h = m.lineHeight();
+    const size_t count = c.choices.size();
+    const int columns = count >= 3 ? 3 : count == 2 ? 2 : 1;
+    const int columnWidth = columns == 3 ? (W - 20) / 3 : columns == 2 ? (W - 15) / 2 : W - 10;
+    const int columnX[3] = {0, columns == 3 ? (W - 20) / 3 + 5 : (W - 15) / 2 + 5, 2 * (W - 20) / 3 + 10};
+    int tallest = 0;
+    for (int col = 0; col < columns; ++col) {
+        std::string text;
+        for (size_t k = static_cast<size_t>(col); k < count; k += static_cast<size_t>(columns)) {
+            if (!text.empty() || k != static_cast<size_t>(col)) text += '\n';
+            text += Wrap(c.choices[k], columnWidth, m);
+        }
+        const int height = LineCount(text) * h;
+        tallest = std::max(tallest, height);
+        g.controls.push_back({.kind = SpecKind::Label, .number = MatchColumn1Label + col,
+                              .rect = {columnX[col], 0, columnWidth, height}, .text = app::Lit(text), .font = ItemFont});
+    }
+    int y0 = tallest + 5;
+    if (c.slot > 0) {
+        g.controls.push_back(ImageButton(W / 2 - 30, y0));
+        y0 += 25;
+    }
+    g.innerHeight = LayOutComboRows(c, W, y0, m, g);
+}
+
+void LayOutListOrder(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+{
+    int y0 = 0;
+    if (c.slot > 0) {
+        g.controls.push_back(ImageButton(W / 2 - 30, 0));
+        y0 = 25;
+    }
+    g.innerHeight = LayOutComboRows(c, W, y0, measure(ItemFont), g);
+}
+
+void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+{
+    const ui::TextMeasure& m = measure(ItemFont);
+    const int h = m.lineHeight();
+    int y0 = 0;
+    if (c.slot > 0) {
+        g.controls.push_back(ImageButton(W / 2 - 30, 0));
+        y0 = 25;
+    }
+    std::string labels;
+    for (size_t r = 0; r < c.rows.size(); ++r) {
+        if (r > 0) labels += "\n\n";
+        labels += c.rows[r].label;
+    }
+    const int labelWidth = MaxLineWidth(labels, m);
+    const int labelHeight = LineCount(labels) * h;
+    g.controls.push_back({.kind = SpecKind::Label, .number = QuestionLabel, .rect = {0, y0 + 3, labelWidth, labelHeight},
+                          .text = app::Lit(labels), .font = ItemFont});
+    for (size_t r = 0; r < c.rows.size(); ++r) {
+        const int i = static_cast<int>(r) + 1;
+        g.controls.push_back({.kind = SpecKind::TextField, .number = ItemAnswerField(i),
+                              .rect = {labelWidth + 5, y0 + 2 * (i - 1) * h, W - labelWidth - 15, h + 6},
+                              .text = app::Lit(c.showStored ? c.rows[r].stored : std::string{}), .font = ItemFont});
+    }
+    if (!c.rows.empty()) g.focus = ItemAnswerField(1);
+    g.innerHeight = y0 + labelHeight + 6;
+}
+
+void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+{
+    const ui::TextMeasure& m = measure(ItemFont);
+    const int h = m.lineHeight();
+    const std::string sentence = c.texts.empty() ? std::string{} : c.texts.front();
+    const int blanks = LineCount(ExtractMarkedParts(sentence));
+    const std::vector<std::string> pieces = SplitLines(SentenceWithBlanks(sentence, "\n"));
+    const std::vector<std::string> stored = SplitLines(c.stored);
+    const auto piece = [&pieces](int k) { return k < static_cast<int>(pieces.size()) ? pieces[static_cast<size_t>(k)] : std::string{}; };
+    const auto newLine = [h](std::string& t, int& x, int& y) {
+        x = 0;
+        y += 2 * h;
+        t += "\n\n";
+    };
+    const auto addText = [&](std::string& t, int& x, int& y, const std::string& text) {
+        t += DoubledBreaks(Wrap(text, W - 10, m));
+        x = m.width(LastLine(t));
+        y = static_cast<int>(std::count(t.begin(), t.end(), '\n')) * h;
+    };
+
+    std::string t;
+    int x = 0;
+    int y = 0;
+    if (!piece(0).empty()) addText(t, x, y, piece(0));
+    std::vector<ControlSpec> fields;
+    for (int i = 1; i <= blanks; ++i) {
+        if (x + BlankStep > W - 10) newLine(t, x, y);
+        t += std::string(BlankSpaces, ' ');
+        const std::string typed = c.showStored && i <= static_cast<int>(stored.size()) ? stored[static_cast<size_t>(i - 1)] : std::string{};
+        fields.push_back({.kind = SpecKind::TextField, .number = ItemAnswerField(i), .rect = {x, y, BlankField, h + 6},
+                          .text = app::Lit(typed), .flags = ui::FieldCenter, .font = ItemFont});
+        x += BlankStep;
+        const std::string next = piece(i);
+        if (!next.empty()) {
+            if (x + m.width(next) > W - 10) newLine(t, x, y);
+            addText(t, x, y, next);
+        }
+    }
+    y += h;
+    g.controls.push_back({.kind = SpecKind::Label, .number = QuestionLabel, .rect = {0, 3, W - 10, y},
+                          .text = app::Lit(t), .font = ItemFont});
+    for (ControlSpec& field : fields) g.controls.push_back(std::move(field));
+    if (c.slot > 0) {
+        g.controls.push_back(ImageButton(W / 2 - 30, y + 5));
+        g.innerHeight = y + 31;
+    } else {
+        g.innerHeight = y + 6;
+    }
+    g.focus = ItemAnswerField(1);
+}
+
+void LayOutEssay(const PageContent& c, int W, int H, PageGeometry& g)
+{
+    g.controls.push_back({.kind = SpecKind::Editor, .number = EssayEditor, .rect = {0, 0, W - 10, H - 103},
+                          .text = app::Lit(c.showStored ? c.stored : std::string{}), .font = ItemFont});
+    if (c.slot > 0) {
+        g.controls.push_back(ImageButton(W / 2 - 30, H - 98));
+        g.innerHeight = H - 78;
+    } else {
+        g.innerHeight = H - 103;
+    }
+    g.focus = EssayEditor;
+}
+
+}  // namespace
+
+int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
+
+PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure)
+{
+    PageGeometry g;
+    switch (content.layout) {
+    case quiz::PageLayout::Matching: LayOutMatching(content, width, measure, g); break;
+    case quiz::PageLayout::ListOrder: LayOutListOrder(content, width, measure, g); break;
+    case quiz::PageLayout::ListWords: LayOutListWords(content, width, measure, g); break;
+    case quiz::PageLayout::BlankFlow: LayOutBlankFlow(content, width, measure, g); break;
+    case quiz::PageLayout::Essay: LayOutEssay(content, width, height, g); break;
+    case quiz::PageLayout::Card:
+    case quiz::PageLayout::Empty:
+    case quiz::PageLayout::Sections: break;
+    default: LayOutStack(content, width, measure, g); break;
+    }
+    return g;
+}
+
+CardGeometry LayOutCard(const std::string& side, int labelWidth, int width, const ui::TextMeasure& measure)
+{
+    CardGeometry g;
+    g.text = measure.width(side) > labelWidth ? WrapText(side, width - 10, measure) : side;
+    g.height = LineCount(g.text) * measure.lineHeight();
+    return g;
+}
+
+}  // namespace studying

@@ -1,0 +1,44 @@
+// Where the controls of a page go in the question pane, for the pane's window
+// size: pure functions over text measures, used by the first drawing of a page
+// and by every relayout on resize alike, so the two never disagree.
+#pragma once
+
+#include "app/layout_spec.h"
+#include "studying/page_content.h"
+#include "ui/text_measure.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace studying {
+
+// The measure of a numbered font (ui::DefaultFont for the controls' own font).
+using MeasureOf = std::function<const ui::TextMeasure&(int font)>;
+
+struct PageGeometry {
+    // The controls of the page inside QuestionArea, in the order they are made;
+    // a combo offers the page's shared entries (PageContent::entries).
+    std::vector<app::ControlSpec> controls;
+    std::vector<std::string> listRows;  // the rows of AnswerChoiceList
+    std::vector<int> checkedRows;       // the rows of AnswerChoiceList to check
+    int listColumnWidth = 0;
+    int innerHeight = 1;
+    int focus = -1;
+};
+
+// The page laid out for the study window's inner size width x height.
+PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure);
+
+// The side of a card as the card label shows it: wrapped to width - 10 only
+// when it is wider than the label (`labelWidth`), and the label's height.
+struct CardGeometry {
+    std::string text;
+    int height = 0;
+};
+CardGeometry LayOutCard(const std::string& side, int labelWidth, int width, const ui::TextMeasure& measure);
+
+// The number of lines of a text: its line breaks plus one.
+int LineCount(const std::string& text);
+
+}  // namespace studying

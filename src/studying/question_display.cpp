@@ -1,0 +1,155 @@
+#include "studying/question_display.h"
+
+#include "quiz/page_kinds.h"
+#include "studying/image_viewer.h"
+#include "studying/run_state.h"
+#include "studying/study_numbers.h"
+#include "studying/study_window.h"
+#include "ui/controls.h"
+#include "ui/entry_lists.h"
+#include "ui/fonts.h"
+#include "ui/language.h"
+#include "ui/menus.h"
+#include "ui/windows.h"
+
+#include <map>
+
+namespace studying {
+
+namespace {
+
+namespace Txt {
+inline constexpr int Back = 25;
+inline constexpr int Front = 26;
+}  // namespace Txt
+
+PageContent gPage;
+
+const MeasureOf WindowMeasures = [](int font) -> const ui::TextMeasure& { return MeasureOfFont(font); };
+
+bool CardWindow() { return ui::ControlExists(CardTextLabel); }
+
+void ShowCard(int width)
+{
+    const std::string side = gPage.texts.empty() ? std::string{} : gPage.texts.front();
+    const CardGeometry card = LayOutCard(side, ui::ControlWidth(CardTextLabel), width, MeasureOfFont(CardFont));
+    ui::SetText(CardTextLabel, card.text);
+    ui::ResizeControl(CardTextLabel, ui::Keep, ui::Keep, ui::Keep, card.height);
+    ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, card.height);
+}
+
+// Makes the page's controls inside the question pane; the drop-down lists of
+// the page all offer one shared entry list.
+void MakePageControls(const PageGeometry& g)
+{
+    if (!gPage.entries.empty()) ui::MakeEntryList(PageEntryList, gPage.entries);
+    ui::OpenContainer(QuestionArea);
+    for (const app::ControlSpec& spec : g.controls) {
+        if (spec.kind == app::SpecKind::Combo) {
+            const app::Rect& r = spec.rect;
+            const int combo = ui::MakeSharedCombo(app::StudyWindow, spec.number, r.x, r.y, r.width, r.height,
+                                                  PageEntryList);
+            if (combo >= 0 && spec.state >= 0) ui::SetState(combo, spec.state);
+            continue;
+        }
+        app::BuildControls(app::StudyWindow, std::span<const app::ControlSpec>(&spec, 1));
+    }
+    ui::CloseContainer();
+    if (ui::ControlExists(AnswerChoiceList)) {
+        for (const std::string& row : g.listRows) ui::AddItem(AnswerChoiceList, -1, row);
+        for (const int row : g.checkedRows) ui::SetItemState(AnswerChoiceList, row, ui::ItemChecked);
+        ui::SetColumnWidth(AnswerChoiceList, 0, g.listColumnWidth);
+    }
+}
+
+void PlacePageControls(const PageGeometry& g, int width)
+{
+    for (const app::ControlSpec& spec : g.controls) {
+        if (!ui::ControlExists(spec.number)) continue;
+        const app::Rect& r = spec.rect;
+        ui::ResizeControl(spec.number, r.x, r.y, r.width, r.height);
+        if (spec.kind == app::SpecKind::Label) ui::SetText(spec.number, spec.text.Resolve());
+    }
+    if (ui::ControlExists(AnswerChoiceList)) ui::SetColumnWidth(AnswerChoiceList, 0, g.listColumnWidth);
+    ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, width - 10);
+    ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.innerHeight);
+}
+
+}  // namespace
+
+const ui::TextMeasure& MeasureOfFont(int font)
+{
+    static std::map<int, ui::FontMeasure> measures;
+    return measures.try_emplace(font, font).first->second;
+}
+
+const PageContent& PageOnDisplay() { return gPage; }
+
+void DrawQuestion()
+{
+    CloseImageViewer();
+    if (ui::ControlExists(HintButton)) {
+        ui::SetState(HintButton, 0);
+        ui::EnableControl(HintButton);
+    }
+    const quiz::QuestionKind studyKind = quiz::KindOf(RunStudyType());
+    gPage = ReadPage(RunPositionsOfRun(), gCurrentQuestion, gShowingBack == 1, gLoadSavedAnswers == 1);
+    if (gPage.page.size > 1 || quiz::IsOnePage(gPage.place.kind)) gCurrentQuestion = gPage.page.first;
+    gRow = gPage.place.row;
+    gItemInSection = gPage.place.item;
+    gItemOffset = static_cast<int>(gPage.place.offset);
+    const int p = gCurrentQuestion;
+
+    // A study that moves one question at a time sets its buttons by position;
+    // a study of sections leaves them to its own rules.
+    if (quiz::HasGotoField(studyKind) && quiz::LayoutOf(studyKind) != quiz::PageLayout::Sections) {
+        ui::EnableControl(NextButton, p < gQuestionCount);
+        ui::EnableControl(PreviousButton, p > 1);
+    }
+    const int W = ui::WindowWidth(app::StudyWindow);
+    const int H = ui::WindowHeight(app::StudyWindow);
+
+    if (CardWindow()) {
+        ui::SetText(GotoField, std::to_string(p));
+        ui::SetText(FlipButton, ui::Text(gShowingBack == 1 ? Txt::Front : Txt::Back));
+        ShowCard(W);
+        ui::HideControl(ShowImageButton, gPage.slot == 0);
+        ui::SetFocus(QuestionArea);
+        return;
+    }
+
+    ui::SetText(TaskField, gPage.taskText);
+    if (quiz::HasGotoField(studyKind)) ui::SetText(GotoField, std::to_string(p));
+    ui::FreeControl(QuestionArea);
+    ui::MakeScrollArea(app::StudyWindow, QuestionArea, 5, 98, W - 10, H - 103, W - 10, 1, 45);
+    const PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
+    MakePageControls(g);
+    if (gPage.slot > 0)
+        ui::AddShortcut(app::StudyWindow, ui::Ctrl(ui::KeyLetter('F')), ShowImageButton);
+    else
+        ui::RemoveShortcut(app::StudyWindow, ui::Ctrl(ui::KeyLetter('F')));
+    ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.innerHeight);
+    if (g.focus >= 0) ui::SetFocus(g.focus);
+}
+
+void RelayoutStudyWindow()
+{
+    if (!ui::WindowExists(app::StudyWindow)) return;
+    PlaceStudyBars();
+    const int W = ui::WindowWidth(app::StudyWindow);
+    const int H = ui::WindowHeight(app::StudyWindow);
+    if (CardWindow()) {
+        // The shown side is wrapped to the new width whatever its width.
+        const std::string side = gPage.texts.empty() ? std::string{} : gPage.texts.front();
+        const CardGeometry card = LayOutCard(side, -1, W, MeasureOfFont(CardFont));
+        ui::SetText(CardTextLabel, card.text);
+        ui::ResizeControl(CardTextLabel, ui::Keep, ui::Keep, ui::Keep, card.height);
+        ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, W - 10);
+        ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, card.height);
+        return;
+    }
+    if (!ui::ControlExists(QuestionArea)) return;
+    PlacePageControls(LayOutPage(gPage, W, H, WindowMeasures), W);
+}
+
+}  // namespace studying

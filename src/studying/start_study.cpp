@@ -1,0 +1,125 @@
+#include "studying/start_study.h"
+
+#include "app/description_window.h"
+#include "app/list_rows.h"
+#include "app/study_access_window.h"
+#include "app/study_io.h"
+#include "app/study_messages.h"
+#include "quiz/question_kinds.h"
+#include "quiz/question_order.h"
+#include "quiz/unanswered.h"
+#include "studyfile/study_lock.h"
+#include "studying/end_of_run.h"
+#include "studying/option_windows.h"
+#include "studying/question_display.h"
+#include "studying/run_state.h"
+#include "studying/study_loop.h"
+#include "studying/study_window.h"
+#include "ui/desktop.h"
+#include "ui/language.h"
+#include "ui/random.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+namespace studying {
+
+namespace {
+
+namespace Txt {
+inline constexpr int LoadAnswersTitle = 73;  // "Load answers"
+inline constexpr int LoadAnswers = 74;       // "Do you want to load already saved answers (if any)?"
+inline constexpr int Finish = 78;            // "Finish"
+inline constexpr int AllAnswered = 84;       // "All the questions have been answered. ..."
+}  // namespace Txt
+
+int RandomUpTo(int maximum) { return static_cast<int>(ui::Random(maximum)); }
+
+// The options that come before the study window, in turn.
+void ApplyOptions()
+{
+    if (StudyOption(StudyOptions::askStudentName))
+        StudyTable.SetText(StudyOptions::row, StudyOptions::studentName, AskStudentName(gStudyName));
+    if (StudyOption(StudyOptions::showDescription) && StudyOption(StudyOptions::hasDescription))
+        app::ShowDescriptionWindow(gStudyName, std::string{StudyTable.Text(StudyOptions::row, StudyOptions::description)},
+                                   app::MainWindow);
+    gLoadSavedAnswers = 0;
+    if (StudyOption(StudyOptions::saveLatestAnswers))
+        gLoadSavedAnswers = ui::AskMessage(ui::Text(Txt::LoadAnswersTitle), ui::Text(Txt::LoadAnswers),
+                                           ui::MessageButtons::YesNo) == ui::MessageYes
+                                ? 1
+                                : 0;
+    if (StudyOption(StudyOptions::showTips)) ShowTips();
+    if (StudyOption(StudyOptions::clearClipboard)) ui::ClearClipboard();
+}
+
+// The run's values that come from the loaded study. The type is the loaded
+// study's own, never the list's: the list may have changed while the options
+// were shown.
+void SetRunValues()
+{
+    gStudyType = std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)};
+    gCurrentQuestion = 1;
+    gShowingBack = 0;
+    gQuestionCount = static_cast<int>(std::min<std::int64_t>(quiz::RunQuestionCount(StudyTable), 0x7fffffff));
+    gSectionCount = quiz::SectionCount(StudyTable);
+    gMatchChoiceCount = quiz::CellInt(StudyTable, StudyHeader::row, StudyHeader::matchChoiceCount);
+    gNumberingStyle = quiz::CellInt(StudyTable, StudyHeader::row, StudyHeader::numberingStyle);
+}
+
+}  // namespace
+
+void OpenStudyWindow()
+{
+    SetRunValues();
+    ui::HideWindow(app::MainWindow);
+    BuildStudyWindow(gStudyName, OptionsOfOpenStudy(quiz::KindOf(RunStudyType()), gQuestionCount));
+    SetRunOrder(quiz::BuildQuestionOrder(StudyTable, StudyOption(StudyOptions::shuffleQuestions), RandomUpTo));
+}
+
+void StartStudy()
+{
+    ResetRunState();
+    const std::vector<std::string> selected = app::SelectedStudyNames();
+    if (selected.empty()) {
+        EndRun(RunEnd::NothingToTake);
+        return;
+    }
+    gStudyName = selected.front();
+    if (app::CheckStudyLock(gStudyName) == 0) {
+        EndRun(RunEnd::NothingToTake);
+        return;
+    }
+    if (!app::LoadStudy(StudyFilePath(gStudyName), 1, app::MainWindow)) {
+        // Nothing was loaded, so nothing is saved over the file at the end.
+        app::ShowUnableToLoad(gStudyName);
+        EndRun(RunEnd::NothingToTake);
+        return;
+    }
+    if (StudyOption(StudyOptions::onlyOnce) && StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) != 0) {
+        EndRun(RunEnd::RefusedSecondRun);
+        return;
+    }
+    ApplyOptions();
+
+    OpenStudyWindow();
+    const quiz::QuestionKind kind = quiz::KindOf(RunStudyType());
+
+    // A study that forbids going back starts at its first unanswered question;
+    // a study that keeps no answers (cards) has none to look at.
+    if (StudyOption(StudyOptions::cantGoBack) && quiz::Kind(kind).encoding != quiz::AnswerEncoding::NotStored) {
+        const std::optional<int> first = quiz::FirstUnanswered(RunPositionsOfRun());
+        if (!first) {
+            ui::AskMessage(ui::Text(Txt::Finish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
+            gRunFinished = 1;
+            EndRun(RunEnd::FinishedOrCancelled);
+            return;
+        }
+        gCurrentQuestion = *first;
+    }
+    gRunFinished = 0;
+    DrawQuestion();
+    RunStudyLoop();
+    EndRun(RunEnd::FinishedOrCancelled);
+}
+
+}  // namespace studying

@@ -1,0 +1,94 @@
+#include "studying/study_loop.h"
+
+#include "app/modal_window.h"
+#include "studying/image_viewer.h"
+#include "studying/question_display.h"
+#include "studying/run_hooks.h"
+#include "studying/run_state.h"
+#include "studying/study_numbers.h"
+#include "ui/controls.h"
+#include "ui/windows.h"
+
+#include <map>
+
+namespace studying {
+
+namespace {
+
+std::map<int, app::Handler>& Handlers()
+{
+    static std::map<int, app::Handler> handlers;
+    return handlers;
+}
+
+app::ModalLoop* gLoop = nullptr;
+
+// The overview decision after an event that asked for finishing: the overview
+// of answers when the study asks for it (it may send the user back to a
+// question), else the run ends as finished at once.
+void DecideFinish()
+{
+    if (gFinishRequested != 1) return;
+    if (StudyOption(StudyOptions::showUnanswered) && gShowOverview != nullptr) {
+        const OverviewRun run{RunStudyType(), gQuestionOrder, gQuestionCount,
+                              StudyOption(StudyOptions::cantGoBack), gNumberingStyle};
+        const int chosen = gShowOverview(run);
+        if (chosen >= 1 && chosen <= gQuestionCount) {
+            gCurrentQuestion = chosen;
+            gShowingBack = 0;
+            DrawQuestion();
+            gFinishRequested = 0;
+            gRunFinished = 0;
+            return;
+        }
+    }
+    CloseImageViewer();
+    gRunFinished = 1;
+    EndStudyLoop();
+}
+
+}  // namespace
+
+void OnStudyWindowEvent(int number, app::Handler handler) { Handlers()[number] = handler; }
+
+void CancelRun()
+{
+    gRunFinished = 0;
+    CloseImageViewer();
+    EndStudyLoop();
+}
+
+void EndStudyLoop()
+{
+    if (gLoop != nullptr) gLoop->End();
+}
+
+void RunStudyLoop()
+{
+    app::ModalLoop loop(app::StudyWindow);
+    loop.Serve(app::ImageWindow);
+    app::DispatchTable& table = loop.Table();
+    // Events are served by their number alone, whichever of the two windows sent them.
+    for (const int window : {app::StudyWindow, app::ImageWindow}) {
+        for (const auto& [number, handler] : Handlers()) table.OnControl(window, number, handler);
+        table.OnControl(window, QuitButton, CancelRun);
+        table.OnControl(window, ShowImageButton, OpenImageViewer);
+        table.OnControl(window, ImageCloseButton, CloseImageViewer);
+        table.OnResize(window, RelayoutStudyWindow);
+    }
+    // The close box cancels only where the study may be left.
+    table.OnClose(app::StudyWindow, [] {
+        if (ui::ControlExists(QuitButton)) CancelRun();
+    });
+    table.OnClose(app::ImageWindow, [] {});
+    loop.AfterEvent(DecideFinish);
+    app::ModalLoop* outer = gLoop;
+    gLoop = &loop;
+    struct Restore {
+        app::ModalLoop* outer;
+        ~Restore() { gLoop = outer; }
+    } restore{outer};
+    loop.Run();
+}
+
+}  // namespace studying

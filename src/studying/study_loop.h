@@ -1,0 +1,25 @@
+// The study window's own loop: it serves the study window and the picture
+// viewer beside it by event number, lays the window out again on every
+// resize, and after every event sees whether finishing was asked for.
+#pragma once
+
+#include "app/dispatch.h"
+
+namespace studying {
+
+// Registers the handler of an event number of the study window (and of the
+// viewer beside it, which is served the same way). A later registration of a
+// number replaces the earlier one.
+void OnStudyWindowEvent(int number, app::Handler handler);
+
+// Runs the loop until the run is cancelled or finished; the run's outcome is
+// then in gRunFinished. The window is open with its first page drawn.
+void RunStudyLoop();
+
+// Cancels the run: not finished, viewer closed, and the loop ends.
+void CancelRun();
+
+// Ends the loop of the run (the overview decision of a finish).
+void EndStudyLoop();
+
+}  // namespace studying

@@ -1,0 +1,218 @@
+#include "studying/study_window.h"
+
+#include "app/builtin_pictures.h"
+#include "quiz/page_kinds.h"
+#include "studying/run_state.h"
+#include "studying/study_numbers.h"
+#include "ui/control_text.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/language.h"
+#include "ui/menus.h"
+#include "ui/windows.h"
+
+namespace studying {
+
+namespace {
+
+using app::ControlSpec;
+using app::Lit;
+using app::LangText;
+using app::SpecKind;
+
+namespace Txt {
+inline constexpr int Image = 1;
+inline constexpr int Back = 25;
+inline constexpr int ImageShortcut = 28;
+inline constexpr int Caption = 75;  // "Study - "
+inline constexpr int Goto = 76;
+inline constexpr int Cancel = 77;
+inline constexpr int Finish = 78;
+inline constexpr int FlipShortcut = 79;
+inline constexpr int Save = 80;
+inline constexpr int Hint = 81;
+inline constexpr int Task = 82;
+inline constexpr int SaveShortcut = 83;
+}  // namespace Txt
+
+bool IsCardLayout(quiz::QuestionKind kind) { return quiz::LayoutOf(kind) == quiz::PageLayout::Card; }
+
+void AddGotoControls(std::vector<ControlSpec>& controls, int questionCount)
+{
+    controls.push_back({.kind = SpecKind::Label, .number = GotoLabel, .rect = {0, 9, 1, 15},
+                        .text = LangText(Txt::Goto), .flags = ui::LabelRight});
+    controls.push_back({.kind = SpecKind::TextField, .number = GotoField, .rect = {0, 5, 40, 20}, .text = Lit("1"),
+                        .flags = ui::FieldDigits});
+    controls.push_back({.kind = SpecKind::Label, .number = GotoCountLabel, .rect = {0, 9, 1, 15},
+                        .text = Lit("/" + std::to_string(questionCount))});
+}
+
+void AddMoveButtons(std::vector<ControlSpec>& controls, int y)
+{
+    controls.push_back({.kind = SpecKind::PictureButton, .number = PreviousButton, .rect = {0, y, 30, 20},
+                        .image = app::PreviousArrowImage});
+    controls.push_back({.kind = SpecKind::PictureButton, .number = NextButton, .rect = {0, y, 30, 20},
+                        .image = app::NextArrowImage});
+}
+
+void FitToText(int control)
+{
+    if (ui::ControlExists(control)) ui::ResizeControl(control, ui::Keep, ui::Keep, ui::ControlTextWidth(control), ui::Keep);
+}
+
+}  // namespace
+
+StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount)
+{
+    return {.kind = kind,
+            .saveLatestAnswers = StudyOption(StudyOptions::saveLatestAnswers),
+            .ableToShowAnswer = StudyOption(StudyOptions::ableToShowAnswer),
+            .ableToQuit = StudyOption(StudyOptions::ableToQuit),
+            .questionCount = questionCount};
+}
+
+app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
+{
+    app::WindowSpec spec;
+    spec.window = app::StudyWindow;
+    spec.width = 500;
+    spec.height = 300;
+    spec.caption = Lit(ui::Text(Txt::Caption) + studyName);
+    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
+                 ui::WindowCentered;
+    std::vector<ControlSpec>& c = spec.controls;
+    const bool moves = quiz::HasGotoField(o.kind);
+    if (IsCardLayout(o.kind)) {
+        AddGotoControls(c, o.questionCount);
+        c.push_back({.kind = SpecKind::ScrollArea, .number = QuestionArea, .rect = {5, 30, 1, 1}, .innerWidth = 1,
+                     .innerHeight = 1, .step = 45});
+        c.push_back({.kind = SpecKind::Label, .number = CardTextLabel, .rect = {0, 0, 1, 1}, .flags = ui::LabelCenter,
+                     .font = CardFont, .parent = QuestionArea});
+        c.push_back({.kind = SpecKind::Button, .number = ShowImageButton, .rect = {5, 0, 75, 20},
+                     .text = LangText(Txt::Image), .toolTip = LangText(Txt::ImageShortcut)});
+        c.push_back({.kind = SpecKind::Button, .number = FlipButton, .rect = {0, 0, 50, 20}, .text = LangText(Txt::Back),
+                     .toolTip = LangText(Txt::FlipShortcut)});
+        c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {0, 0, 5, 1}});
+        // A card study can always be left.
+        c.push_back({.kind = SpecKind::Button, .number = QuitButton, .rect = {5, 0, 50, 20}, .text = LangText(Txt::Cancel)});
+        AddMoveButtons(c, 0);
+        c.push_back({.kind = SpecKind::Button, .number = FinishButton, .rect = {0, 0, 50, 20},
+                     .text = LangText(Txt::Finish)});
+        spec.shortcuts = {{ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField},
+                          {ui::KeyLetter('F'), FlipButton},
+                          {ui::Ctrl(ui::KeyLetter('F')), ShowImageButton},
+                          {ui::Ctrl(ui::KeyLeft), PreviousButton},
+                          {ui::Ctrl(ui::KeyRight), NextButton}};
+        spec.minimumWidth = 191;
+        spec.minimumHeight = 200;
+        return spec;
+    }
+    if (o.saveLatestAnswers) {
+        c.push_back({.kind = SpecKind::Button, .number = SaveAnswerButton, .rect = {5, 5, 50, 20},
+                     .text = LangText(Txt::Save), .toolTip = LangText(Txt::SaveShortcut)});
+        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('S')), SaveAnswerButton});
+    }
+    if (o.ableToShowAnswer)
+        c.push_back({.kind = SpecKind::Button, .number = HintButton, .rect = {225, 5, 50, 20}, .text = LangText(Txt::Hint),
+                     .flags = ui::ButtonToggle});
+    if (moves) AddGotoControls(c, o.questionCount);
+    c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {1, 30, 5, 1}});
+    if (o.ableToQuit)
+        c.push_back({.kind = SpecKind::Button, .number = QuitButton, .rect = {5, 36, 50, 20}, .text = LangText(Txt::Cancel)});
+    if (moves) AddMoveButtons(c, 36);
+    c.push_back({.kind = SpecKind::Button, .number = FinishButton, .rect = {0, 36, 50, 20}, .text = LangText(Txt::Finish)});
+    c.push_back({.kind = SpecKind::Separator, .number = TaskSeparatorLine, .rect = {1, 61, 5, 1}});
+    c.push_back({.kind = SpecKind::Label, .number = TaskCaptionLabel, .rect = {5, 71, 1, 15}, .text = LangText(Txt::Task)});
+    c.push_back({.kind = SpecKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
+    if (quiz::HasSectionPoints(o.kind))
+        c.push_back({.kind = SpecKind::Label, .number = QuestionPointsLabel, .rect = {0, 71, 1, 15},
+                     .flags = ui::LabelRight});
+    c.push_back({.kind = SpecKind::Separator, .number = QuestionSeparatorLine, .rect = {1, 92, 5, 1}});
+    if (moves) {
+        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField});
+        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLeft), PreviousButton});
+        spec.shortcuts.push_back({ui::Ctrl(ui::KeyRight), NextButton});
+    }
+    spec.minimumWidth = 300;
+    spec.minimumHeight = 200;
+    return spec;
+}
+
+void BuildStudyWindow(const std::string& studyName, const StudyWindowOptions& options)
+{
+    if (IsCardLayout(options.kind)) {
+        ui::LoadFont(CardFont, "Comic Sans MS", 25);
+    } else {
+        ui::LoadFont(AnswerFont, "Comic Sans MS", 15);
+        ui::LoadFont(PromptCaptionFont, "Comic Sans MS", 18, 256);
+        ui::LoadFont(ItemFont, "Comic Sans MS", 11);
+    }
+    app::BuildWindow(StudyWindowLayout(studyName, options));
+    FitToText(GotoLabel);
+    FitToText(GotoCountLabel);
+    FitToText(TaskCaptionLabel);
+    if (ui::ControlExists(TaskField))
+        ui::ResizeControl(TaskField, ui::ControlWidth(TaskCaptionLabel) + 10, ui::Keep, ui::Keep, ui::Keep);
+    PlaceStudyBars();
+}
+
+std::vector<app::Placement> StudyBarPlaces(bool cards, bool points, const BarWidths& w, int W, int H)
+{
+    constexpr int K = ui::Keep;
+    std::vector<app::Placement> p = {
+        {GotoLabel, {W - w.gotoCount - w.gotoLabel - 55, K, K, K}},
+        {GotoField, {W - w.gotoCount - 50, K, K, K}},
+        {GotoCountLabel, {W - w.gotoCount - 5, K, K, K}},
+    };
+    if (cards) {
+        p.push_back({QuestionArea, {K, K, W - 10, H - 91}});
+        p.push_back({CardTextLabel, {K, K, W - 10, K}});
+        p.push_back({ShowImageButton, {K, H - 56, K, K}});
+        p.push_back({FlipButton, {W - 55, H - 56, K, K}});
+        p.push_back({ButtonSeparatorLine, {K, H - 31, W, K}});
+        p.push_back({QuitButton, {K, H - 25, K, K}});
+        p.push_back({PreviousButton, {W - 126, H - 25, K, K}});
+        p.push_back({NextButton, {W - 95, H - 25, K, K}});
+        p.push_back({FinishButton, {W - 55, H - 25, K, K}});
+        return p;
+    }
+    p.push_back({HintButton, {W / 2 - 25, K, K, K}});
+    p.push_back({PreviousButton, {W - 126, K, K, K}});
+    p.push_back({NextButton, {W - 95, K, K, K}});
+    p.push_back({FinishButton, {W - 55, K, K, K}});
+    p.push_back({ButtonSeparatorLine, {K, K, W, K}});
+    p.push_back({TaskSeparatorLine, {K, K, W, K}});
+    p.push_back({QuestionSeparatorLine, {K, K, W, K}});
+    if (points) {
+        p.push_back({TaskField, {K, K, W - w.taskCaption - w.points - 20, K}});
+        p.push_back({QuestionPointsLabel, {W - w.points - 5, K, K, K}});
+    } else {
+        p.push_back({TaskField, {K, K, W - w.taskCaption - 15, K}});
+    }
+    p.push_back({QuestionArea, {K, K, W - 10, H - 103}});
+    return p;
+}
+
+void PlaceStudyBars()
+{
+    const int W = ui::WindowWidth(app::StudyWindow);
+    const int H = ui::WindowHeight(app::StudyWindow);
+    const BarWidths widths{ui::ControlWidth(GotoLabel), ui::ControlWidth(GotoCountLabel),
+                           ui::ControlWidth(TaskCaptionLabel), ui::ControlWidth(QuestionPointsLabel)};
+    const bool cards = ui::ControlExists(CardTextLabel);
+    for (const app::Placement& place :
+         StudyBarPlaces(cards, ui::ControlExists(QuestionPointsLabel), widths, W, H)) {
+        if (!ui::ControlExists(place.number)) continue;
+        const app::Rect& r = place.rect;
+        ui::ResizeControl(place.number, r.x, r.y, r.width, r.height);
+        if (place.number == QuestionArea) ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, W - 10);
+    }
+}
+
+void FreeStudyFonts()
+{
+    for (const int font : {CardFont, AnswerFont, PromptCaptionFont, ItemFont})
+        if (ui::IsFont(font)) ui::FreeFont(font);
+}
+
+}  // namespace studying

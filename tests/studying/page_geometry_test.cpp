@@ -1,0 +1,274 @@
+// Where the controls of a page go, measured with one pixel per character and
+// lines 10 pixels high.
+#include "quiz/positions.h"
+#include "studying/image_viewer.h"
+#include "studying/page_content.h"
+#include "studying/page_geometry.h"
+#include "studying/study_numbers.h"
+#include "ui/fonts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace studying;
+using quiz::PageLayout;
+
+const ui::FixedWidthMeasure Measure(1, 10);
+const MeasureOf Fixed = [](int) -> const ui::TextMeasure& { return Measure; };
+
+const app::ControlSpec* Find(const PageGeometry& g, int number)
+{
+    for (const app::ControlSpec& c : g.controls)
+        if (c.number == number) return &c;
+    return nullptr;
+}
+
+app::Rect RectOf(const PageGeometry& g, int number)
+{
+    const app::ControlSpec* c = Find(g, number);
+    return c == nullptr ? app::Rect{-1, -1, -1, -1} : c->rect;
+}
+
+struct StackCase {
+    const char* name;
+    PageLayout layout;
+    std::vector<std::string> texts;
+    std::vector<std::pair<int, int>> tops;  // control, y
+    int imageY;                             // the image button's y with a picture
+    int heightWithout;
+};
+
+TEST(StackedPages, EachStackedTypeStacksItsControlsFiveApartWithAndWithoutAPicture)
+{
+    const std::vector<StackCase> cases = {
+        {"multiple choice", PageLayout::ChoiceList, {"What?", ""}, {{QuestionLabel, 0}, {AnswerChoiceList, 15}}, 79, 79},
+        {"equals", PageLayout::Equals, {"e1", "2+2", "=", "e2", ""},
+         {{PromptCaptionLabel, 0}, {PromptLabel, 15}, {PromptEqualsLabel, 30}, {AnswerCaptionLabel, 45}, {AnswerField, 60}},
+         81, 81},
+        {"true/false", PageLayout::TrueFalse, {"Sky is blue", ""}, {{QuestionLabel, 0}, {TrueOption, 15}, {FalseOption, 30}},
+         45, 45},
+        {"question - answer", PageLayout::QuestionAnswer, {"Why?", ""}, {{QuestionLabel, 0}, {AnswerField, 15}}, 36, 36},
+        {"know definition", PageLayout::KnowDefinition, {"Term", "a word", "Definition", ""},
+         {{PromptCaptionLabel, 0}, {PromptLabel, 15}, {AnswerCaptionLabel, 30}, {AnswerField, 45}}, 66, 66},
+        {"know term", PageLayout::KnowTerm, {"Definition", "a meaning", "Term", ""},
+         {{PromptCaptionLabel, 0}, {PromptLabel, 15}, {AnswerCaptionLabel, 30}, {AnswerField, 45}}, 66, 66},
+    };
+    for (const StackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageContent content;
+        content.layout = c.layout;
+        content.texts = c.texts;
+        content.choices = {"a", "bbb"};
+        const PageGeometry without = LayOutPage(content, 500, 300, Fixed);
+        for (const auto& [control, y] : c.tops) EXPECT_EQ(RectOf(without, control).y, y) << control;
+        EXPECT_EQ(Find(without, ShowImageButton), nullptr);
+        EXPECT_EQ(without.innerHeight, c.heightWithout);
+
+        content.slot = 4;
+        const PageGeometry with = LayOutPage(content, 500, 300, Fixed);
+        EXPECT_EQ(RectOf(with, ShowImageButton), (app::Rect{220, c.imageY, 50, 20}));
+        EXPECT_EQ(with.innerHeight, c.heightWithout + 25);
+    }
+}
+
+TEST(StackedPages, AChoiceListIsAsWideAsItsWidestChoiceAndSeventeenPixelsARow)
+{
+    PageContent content;
+    content.layout = PageLayout::ChoiceList;
+    content.texts = {"Pick two of them", ""};
+    content.choices = {"a", "bbbbbbbbbbbb", "cc"};
+    content.stored = "5";
+    content.showStored = true;
+    const PageGeometry g = LayOutPage(content, 400, 300, Fixed);
+    // 12 + 45 wide, centred about 200 and 5 to the left; 3 rows of 17 and the header.
+    EXPECT_EQ(RectOf(g, AnswerChoiceList), (app::Rect{200 - 57 / 2 - 5, 15, 57, 3 * 17 + 25}));
+    EXPECT_EQ(g.listColumnWidth, 53);
+    EXPECT_EQ(g.checkedRows, (std::vector<int>{0, 2}));  // mask 5: choices 1 and 3
+    content.showStored = false;
+    EXPECT_TRUE(LayOutPage(content, 400, 300, Fixed).checkedRows.empty());
+}
+
+TEST(StackedPages, ATextWiderThanThePaneIsWrappedAndTheStackMovesDown)
+{
+    PageContent content;
+    content.layout = PageLayout::QuestionAnswer;
+    content.texts = {"aaaa bbbb cccc", ""};
+    const PageGeometry g = LayOutPage(content, 15, 300, Fixed);  // 5 pixels for the text
+    EXPECT_EQ(Find(g, QuestionLabel)->text.Resolve(), "aaaa\nbbbb\ncccc");
+    EXPECT_EQ(RectOf(g, QuestionLabel).height, 30);
+    EXPECT_EQ(RectOf(g, AnswerField).y, 35);
+}
+
+TEST(StackedPages, TrueFalseShowsAStoredAnswerOnlyWhenItIsOneOrZero)
+{
+    PageContent content;
+    content.layout = PageLayout::TrueFalse;
+    content.texts = {"Statement", ""};
+    content.showStored = true;
+    for (const auto& [stored, trueState, falseState] :
+         std::vector<std::tuple<std::string, int, int>>{{"1", 1, 0}, {"0", 0, 1}, {"2", 0, 0}, {"", 0, 0}}) {
+        content.stored = stored;
+        const PageGeometry g = LayOutPage(content, 500, 300, Fixed);
+        EXPECT_EQ(Find(g, TrueOption)->state, trueState) << stored;
+        EXPECT_EQ(Find(g, FalseOption)->state, falseState) << stored;
+    }
+}
+
+PageContent MatchingPage(int choices, int rows)
+{
+    PageContent content;
+    content.layout = PageLayout::Matching;
+    for (int k = 1; k <= choices; ++k) content.choices.push_back(std::string(1, static_cast<char>('A' + k - 1)) + ". c");
+    for (int k = 1; k <= rows; ++k) content.entries.push_back(std::to_string(k));
+    for (int i = 1; i <= rows; ++i) content.rows.push_back({i, "item", "", ""});
+    return content;
+}
+
+TEST(MatchingPages, ChoicesGoIntoOneTwoOrThreeColumns)
+{
+    struct Case {
+        int choices;
+        std::vector<app::Rect> columns;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {1, {{0, 0, 490, 10}}, {"A. c"}},
+        {2, {{0, 0, 242, 10}, {247, 0, 242, 10}}, {"A. c", "B. c"}},
+        {4, {{0, 0, 160, 20}, {165, 0, 160, 10}, {330, 0, 160, 10}}, {"A. c\nD. c", "B. c", "C. c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choices);
+        const PageGeometry g = LayOutPage(MatchingPage(c.choices, 2), 500, 300, Fixed);
+        for (size_t col = 0; col < 3; ++col) {
+            const app::ControlSpec* label = Find(g, MatchColumn1Label + static_cast<int>(col));
+            if (col >= c.columns.size()) {
+                EXPECT_EQ(label, nullptr);
+                continue;
+            }
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->rect, c.columns[col]);
+            EXPECT_EQ(label->text.Resolve(), c.texts[col]);
+        }
+        // The rows start 5 below the tallest column, one combo and one text per row.
+        const int y0 = c.columns.front().height + 5;
+        EXPECT_EQ(RectOf(g, ItemChoiceCombo(1)), (app::Rect{0, y0, 50, 20}));
+        EXPECT_EQ(RectOf(g, ItemTextLabel(1)), (app::Rect{55, y0, 435, 10}));
+        EXPECT_EQ(RectOf(g, ItemChoiceCombo(2)).y, y0 + 15);
+        EXPECT_EQ(g.innerHeight, y0 + 30);
+    }
+}
+
+TEST(MatchingPages, TheTwentySeventhChoiceUnderLettersIsAA)
+{
+    TextTable table(3, ColumnsForItems(27));
+    table.SetText(StudyHeader::row, StudyHeader::studyType, "Matching");
+    table.SetNumber(StudyHeader::row, StudyHeader::questionCount, 1);
+    table.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, 27);
+    table.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, 0);
+    for (int k = 1; k <= 27; ++k) table.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), "m");
+    const quiz::RunPositions run(table, quiz::QuestionOrder{0, 1});
+    const PageContent page = ReadPage(run, 1, false, false);
+    ASSERT_EQ(page.choices.size(), 27u);
+    EXPECT_EQ(page.choices[26], "AA. m");
+    EXPECT_EQ(page.entries[26], "AA.");
+}
+
+PageContent BlankPage(const std::string& sentence)
+{
+    PageContent content;
+    content.layout = PageLayout::BlankFlow;
+    content.texts = {sentence};
+    return content;
+}
+
+TEST(BlankPages, APaneNarrowerThanOneFieldStartsEveryBlankOnANewLine)
+{
+    const PageGeometry g = LayOutPage(BlankPage(R"(I /[\"am"/]\ here /[\"now"/]\.)"), 100, 300, Fixed);
+    EXPECT_EQ(RectOf(g, ItemAnswerField(1)), (app::Rect{0, 20, 132, 16}));
+    EXPECT_EQ(RectOf(g, ItemAnswerField(2)), (app::Rect{0, 60, 132, 16}));
+    EXPECT_EQ(Find(g, ItemAnswerField(3)), nullptr);
+    const std::string spaces(34, ' ');
+    EXPECT_EQ(Find(g, QuestionLabel)->text.Resolve(), "I \n\n" + spaces + "\n\n here \n\n" + spaces + "\n\n.");
+    EXPECT_EQ(RectOf(g, QuestionLabel).height, 90);
+    EXPECT_EQ(g.innerHeight, 96);
+}
+
+TEST(BlankPages, TwoBlanksWithOneAnswerAreBothFieldsAndASentenceWithoutBlanksHasOne)
+{
+    const std::string spaces(34, ' ');
+    const PageGeometry same = LayOutPage(BlankPage(R"(a /[\"x"/]\ b /[\"x"/]\ c)"), 1000, 300, Fixed);
+    EXPECT_EQ(Find(same, QuestionLabel)->text.Resolve(), "a " + spaces + " b " + spaces + " c");
+    EXPECT_EQ(RectOf(same, ItemAnswerField(1)).x, 2);
+    EXPECT_EQ(RectOf(same, ItemAnswerField(2)).x, 39);
+
+    PageContent none = BlankPage("Hello");
+    none.slot = 1;
+    const PageGeometry one = LayOutPage(none, 1000, 300, Fixed);
+    EXPECT_EQ(Find(one, QuestionLabel)->text.Resolve(), "Hello" + spaces);
+    EXPECT_EQ(RectOf(one, ItemAnswerField(1)).x, 5);
+    EXPECT_EQ(Find(one, ItemAnswerField(2)), nullptr);
+    EXPECT_EQ(RectOf(one, ShowImageButton), (app::Rect{470, 15, 50, 20}));
+    EXPECT_EQ(one.innerHeight, 41);
+}
+
+TEST(ListPages, AShuffledListOfWordsLabelsItsFieldsWithTheItemsOwnNumbers)
+{
+    TextTable table(3, ColumnsForItems(3));
+    table.SetText(StudyHeader::row, StudyHeader::studyType, "List - Words");
+    table.SetNumber(StudyHeader::row, StudyHeader::questionCount, 3);
+    table.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, 1);
+    table.SetText(ItemRow::row, FieldIndex(1, ItemRow::givenAnswer), "one");
+    const quiz::RunPositions run(table, quiz::QuestionOrder{0, 3, 1, 2});
+    PageContent page = ReadPage(run, 2, false, true);
+    const PageGeometry g = LayOutPage(page, 500, 300, Fixed);
+    EXPECT_EQ(Find(g, QuestionLabel)->text.Resolve(), "3.\n\n1.\n\n2.");
+    EXPECT_EQ(RectOf(g, QuestionLabel), (app::Rect{0, 3, 2, 50}));
+    EXPECT_EQ(RectOf(g, ItemAnswerField(2)), (app::Rect{7, 20, 483, 16}));
+    EXPECT_EQ(Find(g, ItemAnswerField(2))->text.Resolve(), "one");  // item 1 stands second
+    EXPECT_EQ(g.innerHeight, 56);
+}
+
+TEST(ListPages, AnOrderPageOffersEveryPlaceAndShowsStoredPlaces)
+{
+    TextTable table(3, ColumnsForItems(3));
+    table.SetText(StudyHeader::row, StudyHeader::studyType, "List - Order");
+    table.SetNumber(StudyHeader::row, StudyHeader::questionCount, 3);
+    table.SetText(ItemRow::row, FieldIndex(2, ItemRow::givenAnswer), "0");
+    table.SetText(ItemRow::row, FieldIndex(3, ItemRow::givenAnswer), "-1");
+    const quiz::RunPositions run(table, quiz::QuestionOrder{0, 1, 2, 3});
+    const PageContent page = ReadPage(run, 3, false, true);
+    EXPECT_EQ(page.entries, (std::vector<std::string>{"A.", "B.", "C."}));
+    const PageGeometry g = LayOutPage(page, 500, 300, Fixed);
+    EXPECT_EQ(Find(g, ItemChoiceCombo(1))->state, -1);  // never stored
+    EXPECT_EQ(Find(g, ItemChoiceCombo(2))->state, 0);
+    EXPECT_EQ(Find(g, ItemChoiceCombo(3))->state, -1);
+    EXPECT_EQ(g.focus, ItemChoiceCombo(1));
+}
+
+TEST(CardPages, ASideIsWrappedOnlyWhenItIsWiderThanTheLabel)
+{
+    const CardGeometry narrow = LayOutCard("short words", 20, 15, Measure);
+    EXPECT_EQ(narrow.text, "short words");
+    EXPECT_EQ(narrow.height, 10);
+    const CardGeometry wide = LayOutCard("short words", 5, 15, Measure);
+    EXPECT_EQ(wide.text, "short\nwords");
+    EXPECT_EQ(wide.height, 20);
+}
+
+TEST(ImageViewer, ASmallPictureSitsInTheMiddleOfTheNarrowestWindow)
+{
+    const ViewerGeometry small = ViewerGeometryFor(60, 50);
+    EXPECT_EQ(small.width, 110);
+    EXPECT_EQ(small.height, 91);
+    EXPECT_EQ(small.picture, (app::Rect{25, 5, 60, 50}));
+    EXPECT_EQ(small.closeButton, (app::Rect{55, 66, 50, 20}));
+    const ViewerGeometry large = ViewerGeometryFor(400, 300);
+    EXPECT_EQ(large.width, 410);
+    EXPECT_EQ(large.height, 341);
+    EXPECT_EQ(large.picture, (app::Rect{5, 5, 400, 300}));
+    EXPECT_EQ(large.separator, (app::Rect{1, 310, 410, 1}));
+    EXPECT_EQ(large.closeButton, (app::Rect{355, 316, 50, 20}));
+}
+
+}  // namespace
