@@ -1,7 +1,7 @@
 // Opening the overview of answers on a 5,000-question study (target: under
 // 50 ms; only the rows in view are drawn, so the time does not grow with N).
 #include "feedback/answer_overview.h"
-#include "window_layer.h"
+#include "bench_support.h"
 #include "quiz/positions.h"
 #include "studyfile/study_table.h"
 #include "ui/events.h"
@@ -15,7 +15,7 @@ namespace {
 
 void BM_OpenOverviewOfQuestions(benchmark::State& state)
 {
-    StartOffscreenWindowLayer();
+    bench::StartWindowLayerOnce();
     const int n = static_cast<int>(state.range(0));
     TextTable table(3, ColumnsForItems(n));
     table.SetText(StudyHeader::row, StudyHeader::studyType, StudyTypeName(StudyType::QuestionAnswer));

@@ -1,14 +1,15 @@
-// The fonts of the answer status window and the overview of answers.
+// The verdict's font of the answer status window; its captions and values
+// use the fonts that every window of answers shares (app/result_fonts.h).
 #pragma once
+
+#include "app/result_fonts.h"
 
 namespace feedback {
 
-inline constexpr int CaptionFont = 7;  // "Comic Sans MS", 11 points, bold: captions, counts, row numbers
-inline constexpr int ValueFont = 8;    // "Comic Sans MS", 10 points: answers and questions
+using app::CaptionFont;
+using app::ValueFont;
 inline constexpr int VerdictFont = 9;  // "Comic Sans MS", 20 points: "Correct" or "Incorrect"
 
-// Loads the caption and value fonts anew (replacing what their numbers held).
-void LoadCaptionAndValueFonts();
 void LoadVerdictFont();
 
 }  // namespace feedback

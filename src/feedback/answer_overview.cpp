@@ -95,7 +95,7 @@ public:
     explicit Loop(const OverviewRequest& request)
         : request_(request), n_(std::max(0, request.run.Count())), modal_(OverviewWindow)
     {
-        LoadCaptionAndValueFonts();
+        app::LoadResultFonts();
         app::WindowSpec spec;
         spec.window = OverviewWindow;
         spec.width = OverviewWidth;

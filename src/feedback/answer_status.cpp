@@ -242,7 +242,7 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     if (!request.judged.Judged()) return;
 
     LoadVerdictFont();
-    LoadCaptionAndValueFonts();
+    app::LoadResultFonts();
     const ui::FontMeasure caption(CaptionFont);
     const ui::FontMeasure value(ValueFont);
     const ui::FontMeasure verdict(VerdictFont);
