@@ -10,6 +10,7 @@
 #include "feedback/answer_fonts.h"
 #include "feedback/overview_layout.h"
 #include "quiz/overview_texts.h"
+#include "quiz/result_texts.h"
 #include "quiz/unanswered.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
@@ -93,7 +94,8 @@ void DrawOverviewRow(const OverviewRequest& request, int i, bool highlighted, in
 class AnswerOverviewSession::Loop {
 public:
     explicit Loop(const OverviewRequest& request)
-        : request_(request), n_(std::max(0, request.run.Count())), modal_(OverviewWindow)
+        : request_(request), n_(quiz::HasResultRows(request.run.Type()) ? std::max(0, request.run.Count()) : 0),
+          modal_(OverviewWindow)
     {
         app::LoadResultFonts();
         app::WindowSpec spec;

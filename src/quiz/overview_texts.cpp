@@ -5,34 +5,11 @@
 
 namespace quiz {
 
-namespace {
-
-// Kinds whose questions the overview lists with their texts. Answers are never
-// stored for the others, so their rows carry nothing but the number.
-constexpr KindColumn<bool> OverviewKinds = MakeKindColumn<bool>({
-    {QuestionKind::MultipleChoice, true},
-    {QuestionKind::Equals, true},
-    {QuestionKind::TrueFalse, true},
-    {QuestionKind::QuestionAnswer, true},
-    {QuestionKind::Cards, false},
-    {QuestionKind::Matching, true},
-    {QuestionKind::FillInTheBlank, true},
-    {QuestionKind::ListOrder, true},
-    {QuestionKind::ListWords, true},
-    {QuestionKind::KnowDefinition, true},
-    {QuestionKind::KnowTerm, true},
-    {QuestionKind::AllTypes, false},
-    {QuestionKind::Test, false},
-    {QuestionKind::Essay, true},
-    {QuestionKind::None, false},
-});
-
-}  // namespace
-
 std::optional<OverviewTexts> OverviewRowTexts(const TextTable& table, const QuestionPlace& place,
                                               const std::string& trueWord)
 {
-    if (!ValueOf(OverviewKinds, place.kind)) return std::nullopt;
+    // Questions without results (a section without a type) show their number alone.
+    if (!ValueOf(ResultRowKinds, place.kind)) return std::nullopt;
     // The score window's pictures show a question and its answer the same way;
     // the overview only puts "-" for every question that counts as unanswered.
     PictureTexts texts = ResultPictureTexts(table, place, trueWord);

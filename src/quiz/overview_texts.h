@@ -16,7 +16,8 @@ struct OverviewTexts {
 };
 
 // The row of the question at `place`. None for a question with nothing to show
-// (a section without a type, a "Cards" study): its row shows only its number.
+// (a section without a type): its row shows only its number. A study without
+// result rows ("Cards") has no rows at all (ResultRowKinds).
 // `trueWord` is the current language's "True"; "False" is the same in every
 // language.
 std::optional<OverviewTexts> OverviewRowTexts(const TextTable& table, const QuestionPlace& place,

@@ -247,4 +247,15 @@ TEST_F(AnswerOverviewTest, OnlyTheRowsInViewHavePictures)
     EXPECT_EQ(session.Run(), 2502);
 }
 
+TEST_F(AnswerOverviewTest, AStudyWithoutResultsListsNoRows)
+{
+    const TextTable cards = SingleStudy(StudyType::Cards, 3);
+    const quiz::RunPositions run(cards, NaturalOrder(3));
+    feedback::AnswerOverviewSession session({.run = run, .singleColumn = false});
+    EXPECT_EQ(session.RowsWithPictures(), 0);
+    EXPECT_FALSE(ui::ControlExists(Row(1, 3)));
+    ui::ScriptEvents({Key(OverviewWindow, feedback::OverviewContinueButton)});
+    EXPECT_EQ(session.Run(), std::nullopt);
+}
+
 }  // namespace
