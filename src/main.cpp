@@ -2,6 +2,8 @@
 // tables, lowest module first, and then the shell starts up.
 #include "app/handlers.h"
 #include "app/startup.h"
+#include "feedback/answer_overview.h"
+#include "quiz/positions.h"
 #include "results/score_window.h"
 #include "studying/handlers.h"
 #include "editor/editor_handlers.h"
@@ -25,6 +27,13 @@ int main(int argc, char** argv)
         results::ShowScoreWindow({StudyTable, run.studyName, run.studyType,
                                   OrderNumbers(run.questionOrder, run.questionCount),
                                   StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1});
+    };
+    // Finishing a run that asks for it shows the overview of answers beside
+    // the study window; the answers are those of the open study.
+    studying::gShowOverview = [](const studying::OverviewRun& run) {
+        const quiz::RunPositions positions(StudyTable, run.studyType,
+                                           OrderNumbers(run.questionOrder, run.questionCount));
+        return feedback::ShowAnswerOverview({.run = positions, .singleColumn = run.cantGoBack}).value_or(0);
     };
     collect::RegisterCollectHandlers();
     exporting::RegisterExportHandlers();

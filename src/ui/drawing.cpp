@@ -1,5 +1,6 @@
 #include "ui/drawing.h"
 
+#include "ui/fonts.h"
 #include "ui/internal/qt_bridge.h"
 
 #include <QFontMetrics>
@@ -50,7 +51,7 @@ int DrawText(DrawTarget target, int x, int y, const std::string& text, int font,
     QImage* canvas = Canvas(target);
     if (canvas == nullptr || text.empty()) return x + width;
 
-    if ((mode & DrawTransparent) == 0) FillBox(*canvas, x, y, width, metrics.height(), back, mode);
+    if ((mode & DrawTransparent) == 0) FillBox(*canvas, x, y, width, LineHeight(font), back, mode);
     // Text is laid out at the same pixel density as it is measured.
     if (canvas->dotsPerMeterX() != 3780 || canvas->dotsPerMeterY() != 3780) {
         canvas->setDotsPerMeterX(3780);

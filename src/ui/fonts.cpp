@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QtMath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -108,7 +109,11 @@ int TextWidth(int font, const std::string& text)
 int LineHeight(int font)
 {
     const FontEntry* entry = Entry(font);
-    return entry == nullptr ? 0 : entry->metrics.height();
+    // The toolkit stacks the lines of a label (and of any text it lays out)
+    // at the font's exact height rounded up to a whole pixel, so a label of L
+    // line heights shows all its L lines; the rounded height would be a pixel
+    // short per line for fonts whose exact height lies just above a whole number.
+    return entry == nullptr ? 0 : qCeil(QFontMetricsF(entry->font).height());
 }
 
 QFont* FontObject(int number)

@@ -256,6 +256,19 @@ TEST_F(WindowControls, FontsAndPicturesComeFromTheirNumbers)
     EXPECT_TRUE(static_cast<QLabel*>(Widget(2))->pixmap().isNull());
 }
 
+TEST_F(WindowControls, LabelOfLLineHeightsShowsItsLLines)
+{
+    // Windows size a label of L lines as L line heights; the toolkit must fit
+    // the lines into that, in the sizes the program's windows use.
+    const std::string fiveLines = "Paris\nBerlin\nStockholm\nOslo\ngjpqy";
+    for (const int points : {8, 9, 10, 11, 12, 14, 20}) {
+        ASSERT_TRUE(ui::LoadFont(2, "Comic Sans MS", points, 0));
+        ui::MakeLabel(23, 1, 5, 5, 300, 5 * ui::LineHeight(2), fiveLines);
+        ui::SetControlFont(1, 2);
+        EXPECT_LE(Widget(1)->sizeHint().height(), 5 * ui::LineHeight(2)) << points << " points";
+    }
+}
+
 TEST_F(WindowControls, PictureReportsLeftRightAndDoubleClicks)
 {
     ui::MakePicture(23, 1, 5, 5, 48, 48, -1);

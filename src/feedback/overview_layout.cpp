@@ -1,0 +1,71 @@
+#include "feedback/overview_layout.h"
+
+#include <algorithm>
+
+#include "text/text_layout.h"
+#include "ui/text_ops.h"
+
+namespace feedback {
+
+namespace {
+
+constexpr int RowTextBottom = 95;  // no line starts where a further line would pass this row
+
+}  // namespace
+
+app::ResizeRule OverviewResizeRule()
+{
+    using app::Fixed;
+    using app::FromEnd;
+    return {.places = {
+                {OverviewArea, Fixed(5), Fixed(OverviewListTop), FromEnd(-10), FromEnd(-61)},
+                {OverviewSeparatorLine, Fixed(1), FromEnd(-31), FromEnd(0), Fixed(1)},
+                {OverviewContinueButton, FromEnd(-75), FromEnd(-25), Fixed(70), Fixed(20)},
+            },
+            .compute = {}};
+}
+
+std::vector<PlacedLine> CutLines(const std::string& wrapped, int firstY, int lineHeight)
+{
+    std::vector<PlacedLine> lines;
+    int y = firstY;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = wrapped.find('\n', start);
+        std::string line = wrapped.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (y + 2 * lineHeight > RowTextBottom) {
+            lines.push_back({ui::Left(line, ui::Len(line) - 3) + "...", 0, y});
+            break;
+        }
+        lines.push_back({std::move(line), 0, y});
+        if (end == std::string::npos) break;
+        y += lineHeight;
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<PlacedLine> ColumnLines(const std::string& text, RowColumn column, int captionHeight,
+                                    const ui::TextMeasure& value)
+{
+    std::vector<PlacedLine> lines =
+        CutLines(WrapText(text, column.wrapWidth, value), captionHeight + 5, value.lineHeight());
+    for (PlacedLine& line : lines) line.x = CentredX(column.centre, value.width(line.text));
+    return lines;
+}
+
+int RowAt(int x, int y, int w, int h, int scrollY)
+{
+    const bool inside = x >= 5 && x <= w - 5 && y >= OverviewListTop && y <= h - 36;
+    return inside ? (y + scrollY - OverviewListTop) / OverviewRowHeight + 1 : 0;
+}
+
+RowSpan RowsInView(int top, int height, int n)
+{
+    if (height <= 0 || n <= 0) return {};
+    const int first = std::max(0, top) / OverviewRowHeight + 1;
+    const int last = std::min(n, (std::max(0, top + height - 1)) / OverviewRowHeight + 1);
+    return {first, last};
+}
+
+}  // namespace feedback
