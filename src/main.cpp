@@ -2,13 +2,9 @@
 // tables, lowest module first, and then the shell starts up.
 #include "app/handlers.h"
 #include "app/startup.h"
-#include "feedback/answer_overview.h"
-#include "quiz/positions.h"
-#include "results/score_window.h"
 #include "studying/handlers.h"
+#include "studying/run_windows.h"
 #include "editor/editor_handlers.h"
-#include "studying/run_hooks.h"
-#include "text/random_order.h"
 #include "collect/collect_window.h"
 #include "export/export_window.h"
 #include "ui/filesystem.h"
@@ -20,21 +16,8 @@ int main(int argc, char** argv)
     const std::string startFolder = ui::CurrentDirectory();
     app::RegisterAppHandlers();
     studying::RegisterStudyingHandlers();
+    studying::RegisterRunWindows();
     editor::RegisterEditorHandlers();
-    // The end of a finished run shows its score over no other window (the
-    // main window is hidden then); the answers are those of the open study.
-    studying::gShowScoreWindow = [](const studying::ScoreRun& run) {
-        results::ShowScoreWindow({StudyTable, run.studyName, run.studyType,
-                                  OrderNumbers(run.questionOrder, run.questionCount),
-                                  StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1});
-    };
-    // Finishing a run that asks for it shows the overview of answers beside
-    // the study window; the answers are those of the open study.
-    studying::gShowOverview = [](const studying::OverviewRun& run) {
-        const quiz::RunPositions positions(StudyTable, run.studyType,
-                                           OrderNumbers(run.questionOrder, run.questionCount));
-        return feedback::ShowAnswerOverview({.run = positions, .singleColumn = run.cantGoBack}).value_or(0);
-    };
     collect::RegisterCollectHandlers();
     exporting::RegisterExportHandlers();
     return app::RunProgram(argc, argv, startFolder);

@@ -1,7 +1,8 @@
 // Where a run calls into the windows of the modules below studying that are
-// built apart from it: the score window (results) and the overview of answers
-// (feedback). The program (main.cpp) sets each hook to the module's own
-// function; while a hook is unset the run goes on without that window.
+// built apart from it: the score window (results), the overview of answers
+// and the answer status window (feedback). RegisterRunWindows (run_windows.h)
+// sets each hook to the module's own function; while a hook is unset the run
+// goes on without that window, as the study window's own tests run it.
 #pragma once
 
 #include "quiz/answer_judging.h"

@@ -5,7 +5,9 @@
 
 #include "quiz/hint_answers.h"
 #include "studyfile/study_lock.h"
+#include "feedback/answer_status.h"
 #include "studying/answer_store.h"
+#include "studying/run_windows.h"
 #include "studying/study_loop.h"
 #include "studying/study_tools.h"
 
@@ -302,6 +304,25 @@ TEST_F(StudyToolsTest, EveryStudyTypeKeepsItsAnswerInItsEncoding)
         EXPECT_EQ(read.study->table.Text(c.row, c.column), c.stored == nullptr ? "" : c.stored);
         EXPECT_EQ(read.study->table.Number(StudyHeader::row, StudyHeader::timesStudied), 1);
     }
+}
+
+// The program's own windows wired in: the answer status window judges each
+// answer left by Next and by Finish, and the run counts what it judged.
+TEST_F(StudyToolsTest, TheAnswerStatusWindowJudgesEachAnswerLeftWhenTheStudyAsks)
+{
+    RegisterRunWindows();
+    gShowScoreWindow = nullptr;
+    gShowOverview = nullptr;
+    Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::showCorrectAfterAnswer});
+    gTyped = {"Paris", "Marseille"};
+    const ui::Event closeStatus = ClickIn(app::AnswerStatusWindow, feedback::StatusCloseImage);
+    PressStudy({Do(TypeEvent), Do(NextButton), closeStatus, Do(TypeEvent), ClickIn(app::StudyWindow, FinishButton),
+                closeStatus});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(gCorrectCount, 1);
+    EXPECT_EQ(gIncorrectCount, 1);
+    EXPECT_FALSE(ui::WindowExists(app::AnswerStatusWindow));
+    EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
 }
 
 }  // namespace

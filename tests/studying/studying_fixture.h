@@ -41,6 +41,7 @@ protected:
         studying::RegisterStudyingHandlers();
         studying::gShowScoreWindow = nullptr;
         studying::gShowOverview = nullptr;
+        studying::gShowAnswerStatus = nullptr;
     }
 
     void TearDown() override
