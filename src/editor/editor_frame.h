@@ -3,6 +3,7 @@
 // picture entries' state, Finish, Cancel, the close box and closing.
 #pragma once
 
+#include "editor/choice_questions.h"
 #include "editor/item_panel.h"
 #include "editor/study_filling.h"
 #include "quiz/question_kind.h"
@@ -23,6 +24,7 @@ struct EditorSession {
     OpenedBy openedBy = OpenedBy::NewStudy;
     TextTable carried{};  // header and options of the study it was opened from
     ItemPanel panel{};
+    ChoiceQuestions questions{};  // Multiple Choice: every question, one shown
 };
 
 // The one open editor (at most one exists at a time).
@@ -31,15 +33,11 @@ EditorSession& OpenEditor();
 // The number of the open editor's window, -1 when none is open.
 int OpenEditorWindow();
 
-// What the editor opens with.
-struct EditorStart {
-    quiz::QuestionKind kind = quiz::QuestionKind::None;
+// What the editor opens with: the content (entries, task, carried rows ...)
+// under the study's name.
+struct EditorStart : EditorContent {
     std::string studyName{};
-    std::string task{};
     OpenedBy openedBy = OpenedBy::NewStudy;
-    TextTable carried{};
-    std::vector<EntryRow> entries{};
-    PictureState studyPicture{};
 };
 
 // Builds the window of the kind's editor with EditorMenu, fills it with the

@@ -2,6 +2,7 @@
 
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
+#include "editor/multiple_choice_editor.h"
 #include "studyfile/study_table.h"
 
 #include <array>
@@ -24,6 +25,7 @@ inline constexpr int Value1Empty = 255;
 inline constexpr int Expression2Empty = 256;
 inline constexpr int Value2Empty = 257;
 inline constexpr int StatementEmpty = 258;
+inline constexpr int ChoiceEmpty = 245;
 }  // namespace Txt
 
 // The list and the buttons every editor window has.
@@ -140,6 +142,30 @@ EditorKind TrueFalse()
     return e;
 }
 
+EditorKind MultipleChoice()
+{
+    EditorKind e;
+    e.window = MultipleChoiceEditorWindow;
+    e.caption = "Multiple Choice - ";
+    // The panel holds the shown question's choices; the question itself is the hooks' part.
+    e.required = {{ChoiceField, Txt::ChoiceEmpty}};
+    e.columns = {{ChoiceField, QuestionRow::choiceText}};
+    SetListAndButtons(e, ChoiceList, ChoiceAddButton, ChoiceDeleteLabel, ChoiceUpButton, ChoiceDownButton,
+                      ChoiceCancelButton, ChoiceFinishButton);
+    e.focusKeys = {KeyFocusChoiceQuestionField, KeyFocusChoiceField};
+    e.focusTargets = {ChoiceQuestionField, ChoiceField};
+    e.deleteRule = DeleteRule::Always;
+    e.emptiedAfterAdd = {ChoiceField};
+    e.focusAfterAdd = ChoiceField;
+    e.checkBoxes = true;
+    e.stateField = QuestionRow::choiceState;
+    e.pictureInRows = false;  // the picture is the question's
+    e.entryCheck = ChoiceLimitObservation;
+    e.hooks = {RegisterMultipleChoiceControls, FillMultipleChoice, CollectMultipleChoice, CheckMultipleChoice};
+    e.layout = MultipleChoiceLayout;
+    return e;
+}
+
 using Table = std::array<const EditorKind*, quiz::QuestionKindCount>;
 
 const Table& Editors()
@@ -151,6 +177,7 @@ const Table& Editors()
     static const EditorKind cards = Cards();
     static const EditorKind equals = Equals();
     static const EditorKind trueFalse = TrueFalse();
+    static const EditorKind multipleChoice = MultipleChoice();
     static const Table table = [] {
         Table t{};
         t[static_cast<std::size_t>(QuestionKind::KnowTerm)] = &knowTerm;
@@ -159,6 +186,7 @@ const Table& Editors()
         t[static_cast<std::size_t>(QuestionKind::Cards)] = &cards;
         t[static_cast<std::size_t>(QuestionKind::Equals)] = &equals;
         t[static_cast<std::size_t>(QuestionKind::TrueFalse)] = &trueFalse;
+        t[static_cast<std::size_t>(QuestionKind::MultipleChoice)] = &multipleChoice;
         return t;
     }();
     return table;
@@ -170,6 +198,16 @@ const EditorKind* EditorOf(QuestionKind kind)
 {
     const auto index = static_cast<std::size_t>(kind);
     return index < Editors().size() ? Editors()[index] : nullptr;
+}
+
+int FirstField(const EditorKind& kind) { return kind.focusTargets.empty() ? -1 : kind.focusTargets.front(); }
+
+int LabelColumn(const EditorKind& kind)
+{
+    for (std::size_t c = 0; c < kind.columns.size(); ++c) {
+        if (kind.columns[c].field < 0) return static_cast<int>(c);
+    }
+    return -1;
 }
 
 std::vector<QuestionKind> KindsWithEditors()

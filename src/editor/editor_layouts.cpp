@@ -50,6 +50,9 @@ inline constexpr int Expression1Column = 109;
 inline constexpr int Value1Column = 110;
 inline constexpr int Expression2Column = 111;
 inline constexpr int Value2Column = 112;
+inline constexpr int Choices = 27;
+inline constexpr int Correct = 37;
+inline constexpr int DeleteQuestion = 118;  // "Delete"
 }  // namespace Txt
 
 ControlSpec Label(app::Rect r, app::SpecText text) { return {.kind = SpecKind::Label, .rect = r, .text = text}; }
@@ -244,6 +247,40 @@ WindowSpec TrueFalseLayout(bool finishIsDefault)
                       {ui::KeyCtrlDelete, TrueFalseDeleteLabel},
                       {ui::Ctrl(ui::KeyLetter('1')), KeyFocusStatementField}};
     spec.focus = TrueFalseStatementField;
+    return spec;
+}
+
+WindowSpec MultipleChoiceLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 350;
+    spec.height = 220;
+    spec.controls = {
+        Label({5, 5, 200, 15}, LangText(Txt::Expression)),
+        Field(ChoiceQuestionField, {5, 20, 340, 20}),
+        Line({1, 45, 350, 1}),
+        Field(ChoiceField, {5, 51, 75, 20}),
+        Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
+        List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 176}},
+             ui::ListCheckBoxes),
+        {.kind = SpecKind::Label, .number = ChoiceDeleteLabel, .rect = {115, 152, 200, 15},
+         .text = LangText(Txt::DeleteHint)},
+        Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
+        Picture(ChoiceDownButton, {320, 114, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::Label, .number = ChoicePositionLabel, .rect = {5, 138, 105, 15}, .text = Lit("1/1"),
+         .flags = ui::LabelRight},
+        Line({1, 171, 350, 1}),
+        Button(ChoiceCancelButton, {5, 177, 50, 20}, ui::TextCancel),
+        Button(ChoiceDeleteQuestionButton, {143, 177, 50, 20}, Txt::DeleteQuestion),
+        Picture(ChoicePreviousButton, {199, 177, 30, 20}, app::PreviousArrowImage),
+        Picture(ChoiceNextButton, {230, 177, 30, 20}, app::AddImage),
+        Button(ChoiceFinishButton, {295, 177, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, ChoiceAddButton},
+                      {ui::KeyCtrlDelete, ChoiceDeleteLabel},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusChoiceQuestionField},
+                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusChoiceField}};
+    spec.focus = ChoiceQuestionField;
     return spec;
 }
 
