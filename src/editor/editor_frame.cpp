@@ -75,6 +75,7 @@ bool OpenEditorWindow(EditorStart start)
     gEditor.carried = start.carried;
     gEditor.panel = ItemPanel(start.kind);
     gEditor.questions = ChoiceQuestions();
+    gEditor.matching = MatchingModel();
 
     app::BuildWindow(spec);
     gEditor.panel.OnPictureChange([] { SetImageMenuState(!gEditor.panel.Picture().Empty()); });

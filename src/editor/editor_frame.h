@@ -5,6 +5,7 @@
 
 #include "editor/choice_questions.h"
 #include "editor/item_panel.h"
+#include "editor/matching_model.h"
 #include "editor/study_filling.h"
 #include "quiz/question_kind.h"
 #include "studyfile/study_table.h"
@@ -25,6 +26,7 @@ struct EditorSession {
     TextTable carried{};  // header and options of the study it was opened from
     ItemPanel panel{};
     ChoiceQuestions questions{};  // Multiple Choice: every question, one shown
+    MatchingModel matching{};     // Matching: the choices and the matchings
 };
 
 // The one open editor (at most one exists at a time).
