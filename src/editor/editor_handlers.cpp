@@ -4,6 +4,8 @@
 #include "app/hooks.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_kinds.h"
+#include "editor/editor_menu.h"
+#include "editor/editor_opening.h"
 #include "editor/editor_numbers.h"
 #include "editor/new_study_window.h"
 #include "ui/events.h"
@@ -38,6 +40,7 @@ void RegisterEditorWindow(const EditorKind& kind)
     on(kind.cancelControl, CancelEditor);
     on(kind.finishControl, FinishEditor);
     table.OnClose(w, CancelEditor);
+    RegisterEditorMenu(w);
     if (kind.hooks.registerControls != nullptr) kind.hooks.registerControls();
 }
 
@@ -46,6 +49,8 @@ void RegisterEditorWindow(const EditorKind& kind)
 void RegisterEditorHandlers()
 {
     app::gStartNewStudy = OpenNewStudyWindow;
+    app::gEditSelectedStudy = EditSelectedStudy;
+    app::gOfferUnfinishedDrafts = OfferUnfinishedDrafts;
 
     app::DispatchTable& table = app::MainLoopTable();
     table.OnControl(NewStudyWindow, StudyTypeCombo, ChangeNewStudyType);

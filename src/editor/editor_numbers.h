@@ -168,9 +168,6 @@ inline constexpr int TaskDescriptionField = 186;
 inline constexpr int TaskSkipButton = 187;
 inline constexpr int TaskContinueButton = 188;
 
-// --- ImageWindow (25) over an editor.
-inline constexpr int ImageCloseButton = 292;
-
 // --- EditorMenu, the menu bar of every editor window.
 inline constexpr int EditorMenu = 385;
 inline constexpr int MenuUploadImage = 386;
