@@ -109,6 +109,12 @@ EditorContent CurrentContent()
     return content;
 }
 
+TextTable StudyTableToWrite(const EditorContent& content, bool asDraft)
+{
+    const int marker = asDraft ? DraftMarker(ProgramRandom) : FinishedMarker(ProgramRandom);
+    return FillStudyTableFromEditor(content, DayOf(ui::Now()), marker, asDraft);
+}
+
 void FinishEditor()
 {
     const EditorKind* kind = EditorOf(gEditor.kind);
@@ -122,7 +128,7 @@ void FinishEditor()
         return;
     }
 
-    StudyTable = FillStudyTableFromEditor(content, DayOf(ui::Now()), FinishedMarker(ProgramRandom), false);
+    StudyTable = StudyTableToWrite(content, false);
     const bool written = app::SaveStudy(gEditor.studyName, 0, 1, kind->window);
     // The editor keeps its entries in its panel; the table was only the study to write.
     StudyTable = TextTable{};

@@ -54,6 +54,10 @@ void SetImageMenuState(bool withPicture);
 // The open editor's content as Finish and "Save study" write it.
 EditorContent CurrentContent();
 
+// The study table of `content` as written now: dated today, with a finished
+// study's file marker or, for a draft, a draft's.
+TextTable StudyTableToWrite(const EditorContent& content, bool asDraft);
+
 // Finish: the study written from the editor replaces the study file; only
 // once it is written the draft goes, the editor closes and the study list is
 // shown afresh with its search cleared. A study that cannot be written keeps

@@ -8,10 +8,8 @@
 #include "editor/editor_numbers.h"
 #include "studying/image_viewer.h"
 #include "studying/study_numbers.h"
-#include "ui/dates.h"
 #include "ui/images.h"
 #include "ui/language.h"
-#include "ui/random.h"
 #include "ui/requesters.h"
 
 namespace editor {
@@ -33,8 +31,6 @@ constexpr int LoadedPictureImage = 14;
 constexpr int LargestSide = 8000;
 
 ItemPanel& Panel() { return OpenEditor().panel; }
-
-int ProgramRandom(int maximum) { return static_cast<int>(ui::Random(maximum)); }
 
 }  // namespace
 
@@ -83,7 +79,7 @@ void SaveDraft()
 {
     EditorSession& session = OpenEditor();
     if (!session.open) return;
-    StudyTable = FillStudyTableFromEditor(CurrentContent(), DayOf(ui::Now()), DraftMarker(ProgramRandom), true);
+    StudyTable = StudyTableToWrite(CurrentContent(), true);
     // The draft replaces the last one only once it is written.
     const bool written = app::SaveStudy(session.studyName, 1, 1, OpenEditorWindow());
     StudyTable = TextTable{};

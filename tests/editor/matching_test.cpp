@@ -186,6 +186,19 @@ TEST_F(MatchingEditorTest, DeletingAChoiceInUseAsksAndOnlyYesDeletes)
     EXPECT_EQ(std::string{t.Text(2, FieldIndex(1, ItemRow::firstText))}, "Norway");
     EXPECT_EQ(std::string{t.Text(2, FieldIndex(2, ItemRow::matchChoiceText))}, "Oslo");
     EXPECT_EQ(std::string{t.Text(2, FieldIndex(1, ItemRow::givenAnswer))}, "-1");
+
+    // Filled back, the editor shows the same lists in the same style.
+    ui::HideWindow(app::MainWindow);
+    editor::EditorStart start;
+    static_cast<editor::EditorContent&>(start) = editor::ContentFromStudyTable(QuestionKind::Matching, t);
+    start.studyName = "Capitals";
+    start.openedBy = editor::OpenedBy::Edit;
+    ASSERT_TRUE(editor::OpenEditorWindow(std::move(start)));
+    EXPECT_EQ(ui::GetState(editor::MatchLettersOption), 1);
+    EXPECT_EQ(ListColumn(editor::MatchChoiceList, 1), (std::vector<std::string>{"Paris", "Oslo"}));
+    EXPECT_EQ(ListColumn(editor::MatchList, 0), std::vector<std::string>{"B."});
+    EXPECT_EQ(ui::GetText(editor::MatchChoiceCombo), "A.");
+    EXPECT_TRUE(ui::ControlEnabled(editor::MatchField));
 }
 
 TEST_F(MatchingEditorTest, ADanglingLabelStopsFinishAndYesRemovesItsMatchings)
