@@ -68,18 +68,30 @@ bool OpenEditorWindow(EditorStart start)
     spec.menuItems = EditorMenuItems();
 
     gEditor.open = true;
-    gEditor.studyName = std::move(start.studyName);
+    gEditor.studyName = start.studyName;
     gEditor.kind = start.kind;
-    gEditor.task = std::move(start.task);
+    gEditor.task = start.task;
     gEditor.openedBy = start.openedBy;
-    gEditor.carried = std::move(start.carried);
+    gEditor.carried = start.carried;
     gEditor.panel = ItemPanel(start.kind);
+    gEditor.questions = ChoiceQuestions();
+    gEditor.matching = MatchingModel();
 
     app::BuildWindow(spec);
-    gEditor.panel.Fill(std::move(start.entries));
     gEditor.panel.OnPictureChange([] { SetImageMenuState(!gEditor.panel.Picture().Empty()); });
-    gEditor.panel.SetPicture(std::move(start.studyPicture));
-    if (!kind->required.empty()) ui::SetFocus(kind->required.front().control);
+    gEditor.panel.SetPicture(start.studyPicture);
+    if (kind->numbersOption >= 0) {
+        // A new study numbers its list; a loaded one keeps its style.
+        const int style = start.numberingStyle >= 0 ? start.numberingStyle : static_cast<int>(NumberingStyle::Numbers);
+        gEditor.panel.SetNumberingStyle(style);
+        ui::SetState(kind->numbersOption, style == static_cast<int>(NumberingStyle::Numbers) ? 1 : 0);
+        ui::SetState(kind->lettersOption, style == static_cast<int>(NumberingStyle::Numbers) ? 0 : 1);
+    }
+    if (kind->hooks.fill != nullptr)
+        kind->hooks.fill(start);
+    else
+        gEditor.panel.Fill(std::move(start.entries));
+    ui::SetFocus(FirstField(*kind));
     return true;
 }
 
@@ -91,20 +103,32 @@ EditorContent CurrentContent()
     content.task = gEditor.task;
     if (quiz::Kind(gEditor.kind).pictures == quiz::PictureScope::Whole) content.studyPicture = gEditor.panel.Picture();
     content.carried = gEditor.carried;
+    const EditorKind* kind = EditorOf(gEditor.kind);
+    if (kind != nullptr && kind->numbersOption >= 0) content.numberingStyle = gEditor.panel.NumberingStyle();
+    if (kind != nullptr && kind->hooks.collect != nullptr) kind->hooks.collect(content);
     return content;
+}
+
+TextTable StudyTableToWrite(const EditorContent& content, bool asDraft)
+{
+    const int marker = asDraft ? DraftMarker(ProgramRandom) : FinishedMarker(ProgramRandom);
+    return FillStudyTableFromEditor(content, DayOf(ui::Now()), marker, asDraft);
 }
 
 void FinishEditor()
 {
     const EditorKind* kind = EditorOf(gEditor.kind);
     if (!gEditor.open || kind == nullptr) return;
-    if (gEditor.panel.Rows().empty()) {
+    const EditorContent content = CurrentContent();
+    if (kind->hooks.finishCheck != nullptr) {
+        if (!kind->hooks.finishCheck(content)) return;
+    } else if (content.entries.empty()) {
         ui::AskMessage(ui::ObsTitle, ui::Text(Txt::NoQuestion), ui::MessageButtons::Ok);
-        if (!kind->required.empty()) ui::SetFocus(kind->required.front().control);
+        ui::SetFocus(FirstField(*kind));
         return;
     }
 
-    StudyTable = FillStudyTableFromEditor(CurrentContent(), DayOf(ui::Now()), FinishedMarker(ProgramRandom), false);
+    StudyTable = StudyTableToWrite(content, false);
     const bool written = app::SaveStudy(gEditor.studyName, 0, 1, kind->window);
     // The editor keeps its entries in its panel; the table was only the study to write.
     StudyTable = TextTable{};

@@ -3,7 +3,9 @@
 // picture entries' state, Finish, Cancel, the close box and closing.
 #pragma once
 
+#include "editor/choice_questions.h"
 #include "editor/item_panel.h"
+#include "editor/matching_model.h"
 #include "editor/study_filling.h"
 #include "quiz/question_kind.h"
 #include "studyfile/study_table.h"
@@ -23,6 +25,8 @@ struct EditorSession {
     OpenedBy openedBy = OpenedBy::NewStudy;
     TextTable carried{};  // header and options of the study it was opened from
     ItemPanel panel{};
+    ChoiceQuestions questions{};  // Multiple Choice: every question, one shown
+    MatchingModel matching{};     // Matching: the choices and the matchings
 };
 
 // The one open editor (at most one exists at a time).
@@ -31,15 +35,11 @@ EditorSession& OpenEditor();
 // The number of the open editor's window, -1 when none is open.
 int OpenEditorWindow();
 
-// What the editor opens with.
-struct EditorStart {
-    quiz::QuestionKind kind = quiz::QuestionKind::None;
+// What the editor opens with: the content (entries, task, carried rows ...)
+// under the study's name.
+struct EditorStart : EditorContent {
     std::string studyName{};
-    std::string task{};
     OpenedBy openedBy = OpenedBy::NewStudy;
-    TextTable carried{};
-    std::vector<EntryRow> entries{};
-    PictureState studyPicture{};
 };
 
 // Builds the window of the kind's editor with EditorMenu, fills it with the
@@ -53,6 +53,10 @@ void SetImageMenuState(bool withPicture);
 
 // The open editor's content as Finish and "Save study" write it.
 EditorContent CurrentContent();
+
+// The study table of `content` as written now: dated today, with a finished
+// study's file marker or, for a draft, a draft's.
+TextTable StudyTableToWrite(const EditorContent& content, bool asDraft);
 
 // Finish: the study written from the editor replaces the study file; only
 // once it is written the draft goes, the editor closes and the study list is

@@ -4,6 +4,8 @@
 #include "app/hooks.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_kinds.h"
+#include "editor/editor_menu.h"
+#include "editor/editor_opening.h"
 #include "editor/editor_numbers.h"
 #include "editor/new_study_window.h"
 #include "ui/events.h"
@@ -21,17 +23,25 @@ void RegisterEditorWindow(const EditorKind& kind)
 {
     app::DispatchTable& table = app::MainLoopTable();
     const int w = kind.window;
-    table.OnControl(w, kind.addControl, [] { Panel().Add(); });
-    table.OnControl(w, kind.deleteControl, [] { Panel().DeleteSelected(); });
-    table.OnControl(w, kind.upControl, [] { Panel().Move(-1); });
-    table.OnControl(w, kind.downControl, [] { Panel().Move(1); });
-    table.OnControl(w, kind.list, [] {
+    // A number of -1 marks a step the kind's own hooks take over.
+    const auto on = [&](int number, app::Action action) {
+        if (number >= 0) table.OnControl(w, number, std::move(action));
+    };
+    on(kind.addControl, [] { Panel().Add(); });
+    on(kind.deleteControl, [] { Panel().DeleteSelected(); });
+    on(kind.upControl, [] { Panel().Move(-1); });
+    on(kind.downControl, [] { Panel().Move(1); });
+    on(kind.list, [] {
         if (ui::EventDetail() == ui::DoubleClickDetail) Panel().LoadBack();
     });
-    for (int key : kind.focusKeys) table.OnControl(w, key, [key] { Panel().FocusField(key); });
-    table.OnControl(w, kind.cancelControl, CancelEditor);
-    table.OnControl(w, kind.finishControl, FinishEditor);
+    for (int key : kind.focusKeys) on(key, [key] { Panel().FocusField(key); });
+    on(kind.numbersOption, [] { Panel().SetNumberingStyle(static_cast<int>(NumberingStyle::Numbers)); });
+    on(kind.lettersOption, [] { Panel().SetNumberingStyle(static_cast<int>(NumberingStyle::Letters)); });
+    on(kind.cancelControl, CancelEditor);
+    on(kind.finishControl, FinishEditor);
     table.OnClose(w, CancelEditor);
+    RegisterEditorMenu(w);
+    if (kind.hooks.registerControls != nullptr) kind.hooks.registerControls();
 }
 
 }  // namespace
@@ -39,6 +49,8 @@ void RegisterEditorWindow(const EditorKind& kind)
 void RegisterEditorHandlers()
 {
     app::gStartNewStudy = OpenNewStudyWindow;
+    app::gEditSelectedStudy = EditSelectedStudy;
+    app::gOfferUnfinishedDrafts = OfferUnfinishedDrafts;
 
     app::DispatchTable& table = app::MainLoopTable();
     table.OnControl(NewStudyWindow, StudyTypeCombo, ChangeNewStudyType);

@@ -2,6 +2,9 @@
 
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
+#include "editor/fill_in_blank_editor.h"
+#include "editor/matching_editor.h"
+#include "editor/multiple_choice_editor.h"
 #include "studyfile/study_table.h"
 
 #include <array>
@@ -24,6 +27,9 @@ inline constexpr int Value1Empty = 255;
 inline constexpr int Expression2Empty = 256;
 inline constexpr int Value2Empty = 257;
 inline constexpr int StatementEmpty = 258;
+inline constexpr int ChoiceEmpty = 245;
+inline constexpr int SentenceEmpty = 270;
+inline constexpr int ListEmpty = 276;
 }  // namespace Txt
 
 // The list and the buttons every editor window has.
@@ -140,6 +146,87 @@ EditorKind TrueFalse()
     return e;
 }
 
+EditorKind MultipleChoice()
+{
+    EditorKind e;
+    e.window = MultipleChoiceEditorWindow;
+    e.caption = "Multiple Choice - ";
+    // The panel holds the shown question's choices; the question itself is the hooks' part.
+    e.required = {{ChoiceField, Txt::ChoiceEmpty}};
+    e.columns = {{ChoiceField, QuestionRow::choiceText}};
+    SetListAndButtons(e, ChoiceList, ChoiceAddButton, ChoiceDeleteLabel, ChoiceUpButton, ChoiceDownButton,
+                      ChoiceCancelButton, ChoiceFinishButton);
+    e.focusKeys = {KeyFocusChoiceQuestionField, KeyFocusChoiceField};
+    e.focusTargets = {ChoiceQuestionField, ChoiceField};
+    e.deleteRule = DeleteRule::Always;
+    e.emptiedAfterAdd = {ChoiceField};
+    e.focusAfterAdd = ChoiceField;
+    e.checkBoxes = true;
+    e.stateField = QuestionRow::choiceState;
+    e.pictureInRows = false;  // the picture is the question's
+    e.entryCheck = ChoiceLimitObservation;
+    e.hooks = {RegisterMultipleChoiceControls, FillMultipleChoice, CollectMultipleChoice, CheckMultipleChoice};
+    e.layout = MultipleChoiceLayout;
+    return e;
+}
+
+EditorKind MatchingEditor()
+{
+    EditorKind e;
+    e.window = MatchingEditorWindow;
+    e.caption = "Matching - ";
+    // The label is stored as written; the two lists are the hooks' part.
+    e.columns = {{-1, ItemRow::matchLabel}, {MatchField, ItemRow::firstText}};
+    SetListAndButtons(e, -1, -1, -1, -1, -1, MatchCancelButton, MatchFinishButton);
+    e.focusKeys = {KeyFocusMatchChoiceField, KeyFocusMatchField};
+    e.focusTargets = {MatchChoiceField, MatchField};
+    e.hooks = {RegisterMatchingControls, FillMatching, CollectMatching, CheckMatchingFinish};
+    e.layout = MatchingLayout;
+    return e;
+}
+
+EditorKind FillInBlank()
+{
+    EditorKind e;
+    e.window = FillInBlankEditorWindow;
+    e.caption = "Fill in the blank - ";
+    e.required = {{SentenceField, Txt::SentenceEmpty}};
+    e.columns = {{SentenceField, ItemRow::firstText}};
+    SetListAndButtons(e, SentenceList, SentenceAddButton, SentenceDeleteLabel, SentenceUpButton, SentenceDownButton,
+                      BlankCancelButton, BlankFinishButton);
+    e.focusKeys = {KeyFocusSentenceField};
+    e.focusTargets = {SentenceField};
+    e.deleteRule = DeleteRule::ListFocused;
+    e.emptiedAfterAdd = {SentenceField};
+    e.focusAfterAdd = SentenceField;
+    e.focusAfterLoad = SentenceField;
+    e.entryCheck = SentenceObservations;
+    e.hooks.registerControls = RegisterFillInBlankControls;
+    e.layout = FillInBlankLayout;
+    return e;
+}
+
+EditorKind List(std::string caption)
+{
+    EditorKind e;
+    e.window = ListEditorWindow;
+    e.caption = std::move(caption);
+    e.required = {{ListItemField, Txt::ListEmpty}};
+    // The label is made anew from the position.
+    e.columns = {{-1, -1}, {ListItemField, ItemRow::listItemText}};
+    SetListAndButtons(e, ListItemList, ListItemAddButton, ListDeleteLabel, ListUpButton, ListDownButton,
+                      ListCancelButton, ListFinishButton);
+    e.focusKeys = {KeyFocusListItemField};
+    e.focusTargets = {ListItemField};
+    e.deleteRule = DeleteRule::Always;
+    e.emptiedAfterAdd = {ListItemField};
+    e.focusAfterAdd = ListItemField;
+    e.numbersOption = ListNumbersOption;
+    e.lettersOption = ListLettersOption;
+    e.layout = ListLayout;
+    return e;
+}
+
 using Table = std::array<const EditorKind*, quiz::QuestionKindCount>;
 
 const Table& Editors()
@@ -151,6 +238,11 @@ const Table& Editors()
     static const EditorKind cards = Cards();
     static const EditorKind equals = Equals();
     static const EditorKind trueFalse = TrueFalse();
+    static const EditorKind multipleChoice = MultipleChoice();
+    static const EditorKind matching = MatchingEditor();
+    static const EditorKind fillInBlank = FillInBlank();
+    static const EditorKind listOrder = List("List - Know the order - ");
+    static const EditorKind listWords = List("List - Know the words - ");
     static const Table table = [] {
         Table t{};
         t[static_cast<std::size_t>(QuestionKind::KnowTerm)] = &knowTerm;
@@ -159,6 +251,11 @@ const Table& Editors()
         t[static_cast<std::size_t>(QuestionKind::Cards)] = &cards;
         t[static_cast<std::size_t>(QuestionKind::Equals)] = &equals;
         t[static_cast<std::size_t>(QuestionKind::TrueFalse)] = &trueFalse;
+        t[static_cast<std::size_t>(QuestionKind::MultipleChoice)] = &multipleChoice;
+        t[static_cast<std::size_t>(QuestionKind::Matching)] = &matching;
+        t[static_cast<std::size_t>(QuestionKind::FillInTheBlank)] = &fillInBlank;
+        t[static_cast<std::size_t>(QuestionKind::ListOrder)] = &listOrder;
+        t[static_cast<std::size_t>(QuestionKind::ListWords)] = &listWords;
         return t;
     }();
     return table;
@@ -170,6 +267,16 @@ const EditorKind* EditorOf(QuestionKind kind)
 {
     const auto index = static_cast<std::size_t>(kind);
     return index < Editors().size() ? Editors()[index] : nullptr;
+}
+
+int FirstField(const EditorKind& kind) { return kind.focusTargets.empty() ? -1 : kind.focusTargets.front(); }
+
+int LabelColumn(const EditorKind& kind)
+{
+    for (std::size_t c = 0; c < kind.columns.size(); ++c) {
+        if (kind.columns[c].field < 0) return static_cast<int>(c);
+    }
+    return -1;
 }
 
 std::vector<QuestionKind> KindsWithEditors()

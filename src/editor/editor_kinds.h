@@ -8,6 +8,8 @@
 #pragma once
 
 #include "app/layout_spec.h"
+#include "editor/entry_list.h"
+#include "editor/study_filling.h"
 #include "quiz/question_kind.h"
 
 #include <string>
@@ -22,10 +24,27 @@ struct RequiredField {
 };
 
 // A text column of the entry list: the field its text comes from and goes back
-// to, and the item field of the study it is written to.
+// to, and the item field of the study it is written to. The label column of a
+// numbered list has no field (-1): its text is the row's label by position;
+// with no item field (-1) either, the label is not stored but made anew.
 struct EntryColumn {
-    int field;      // entry field control
-    int itemField;  // ItemRow field of the item
+    int field;      // entry field control, -1 for a label column
+    int itemField;  // ItemRow field of the item, -1 for none
+};
+
+// What one kind's editor does beyond the item panel, each step optional. The
+// frame calls them where every editor has the same step, so no window asks
+// which kind it shows.
+struct EditorHooks {
+    // Registers the kind's own controls and keys in the main loop's table.
+    void (*registerControls)() = nullptr;
+    // Shows what the editor opens with, in place of filling the panel's list.
+    void (*fill)(const EditorContent& content) = nullptr;
+    // Adds to the content what the panel does not hold (before Finish and "Save study").
+    void (*collect)(EditorContent& content) = nullptr;
+    // Finish's own checks in place of the empty list's; false when nothing
+    // may be written (the hook has told the user why).
+    bool (*finishCheck)(const EditorContent& content) = nullptr;
 };
 
 enum class DeleteRule {
@@ -58,12 +77,29 @@ struct EditorKind {
     bool checkBoxes = false;
     int stateField = -1;
     bool asksTask = true;                  // TaskWindow is shown before the editor opens
+    // False where the picture being composed belongs to what the window shows
+    // (the question of a Multiple Choice editor) and not to the added row.
+    bool pictureInRows = true;
+    // The kind's own observations on an add, after those of the empty fields:
+    // the fields' texts in column order and the rows already listed.
+    std::string (*entryCheck)(const std::vector<std::string>& fieldTexts, const std::vector<EntryRow>& rows) = nullptr;
+    // A numbered list: the options of its two styles (-1 for none).
+    int numbersOption = -1;
+    int lettersOption = -1;
+    EditorHooks hooks{};
     // The window's controls and keys; the frame adds caption, flags and menu.
     app::WindowSpec (*layout)(bool finishIsDefault) = nullptr;
 };
 
 // The editor of `kind`, nullptr when the kind has no single-type editor (yet).
 const EditorKind* EditorOf(quiz::QuestionKind kind);
+
+// The entry field that gets the focus when the editor opens (and when Finish
+// finds nothing to write).
+int FirstField(const EditorKind& kind);
+
+// The column of the list holding the row labels, -1 for a list without.
+int LabelColumn(const EditorKind& kind);
 
 // Every kind that has a single-type editor.
 std::vector<quiz::QuestionKind> KindsWithEditors();

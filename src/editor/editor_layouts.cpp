@@ -50,6 +50,15 @@ inline constexpr int Expression1Column = 109;
 inline constexpr int Value1Column = 110;
 inline constexpr int Expression2Column = 111;
 inline constexpr int Value2Column = 112;
+inline constexpr int Choices = 27;
+inline constexpr int Correct = 37;
+inline constexpr int DeleteQuestion = 118;  // "Delete"
+inline constexpr int Initials = 103;
+inline constexpr int Lists = 113;
+inline constexpr int SentenceLabel = 94;
+inline constexpr int AddBlank = 95;
+inline constexpr int SentenceColumn = 96;
+inline constexpr int AddBlankShortcut = 98;  // "Shortcut: Ctrl + B"
 }  // namespace Txt
 
 ControlSpec Label(app::Rect r, app::SpecText text) { return {.kind = SpecKind::Label, .rect = r, .text = text}; }
@@ -69,6 +78,14 @@ ControlSpec List(int number, app::Rect r, std::vector<ColumnSpec> columns, unsig
             .columns = std::move(columns)};
 }
 unsigned DefaultIf(bool yes) { return yes ? ui::ButtonDefault : 0u; }
+ControlSpec Option(int number, app::Rect r, const char* text)
+{
+    return {.kind = SpecKind::Option, .number = number, .rect = r, .text = Lit(text)};
+}
+ControlSpec DeleteHintLabel(int number, app::Rect r)
+{
+    return {.kind = SpecKind::Label, .number = number, .rect = r, .text = LangText(Txt::DeleteHint)};
+}
 
 }  // namespace
 
@@ -244,6 +261,128 @@ WindowSpec TrueFalseLayout(bool finishIsDefault)
                       {ui::KeyCtrlDelete, TrueFalseDeleteLabel},
                       {ui::Ctrl(ui::KeyLetter('1')), KeyFocusStatementField}};
     spec.focus = TrueFalseStatementField;
+    return spec;
+}
+
+WindowSpec MultipleChoiceLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 350;
+    spec.height = 220;
+    spec.controls = {
+        Label({5, 5, 200, 15}, LangText(Txt::Expression)),
+        Field(ChoiceQuestionField, {5, 20, 340, 20}),
+        Line({1, 45, 350, 1}),
+        Field(ChoiceField, {5, 51, 75, 20}),
+        Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
+        List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 176}},
+             ui::ListCheckBoxes),
+        {.kind = SpecKind::Label, .number = ChoiceDeleteLabel, .rect = {115, 152, 200, 15},
+         .text = LangText(Txt::DeleteHint)},
+        Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
+        Picture(ChoiceDownButton, {320, 114, 25, 25}, app::DownArrowImage),
+        {.kind = SpecKind::Label, .number = ChoicePositionLabel, .rect = {5, 138, 105, 15}, .text = Lit("1/1"),
+         .flags = ui::LabelRight},
+        Line({1, 171, 350, 1}),
+        Button(ChoiceCancelButton, {5, 177, 50, 20}, ui::TextCancel),
+        Button(ChoiceDeleteQuestionButton, {143, 177, 50, 20}, Txt::DeleteQuestion),
+        Picture(ChoicePreviousButton, {199, 177, 30, 20}, app::PreviousArrowImage),
+        Picture(ChoiceNextButton, {230, 177, 30, 20}, app::AddImage),
+        Button(ChoiceFinishButton, {295, 177, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, ChoiceAddButton},
+                      {ui::KeyCtrlDelete, ChoiceDeleteLabel},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusChoiceQuestionField},
+                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusChoiceField}};
+    spec.focus = ChoiceQuestionField;
+    return spec;
+}
+
+WindowSpec MatchingLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 565;
+    spec.height = 521;
+    spec.controls = {
+        // The option captions and the lists' second titles are the same in every language.
+        Option(MatchNumbersOption, {195, 5, 70, 15}, "1, 2, 3, ..."),
+        Option(MatchLettersOption, {270, 5, 70, 15}, "A, B, C, ..."),
+        Field(MatchChoiceField, {5, 30, 135, 20}),
+        Picture(MatchChoiceAddButton, {145, 30, 20, 20}, app::AddImage),
+        List(MatchChoiceList, {175, 30, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matching choices"), 298}}),
+        Picture(MatchChoiceUpButton, {535, 68, 25, 25}, app::UpArrowImage),
+        Picture(MatchChoiceDownButton, {535, 168, 25, 25}, app::DownArrowImage),
+        DeleteHintLabel(ui::AnyNumber, {175, 231, 220, 15}),
+        Line({1, 248, 565, 1}),
+        {.kind = SpecKind::Combo, .number = MatchChoiceCombo, .rect = {5, 254, 50, 20}},
+        Field(MatchField, {60, 254, 80, 20}),
+        Picture(MatchAddButton, {145, 254, 20, 20}, app::AddImage),
+        List(MatchList, {175, 254, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matchings"), 298}}),
+        Picture(MatchUpButton, {535, 292, 25, 25}, app::UpArrowImage),
+        Picture(MatchDownButton, {535, 392, 25, 25}, app::DownArrowImage),
+        DeleteHintLabel(ui::AnyNumber, {175, 455, 220, 15}),
+        Line({1, 472, 565, 1}),
+        Button(MatchCancelButton, {5, 478, 50, 20}, ui::TextCancel),
+        Button(MatchFinishButton, {510, 478, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyReturn, KeyAddMatchItem},
+                      {ui::KeyCtrlDelete, KeyDeleteMatchItem},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusMatchChoiceField},
+                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusMatchField}};
+    spec.focus = MatchChoiceField;
+    return spec;
+}
+
+WindowSpec FillInBlankLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 290;
+    spec.height = 319;
+    spec.controls = {
+        Label({5, 5, 100, 15}, LangText(Txt::SentenceLabel)),
+        Field(SentenceField, {5, 20, 280, 20}),
+        {.kind = SpecKind::Button, .number = BlankAddButton, .rect = {5, 45, 60, 20}, .text = LangText(Txt::AddBlank),
+         .toolTip = LangText(Txt::AddBlankShortcut)},
+        Picture(SentenceAddButton, {260, 45, 20, 20}, app::AddImage),
+        Line({1, 70, 290, 1}),
+        List(SentenceList, {5, 76, 250, 175}, {{LangText(Txt::SentenceColumn), 150}, {LangText(Txt::Filename), 98}}),
+        Picture(SentenceUpButton, {260, 107, 25, 25}, app::UpArrowImage),
+        Picture(SentenceDownButton, {260, 195, 25, 25}, app::DownArrowImage),
+        DeleteHintLabel(SentenceDeleteLabel, {5, 252, 200, 15}),
+        Line({1, 270, 290, 1}),
+        Button(BlankCancelButton, {5, 276, 50, 20}, ui::TextCancel),
+        Button(BlankFinishButton, {235, 276, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyCtrlDelete, SentenceDeleteLabel},
+                      {ui::KeyReturn, SentenceAddButton},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusSentenceField},
+                      {ui::Ctrl(ui::KeyLetter('B')), BlankAddButton}};
+    spec.focus = SentenceField;
+    return spec;
+}
+
+WindowSpec ListLayout(bool finishIsDefault)
+{
+    WindowSpec spec;
+    spec.width = 565;
+    spec.height = 322;
+    spec.controls = {
+        Option(ListNumbersOption, {195, 25, 70, 15}, "1, 2, 3, ..."),
+        Option(ListLettersOption, {270, 25, 70, 15}, "A, B, C, ..."),
+        Field(ListItemField, {5, 50, 135, 20}),
+        Picture(ListItemAddButton, {145, 50, 20, 20}, app::AddImage),
+        List(ListItemList, {175, 50, 350, 200}, {{LangText(Txt::Initials), 50}, {LangText(Txt::Lists), 298}}),
+        Picture(ListUpButton, {535, 88, 25, 25}, app::UpArrowImage),
+        Picture(ListDownButton, {535, 188, 25, 25}, app::DownArrowImage),
+        DeleteHintLabel(ListDeleteLabel, {175, 255, 220, 15}),
+        Line({1, 273, 565, 1}),
+        Button(ListCancelButton, {5, 279, 50, 20}, ui::TextCancel),
+        Button(ListFinishButton, {510, 279, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+    };
+    spec.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel},
+                      {ui::KeyReturn, ListItemAddButton},
+                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusListItemField}};
+    spec.focus = ListItemField;
     return spec;
 }
 

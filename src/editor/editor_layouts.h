@@ -11,6 +11,10 @@ app::WindowSpec QuestionAnswerLayout(bool finishIsDefault);
 app::WindowSpec CardsLayout(bool finishIsDefault);
 app::WindowSpec EqualsLayout(bool finishIsDefault);
 app::WindowSpec TrueFalseLayout(bool finishIsDefault);
+app::WindowSpec MultipleChoiceLayout(bool finishIsDefault);
+app::WindowSpec MatchingLayout(bool finishIsDefault);
+app::WindowSpec FillInBlankLayout(bool finishIsDefault);
+app::WindowSpec ListLayout(bool finishIsDefault);
 
 // The menu bar of every editor: "File" with the picture entries and "Save study".
 std::vector<app::MenuItemSpec> EditorMenuItems();

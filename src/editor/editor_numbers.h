@@ -42,6 +42,23 @@ inline constexpr int TermDownButton = 30;
 inline constexpr int KeyFocusDefinitionField = 31;
 inline constexpr int KeyFocusTermField = 32;
 
+// --- MultipleChoiceEditorWindow (4).
+inline constexpr int ChoiceQuestionField = 33;
+inline constexpr int ChoiceField = 34;
+inline constexpr int ChoiceAddButton = 35;
+inline constexpr int ChoiceList = 36;
+inline constexpr int ChoiceDeleteLabel = 37;
+inline constexpr int ChoicePositionLabel = 38;
+inline constexpr int ChoiceCancelButton = 39;
+inline constexpr int ChoiceDeleteQuestionButton = 40;
+inline constexpr int ChoicePreviousButton = 41;
+inline constexpr int ChoiceNextButton = 42;
+inline constexpr int ChoiceFinishButton = 43;
+inline constexpr int ChoiceUpButton = 44;
+inline constexpr int ChoiceDownButton = 45;
+inline constexpr int KeyFocusChoiceQuestionField = 46;
+inline constexpr int KeyFocusChoiceField = 47;
+
 // --- TrueFalseEditorWindow (5).
 inline constexpr int TrueFalseStatementField = 48;
 inline constexpr int TrueFalseCancelButton = 49;
@@ -99,6 +116,52 @@ inline constexpr int CardUpButton = 94;
 inline constexpr int CardDownButton = 95;
 inline constexpr int KeyFocusCardFrontField = 96;
 inline constexpr int KeyFocusCardBackField = 97;
+
+// --- MatchingEditorWindow (9).
+inline constexpr int MatchLettersOption = 98;
+inline constexpr int MatchNumbersOption = 99;
+inline constexpr int MatchChoiceAddButton = 100;
+inline constexpr int MatchCancelButton = 101;
+inline constexpr int MatchAddButton = 102;
+inline constexpr int MatchFinishButton = 103;
+inline constexpr int KeyDeleteMatchItem = 104;
+inline constexpr int KeyAddMatchItem = 105;
+inline constexpr int MatchChoiceCombo = 106;
+inline constexpr int MatchChoiceField = 107;
+inline constexpr int MatchField = 108;
+inline constexpr int MatchList = 109;
+inline constexpr int MatchChoiceList = 110;
+inline constexpr int MatchChoiceUpButton = 111;
+inline constexpr int MatchChoiceDownButton = 112;
+inline constexpr int MatchUpButton = 113;
+inline constexpr int MatchDownButton = 114;
+inline constexpr int KeyFocusMatchChoiceField = 115;
+inline constexpr int KeyFocusMatchField = 116;
+
+// --- FillInBlankEditorWindow (10).
+inline constexpr int BlankAddButton = 117;
+inline constexpr int SentenceField = 118;
+inline constexpr int SentenceAddButton = 119;
+inline constexpr int SentenceList = 120;
+inline constexpr int SentenceDeleteLabel = 121;
+inline constexpr int BlankCancelButton = 122;
+inline constexpr int BlankFinishButton = 123;
+inline constexpr int SentenceUpButton = 124;
+inline constexpr int SentenceDownButton = 125;
+inline constexpr int KeyFocusSentenceField = 126;
+
+// --- ListEditorWindow (11).
+inline constexpr int ListItemAddButton = 127;
+inline constexpr int ListCancelButton = 128;
+inline constexpr int ListFinishButton = 129;
+inline constexpr int ListLettersOption = 130;
+inline constexpr int ListNumbersOption = 131;
+inline constexpr int ListDeleteLabel = 132;
+inline constexpr int ListItemField = 133;
+inline constexpr int ListItemList = 134;
+inline constexpr int ListUpButton = 135;
+inline constexpr int ListDownButton = 136;
+inline constexpr int KeyFocusListItemField = 137;
 
 // --- TaskWindow (18).
 inline constexpr int TaskDescriptionField = 186;

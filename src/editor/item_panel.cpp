@@ -1,6 +1,7 @@
 #include "editor/item_panel.h"
 
 #include "app/observations.h"
+#include "editor/numbered_labels.h"
 #include "quiz/question_kinds.h"
 #include "ui/controls.h"
 #include "ui/language.h"
@@ -43,7 +44,7 @@ const std::vector<EntryRow>& ItemPanel::Rows()
 
 void ItemPanel::ShowRow(int index, const EntryRow& row)
 {
-    const bool pictureColumn = PicturePerEntry(kind_);
+    const bool pictureColumn = RowPictures();
     const bool checkColumn = editor_->checkBoxes;
     const int columns = static_cast<int>(row.texts.size()) + (pictureColumn ? 1 : 0) + (checkColumn ? 1 : 0);
     const std::string text = ListRowText(row, checkColumn, pictureColumn);
@@ -59,6 +60,31 @@ void ItemPanel::ShowRow(int index, const EntryRow& row)
     }
     ui::SetItemData(editor_->list, index, row.picture.kind == PictureState::Kind::Slot ? row.picture.slot : 0);
     ui::SetItemState(editor_->list, index, row.state);
+}
+
+bool ItemPanel::RowPictures() const { return editor_ != nullptr && editor_->pictureInRows && PicturePerEntry(kind_); }
+
+void ItemPanel::Relabel()
+{
+    const int column = LabelColumn(*editor_);
+    if (column < 0) return;
+    const std::vector<std::string> labels = PositionLabels(static_cast<int>(rows_.size()), style_);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i].texts.resize(std::max(rows_[i].texts.size(), static_cast<std::size_t>(column) + 1));
+        rows_[i].texts[static_cast<std::size_t>(column)] = labels[i];
+    }
+}
+
+void ItemPanel::SetNumberingStyle(int style)
+{
+    style_ = style;
+    if (editor_ == nullptr || rows_.empty()) return;
+    const int column = LabelColumn(*editor_);
+    if (column < 0 || rows_.front().texts.size() <= static_cast<std::size_t>(column)) return;
+    if (!StyleSwitchRelabels(rows_.front().texts[static_cast<std::size_t>(column)], style)) return;
+    ReadStates();
+    Relabel();
+    ShowAll();
 }
 
 void ItemPanel::ShowAll()
@@ -94,6 +120,12 @@ std::string ItemPanel::AddObservations() const
     for (const RequiredField& field : editor_->required) {
         if (ui::GetText(field.control).empty()) observations += "\n" + ui::Text(field.observation);
     }
+    if (editor_->entryCheck != nullptr) {
+        std::vector<std::string> texts;
+        for (const EntryColumn& column : editor_->columns)
+            texts.push_back(column.field >= 0 ? ui::GetText(column.field) : std::string{});
+        observations += editor_->entryCheck(texts, rows_);
+    }
     return observations;
 }
 
@@ -105,8 +137,11 @@ void ItemPanel::Add()
 
     ReadStates();
     EntryRow row;
-    for (const EntryColumn& column : editor_->columns) row.texts.push_back(ui::GetText(column.field));
-    if (PicturePerEntry(kind_)) row.picture = picture_;
+    for (const EntryColumn& column : editor_->columns) {
+        row.texts.push_back(column.field >= 0 ? ui::GetText(column.field)
+                                              : PositionLabels(static_cast<int>(rows_.size()) + 1, style_).back());
+    }
+    if (RowPictures()) row.picture = picture_;
     rows_.push_back(row);
     ShowRow(static_cast<int>(rows_.size()) - 1, row);
     ShowTotal();
@@ -114,7 +149,7 @@ void ItemPanel::Add()
     for (int field : editor_->emptiedAfterAdd) ui::SetText(field, "");
     if (editor_->focusAfterAdd >= 0) ui::SetFocus(editor_->focusAfterAdd);
     // The picture went with the entry; the next one starts without.
-    if (PicturePerEntry(kind_)) SetPicture(PictureState::None());
+    if (RowPictures()) SetPicture(PictureState::None());
 }
 
 void ItemPanel::LoadBack()
@@ -123,9 +158,10 @@ void ItemPanel::LoadBack()
     const int row = ui::GetState(editor_->list);
     if (row < 0 || row >= static_cast<int>(rows_.size())) return;
     const EntryRow& entry = rows_[static_cast<std::size_t>(row)];
-    for (std::size_t c = 0; c < editor_->columns.size() && c < entry.texts.size(); ++c)
-        ui::SetText(editor_->columns[c].field, entry.texts[c]);
-    if (PicturePerEntry(kind_)) SetPicture(entry.picture);
+    for (std::size_t c = 0; c < editor_->columns.size() && c < entry.texts.size(); ++c) {
+        if (editor_->columns[c].field >= 0) ui::SetText(editor_->columns[c].field, entry.texts[c]);
+    }
+    if (RowPictures()) SetPicture(entry.picture);
     if (editor_->focusAfterLoad >= 0) ui::SetFocus(editor_->focusAfterLoad);
 }
 
@@ -134,7 +170,11 @@ void ItemPanel::DeleteSelected()
     if (editor_ == nullptr) return;
     if (editor_->deleteRule == DeleteRule::ListFocused && ui::FocusedControl() != editor_->list) return;
     ReadStates();
-    if (DeleteSelectedRows(rows_) > 0) ShowAll();
+    if (DeleteSelectedRows(rows_) > 0) {
+        // The labels stay consecutive.
+        Relabel();
+        ShowAll();
+    }
     if (editor_->focusAfterDelete >= 0) ui::SetFocus(editor_->focusAfterDelete);
 }
 
@@ -144,7 +184,10 @@ void ItemPanel::Move(int step)
     ReadStates();
     const int from = ui::GetState(editor_->list);
     if (from < 0) return;
-    const int to = MoveRow(rows_, from, step);
+    // In a numbered list only the texts move; the labels stay in place.
+    const int labels = LabelColumn(*editor_);
+    const int to = labels < 0 ? MoveRow(rows_, from, step)
+                              : MoveRow(rows_, from, step, MoveScope::TextsOnly, labels + 1);
     if (to != from) {
         ShowRow(from, rows_[static_cast<std::size_t>(from)]);
         ShowRow(to, rows_[static_cast<std::size_t>(to)]);

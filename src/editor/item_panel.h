@@ -33,8 +33,14 @@ public:
     void SetPicture(PictureState picture);
     void OnPictureChange(std::function<void()> action) { onPictureChange_ = std::move(action); }
 
-    // The observations of the entry fields, each "\n" + its text, in order.
+    // The observations of the entry fields, each "\n" + its text, in order,
+    // then those of the kind's own limits.
     std::string AddObservations() const;
+
+    // The numbering style of a numbered list (NumberingStyle code). Choosing
+    // the other style relabels the rows when the first label is in the old one.
+    int NumberingStyle() const { return style_; }
+    void SetNumberingStyle(int style);
 
     // The user's actions.
     void Add();
@@ -48,11 +54,14 @@ private:
     void ShowRow(int index, const EntryRow& row);
     void ShowAll();
     void ShowTotal();
+    bool RowPictures() const;
+    void Relabel();
 
     quiz::QuestionKind kind_ = quiz::QuestionKind::None;
     const EditorKind* editor_ = nullptr;
     std::vector<EntryRow> rows_;
     PictureState picture_;
+    int style_ = 1;
     std::function<void()> onPictureChange_;
 };
 

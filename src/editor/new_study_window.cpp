@@ -7,6 +7,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_kinds.h"
 #include "editor/editor_numbers.h"
+#include "editor/editor_opening.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
@@ -195,8 +196,7 @@ void StartNewStudy()
     EditorStart start;
     start.kind = kind;
     start.studyName = name;
-    if (editor->asksTask) start.task = AskTaskDescription("");
-    OpenEditorWindow(std::move(start));
+    OpenEditorFor(std::move(start));
 }
 
 app::WindowSpec TaskLayout(const std::string& task)

@@ -2,6 +2,8 @@
 
 #include "editor/editor_kinds.h"
 #include "quiz/question_kinds.h"
+#include "studyfile/body_items.h"
+#include "text/numbering_label.h"
 
 #include <algorithm>
 
@@ -32,31 +34,73 @@ PictureState ReadPicture(const TextTable& table, int row, int item)
     return PictureState::None();
 }
 
-}  // namespace
-
-TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t today, int marker, bool asDraft)
+// Rows 0 and 1 of `from` over those of `table`, cell by cell.
+void CopyCarriedRows(const TextTable& from, TextTable& table)
 {
-    const EditorKind* editor = EditorOf(content.kind);
-    const quiz::KindInfo& info = quiz::Kind(content.kind);
-    const int count = static_cast<int>(content.entries.size());
-
-    TextTable table(3, ColumnsForItems(std::max(count, 1)));
-    // The loaded study's own rows first, so that what Finish does not set survives.
     for (int row = StudyHeader::row; row <= StudyOptions::row; ++row) {
-        for (int column = 0; column < content.carried.ColumnCount(); ++column) {
-            std::string_view text = content.carried.Text(row, column);
+        for (int column = 0; column < from.ColumnCount(); ++column) {
+            std::string_view text = from.Text(row, column);
             if (!text.empty()) table.SetText(row, column, std::string{text});
         }
     }
+}
 
+void WriteHeader(TextTable& table, const EditorContent& content, std::int64_t today, int marker, int questionCount)
+{
     const std::optional<StudyType> type = quiz::StudyTypeOf(content.kind);
     table.SetText(StudyHeader::row, StudyHeader::studyType, type ? StudyTypeName(*type) : "");
-    table.SetNumber(StudyHeader::row, StudyHeader::questionCount, count);
+    table.SetNumber(StudyHeader::row, StudyHeader::questionCount, questionCount);
     table.SetNumber(StudyHeader::row, StudyHeader::fileMarker, marker);
     table.SetNumber(StudyHeader::row, StudyHeader::editedDay, today);
     table.SetText(StudyHeader::row, StudyHeader::timesStudied, "0");
     table.SetText(StudyHeader::row, StudyHeader::taskText, content.task);
     table.SetText(StudyOptions::row, StudyOptions::ableToQuit, "1");
+}
+
+TextTable ChoiceQuestionsTable(const EditorContent& content, std::int64_t today, int marker)
+{
+    TextTable table = content.questions;
+    if (table.RowCount() < QuestionRow::firstRow + 1) table.Resize(QuestionRow::firstRow + 1, MultipleChoiceColumns);
+    if (table.ColumnCount() < MultipleChoiceColumns) table.Resize(table.RowCount(), MultipleChoiceColumns);
+    CopyCarriedRows(content.carried, table);
+    WriteHeader(table, content, today, marker, table.RowCount() - QuestionRow::firstRow);
+    for (int row = QuestionRow::firstRow; row < table.RowCount(); ++row)
+        table.SetText(row, QuestionRow::givenAnswer, quiz::NothingGiven(content.kind));
+    return table;
+}
+
+int BlanksOf(const EntryRow& entry) { return entry.texts.empty() ? 0 : SentenceBlankCount(entry.texts[0]); }
+
+}  // namespace
+
+TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t today, int marker, bool asDraft)
+{
+    const quiz::KindInfo& info = quiz::Kind(content.kind);
+    if (info.content == quiz::EntryContent::QuestionWithChoices) return ChoiceQuestionsTable(content, today, marker);
+
+    const EditorKind* editor = EditorOf(content.kind);
+    const int count = static_cast<int>(content.entries.size());
+    const int choices = static_cast<int>(content.choices.size());
+
+    TextTable table(3, ColumnsForItems(std::max({count, choices, 1})));
+    // The loaded study's own rows first, so that what Finish does not set survives.
+    CopyCarriedRows(content.carried, table);
+
+    int questions = count;
+    if (info.count == quiz::CountRule::Sentences) {
+        // Each blank is a question; the sentences are counted apart.
+        questions = 0;
+        for (const EntryRow& entry : content.entries) questions += BlanksOf(entry);
+        table.SetNumber(StudyHeader::row, StudyHeader::sentenceCount, count);
+    }
+    WriteHeader(table, content, today, marker, questions);
+    if (content.numberingStyle >= 0)
+        table.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, content.numberingStyle);
+    if (info.content == quiz::EntryContent::Matching) {
+        table.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, choices);
+        for (int k = 1; k <= choices; ++k)
+            table.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), content.choices[static_cast<std::size_t>(k - 1)]);
+    }
     if (info.pictures == quiz::PictureScope::Whole) {
         // A study picture replaces whatever the loaded study's header said of one.
         for (int field : {StudyHeader::imagePath, StudyHeader::hasImage, StudyHeader::imageSlot})
@@ -64,16 +108,18 @@ TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t to
         WritePicture(table, StudyHeader::row, 0, content.studyPicture);
     }
 
-    const std::string nothingGiven = asDraft ? std::string{} : quiz::NothingGiven(content.kind);
     for (int k = 1; k <= count; ++k) {
         const EntryRow& entry = content.entries[static_cast<std::size_t>(k - 1)];
         if (editor != nullptr) {
-            for (std::size_t c = 0; c < editor->columns.size() && c < entry.texts.size(); ++c)
-                table.SetText(ItemRow::row, FieldIndex(k, editor->columns[c].itemField), entry.texts[c]);
+            for (std::size_t c = 0; c < editor->columns.size() && c < entry.texts.size(); ++c) {
+                if (editor->columns[c].itemField >= 0)
+                    table.SetText(ItemRow::row, FieldIndex(k, editor->columns[c].itemField), entry.texts[c]);
+            }
         }
         if (editor != nullptr && editor->stateField >= 0)
             table.SetNumber(ItemRow::row, FieldIndex(k, editor->stateField), entry.state);
         if (info.pictures == quiz::PictureScope::PerEntry) WritePicture(table, ItemRow::row, k, entry.picture);
+        const std::string nothingGiven = asDraft ? std::string{} : quiz::NothingGiven(content.kind, BlanksOf(entry));
         if (!nothingGiven.empty()) table.SetText(ItemRow::row, FieldIndex(k, ItemRow::givenAnswer), nothingGiven);
     }
     return table;
@@ -87,11 +133,16 @@ std::vector<EntryRow> EntriesFromStudyTable(quiz::QuestionKind kind, const TextT
     const int count = quiz::QuestionCount(table, StudyHeader::row, kind);
     // A count beyond the row's columns names items the table cannot hold.
     const int held = std::min(count, std::max(0, (table.ColumnCount() - 1) / FieldsPerItem));
+    const int style = static_cast<int>(table.Number(StudyHeader::row, StudyHeader::numberingStyle));
     entries.reserve(static_cast<std::size_t>(held));
     for (int k = 1; k <= held; ++k) {
         EntryRow row;
-        for (const EntryColumn& column : editor->columns)
-            row.texts.emplace_back(table.Text(ItemRow::row, FieldIndex(k, column.itemField)));
+        for (const EntryColumn& column : editor->columns) {
+            if (column.itemField >= 0)
+                row.texts.emplace_back(table.Text(ItemRow::row, FieldIndex(k, column.itemField)));
+            else
+                row.texts.push_back(NumberingLabel(k, style));
+        }
         if (quiz::Kind(kind).pictures == quiz::PictureScope::PerEntry) row.picture = ReadPicture(table, ItemRow::row, k);
         // The stored state gives back the tick and, for 1 or 3, the selection.
         if (editor->stateField >= 0)
@@ -99,6 +150,32 @@ std::vector<EntryRow> EntriesFromStudyTable(quiz::QuestionKind kind, const TextT
         entries.push_back(std::move(row));
     }
     return entries;
+}
+
+EditorContent ContentFromStudyTable(quiz::QuestionKind kind, const TextTable& table)
+{
+    EditorContent content;
+    content.kind = kind;
+    content.task = std::string{table.Text(StudyHeader::row, StudyHeader::taskText)};
+    content.carried = TextTable(StudyOptions::row + 1, table.ColumnCount());
+    CopyCarriedRows(table, content.carried);
+    const quiz::KindInfo& info = quiz::Kind(kind);
+    if (info.content == quiz::EntryContent::QuestionWithChoices) {
+        content.questions = table;
+        return content;
+    }
+    content.entries = EntriesFromStudyTable(kind, table);
+    if (info.pictures == quiz::PictureScope::Whole) content.studyPicture = ReadPicture(table, StudyHeader::row, 0);
+    const EditorKind* editor = EditorOf(kind);
+    if (editor != nullptr && (editor->numbersOption >= 0 || LabelColumn(*editor) >= 0))
+        content.numberingStyle = static_cast<int>(table.Number(StudyHeader::row, StudyHeader::numberingStyle)) == 1 ? 1 : 0;
+    if (info.content == quiz::EntryContent::Matching) {
+        const int choices = static_cast<int>(std::clamp<std::int64_t>(
+            table.Number(StudyHeader::row, StudyHeader::matchChoiceCount), 0, std::max(0, (table.ColumnCount() - 1) / FieldsPerItem)));
+        for (int k = 1; k <= choices; ++k)
+            content.choices.emplace_back(table.Text(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText)));
+    }
+    return content;
 }
 
 int FinishedMarker(const RandomSource& random) { return 210 + random(20); }

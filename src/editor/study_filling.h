@@ -1,5 +1,5 @@
 // Between an editor's entries and a study table, both ways, as values: the
-// table Finish and "Save study" write, and the entries an editor is filled
+// table Finish and "Save study" write, and the content an editor is filled
 // with when a study or a draft is opened.
 #pragma once
 
@@ -14,28 +14,38 @@
 
 namespace editor {
 
-// What an editor holds of a study besides its entries.
+// What an editor holds of a study.
 struct EditorContent {
     quiz::QuestionKind kind = quiz::QuestionKind::QuestionAnswer;
-    std::vector<EntryRow> entries{};
+    std::vector<EntryRow> entries{};  // the rows of the entry list (Matching: the matchings)
     std::string task{};
     PictureState studyPicture{};  // kinds with one picture for the whole study
     // Rows 0 and 1 of the study the editor was opened from (empty for a new
     // study): its password, description, lock and options are kept.
     TextTable carried{};
+    std::vector<std::string> choices{};  // the matching choices, in order
+    int numberingStyle = -1;             // NumberingStyle code of a numbered list, -1 for none
+    // Multiple Choice: the questions in the file's own layout (question q in
+    // row q + 1); empty for a new study.
+    TextTable questions{};
 };
 
-// The study table of the editor's content: rows 0 (header), 1 (options) and 2
-// (the items). The header gets the type, the count, `marker`, `today` (days
-// since 1970-01-01), the task and timesStudied "0"; the options keep the
-// carried ones with ableToQuit "1". Item k gets entry k's texts in the fields
-// its columns name and its picture; a finished study (not `asDraft`) also gets
-// the kind's "nothing given" answer in every item.
+// The study table of the editor's content. The header gets the type, the
+// counts by the kind's count rule, `marker`, `today` (days since 1970-01-01),
+// the task and timesStudied "0"; the options keep the carried ones with
+// ableToQuit "1". Item k gets entry k's texts in the fields its columns name
+// and its picture; a finished study (not `asDraft`) also gets the kind's
+// "nothing given" answer in every item. Multiple Choice writes its questions'
+// rows, every saved answer "0".
 TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t today, int marker, bool asDraft);
 
 // The entries of a study table for the editor of `kind`, item 1 first, with
 // each held picture as its slot.
 std::vector<EntryRow> EntriesFromStudyTable(quiz::QuestionKind kind, const TextTable& table);
+
+// Everything the editor of `kind` opens with from a study table: its entries,
+// choices, numbering style, study picture, task and the rows it carries.
+EditorContent ContentFromStudyTable(quiz::QuestionKind kind, const TextTable& table);
 
 // The first byte of a finished study (210 to 230) and of a draft (0 to 20).
 int FinishedMarker(const RandomSource& random);

@@ -46,6 +46,11 @@ void OpenImageViewer()
     if (slot == 0 || !ui::IsImage(image)) return;
     // Opened again, the viewer takes the place of the one open before.
     CloseImageViewer();
+    app::BuildWindow(ViewerSpec(image));
+}
+
+app::WindowSpec ViewerSpec(int image)
+{
     const ViewerGeometry g = ViewerGeometryFor(ui::ImageWidth(image), ui::ImageHeight(image));
     app::WindowSpec spec = app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), -1);
     spec.controls = {
@@ -56,7 +61,7 @@ void OpenImageViewer()
     };
     spec.shortcuts = {{ui::KeyEscape, ImageCloseButton}};
     spec.focus = ImageCloseButton;
-    app::BuildWindow(spec);
+    return spec;
 }
 
 void CloseImageViewer()

@@ -16,6 +16,10 @@ struct ViewerGeometry {
 };
 ViewerGeometry ViewerGeometryFor(int pictureWidth, int pictureHeight);
 
+// ImageWindow showing numbered image `image` at its own size, with Close
+// (ImageCloseButton, also Escape) under it, centred on the screen.
+app::WindowSpec ViewerSpec(int image);
+
 // Opens the viewer with the picture of the question on display (ShowImageButton,
 // Ctrl+F); does nothing when it has none. A viewer already open is replaced.
 void OpenImageViewer();

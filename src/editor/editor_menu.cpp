@@ -1,0 +1,99 @@
+#include "editor/editor_menu.h"
+
+#include "app/dispatch.h"
+#include "app/modal_window.h"
+#include "app/study_io.h"
+#include "app/study_messages.h"
+#include "editor/editor_frame.h"
+#include "editor/editor_numbers.h"
+#include "studying/image_viewer.h"
+#include "studying/study_numbers.h"
+#include "ui/images.h"
+#include "ui/language.h"
+#include "ui/requesters.h"
+
+namespace editor {
+
+namespace {
+
+namespace Txt {
+inline constexpr int FindFile = 346;
+inline constexpr int PictureFilter = 347;
+inline constexpr int LargeTitle = 348;
+inline constexpr int Large = 349;
+inline constexpr int FailTitle = 350;
+inline constexpr int Fail = 351;
+}  // namespace Txt
+
+// Work images: a chosen file tested, and a chosen file shown.
+constexpr int ScratchImage = 13;
+constexpr int LoadedPictureImage = 14;
+constexpr int LargestSide = 8000;
+
+ItemPanel& Panel() { return OpenEditor().panel; }
+
+}  // namespace
+
+bool PictureSizeAccepted(int width, int height) { return width < LargestSide && height < LargestSide; }
+
+void ChooseImage(bool change)
+{
+    const PictureState& now = Panel().Picture();
+    const std::string preset = change && now.kind == PictureState::Kind::Path ? now.path : std::string{};
+    const std::string path = ui::OpenFileRequester(ui::Text(Txt::FindFile), preset, ui::Text(Txt::PictureFilter));
+    if (path.empty() || !ui::LoadImage(ScratchImage, path)) return;
+    const bool accepted = PictureSizeAccepted(ui::ImageWidth(ScratchImage), ui::ImageHeight(ScratchImage));
+    ui::FreeImage(ScratchImage);
+    if (!accepted) {
+        ui::AskMessage(ui::Text(Txt::LargeTitle), ui::Text(Txt::Large), ui::MessageButtons::Ok);
+        return;
+    }
+    Panel().SetPicture(PictureState::File(path));
+}
+
+void RemoveImage() { Panel().SetPicture(PictureState::None()); }
+
+void ViewImage()
+{
+    const PictureState picture = Panel().Picture();
+    int image = -1;
+    if (picture.kind == PictureState::Kind::Path && ui::LoadImage(LoadedPictureImage, picture.path))
+        image = LoadedPictureImage;
+    if (picture.kind == PictureState::Kind::Slot && ui::IsImage(QuestionImageBase + picture.slot))
+        image = QuestionImageBase + picture.slot;
+    if (image < 0) {
+        if (!picture.Empty()) ui::AskMessage(ui::Text(Txt::FailTitle), ui::Text(Txt::Fail), ui::MessageButtons::Ok);
+        return;
+    }
+    {
+        app::ModalLoop loop(app::ImageWindow, OpenEditorWindow());
+        app::BuildWindow(studying::ViewerSpec(image));
+        loop.Table().OnControl(app::ImageWindow, studying::ImageCloseButton, [&] { loop.End(); });
+        loop.Run();
+    }
+    // A held picture stays for the study; only the shown file goes.
+    if (image == LoadedPictureImage) ui::FreeImage(LoadedPictureImage);
+}
+
+void SaveDraft()
+{
+    EditorSession& session = OpenEditor();
+    if (!session.open) return;
+    StudyTable = StudyTableToWrite(CurrentContent(), true);
+    // The draft replaces the last one only once it is written.
+    const bool written = app::SaveStudy(session.studyName, 1, 1, OpenEditorWindow());
+    StudyTable = TextTable{};
+    if (!written) app::ShowStudyNotSaved(session.studyName);
+}
+
+void RegisterEditorMenu(int window)
+{
+    app::DispatchTable& table = app::MainLoopTable();
+    table.OnMenu(window, MenuUploadImage, [] { ChooseImage(false); });
+    table.OnMenu(window, MenuChangeImage, [] { ChooseImage(true); });
+    table.OnMenu(window, MenuRemoveImage, RemoveImage);
+    table.OnMenu(window, MenuViewImage, ViewImage);
+    table.OnMenu(window, MenuSaveStudy, SaveDraft);
+}
+
+}  // namespace editor

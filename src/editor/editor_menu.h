@@ -1,0 +1,29 @@
+// EditorMenu, the same in every editor: choosing, removing and viewing the
+// picture of what is being composed, and "Save study", which writes the
+// unfinished study as a draft offered again at the next start.
+#pragma once
+
+namespace editor {
+
+// Whether a picture of this size can be attached: both sides below 8000 pixels.
+bool PictureSizeAccepted(int width, int height);
+
+// "Upload image" and "Change image": a picture file chosen in the requester
+// becomes the picture being composed (only its path is held until the study
+// is written). A file that is no picture changes nothing; one too large is
+// refused with a message.
+void ChooseImage(bool change);
+// "Remove image".
+void RemoveImage();
+// "View image": the picture in ImageWindow over the disabled editor until
+// Close or Escape.
+void ViewImage();
+// "Save study": the study as Finish would build it, unchecked, written as the
+// draft; the editor stays open and unchanged. A draft that cannot be written
+// leaves the last one in place, after a message.
+void SaveDraft();
+
+// The menu's handlers on the editor window `window`.
+void RegisterEditorMenu(int window);
+
+}  // namespace editor

@@ -1,0 +1,93 @@
+#include "editor/editor_opening.h"
+
+#include "app/list_rows.h"
+#include "app/main_window.h"
+#include "app/study_access_window.h"
+#include "app/study_io.h"
+#include "app/study_messages.h"
+#include "editor/editor_kinds.h"
+#include "editor/new_study_window.h"
+#include "studyfile/open_study.h"
+#include "studyfile/study_file.h"
+#include "ui/filesystem.h"
+#include "ui/language.h"
+#include "ui/language_texts.h"
+#include "ui/requesters.h"
+#include "ui/windows.h"
+
+namespace editor {
+
+namespace {
+
+namespace Txt {
+inline constexpr int DraftLeft = 227;      // "You did not complete your last created study/test '"
+inline constexpr int DraftLeftEnd = 228;   // "' succesfully."
+inline constexpr int DraftContinue = 229;  // "If you wanna complete your study/test click Yes?"
+inline constexpr int DraftDelete = 230;    // "Or if you want to delete the incomplete study/test click No?"
+}  // namespace Txt
+
+constexpr std::string_view DraftExtension = ".mzq";
+
+}  // namespace
+
+bool OpenEditorFor(EditorStart start)
+{
+    const EditorKind* editor = EditorOf(start.kind);
+    if (editor == nullptr || editor->layout == nullptr) return false;
+    if (editor->asksTask) start.task = AskTaskDescription(start.task);
+    return OpenEditorWindow(std::move(start));
+}
+
+bool OpenStoredStudy(const std::string& studyName, const std::string& path, OpenedBy openedBy)
+{
+    ui::HideWindow(app::MainWindow);
+    const bool loaded = app::LoadStudy(path, 1, -1);
+    const std::optional<StudyType> type =
+        loaded ? StudyTypeFromName(std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)}) : std::nullopt;
+    const quiz::QuestionKind kind = type ? quiz::KindOf(*type) : quiz::QuestionKind::None;
+    if (!loaded || EditorOf(kind) == nullptr) {
+        // Nothing opened: the library comes back as it was.
+        if (loaded) FreeStudy();
+        ui::ShowWindow(app::MainWindow);
+        if (!loaded) app::ShowUnableToLoad(studyName);
+        return false;
+    }
+
+    EditorStart start;
+    static_cast<EditorContent&>(start) = ContentFromStudyTable(kind, StudyTable);
+    start.studyName = studyName;
+    start.openedBy = openedBy;
+    // The editor keeps the entries; the pictures stay held for it.
+    StudyTable = TextTable{};
+    return OpenEditorFor(std::move(start));
+}
+
+void EditSelectedStudy()
+{
+    const std::vector<std::string> names = app::SelectedStudyNames();
+    if (names.size() != 1) return;
+    // The name as the list shows it: a study whose name has blanks at its ends is that study.
+    const std::string& name = names.front();
+    if (app::CheckStudyAccess(name, 0) == 0) return;
+    OpenStoredStudy(name, StudySavePath(name, 0), OpenedBy::Edit);
+}
+
+void OfferUnfinishedDrafts()
+{
+    const std::string folder = ui::ProgramFolder() + "Data/";
+    std::vector<std::string> files;
+    if (!ui::ListDirectory(folder, "*.mzq", files)) return;
+    for (const std::string& file : files) {
+        const std::string name = file.substr(0, file.size() - DraftExtension.size());
+        const std::string text = ui::Text(Txt::DraftLeft) + name + ui::Text(Txt::DraftLeftEnd) + "\n" +
+                                 ui::Text(Txt::DraftContinue) + "\n" + ui::Text(Txt::DraftDelete);
+        if (ui::AskMessage(ui::ObsTitle, text, ui::MessageButtons::YesNo) == ui::MessageYes) {
+            // One draft a start; a draft that does not read stays for the user.
+            OpenStoredStudy(name, folder + file, OpenedBy::Resume);
+            return;
+        }
+        ui::DeleteFile(folder + file);
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,29 @@
+// The one way into an editor, for a new study, a stored study (Edit) and a
+// draft (resumed at start-up): the content read, the kind's editor chosen,
+// the task asked, the window built and filled.
+#pragma once
+
+#include "editor/editor_frame.h"
+
+#include <string>
+
+namespace editor {
+
+// Asks the task where the kind asks one (the content's task as its preset)
+// and opens the editor. False when the kind has no single-type editor.
+bool OpenEditorFor(EditorStart start);
+
+// Reads the study or draft at `path` with the progress window, with the main
+// window hidden, and opens the editor of its stored type filled with it; its
+// pictures stay held until the editor closes. A file that does not read shows
+// "Unable to load" with the main window shown again; false then.
+bool OpenStoredStudy(const std::string& studyName, const std::string& path, OpenedBy openedBy);
+
+// MenuEdit: the study selected in the list, after its lock and password.
+void EditSelectedStudy();
+
+// Start-up: every draft in "Data" in name order is offered; Yes continues it
+// (and ends the offer), No deletes it.
+void OfferUnfinishedDrafts();
+
+}  // namespace editor
