@@ -6,6 +6,7 @@
 #include "studying/handlers.h"
 #include "editor/editor_handlers.h"
 #include "studying/run_hooks.h"
+#include "studying/settings_window.h"
 #include "text/random_order.h"
 #include "ui/filesystem.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     const std::string startFolder = ui::CurrentDirectory();
     app::RegisterAppHandlers();
     studying::RegisterStudyingHandlers();
+    studying::RegisterSettingsHandlers();
     editor::RegisterEditorHandlers();
     // The end of a finished run shows its score over no other window (the
     // main window is hidden then); the answers are those of the open study.
