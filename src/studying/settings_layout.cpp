@@ -199,7 +199,7 @@ WindowSpec PasswordWindowLayout(PasswordForm form)
                                          app::StudySettingsWindow);
     int y = 5;
     if (edit) {
-        spec.controls.push_back(Label(ui::AnyNumber, {5, y, 100, TextHeight}, LangText(Txt::CurrentPassword)));
+        spec.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::CurrentPassword)));
         spec.controls.push_back(PasswordField(CurrentPasswordField, y + 15));
         y += 40;
     }

@@ -253,7 +253,9 @@ void PickLockDate()
     std::int64_t date = ui::ParseDate(LockDateMask, ui::GetText(LockDateField));
     if (date < 0) date = ui::Now();
     app::ModalLoop loop(app::CalendarWindow, StudySettingsWindow, app::OwnerMode::KeepEnabled);
-    app::BuildWindow(CalendarLayout(ui::WindowX(StudySettingsWindow) + CalendarOffsetX,
+    // Beside the date field, however wide the field has grown.
+    const int fieldGrowth = ui::ControlWidth(LockDateField) - 65;
+    app::BuildWindow(CalendarLayout(ui::WindowX(StudySettingsWindow) + CalendarOffsetX + fieldGrowth,
                                     ui::WindowY(StudySettingsWindow) + CalendarOffsetY, date));
     ui::ActivateWindow(app::CalendarWindow);
     loop.Table().OnMenu(app::CalendarWindow, KeyChooseDate, [&loop] { loop.End(); });
