@@ -221,7 +221,7 @@ WindowSpec DescriptionEditLayout(const std::string& text)
     WindowSpec spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315,
                                          LangText(Txt::DescriptionWindowCaption), app::StudySettingsWindow);
     spec.controls = {
-        Label(ui::AnyNumber, {5, 5, 60, TextHeight}, LangText(Txt::DescriptionCaption)),
+        Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionCaption)),
         {.kind = SpecKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
         Button(DescriptionAcceptButton, 294, 290, SmallButton, Txt::Accept, ui::ButtonDefault),
         Button(DescriptionDenyButton, 345, 290, SmallButton, Txt::Deny),
