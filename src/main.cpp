@@ -2,11 +2,12 @@
 // tables, lowest module first, and then the shell starts up.
 #include "app/handlers.h"
 #include "app/startup.h"
+#include "collect/collect_window.h"
+#include "editor/editor_handlers.h"
+#include "export/export_window.h"
 #include "studying/handlers.h"
 #include "studying/run_windows.h"
-#include "editor/editor_handlers.h"
-#include "collect/collect_window.h"
-#include "export/export_window.h"
+#include "studying/settings_window.h"
 #include "ui/filesystem.h"
 
 int main(int argc, char** argv)
@@ -17,6 +18,7 @@ int main(int argc, char** argv)
     app::RegisterAppHandlers();
     studying::RegisterStudyingHandlers();
     studying::RegisterRunWindows();
+    studying::RegisterSettingsHandlers();
     editor::RegisterEditorHandlers();
     collect::RegisterCollectHandlers();
     exporting::RegisterExportHandlers();

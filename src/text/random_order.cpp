@@ -32,10 +32,9 @@ std::string RandomOrder(int count, const RandomSource& random)
     return order;
 }
 
-std::string RandomOrder(int count)
-{
-    return RandomOrder(count, [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
-}
+int ProgramRandom(int maximum) { return static_cast<int>(ui::Random(maximum)); }
+
+std::string RandomOrder(int count) { return RandomOrder(count, ProgramRandom); }
 
 std::vector<int> OrderNumbers(const std::string& order, int n)
 {

@@ -15,7 +15,10 @@ using RandomSource = std::function<int(int maximum)>;
 // when `random` is uniform; it is called count - 1 times.
 std::string RandomOrder(int count, const RandomSource& random);
 
-// The same from the program's random numbers (ui::Random).
+// The program's random numbers (ui::Random) as a RandomSource.
+int ProgramRandom(int maximum);
+
+// The same from the program's random numbers.
 std::string RandomOrder(int count);
 
 // The numbers of a question-order text as p[1..n] (index 0 unused, 0 where the

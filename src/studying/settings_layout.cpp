@@ -1,0 +1,257 @@
+#include "studying/settings_layout.h"
+
+#include "app/description_window.h"
+#include "quiz/offered_options.h"
+#include "studying/settings_numbers.h"
+#include "ui/language_texts.h"
+#include "ui/menus.h"
+#include "ui/windows.h"
+
+#include <algorithm>
+
+namespace studying {
+
+namespace {
+
+using app::ControlSpec;
+using app::LangText;
+using app::Lit;
+using app::SpecKind;
+using app::WindowSpec;
+
+namespace Txt {
+inline constexpr int None = ui::TextNone;
+inline constexpr int Cancel = ui::TextCancel;
+inline constexpr int Save = 80;
+inline constexpr int Description = 153;
+inline constexpr int Change = 156;
+inline constexpr int Answers = 159;          // "Answers:"
+inline constexpr int EditPassword = 179;
+inline constexpr int CurrentPassword = 180;
+inline constexpr int NewPassword = 181;
+inline constexpr int ConfirmPassword = 182;
+inline constexpr int Accept = 183;
+inline constexpr int CreatePassword = 184;
+inline constexpr int Password = 219;
+inline constexpr int Edit = 223;
+inline constexpr int DescriptionWindowCaption = 294;  // "Create/Edit the description"
+inline constexpr int DescriptionCaption = 295;        // "Description:"
+inline constexpr int Deny = 296;
+inline constexpr int Set = 297;
+inline constexpr int Clear = 298;
+inline constexpr int Caption = 355;          // "Settings - "
+inline constexpr int Remove = 356;
+inline constexpr int Create = 357;
+inline constexpr int Read = 358;
+inline constexpr int LockStudy = 359;
+inline constexpr int NotLocked = 360;
+inline constexpr int Show = 361;
+inline constexpr int General = 362;
+inline constexpr int WhileStudying = 371;
+}  // namespace Txt
+
+namespace O = StudyOptions;
+
+constexpr OptionBox Boxes[] = {
+    {AskNameCheckBox, 363, O::askStudentName, false},
+    {OnlyOnceCheckBox, 364, O::onlyOnce, false},
+    {ClearClipboardCheckBox, 365, O::clearClipboard, false},
+    {ShuffleCheckBox, 366, O::shuffleQuestions, false},
+    {ShowTipsCheckBox, 367, O::showTips, false},
+    {ShowDescriptionCheckBox, 368, O::showDescription, false},
+    {SaveAnswersCheckBox, 369, O::saveLatestAnswers, false},
+    {ShowScoreCheckBox, 370, O::showScore, false},
+    {AbleToQuitCheckBox, 372, O::ableToQuit, true},
+    {CantGoBackCheckBox, 373, O::cantGoBack, true},
+    {HintAllowedCheckBox, 374, O::ableToShowAnswer, true},
+    {ShowCorrectnessCheckBox, 375, O::showCorrectAfterAnswer, true},
+    {ShowUnansweredCheckBox, 376, O::showUnanswered, true},
+};
+
+constexpr int Width = 290;  // at least; wider where a text needs it
+constexpr int Margin = 5;
+constexpr int BoxX = 15;
+constexpr int BoxTextInset = 20;  // the check mark and the gap before the text
+constexpr int StateWidth = 100;   // "None" or "Yes"; room up to the first button
+constexpr int TextHeight = 15;
+constexpr int ButtonHeight = 20;
+constexpr int SmallButton = 50;
+constexpr int BoxStep = 17;
+
+ControlSpec Label(int number, app::Rect rect, app::SpecText text, unsigned flags = 0)
+{
+    return {.kind = SpecKind::Label, .number = number, .rect = rect, .text = std::move(text), .flags = flags};
+}
+
+ControlSpec Button(int number, int x, int y, int width, int text, unsigned flags = 0)
+{
+    return {.kind = SpecKind::Button, .number = number, .rect = {x, y, width, ButtonHeight}, .text = LangText(text),
+            .flags = flags};
+}
+
+ControlSpec Frame(int y, int height, int wider, int text)
+{
+    return {.kind = SpecKind::Frame, .rect = {5, y, 280 + wider, height}, .text = LangText(text)};
+}
+
+ControlSpec Separator(int y, int width) { return {.kind = SpecKind::Separator, .rect = {1, y, width, 1}}; }
+
+ControlSpec PasswordField(int number, int y)
+{
+    return {.kind = SpecKind::TextField, .number = number, .rect = {5, y, 150, 20}, .flags = ui::FieldPassword};
+}
+
+}  // namespace
+
+std::span<const OptionBox> AllOptionBoxes() { return Boxes; }
+
+std::vector<OptionBox> OfferedOptionBoxes(quiz::QuestionKind kind)
+{
+    std::vector<OptionBox> offered;
+    for (const OptionBox& box : Boxes)
+        if (quiz::OffersOption(kind, box.field)) offered.push_back(box);
+    return offered;
+}
+
+WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, const ui::TextMeasure& measure)
+{
+    const quiz::QuestionKind kind = quiz::KindOf(type);
+    const std::vector<OptionBox> boxes = OfferedOptionBoxes(kind);
+    const auto textWidth = [&measure](int text) { return measure.width(LangText(text).Resolve()); };
+
+    int width = Width;
+    for (const OptionBox& box : boxes)
+        width = std::max(width, BoxX + BoxTextInset + textWidth(box.text) + Margin);
+    width = std::max(width, Margin + textWidth(Txt::WhileStudying) + Margin);
+    // What lies on the right keeps its distance from the right edge.
+    const int wider = width - Width;
+    const int dateWidth = std::max(65, measure.width("28/12/2028") + 12);
+    const int spinWidth = std::max(30, measure.width("88") + 26);
+    const int dashX = 14 + dateWidth + 5;
+    const int hourX = dashX + 15;
+
+    WindowSpec spec = app::CentredDialog(app::StudySettingsWindow, width, 0,
+                                         Lit(LangText(Txt::Caption).Resolve() + studyName), app::MainWindow);
+    std::vector<ControlSpec>& c = spec.controls;
+    c = {
+        Frame(5, 40, wider, Txt::Password),
+        Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(Txt::None)),
+        Button(PasswordChangeButton, 176 + wider, 18, SmallButton, Txt::Change),
+        Button(PasswordRemoveButton, 228 + wider, 18, SmallButton, Txt::Remove),
+        Button(PasswordCreateButton, 228 + wider, 18, SmallButton, Txt::Create),
+
+        Frame(50, 40, wider, Txt::Description),
+        Label(DescriptionStateLabel, {14, 67, StateWidth, TextHeight}, LangText(Txt::None)),
+        Button(DescriptionReadButton, 124 + wider, 63, SmallButton, Txt::Read),
+        Button(DescriptionEditButton, 176 + wider, 63, SmallButton, Txt::Edit),
+        Button(DescriptionClearButton, 228 + wider, 63, SmallButton, Txt::Clear),
+        Button(DescriptionCreateButton, 228 + wider, 63, SmallButton, Txt::Create),
+
+        Frame(95, 45, wider, Txt::LockStudy),
+        Label(LockStateLabel, {14, 117, 113, TextHeight}, LangText(Txt::NotLocked)),
+        {.kind = SpecKind::TextField, .number = LockDateField, .rect = {14, 113, dateWidth, 20},
+         .flags = ui::FieldReadOnly},
+        Label(LockDashLabel, {dashX, 117, 10, TextHeight}, Lit("-"), ui::LabelCenter),
+        {.kind = SpecKind::Spin, .number = LockHourSpin, .rect = {hourX, 113, spinWidth, 20}, .minimum = 0,
+         .maximum = 23},
+        {.kind = SpecKind::Spin, .number = LockMinuteSpin, .rect = {hourX + spinWidth + 1, 113, spinWidth, 20},
+         .minimum = 0, .maximum = 59},
+        Button(LockSetButton, 228 + wider, 113, SmallButton, Txt::Set),
+    };
+
+    // The saved answers can be looked at only where a study keeps them.
+    int y = 145;
+    if (quiz::OffersOption(kind, O::saveLatestAnswers)) {
+        c.push_back(Label(AnswersCaptionLabel, {5, 149, 195, TextHeight}, LangText(Txt::Answers)));
+        c.push_back(Button(ShowAnswersButton, 200 + wider, 145, 40, Txt::Show));
+        c.push_back(Button(ClearAnswersButton, 245 + wider, 145, 40, Txt::Clear));
+        y = 170;
+    }
+    c.push_back(Separator(y, width));
+    y += 6;
+    c.push_back(Label(ui::AnyNumber, {5, y, 280 + wider, TextHeight}, LangText(Txt::General)));
+    y += TextHeight;
+    bool headingMade = false;
+    for (const OptionBox& box : boxes) {
+        if (box.whileStudying && !headingMade) {
+            c.push_back(Label(ui::AnyNumber, {5, y, 150 + wider, TextHeight}, LangText(Txt::WhileStudying)));
+            y += TextHeight;
+            headingMade = true;
+        }
+        c.push_back({.kind = SpecKind::CheckBox, .number = box.control, .rect = {BoxX, y, 270 + wider, TextHeight},
+                     .text = LangText(box.text)});
+        y += BoxStep;
+    }
+    c.push_back(Separator(y, width));
+    y += 6;
+    c.push_back(Button(SettingsCancelButton, 5, y, SmallButton, Txt::Cancel));
+    c.push_back(Button(SettingsSaveButton, 235 + wider, y, SmallButton, Txt::Save, ui::ButtonDefault));
+    spec.height = y + 25;
+    spec.shortcuts = {{ui::KeyReturn, SettingsSaveButton}, {ui::KeyEscape, SettingsCancelButton}};
+    return spec;
+}
+
+WindowSpec PasswordWindowLayout(PasswordForm form)
+{
+    const bool edit = form == PasswordForm::Edit;
+    WindowSpec spec = app::CentredDialog(app::PasswordEditWindow, 160, edit ? 150 : 110,
+                                         LangText(edit ? Txt::EditPassword : Txt::CreatePassword),
+                                         app::StudySettingsWindow);
+    int y = 5;
+    if (edit) {
+        spec.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::CurrentPassword)));
+        spec.controls.push_back(PasswordField(CurrentPasswordField, y + 15));
+        y += 40;
+    }
+    spec.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::NewPassword)));
+    spec.controls.push_back(PasswordField(NewPasswordField, y + 15));
+    y += 40;
+    spec.controls.push_back(Label(ui::AnyNumber, {5, y, 140, TextHeight}, LangText(Txt::ConfirmPassword)));
+    spec.controls.push_back(PasswordField(ConfirmPasswordField, y + 15));
+    y += 40;
+    spec.controls.push_back(Button(PasswordAcceptButton, 54, y, SmallButton, Txt::Accept, ui::ButtonDefault));
+    spec.controls.push_back(Button(PasswordEditCancelButton, 105, y, SmallButton, Txt::Cancel));
+    spec.shortcuts = {{ui::KeyReturn, PasswordAcceptButton}, {ui::KeyEscape, PasswordEditCancelButton}};
+    spec.focus = edit ? CurrentPasswordField : NewPasswordField;
+    return spec;
+}
+
+WindowSpec DescriptionEditLayout(const std::string& text)
+{
+    WindowSpec spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315,
+                                         LangText(Txt::DescriptionWindowCaption), app::StudySettingsWindow);
+    spec.controls = {
+        Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionCaption)),
+        {.kind = SpecKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
+        Button(DescriptionAcceptButton, 294, 290, SmallButton, Txt::Accept, ui::ButtonDefault),
+        Button(DescriptionDenyButton, 345, 290, SmallButton, Txt::Deny),
+    };
+    // No keys: Return makes a new line in the editor.
+    spec.focus = DescriptionEditor;
+    return spec;
+}
+
+WindowSpec DescriptionReadLayout(const std::string& studyName, const std::string& text)
+{
+    WindowSpec spec = app::DescriptionWindowLayout(studyName, text, app::StudySettingsWindow);
+    spec.caption = LangText(Txt::Description);
+    return spec;
+}
+
+WindowSpec CalendarLayout(int x, int y, std::int64_t date)
+{
+    WindowSpec spec;
+    spec.window = app::CalendarWindow;
+    spec.width = 190;
+    spec.height = 152;
+    spec.flags = ui::WindowBorderless;
+    spec.owner = app::StudySettingsWindow;
+    spec.x = x;
+    spec.y = y;
+    spec.controls = {{.kind = SpecKind::Calendar, .number = LockCalendar, .rect = {0, 0, 190, 152}, .date = date}};
+    spec.shortcuts = {{ui::KeyReturn, KeyChooseDate}};
+    spec.focus = LockCalendar;
+    return spec;
+}
+
+}  // namespace studying
