@@ -1,5 +1,6 @@
 #include "collect/collect_window.h"
 
+#include "text/random_order.h"
 #include "app/builtin_pictures.h"
 #include "app/dispatch.h"
 #include "app/hooks.h"
@@ -347,7 +348,7 @@ void CollectStudy()
         app::ProgressWindow progress;
         progress.Open(ui::Text(Txt::Collecting) + name, app::CollectWindow);
         collected = AssembleCollectedStudy(
-            records, Target(), ReadSource, [](int maximum) { return static_cast<int>(ui::Random(maximum)); },
+            records, Target(), ReadSource, ProgramRandom,
             quiz::CurrentConversionTexts(), head, [&progress](int done, int total) { progress.Update(done, total); });
     }
     if (!collected.study) {

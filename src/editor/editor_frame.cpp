@@ -1,5 +1,6 @@
 #include "editor/editor_frame.h"
 
+#include "text/random_order.h"
 #include "app/layout_spec.h"
 #include "app/main_window.h"
 #include "app/study_io.h"
@@ -17,7 +18,6 @@
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
-#include "ui/random.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
@@ -32,8 +32,6 @@ inline constexpr int CancelQuestion = 194; // "Are you sure you want to cancel t
 }  // namespace Txt
 
 EditorSession gEditor;
-
-int ProgramRandom(int maximum) { return static_cast<int>(ui::Random(maximum)); }
 
 }  // namespace
 

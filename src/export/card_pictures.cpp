@@ -1,5 +1,6 @@
 #include "export/card_pictures.h"
 
+#include "text/random_order.h"
 #include "app/modal_window.h"
 #include "app/progress_window.h"
 #include "app/study_messages.h"
@@ -21,7 +22,6 @@
 #include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/library_texts.h"
-#include "ui/random.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
@@ -139,7 +139,7 @@ void ExportCardPictures()
     const SideLook front = FrontLook();
     const SideLook back = BackLook();
     const std::vector<quiz::Card> cards = quiz::StudyCards(
-        StudyTable, ui::Text(ui::TextTrue), [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
+        StudyTable, ui::Text(ui::TextTrue), ProgramRandom);
 
     app::ProgressWindow progress;
     progress.Open(ui::Text(Txt::Exporting), app::ExportWindow);

@@ -1,5 +1,6 @@
 #include "export/test_sheet_export.h"
 
+#include "text/random_order.h"
 #include "app/progress_window.h"
 #include "app/study_messages.h"
 #include "export/export_window.h"
@@ -11,7 +12,6 @@
 #include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
-#include "ui/random.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
@@ -100,7 +100,7 @@ void ExportTestSheet()
     const quiz::SheetPictureWriter pictures = [&](bool hasImage, int slot) {
         return WriteQuestionImageHtml(hasImage, QuestionImageBase + slot, name, path, counter);
     };
-    const RandomSource random = [](int maximum) { return static_cast<int>(ui::Random(maximum)); };
+    const RandomSource random = ProgramRandom;
     const quiz::TestSheetResult sheet =
         quiz::WriteTestSheet(StudyTable, name, settings, quiz::CurrentTestSheetTexts(), random, pictures,
                              [&progress](int done, int total) { progress.Update(done, total); });

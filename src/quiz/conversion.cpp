@@ -1,11 +1,11 @@
 #include "quiz/conversion.h"
 
+#include "text/random_order.h"
 #include "quiz/item_texts.h"
 #include "quiz/question_kinds.h"
 #include "text/numbering_label.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
-#include "ui/random.h"
 
 #include <algorithm>
 #include <array>
@@ -317,7 +317,7 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
 std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType from, StudyType to)
 {
     return ConvertStudyTable(source, from, to, CurrentConversionTexts(),
-                             [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
+                             ProgramRandom);
 }
 
 }  // namespace quiz

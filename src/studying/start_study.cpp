@@ -1,5 +1,6 @@
 #include "studying/start_study.h"
 
+#include "text/random_order.h"
 #include "app/description_window.h"
 #include "app/list_rows.h"
 #include "app/study_access_window.h"
@@ -17,7 +18,6 @@
 #include "studying/study_window.h"
 #include "ui/desktop.h"
 #include "ui/language.h"
-#include "ui/random.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
@@ -31,8 +31,6 @@ inline constexpr int LoadAnswers = 74;       // "Do you want to load already sav
 inline constexpr int Finish = 78;            // "Finish"
 inline constexpr int AllAnswered = 84;       // "All the questions have been answered. ..."
 }  // namespace Txt
-
-int RandomUpTo(int maximum) { return static_cast<int>(ui::Random(maximum)); }
 
 // The options that come before the study window, in turn.
 void ApplyOptions()
@@ -73,7 +71,7 @@ void OpenStudyWindow()
     SetRunValues();
     ui::HideWindow(app::MainWindow);
     BuildStudyWindow(gStudyName, OptionsOfOpenStudy(quiz::KindOf(RunStudyType()), gQuestionCount));
-    SetRunOrder(quiz::BuildQuestionOrder(StudyTable, StudyOption(StudyOptions::shuffleQuestions), RandomUpTo));
+    SetRunOrder(quiz::BuildQuestionOrder(StudyTable, StudyOption(StudyOptions::shuffleQuestions), ProgramRandom));
 }
 
 void StartStudy()
