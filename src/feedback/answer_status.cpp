@@ -169,6 +169,11 @@ void DrawStatusBorder(int height)
     const auto black = static_cast<uint32_t>(Black);
     const int right = StatusWidth - 1;
     const int bottom = height - 1;
+    // The surface keeps what was drawn on it, and the window may be drawn at
+    // a size it then leaves (a window system reports the opening size before
+    // the laid-out one): start from a white surface, so that only this
+    // border shows, never the bottom line of an earlier size.
+    ui::DrawBox(window, 0, 0, StatusWidth, height, static_cast<uint32_t>(White));
     ui::DrawLine(window, 0, 0, right, 0, black);
     ui::DrawLine(window, 0, 0, 0, bottom, black);
     ui::DrawLine(window, 0, bottom, right, bottom, black);

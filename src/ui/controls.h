@@ -23,6 +23,12 @@ namespace ui {
 // caption label, a separator line); the creating call returns the number it got.
 inline constexpr int AnyNumber = -1;
 
+// The numbers handed out for AnyNumber count up from here. Every number a
+// window names for itself, per-item lists of the largest study included, lies
+// below it, so a caption made earlier (the main window's stay for the whole
+// session) can never hold a number another window needs.
+inline constexpr int FirstAutomaticNumber = 1 << 30;
+
 // The kinds of control, as ControlKind() reports them.
 enum class ControlKind {
     None,

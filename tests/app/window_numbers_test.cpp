@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/rename_window.h"
 #include "app/window_numbers.h"
+#include "ui/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,19 @@ TEST(WindowNumbers, WindowsOpenTogetherShareNoNumberForAnyItemCount)
                 }
             }
         }
+    }
+}
+
+TEST(WindowNumbers, NoWindowNamesANumberThatCaptionsAreGiven)
+{
+    // Captions and separators made without a number of their own get numbers
+    // from FirstAutomaticNumber on, and the main window's stay for the whole
+    // session: a window naming such a number could not create that control
+    // (the overview's rows at 1,000,000 + i did, and showed none).
+    for (const WindowNumbers& w : app::AllWindowNumbers()) {
+        const std::vector<int> numbers = app::NumbersOfWindow(w, app::MaxItemCount, app::MaxItemCount);
+        ASSERT_FALSE(numbers.empty()) << w.name;
+        EXPECT_LT(*std::max_element(numbers.begin(), numbers.end()), ui::FirstAutomaticNumber) << w.name;
     }
 }
 

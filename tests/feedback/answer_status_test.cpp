@@ -97,6 +97,20 @@ TEST_F(AnswerStatusTest, WrongAnswerShowsTwoPanesFivePixelsApart)
     CloseWithReturn(session);
 }
 
+TEST_F(AnswerStatusTest, ABorderDrawnAtAnEarlierSizeLeavesNoLineBehind)
+{
+    // A window system reports the opening height (200) before the laid-out
+    // one; the border drawn for it must not stay inside the taller window.
+    OpenStudyWindow();
+    feedback::AnswerStatusSession session(Single(false, "a long answer\nover\nseveral\nlines", "Paris"));
+    ASSERT_GT(Height(), 210);
+    feedback::DrawStatusBorder(200);
+    feedback::DrawStatusBorder(Height());
+    EXPECT_NE(WindowPixel(AnswerStatusWindow, 2, 199), Black);
+    ExpectBorder();
+    CloseWithReturn(session);
+}
+
 TEST_F(AnswerStatusTest, ShowAnswerStatusReturnsTheNewCountsOnceClosed)
 {
     OpenStudyWindow();

@@ -111,6 +111,8 @@ TEST_F(ControlNumbers, NumbersInsideContainersCountAndAreFreedWithTheirWindow)
     ui::OpenWindow(30, 0, 0, 400, 200, "Answer status", ui::WindowBorderless);
     const int b = ui::MakeLabel(30, ui::AnyNumber, 5, 5, 100, 15, "caption");
     EXPECT_NE(a, b);
+    EXPECT_GE(a, ui::FirstAutomaticNumber);
+    EXPECT_GE(b, ui::FirstAutomaticNumber);
     EXPECT_EQ(ui::ControlWindow(a), 29);
     EXPECT_EQ(ui::ControlWindow(b), 30);
 }

@@ -116,7 +116,7 @@ struct Registry {
     std::map<int, WindowRec> windows;
     std::map<int, ControlRec> controls;
     std::vector<OpenedContainer> containers;
-    int nextAnyNumber = 1000000;
+    int nextAnyNumber = FirstAutomaticNumber;
     // The parent and kind of the last control made, so that options made in a row share a group.
     QPointer<QWidget> lastParent;
     ControlKind lastKind = ControlKind::None;
