@@ -8,6 +8,7 @@
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
 #include "text/random_order.h"
+#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
@@ -115,6 +116,8 @@ void FocusGotoField()
     if (!ui::ControlExists(GotoField)) return;
     ui::AddShortcut(app::StudyWindow, ui::KeyReturn, KeyGotoQuestion);
     ui::SetFocus(GotoField);
+    // The number shown is selected, so the number typed after Ctrl+G replaces it.
+    ui::SetSelection(GotoField, 0, -1);
 }
 
 void GotoFieldEvent()

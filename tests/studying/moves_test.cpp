@@ -7,6 +7,7 @@
 
 #include "studying/answer_store.h"
 #include "studying/study_moves.h"
+#include "ui/control_text.h"
 #include "ui/menus.h"
 
 namespace {
@@ -180,6 +181,17 @@ TEST_F(MovesTest, CtrlGBindsReturnAndLeavingTheFieldPutsThePositionBack)
     Serve(GotoField, ui::FocusLostDetail, GotoFieldEvent);
     EXPECT_EQ(ui::ShortcutNumber(app::StudyWindow, ui::KeyReturn), -1);
     EXPECT_EQ(ui::GetText(GotoField), "7");
+    EXPECT_EQ(gCurrentQuestion, 7);
+}
+
+TEST_F(MovesTest, ANumberTypedAfterCtrlGReplacesTheOneShown)
+{
+    OpenMixedRun(TenQuestions({}, {}), 4);
+    ASSERT_EQ(ui::GetText(GotoField), "4");
+    FocusGotoField();
+    ui::InsertText(GotoField, "7");
+    EXPECT_EQ(ui::GetText(GotoField), "7");
+    GoToTypedQuestion();
     EXPECT_EQ(gCurrentQuestion, 7);
 }
 
