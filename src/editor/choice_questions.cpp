@@ -1,5 +1,6 @@
 #include "editor/choice_questions.h"
 
+#include "editor/table_rows.h"
 #include "ui/language.h"
 
 #include <algorithm>
@@ -17,17 +18,6 @@ inline constexpr int NoCorrectChoice = 253;  // "  - There is no correct Choices
 constexpr int FirstQuestionRow = QuestionRow::firstRow;
 
 void ClearCell(TextTable& t, int row, int column) { t.SetText(row, column, std::string{}); }
-
-void ClearRow(TextTable& t, int row)
-{
-    for (int column = 0; column < t.ColumnCount(); ++column) ClearCell(t, row, column);
-}
-
-// Row `to` gets every cell of row `from`.
-void CopyRow(TextTable& t, int from, int to)
-{
-    for (int column = 0; column < t.ColumnCount(); ++column) t.SetText(to, column, std::string{t.Text(from, column)});
-}
 
 int ChoiceCountOf(const TextTable& t, int row)
 {
@@ -60,59 +50,9 @@ ChoiceQuestions ChoiceQuestions::FromStudyTable(const TextTable& study)
 
 std::string ChoiceQuestions::Position() const { return std::to_string(current_) + "/" + std::to_string(Count()); }
 
-void ChoiceQuestions::Store(const ShownQuestion& shown)
-{
-    const int row = Row();
-    table_.SetText(row, QuestionRow::questionText, shown.text);
-    const int count = std::min(static_cast<int>(shown.choices.size()), MaxChoices);
-    for (int k = 1; k <= MaxChoices; ++k) {
-        if (k <= count) {
-            const EntryRow& choice = shown.choices[static_cast<std::size_t>(k - 1)];
-            table_.SetText(row, FieldIndex(k, QuestionRow::choiceText), choice.texts.empty() ? "" : choice.texts[0]);
-            table_.SetNumber(row, FieldIndex(k, QuestionRow::choiceState), choice.state);
-        } else {
-            ClearCell(table_, row, FieldIndex(k, QuestionRow::choiceText));
-            ClearCell(table_, row, FieldIndex(k, QuestionRow::choiceState));
-        }
-    }
-    table_.SetNumber(row, QuestionRow::choiceCount, count);
+void ChoiceQuestions::Store(const ShownQuestion& shown) { WriteQuestion(table_, Row(), shown); }
 
-    // The picture cells always follow the picture state: a removed picture
-    // leaves none behind to come back when the question is shown again.
-    ClearCell(table_, row, QuestionRow::imagePath);
-    ClearCell(table_, row, QuestionRow::imageSlot);
-    table_.SetText(row, QuestionRow::hasImage, "0");
-    switch (shown.picture.kind) {
-    case PictureState::Kind::Path: table_.SetText(row, QuestionRow::imagePath, shown.picture.path); break;
-    case PictureState::Kind::Slot:
-        table_.SetText(row, QuestionRow::hasImage, "1");
-        table_.SetNumber(row, QuestionRow::imageSlot, shown.picture.slot);
-        break;
-    case PictureState::Kind::None: break;
-    }
-}
-
-ShownQuestion ChoiceQuestions::Shown() const
-{
-    const int row = Row();
-    ShownQuestion shown;
-    shown.text = std::string{table_.Text(row, QuestionRow::questionText)};
-    const int count = ChoiceCountOf(table_, row);
-    for (int k = 1; k <= count; ++k) {
-        EntryRow choice;
-        choice.texts.emplace_back(table_.Text(row, FieldIndex(k, QuestionRow::choiceText)));
-        choice.state = static_cast<int>(table_.Number(row, FieldIndex(k, QuestionRow::choiceState)) & 3);
-        shown.choices.push_back(std::move(choice));
-    }
-    std::string path{table_.Text(row, QuestionRow::imagePath)};
-    const std::int64_t slot = table_.Number(row, QuestionRow::imageSlot);
-    if (!path.empty()) {
-        shown.picture = PictureState::File(std::move(path));
-    } else if (table_.Number(row, QuestionRow::hasImage) == 1 && slot >= FirstImageSlot && slot <= LastImageSlot) {
-        shown.picture = PictureState::Held(static_cast<int>(slot));
-    }
-    return shown;
-}
+ShownQuestion ChoiceQuestions::Shown() const { return ReadQuestion(table_, Row()); }
 
 bool ChoiceQuestions::Previous()
 {
@@ -133,33 +73,84 @@ void ChoiceQuestions::Next()
 void ChoiceQuestions::DeleteShown()
 {
     if (Count() <= 1) {
-        ClearRow(table_, Row());
+        ClearTableRow(table_, Row());
         table_.SetText(Row(), QuestionRow::givenAnswer, "0");
         return;
     }
-    for (int row = Row(); row + 1 < table_.RowCount(); ++row) CopyRow(table_, row + 1, row);
-    table_.ResizeRows(table_.RowCount() - 1);
+    RemoveTableRow(table_, Row());
     current_ = std::min(current_, Count());
 }
 
 std::string ChoiceQuestions::FinishObservations() const
 {
     std::string observations;
-    for (int q = 1; q <= Count(); ++q) {
-        const int row = q + 1;
-        const std::string number = std::to_string(q);
-        if (table_.Text(row, QuestionRow::questionText).empty())
-            observations += "\n" + ui::Text(Txt::NoExpression) + number;
-        const int count = ChoiceCountOf(table_, row);
-        if (count == 0) {
-            observations += "\n" + ui::Text(Txt::NoChoices) + number;
-            continue;
+    for (int q = 1; q <= Count(); ++q) observations += QuestionObservations(table_, q + 1, q);
+    return observations;
+}
+
+void WriteQuestion(TextTable& table, int row, const ShownQuestion& shown)
+{
+    table.SetText(row, QuestionRow::questionText, shown.text);
+    const int count = std::min(static_cast<int>(shown.choices.size()), MaxChoices);
+    for (int k = 1; k <= MaxChoices && FieldIndex(k, QuestionRow::choiceState) < table.ColumnCount(); ++k) {
+        if (k <= count) {
+            const EntryRow& choice = shown.choices[static_cast<std::size_t>(k - 1)];
+            table.SetText(row, FieldIndex(k, QuestionRow::choiceText), choice.texts.empty() ? "" : choice.texts[0]);
+            table.SetNumber(row, FieldIndex(k, QuestionRow::choiceState), choice.state);
+        } else {
+            ClearCell(table, row, FieldIndex(k, QuestionRow::choiceText));
+            ClearCell(table, row, FieldIndex(k, QuestionRow::choiceState));
         }
-        bool correct = false;
-        for (int k = 1; k <= count; ++k)
-            correct = correct || IsChecked(table_.Number(row, FieldIndex(k, QuestionRow::choiceState)));
-        if (!correct) observations += "\n" + ui::Text(Txt::NoCorrectChoice) + number;
     }
+    table.SetNumber(row, QuestionRow::choiceCount, count);
+
+    // The picture cells always follow the picture state: a removed picture
+    // leaves none behind to come back when the question is shown again.
+    ClearCell(table, row, QuestionRow::imagePath);
+    ClearCell(table, row, QuestionRow::imageSlot);
+    table.SetText(row, QuestionRow::hasImage, "0");
+    switch (shown.picture.kind) {
+    case PictureState::Kind::Path: table.SetText(row, QuestionRow::imagePath, shown.picture.path); break;
+    case PictureState::Kind::Slot:
+        table.SetText(row, QuestionRow::hasImage, "1");
+        table.SetNumber(row, QuestionRow::imageSlot, shown.picture.slot);
+        break;
+    case PictureState::Kind::None: break;
+    }
+}
+
+ShownQuestion ReadQuestion(const TextTable& table, int row)
+{
+    ShownQuestion shown;
+    shown.text = std::string{table.Text(row, QuestionRow::questionText)};
+    const int count = std::min(ChoiceCountOf(table, row), std::max(0, (table.ColumnCount() - 1) / FieldsPerItem));
+    for (int k = 1; k <= count; ++k) {
+        EntryRow choice;
+        choice.texts.emplace_back(table.Text(row, FieldIndex(k, QuestionRow::choiceText)));
+        choice.state = static_cast<int>(table.Number(row, FieldIndex(k, QuestionRow::choiceState)) & 3);
+        shown.choices.push_back(std::move(choice));
+    }
+    std::string path{table.Text(row, QuestionRow::imagePath)};
+    const std::int64_t slot = table.Number(row, QuestionRow::imageSlot);
+    if (!path.empty()) {
+        shown.picture = PictureState::File(std::move(path));
+    } else if (table.Number(row, QuestionRow::hasImage) == 1 && slot >= FirstImageSlot && slot <= LastImageSlot) {
+        shown.picture = PictureState::Held(static_cast<int>(slot));
+    }
+    return shown;
+}
+
+std::string QuestionObservations(const TextTable& table, int row, int number)
+{
+    std::string observations;
+    const std::string suffix = std::to_string(number);
+    if (table.Text(row, QuestionRow::questionText).empty()) observations += "\n" + ui::Text(Txt::NoExpression) + suffix;
+    const int count = ChoiceCountOf(table, row);
+    if (count == 0) return observations + "\n" + ui::Text(Txt::NoChoices) + suffix;
+    bool correct = false;
+    for (int k = 1; k <= count && FieldIndex(k, QuestionRow::choiceState) < table.ColumnCount(); ++k)
+        correct = correct || IsChecked(table.Number(row, FieldIndex(k, QuestionRow::choiceState)));
+    if (!correct) observations += "\n" + ui::Text(Txt::NoCorrectChoice) + suffix;
     return observations;
 }
 

@@ -23,6 +23,18 @@ struct ShownQuestion {
     friend bool operator==(const ShownQuestion&, const ShownQuestion&) = default;
 };
 
+// The question in `row` of a table in the file's layout (a question of a
+// Multiple Choice study, or a Multiple Choice section): its text, choices and
+// picture, written and read. The choices past the written ones are emptied
+// as far as the table has room; an empty picture state clears the picture,
+// so a removed picture stays removed. The table must have room for the choices.
+void WriteQuestion(TextTable& table, int row, const ShownQuestion& shown);
+ShownQuestion ReadQuestion(const TextTable& table, int row);
+
+// The problems that keep the question in `row` from being finished, each
+// "\n" + its line ending in `number`: no text, no choices, no correct choice.
+std::string QuestionObservations(const TextTable& table, int row, int number);
+
 class ChoiceQuestions {
 public:
     // A new study: one empty question, shown.

@@ -8,6 +8,7 @@
 #include "app/study_search.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
+#include "editor/mixed_windows.h"
 #include "quiz/question_kinds.h"
 #include "studyfile/open_study.h"
 #include "studyfile/study_file.h"
@@ -40,6 +41,7 @@ EditorSession& OpenEditor() { return gEditor; }
 int OpenEditorWindow()
 {
     if (!gEditor.open) return -1;
+    if (const MixedWindow* mixed = MixedWindowOf(gEditor.kind)) return mixed->window;
     const EditorKind* kind = EditorOf(gEditor.kind);
     return kind != nullptr ? kind->window : -1;
 }
@@ -51,6 +53,22 @@ void SetImageMenuState(bool withPicture)
     ui::EnableMenuEntry(EditorMenu, MenuRemoveImage, withPicture);
     ui::EnableMenuEntry(EditorMenu, MenuViewImage, withPicture);
     ui::EnableMenuEntry(EditorMenu, MenuSaveStudy, true);
+}
+
+void ShowNumberingStyle(const EditorKind& kind, int style)
+{
+    if (kind.numbersOption < 0) return;
+    // A new list is numbered; a loaded one keeps its style.
+    const int numbers = static_cast<int>(NumberingStyle::Numbers);
+    if (style < 0) style = numbers;
+    gEditor.panel.SetNumberingStyle(style);
+    ui::SetState(kind.numbersOption, style == numbers ? 1 : 0);
+    ui::SetState(kind.lettersOption, style == numbers ? 0 : 1);
+}
+
+void FollowPanelPicture()
+{
+    gEditor.panel.OnPictureChange([] { SetImageMenuState(!gEditor.panel.Picture().Empty()); });
 }
 
 bool OpenEditorWindow(EditorStart start)
@@ -76,15 +94,9 @@ bool OpenEditorWindow(EditorStart start)
     gEditor.matching = MatchingModel();
 
     app::BuildWindow(spec);
-    gEditor.panel.OnPictureChange([] { SetImageMenuState(!gEditor.panel.Picture().Empty()); });
+    FollowPanelPicture();
     gEditor.panel.SetPicture(start.studyPicture);
-    if (kind->numbersOption >= 0) {
-        // A new study numbers its list; a loaded one keeps its style.
-        const int style = start.numberingStyle >= 0 ? start.numberingStyle : static_cast<int>(NumberingStyle::Numbers);
-        gEditor.panel.SetNumberingStyle(style);
-        ui::SetState(kind->numbersOption, style == static_cast<int>(NumberingStyle::Numbers) ? 1 : 0);
-        ui::SetState(kind->lettersOption, style == static_cast<int>(NumberingStyle::Numbers) ? 0 : 1);
-    }
+    ShowNumberingStyle(*kind, start.numberingStyle);
     if (kind->hooks.fill != nullptr)
         kind->hooks.fill(start);
     else
@@ -107,10 +119,23 @@ EditorContent CurrentContent()
     return content;
 }
 
+std::int64_t Today() { return DayOf(ui::Now()); }
+
+int FileMarker(bool asDraft) { return asDraft ? DraftMarker(ProgramRandom) : FinishedMarker(ProgramRandom); }
+
 TextTable StudyTableToWrite(const EditorContent& content, bool asDraft)
 {
-    const int marker = asDraft ? DraftMarker(ProgramRandom) : FinishedMarker(ProgramRandom);
-    return FillStudyTableFromEditor(content, DayOf(ui::Now()), marker, asDraft);
+    return FillStudyTableFromEditor(content, Today(), FileMarker(asDraft), asDraft);
+}
+
+bool WriteEditorStudy(TextTable table, bool asDraft)
+{
+    StudyTable = std::move(table);
+    const bool written = app::SaveStudy(gEditor.studyName, asDraft ? 1 : 0, 1, OpenEditorWindow());
+    // The editor keeps its work; the table was only the study to write.
+    StudyTable = TextTable{};
+    if (!written) app::ShowStudyNotSaved(gEditor.studyName);
+    return written;
 }
 
 void FinishEditor()
@@ -126,12 +151,7 @@ void FinishEditor()
         return;
     }
 
-    StudyTable = StudyTableToWrite(content, false);
-    const bool written = app::SaveStudy(gEditor.studyName, 0, 1, kind->window);
-    // The editor keeps its entries in its panel; the table was only the study to write.
-    StudyTable = TextTable{};
-    if (!written) return app::ShowStudyNotSaved(gEditor.studyName);
-
+    if (!WriteEditorStudy(StudyTableToWrite(content, false), false)) return;
     ui::DeleteFile(StudySavePath(gEditor.studyName, 1));
     CloseEditor();
     app::ResetSearch();

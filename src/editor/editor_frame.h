@@ -10,6 +10,7 @@
 #include "quiz/question_kind.h"
 #include "studyfile/study_table.h"
 
+#include <cstdint>
 #include <string>
 
 namespace editor {
@@ -27,6 +28,10 @@ struct EditorSession {
     ItemPanel panel{};
     ChoiceQuestions questions{};  // Multiple Choice: every question, one shown
     MatchingModel matching{};     // Matching: the choices and the matchings
+    // The mixed-type editors: the study's sections in the file's layout, and
+    // the number of the one shown (from 1).
+    TextTable sections{};
+    int shownSection = 1;
 };
 
 // The one open editor (at most one exists at a time).
@@ -47,6 +52,12 @@ struct EditorStart : EditorContent {
 // opened, when the kind has no single-type editor.
 bool OpenEditorWindow(EditorStart start);
 
+// A numbered list's style shown in the kind's two options and given to the panel.
+void ShowNumberingStyle(const EditorKind& kind, int style);
+
+// Keeps the picture entries of EditorMenu following the panel's picture.
+void FollowPanelPicture();
+
 // The picture entries of EditorMenu: with a picture "Upload image" is disabled
 // and "Change", "Remove" and "View image" enabled; without, the other way round.
 void SetImageMenuState(bool withPicture);
@@ -57,6 +68,15 @@ EditorContent CurrentContent();
 // The study table of `content` as written now: dated today, with a finished
 // study's file marker or, for a draft, a draft's.
 TextTable StudyTableToWrite(const EditorContent& content, bool asDraft);
+
+// Today in days since 1970-01-01, and a file marker of a finished study or a draft.
+std::int64_t Today();
+int FileMarker(bool asDraft);
+
+// Writes `table` as the open editor's study or draft with the progress window
+// over the editor; the file it replaces goes only once it is written. A
+// failure is reported and leaves the editor as it was; false then.
+bool WriteEditorStudy(TextTable table, bool asDraft);
 
 // Finish: the study written from the editor replaces the study file; only
 // once it is written the draft goes, the editor closes and the study list is

@@ -6,6 +6,7 @@
 #include "editor/editor_kinds.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_opening.h"
+#include "editor/mixed_editor.h"
 #include "editor/editor_numbers.h"
 #include "editor/new_study_window.h"
 #include "ui/events.h"
@@ -23,6 +24,19 @@ void RegisterEditorWindow(const EditorKind& kind)
 {
     app::DispatchTable& table = app::MainLoopTable();
     const int w = kind.window;
+    RegisterEntryControls(kind, w);
+    if (kind.cancelControl >= 0) table.OnControl(w, kind.cancelControl, CancelEditor);
+    if (kind.finishControl >= 0) table.OnControl(w, kind.finishControl, FinishEditor);
+    table.OnClose(w, CancelEditor);
+    RegisterEditorMenu(w);
+    if (kind.hooks.registerControls != nullptr) kind.hooks.registerControls();
+}
+
+}  // namespace
+
+void RegisterEntryControls(const EditorKind& kind, int w)
+{
+    app::DispatchTable& table = app::MainLoopTable();
     // A number of -1 marks a step the kind's own hooks take over.
     const auto on = [&](int number, app::Action action) {
         if (number >= 0) table.OnControl(w, number, std::move(action));
@@ -37,14 +51,8 @@ void RegisterEditorWindow(const EditorKind& kind)
     for (int key : kind.focusKeys) on(key, [key] { Panel().FocusField(key); });
     on(kind.numbersOption, [] { Panel().SetNumberingStyle(static_cast<int>(NumberingStyle::Numbers)); });
     on(kind.lettersOption, [] { Panel().SetNumberingStyle(static_cast<int>(NumberingStyle::Letters)); });
-    on(kind.cancelControl, CancelEditor);
-    on(kind.finishControl, FinishEditor);
-    table.OnClose(w, CancelEditor);
-    RegisterEditorMenu(w);
-    if (kind.hooks.registerControls != nullptr) kind.hooks.registerControls();
+    if (kind.hooks.registerEntryControls != nullptr) kind.hooks.registerEntryControls(w);
 }
-
-}  // namespace
 
 void RegisterEditorHandlers()
 {
@@ -63,6 +71,7 @@ void RegisterEditorHandlers()
         // The term editor serves two kinds; its handlers read the open editor's kind.
         if (windows.insert(editor->window).second) RegisterEditorWindow(*editor);
     }
+    RegisterMixedEditorHandlers();
 }
 
 }  // namespace editor

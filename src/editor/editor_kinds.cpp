@@ -5,6 +5,7 @@
 #include "editor/fill_in_blank_editor.h"
 #include "editor/matching_editor.h"
 #include "editor/multiple_choice_editor.h"
+#include "quiz/question_kinds.h"
 #include "studyfile/study_table.h"
 
 #include <array>
@@ -30,7 +31,18 @@ inline constexpr int StatementEmpty = 258;
 inline constexpr int ChoiceEmpty = 245;
 inline constexpr int SentenceEmpty = 270;
 inline constexpr int ListEmpty = 276;
+inline constexpr int WordEmpty = 284;
+inline constexpr int SentenceLimit = 272;
+inline constexpr int ListLimit = 277;
+inline constexpr int WordLimit = 285;
 }  // namespace Txt
+
+// A kind's pane is the entry part of its window, the same for every section.
+template <app::WindowSpec (*Pane)()>
+app::WindowSpec FixedPane(const EditorKind&, bool)
+{
+    return Pane();
+}
 
 // The list and the buttons every editor window has.
 void SetListAndButtons(EditorKind& e, int list, int add, int remove, int up, int down, int cancel, int finish)
@@ -52,7 +64,8 @@ struct TwoTextNumbers {
     int list, add, remove, up, down, cancel, finish, keyFirst, keySecond;
 };
 
-EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowSpec (*layout)(bool))
+EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowSpec (*layout)(bool),
+                    app::WindowSpec (*pane)(const EditorKind&, bool) = nullptr)
 {
     EditorKind e;
     e.window = n.window;
@@ -67,6 +80,7 @@ EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowSpe
     e.focusAfterAdd = n.first;
     e.focusAfterLoad = n.first;
     e.layout = layout;
+    e.pane = pane;
     return e;
 }
 
@@ -81,7 +95,7 @@ EditorKind QuestionAnswer()
                     {QuestionAnswerEditorWindow, QaQuestionField, Txt::QuestionEmpty, QaAnswerField, Txt::AnswerEmpty,
                      QaList, QaAddButton, QaDeleteLabel, QaUpButton, QaDownButton, QaCancelButton, QaFinishButton,
                      KeyFocusQaQuestionField, KeyFocusQaAnswerField},
-                    QuestionAnswerLayout);
+                    QuestionAnswerLayout, FixedPane<QuestionAnswerPane>);
 }
 
 EditorKind Cards()
@@ -122,6 +136,7 @@ EditorKind Equals()
     e.focusAfterAdd = EqualsValue1Field;
     e.focusAfterLoad = EqualsValue1Field;
     e.layout = EqualsLayout;
+    e.pane = FixedPane<EqualsPane>;
     return e;
 }
 
@@ -143,6 +158,7 @@ EditorKind TrueFalse()
     e.checkBoxes = true;
     e.stateField = ItemRow::secondText;
     e.layout = TrueFalseLayout;
+    e.pane = FixedPane<TrueFalsePane>;
     return e;
 }
 
@@ -167,6 +183,9 @@ EditorKind MultipleChoice()
     e.entryCheck = ChoiceLimitObservation;
     e.hooks = {RegisterMultipleChoiceControls, FillMultipleChoice, CollectMultipleChoice, CheckMultipleChoice};
     e.layout = MultipleChoiceLayout;
+    // A section is one question: its text beside the choices.
+    e.pane = FixedPane<MultipleChoicePane>;
+    e.paneHooks = {CollectChoiceSection, FillChoiceSection};
     return e;
 }
 
@@ -180,8 +199,10 @@ EditorKind MatchingEditor()
     SetListAndButtons(e, -1, -1, -1, -1, -1, MatchCancelButton, MatchFinishButton);
     e.focusKeys = {KeyFocusMatchChoiceField, KeyFocusMatchField};
     e.focusTargets = {MatchChoiceField, MatchField};
-    e.hooks = {RegisterMatchingControls, FillMatching, CollectMatching, CheckMatchingFinish};
+    e.hooks = {nullptr, FillMatching, CollectMatching, CheckMatchingFinish, RegisterMatchingControls};
     e.layout = MatchingLayout;
+    e.pane = FixedPane<MatchingPane>;
+    e.paneHooks = {CollectMatching, FillMatching, NoDanglingMatchings, WarnOfDanglingMatchings};
     return e;
 }
 
@@ -201,8 +222,10 @@ EditorKind FillInBlank()
     e.focusAfterAdd = SentenceField;
     e.focusAfterLoad = SentenceField;
     e.entryCheck = SentenceObservations;
-    e.hooks.registerControls = RegisterFillInBlankControls;
+    e.hooks.registerEntryControls = RegisterFillInBlankControls;
     e.layout = FillInBlankLayout;
+    e.pane = FixedPane<FillInBlankPane>;
+    e.sectionLimit = Txt::SentenceLimit;
     return e;
 }
 
@@ -224,16 +247,56 @@ EditorKind List(std::string caption)
     e.numbersOption = ListNumbersOption;
     e.lettersOption = ListLettersOption;
     e.layout = ListLayout;
+    e.pane = FixedPane<ListPane>;
+    e.sectionLimit = Txt::ListLimit;
     return e;
+}
+
+// The words an essay must hold: a pane of the mixed editor `window` only,
+// under that window's numbers.
+EditorKind Essay(int window, int add, int field, int list, int deleteLabel)
+{
+    EditorKind e;
+    e.window = window;
+    e.required = {{field, Txt::WordEmpty}};
+    e.columns = {{field, ItemRow::essayWord}};
+    SetListAndButtons(e, list, add, deleteLabel, -1, -1, -1, -1);
+    e.focusTargets = {field};
+    e.deleteRule = DeleteRule::Always;
+    e.emptiedAfterAdd = {field};
+    e.focusAfterAdd = field;
+    e.focusAfterLoad = field;
+    e.asksTask = false;
+    e.pane = [](const EditorKind& k, bool shownSection) {
+        // The hint is wrapped a little narrower when a stored section is shown.
+        return EssayPane(k.addControl, k.columns.front().field, k.list, k.deleteControl, shownSection ? 95 : 100);
+    };
+    e.sectionLimit = Txt::WordLimit;
+    return e;
+}
+
+const EditorKind& AllTypesEssay()
+{
+    static const EditorKind essay =
+        Essay(AllTypesEditorWindow, EssayWordAddButton, EssayWordField, EssayWordList, EssayDeleteLabel);
+    return essay;
+}
+
+const EditorKind& TestEssay()
+{
+    static const EditorKind essay = Essay(TestEditorWindow, TestEssayWordAddButton, TestEssayWordField,
+                                          TestEssayWordList, TestEssayDeleteLabel);
+    return essay;
 }
 
 using Table = std::array<const EditorKind*, quiz::QuestionKindCount>;
 
 const Table& Editors()
 {
-    static const EditorKind knowTerm = TwoTexts("Term/Definition - Know term - ", TermNumbers, TermDefinitionLayout);
-    static const EditorKind knowDefinition =
-        TwoTexts("Term/Definition - Know definition - ", TermNumbers, TermDefinitionLayout);
+    static const EditorKind knowTerm = TwoTexts("Term/Definition - Know term - ", TermNumbers, TermDefinitionLayout,
+                                                FixedPane<TermDefinitionPane>);
+    static const EditorKind knowDefinition = TwoTexts("Term/Definition - Know definition - ", TermNumbers,
+                                                      TermDefinitionLayout, FixedPane<TermDefinitionPane>);
     static const EditorKind questionAnswer = QuestionAnswer();
     static const EditorKind cards = Cards();
     static const EditorKind equals = Equals();
@@ -256,6 +319,7 @@ const Table& Editors()
         t[static_cast<std::size_t>(QuestionKind::FillInTheBlank)] = &fillInBlank;
         t[static_cast<std::size_t>(QuestionKind::ListOrder)] = &listOrder;
         t[static_cast<std::size_t>(QuestionKind::ListWords)] = &listWords;
+        t[static_cast<std::size_t>(QuestionKind::Essay)] = &AllTypesEssay();
         return t;
     }();
     return table;
@@ -267,6 +331,20 @@ const EditorKind* EditorOf(QuestionKind kind)
 {
     const auto index = static_cast<std::size_t>(kind);
     return index < Editors().size() ? Editors()[index] : nullptr;
+}
+
+const EditorKind* PaneOf(QuestionKind kind, int window)
+{
+    const EditorKind* editor = EditorOf(kind);
+    if (editor == nullptr || editor->pane == nullptr) return nullptr;
+    if (editor->layout != nullptr) return editor;
+    return window == TestEditorWindow ? &TestEssay() : &AllTypesEssay();
+}
+
+bool EntriesCarryPictures(QuestionKind kind)
+{
+    const EditorKind* editor = EditorOf(kind);
+    return editor != nullptr && editor->pictureInRows && quiz::Kind(kind).pictures == quiz::PictureScope::PerEntry;
 }
 
 int FirstField(const EditorKind& kind) { return kind.focusTargets.empty() ? -1 : kind.focusTargets.front(); }
@@ -283,7 +361,8 @@ std::vector<QuestionKind> KindsWithEditors()
 {
     std::vector<QuestionKind> kinds;
     for (int code = 0; code < quiz::QuestionKindCount; ++code) {
-        if (EditorOf(static_cast<QuestionKind>(code)) != nullptr) kinds.push_back(static_cast<QuestionKind>(code));
+        const EditorKind* editor = EditorOf(static_cast<QuestionKind>(code));
+        if (editor != nullptr && editor->layout != nullptr) kinds.push_back(static_cast<QuestionKind>(code));
     }
     return kinds;
 }

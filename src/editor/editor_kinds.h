@@ -45,6 +45,22 @@ struct EditorHooks {
     // Finish's own checks in place of the empty list's; false when nothing
     // may be written (the hook has told the user why).
     bool (*finishCheck)(const EditorContent& content) = nullptr;
+    // Registers the kind's own entry controls (those beyond the item panel's)
+    // on `window`: the kind's editor window and the mixed editors alike.
+    void (*registerEntryControls)(int window) = nullptr;
+};
+
+// What one kind's pane in the mixed editors does beyond the item panel, each
+// step optional.
+struct PaneHooks {
+    // Adds to a section's content what the panel does not hold.
+    void (*collect)(EditorContent& content) = nullptr;
+    // Shows a section's content, in place of filling the panel's list.
+    void (*fill)(const EditorContent& content) = nullptr;
+    // Whether the pane may be stored into its section; when not, nothing of
+    // it is stored and `refused` asks the user what to do about it.
+    bool (*storable)() = nullptr;
+    void (*refused)() = nullptr;
 };
 
 enum class DeleteRule {
@@ -88,11 +104,30 @@ struct EditorKind {
     int lettersOption = -1;
     EditorHooks hooks{};
     // The window's controls and keys; the frame adds caption, flags and menu.
+    // None for a kind that only the mixed editors' panes show.
     app::WindowSpec (*layout)(bool finishIsDefault) = nullptr;
+    // The kind's pane in the mixed editors, none for a kind that is never a
+    // section; `shownSection` tells a pane built to show a stored section
+    // from one built empty on a change of type.
+    app::WindowSpec (*pane)(const EditorKind& kind, bool shownSection) = nullptr;
+    PaneHooks paneHooks{};
+    // The observation of one entry more than a section of a mixed study
+    // holds (MaxSectionItems).
+    int sectionLimit = 242;
 };
 
-// The editor of `kind`, nullptr when the kind has no single-type editor (yet).
+// The editor of `kind`, nullptr when the kind has none. Essay, which only
+// sections have, has the entry pane of AllTypesEditorWindow and no window.
 const EditorKind* EditorOf(quiz::QuestionKind kind);
+
+// The kind's pane in the mixed editor `window`, nullptr for a kind that is
+// never a section. A kind that has no window of its own (Essay) has its
+// controls numbered by the mixed window it is in.
+const EditorKind* PaneOf(quiz::QuestionKind kind, int window);
+
+// Whether each entry of the kind keeps its own picture in its list row; the
+// other kinds have one picture for the study or section.
+bool EntriesCarryPictures(quiz::QuestionKind kind);
 
 // The entry field that gets the focus when the editor opens (and when Finish
 // finds nothing to write).
@@ -101,7 +136,7 @@ int FirstField(const EditorKind& kind);
 // The column of the list holding the row labels, -1 for a list without.
 int LabelColumn(const EditorKind& kind);
 
-// Every kind that has a single-type editor.
+// Every kind that has a single-type editor window.
 std::vector<quiz::QuestionKind> KindsWithEditors();
 
 }  // namespace editor

@@ -2,6 +2,8 @@
 
 #include "app/builtin_pictures.h"
 #include "editor/editor_numbers.h"
+#include "text/text_layout.h"
+#include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/fonts.h"
 #include "ui/menus.h"
@@ -15,6 +17,7 @@ using app::ColumnSpec;
 using app::ControlSpec;
 using app::LangText;
 using app::Lit;
+using app::ShortcutSpec;
 using app::SpecKind;
 using app::WindowSpec;
 
@@ -59,6 +62,8 @@ inline constexpr int SentenceLabel = 94;
 inline constexpr int AddBlank = 95;
 inline constexpr int SentenceColumn = 96;
 inline constexpr int AddBlankShortcut = 98;  // "Shortcut: Ctrl + B"
+inline constexpr int Word = 114;
+inline constexpr int EssayHint = 115;
 }  // namespace Txt
 
 ControlSpec Label(app::Rect r, app::SpecText text) { return {.kind = SpecKind::Label, .rect = r, .text = text}; }
@@ -87,6 +92,27 @@ ControlSpec DeleteHintLabel(int number, app::Rect r)
     return {.kind = SpecKind::Label, .number = number, .rect = r, .text = LangText(Txt::DeleteHint)};
 }
 
+// The height of the separator and the Cancel and Finish row below a pane.
+constexpr int BottomRowHeight = 49;
+
+// The window of a single-type editor: its entry pane above a separator and
+// the row of Cancel and Finish (Finish at the right edge), with the pane's keys
+// and the keys that focus the entry fields.
+WindowSpec Framed(WindowSpec pane, int cancel, int finish, bool finishIsDefault,
+                  std::initializer_list<ShortcutSpec> focusKeys)
+{
+    const int line = pane.height;
+    pane.controls.push_back(Line({1, line, pane.width, 1}));
+    pane.controls.push_back(Button(cancel, {5, line + 6, 50, 20}, ui::TextCancel));
+    pane.controls.push_back(
+        Button(finish, {pane.width - 55, line + 6, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)));
+    pane.height = line + BottomRowHeight;
+    pane.shortcuts.insert(pane.shortcuts.end(), focusKeys.begin(), focusKeys.end());
+    return pane;
+}
+
+ShortcutSpec FocusKey(char digit, int number) { return {ui::Ctrl(ui::KeyLetter(digit)), number}; }
+
 }  // namespace
 
 std::vector<app::MenuItemSpec> EditorMenuItems()
@@ -103,11 +129,12 @@ std::vector<app::MenuItemSpec> EditorMenuItems()
     };
 }
 
-WindowSpec TermDefinitionLayout(bool finishIsDefault)
+
+WindowSpec TermDefinitionPane()
 {
     WindowSpec spec;
     spec.width = 495;
-    spec.height = 273;
+    spec.height = 224;
     spec.controls = {
         // These captions and column titles are English in both languages.
         Label({5, 5, 100, 15}, Lit("Definition:")),
@@ -119,25 +146,24 @@ WindowSpec TermDefinitionLayout(bool finishIsDefault)
              {{Lit("Definition"), 100}, {Lit("Term"), 100}, {LangText(Txt::Filename), 98}}),
         Picture(TermUpButton, {465, 43, 25, 25}, app::UpArrowImage),
         Picture(TermDownButton, {465, 143, 25, 25}, app::DownArrowImage),
-        {.kind = SpecKind::Label, .number = TermDeleteLabel, .rect = {160, 206, 220, 15},
-         .text = LangText(Txt::DeleteHint)},
-        Line({1, 224, 495, 1}),
-        Button(TermCancelButton, {5, 230, 50, 20}, ui::TextCancel),
-        Button(TermFinishButton, {440, 230, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+        DeleteHintLabel(TermDeleteLabel, {160, 206, 220, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, TermAddButton},
-                      {ui::KeyCtrlDelete, TermDeleteLabel},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusDefinitionField},
-                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusTermField}};
+    spec.shortcuts = {{ui::KeyReturn, TermAddButton}, {ui::KeyCtrlDelete, TermDeleteLabel}};
     spec.focus = DefinitionField;
     return spec;
 }
 
-WindowSpec QuestionAnswerLayout(bool finishIsDefault)
+WindowSpec TermDefinitionLayout(bool finishIsDefault)
+{
+    return Framed(TermDefinitionPane(), TermCancelButton, TermFinishButton, finishIsDefault,
+                  {FocusKey('1', KeyFocusDefinitionField), FocusKey('2', KeyFocusTermField)});
+}
+
+WindowSpec QuestionAnswerPane()
 {
     WindowSpec spec;
     spec.width = 445;
-    spec.height = 273;
+    spec.height = 224;
     spec.controls = {
         Label({5, 5, 100, 15}, LangText(Txt::Question)),
         Field(QaQuestionField, {5, 20, 100, 20}),
@@ -148,18 +174,17 @@ WindowSpec QuestionAnswerLayout(bool finishIsDefault)
              {{LangText(Txt::QuestionColumn), 150}, {LangText(Txt::AnswerColumn), 75}, {LangText(Txt::Filename), 70}}),
         Picture(QaUpButton, {415, 43, 25, 25}, app::UpArrowImage),
         Picture(QaDownButton, {415, 143, 25, 25}, app::DownArrowImage),
-        {.kind = SpecKind::Label, .number = QaDeleteLabel, .rect = {110, 206, 200, 15},
-         .text = LangText(Txt::DeleteHint)},
-        Line({1, 224, 445, 1}),
-        Button(QaCancelButton, {5, 230, 50, 20}, ui::TextCancel),
-        Button(QaFinishButton, {390, 230, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+        DeleteHintLabel(QaDeleteLabel, {110, 206, 200, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, QaAddButton},
-                      {ui::KeyCtrlDelete, QaDeleteLabel},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusQaQuestionField},
-                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusQaAnswerField}};
+    spec.shortcuts = {{ui::KeyReturn, QaAddButton}, {ui::KeyCtrlDelete, QaDeleteLabel}};
     spec.focus = QaQuestionField;
     return spec;
+}
+
+WindowSpec QuestionAnswerLayout(bool finishIsDefault)
+{
+    return Framed(QuestionAnswerPane(), QaCancelButton, QaFinishButton, finishIsDefault,
+                  {FocusKey('1', KeyFocusQaQuestionField), FocusKey('2', KeyFocusQaAnswerField)});
 }
 
 WindowSpec CardsLayout(bool finishIsDefault)
@@ -187,18 +212,19 @@ WindowSpec CardsLayout(bool finishIsDefault)
     };
     spec.shortcuts = {{ui::KeyReturn, CardAddButton},
                       {ui::KeyCtrlDelete, CardDeleteButton},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusCardFrontField},
-                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusCardBackField}};
+                      FocusKey('1', KeyFocusCardFrontField),
+                      FocusKey('2', KeyFocusCardBackField)};
     spec.focus = CardFrontField;
     return spec;
 }
 
-WindowSpec EqualsLayout(bool finishIsDefault)
+WindowSpec EqualsPane()
 {
-    ui::LoadFont(EqualsSignFont, "Arial", 20, ui::FontBold);
+    // The "=" between the two values has a font of its own.
+    if (!ui::IsFont(EqualsSignFont)) ui::LoadFont(EqualsSignFont, "Arial", 20, ui::FontBold);
     WindowSpec spec;
     spec.width = 375;
-    spec.height = 397;
+    spec.height = 348;
     spec.controls = {
         Label({5, 5, 150, 15}, LangText(Txt::Expression1Label)),
         Label({205, 5, 150, 15}, LangText(Txt::Expression2Label)),
@@ -220,27 +246,25 @@ WindowSpec EqualsLayout(bool finishIsDefault)
               {LangText(Txt::Filename), 73}}),
         Picture(EqualsUpButton, {345, 167, 25, 25}, app::UpArrowImage),
         Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
-        {.kind = SpecKind::Label, .number = EqualsDeleteLabel, .rect = {5, 330, 200, 15},
-         .text = LangText(Txt::DeleteHint)},
-        Line({1, 348, 375, 1}),
-        Button(EqualsCancelButton, {5, 354, 50, 20}, ui::TextCancel),
-        Button(EqualsFinishButton, {320, 354, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+        DeleteHintLabel(EqualsDeleteLabel, {5, 330, 200, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, EqualsAddButton},
-                      {ui::KeyCtrlDelete, EqualsDeleteLabel},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusExpression1Field},
-                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusExpression2Field},
-                      {ui::Ctrl(ui::KeyLetter('3')), KeyFocusValue1Field},
-                      {ui::Ctrl(ui::KeyLetter('4')), KeyFocusValue2Field}};
+    spec.shortcuts = {{ui::KeyReturn, EqualsAddButton}, {ui::KeyCtrlDelete, EqualsDeleteLabel}};
     spec.focus = EqualsExpression1Field;
     return spec;
 }
 
-WindowSpec TrueFalseLayout(bool finishIsDefault)
+WindowSpec EqualsLayout(bool finishIsDefault)
+{
+    return Framed(EqualsPane(), EqualsCancelButton, EqualsFinishButton, finishIsDefault,
+                  {FocusKey('1', KeyFocusExpression1Field), FocusKey('2', KeyFocusExpression2Field),
+                   FocusKey('3', KeyFocusValue1Field), FocusKey('4', KeyFocusValue2Field)});
+}
+
+WindowSpec TrueFalsePane()
 {
     WindowSpec spec;
     spec.width = 365;
-    spec.height = 170;
+    spec.height = 121;
     spec.controls = {
         Label({5, 5, 100, 15}, LangText(Txt::Expression)),
         Field(TrueFalseStatementField, {5, 20, 120, 20}),
@@ -251,24 +275,24 @@ WindowSpec TrueFalseLayout(bool finishIsDefault)
              ui::ListCheckBoxes),
         Picture(TrueFalseUpButton, {335, 18, 25, 25}, app::UpArrowImage),
         Picture(TrueFalseDownButton, {335, 68, 25, 25}, app::DownArrowImage),
-        {.kind = SpecKind::Label, .number = TrueFalseDeleteLabel, .rect = {130, 106, 200, 15},
-         .text = LangText(Txt::DeleteHint)},
-        Line({1, 121, 365, 1}),
-        Button(TrueFalseCancelButton, {5, 127, 50, 20}, ui::TextCancel),
-        Button(TrueFalseFinishButton, {310, 127, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+        DeleteHintLabel(TrueFalseDeleteLabel, {130, 106, 200, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, TrueFalseAddButton},
-                      {ui::KeyCtrlDelete, TrueFalseDeleteLabel},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusStatementField}};
+    spec.shortcuts = {{ui::KeyReturn, TrueFalseAddButton}, {ui::KeyCtrlDelete, TrueFalseDeleteLabel}};
     spec.focus = TrueFalseStatementField;
     return spec;
 }
 
-WindowSpec MultipleChoiceLayout(bool finishIsDefault)
+WindowSpec TrueFalseLayout(bool finishIsDefault)
+{
+    return Framed(TrueFalsePane(), TrueFalseCancelButton, TrueFalseFinishButton, finishIsDefault,
+                  {FocusKey('1', KeyFocusStatementField)});
+}
+
+WindowSpec MultipleChoicePane()
 {
     WindowSpec spec;
     spec.width = 350;
-    spec.height = 220;
+    spec.height = 171;
     spec.controls = {
         Label({5, 5, 200, 15}, LangText(Txt::Expression)),
         Field(ChoiceQuestionField, {5, 20, 340, 20}),
@@ -277,32 +301,35 @@ WindowSpec MultipleChoiceLayout(bool finishIsDefault)
         Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
         List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 176}},
              ui::ListCheckBoxes),
-        {.kind = SpecKind::Label, .number = ChoiceDeleteLabel, .rect = {115, 152, 200, 15},
-         .text = LangText(Txt::DeleteHint)},
+        DeleteHintLabel(ChoiceDeleteLabel, {115, 152, 200, 15}),
         Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
         Picture(ChoiceDownButton, {320, 114, 25, 25}, app::DownArrowImage),
-        {.kind = SpecKind::Label, .number = ChoicePositionLabel, .rect = {5, 138, 105, 15}, .text = Lit("1/1"),
-         .flags = ui::LabelRight},
-        Line({1, 171, 350, 1}),
-        Button(ChoiceCancelButton, {5, 177, 50, 20}, ui::TextCancel),
-        Button(ChoiceDeleteQuestionButton, {143, 177, 50, 20}, Txt::DeleteQuestion),
-        Picture(ChoicePreviousButton, {199, 177, 30, 20}, app::PreviousArrowImage),
-        Picture(ChoiceNextButton, {230, 177, 30, 20}, app::AddImage),
-        Button(ChoiceFinishButton, {295, 177, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
     };
-    spec.shortcuts = {{ui::KeyReturn, ChoiceAddButton},
-                      {ui::KeyCtrlDelete, ChoiceDeleteLabel},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusChoiceQuestionField},
-                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusChoiceField}};
+    spec.shortcuts = {{ui::KeyReturn, ChoiceAddButton}, {ui::KeyCtrlDelete, ChoiceDeleteLabel}};
     spec.focus = ChoiceQuestionField;
     return spec;
 }
 
-WindowSpec MatchingLayout(bool finishIsDefault)
+WindowSpec MultipleChoiceLayout(bool finishIsDefault)
+{
+    WindowSpec spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, finishIsDefault,
+                             {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
+    // The window pages through its questions: the position beside the list,
+    // Delete, Previous and Next between Cancel and Finish.
+    const int row = MultipleChoicePane().height + 6;
+    spec.controls.push_back({.kind = SpecKind::Label, .number = ChoicePositionLabel, .rect = {5, 138, 105, 15},
+                             .text = Lit("1/1"), .flags = ui::LabelRight});
+    spec.controls.push_back(Button(ChoiceDeleteQuestionButton, {143, row, 50, 20}, Txt::DeleteQuestion));
+    spec.controls.push_back(Picture(ChoicePreviousButton, {199, row, 30, 20}, app::PreviousArrowImage));
+    spec.controls.push_back(Picture(ChoiceNextButton, {230, row, 30, 20}, app::AddImage));
+    return spec;
+}
+
+WindowSpec MatchingPane()
 {
     WindowSpec spec;
     spec.width = 565;
-    spec.height = 521;
+    spec.height = 472;
     spec.controls = {
         // The option captions and the lists' second titles are the same in every language.
         Option(MatchNumbersOption, {195, 5, 70, 15}, "1, 2, 3, ..."),
@@ -321,23 +348,23 @@ WindowSpec MatchingLayout(bool finishIsDefault)
         Picture(MatchUpButton, {535, 292, 25, 25}, app::UpArrowImage),
         Picture(MatchDownButton, {535, 392, 25, 25}, app::DownArrowImage),
         DeleteHintLabel(ui::AnyNumber, {175, 455, 220, 15}),
-        Line({1, 472, 565, 1}),
-        Button(MatchCancelButton, {5, 478, 50, 20}, ui::TextCancel),
-        Button(MatchFinishButton, {510, 478, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
     };
-    spec.shortcuts = {{ui::KeyReturn, KeyAddMatchItem},
-                      {ui::KeyCtrlDelete, KeyDeleteMatchItem},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusMatchChoiceField},
-                      {ui::Ctrl(ui::KeyLetter('2')), KeyFocusMatchField}};
+    spec.shortcuts = {{ui::KeyReturn, KeyAddMatchItem}, {ui::KeyCtrlDelete, KeyDeleteMatchItem}};
     spec.focus = MatchChoiceField;
     return spec;
 }
 
-WindowSpec FillInBlankLayout(bool finishIsDefault)
+WindowSpec MatchingLayout(bool finishIsDefault)
+{
+    return Framed(MatchingPane(), MatchCancelButton, MatchFinishButton, finishIsDefault,
+                  {FocusKey('1', KeyFocusMatchChoiceField), FocusKey('2', KeyFocusMatchField)});
+}
+
+WindowSpec FillInBlankPane()
 {
     WindowSpec spec;
     spec.width = 290;
-    spec.height = 319;
+    spec.height = 270;
     spec.controls = {
         Label({5, 5, 100, 15}, LangText(Txt::SentenceLabel)),
         Field(SentenceField, {5, 20, 280, 20}),
@@ -349,23 +376,25 @@ WindowSpec FillInBlankLayout(bool finishIsDefault)
         Picture(SentenceUpButton, {260, 107, 25, 25}, app::UpArrowImage),
         Picture(SentenceDownButton, {260, 195, 25, 25}, app::DownArrowImage),
         DeleteHintLabel(SentenceDeleteLabel, {5, 252, 200, 15}),
-        Line({1, 270, 290, 1}),
-        Button(BlankCancelButton, {5, 276, 50, 20}, ui::TextCancel),
-        Button(BlankFinishButton, {235, 276, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
     };
     spec.shortcuts = {{ui::KeyCtrlDelete, SentenceDeleteLabel},
                       {ui::KeyReturn, SentenceAddButton},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusSentenceField},
                       {ui::Ctrl(ui::KeyLetter('B')), BlankAddButton}};
     spec.focus = SentenceField;
     return spec;
 }
 
-WindowSpec ListLayout(bool finishIsDefault)
+WindowSpec FillInBlankLayout(bool finishIsDefault)
+{
+    return Framed(FillInBlankPane(), BlankCancelButton, BlankFinishButton, finishIsDefault,
+                  {FocusKey('1', KeyFocusSentenceField)});
+}
+
+WindowSpec ListPane()
 {
     WindowSpec spec;
     spec.width = 565;
-    spec.height = 322;
+    spec.height = 273;
     spec.controls = {
         Option(ListNumbersOption, {195, 25, 70, 15}, "1, 2, 3, ..."),
         Option(ListLettersOption, {270, 25, 70, 15}, "A, B, C, ..."),
@@ -375,15 +404,35 @@ WindowSpec ListLayout(bool finishIsDefault)
         Picture(ListUpButton, {535, 88, 25, 25}, app::UpArrowImage),
         Picture(ListDownButton, {535, 188, 25, 25}, app::DownArrowImage),
         DeleteHintLabel(ListDeleteLabel, {175, 255, 220, 15}),
-        Line({1, 273, 565, 1}),
-        Button(ListCancelButton, {5, 279, 50, 20}, ui::TextCancel),
-        Button(ListFinishButton, {510, 279, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
     };
-    spec.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel},
-                      {ui::KeyReturn, ListItemAddButton},
-                      {ui::Ctrl(ui::KeyLetter('1')), KeyFocusListItemField}};
+    spec.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel}, {ui::KeyReturn, ListItemAddButton}};
     spec.focus = ListItemField;
     return spec;
+}
+
+WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth)
+{
+    const std::string hint = WrapText(ui::Text(Txt::EssayHint), hintWidth, ui::FontMeasure(ui::DefaultFont));
+    WindowSpec spec;
+    spec.width = 315;
+    spec.height = 190;
+    spec.controls = {
+        Label({5, 5, 100, 15}, LangText(Txt::Word)),
+        Field(wordField, {5, 20, 100, 20}),
+        Picture(addButton, {5, 45, 20, 20}, app::AddImage),
+        Label({5, 75, 100, 95}, Lit("Info:\n" + hint)),
+        List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 200}}),
+        DeleteHintLabel(deleteLabel, {110, 171, 200, 15}),
+    };
+    spec.shortcuts = {{ui::KeyReturn, addButton}, {ui::KeyCtrlDelete, deleteLabel}};
+    spec.focus = wordField;
+    return spec;
+}
+
+WindowSpec ListLayout(bool finishIsDefault)
+{
+    return Framed(ListPane(), ListCancelButton, ListFinishButton, finishIsDefault,
+                  {FocusKey('1', KeyFocusListItemField)});
 }
 
 }  // namespace editor

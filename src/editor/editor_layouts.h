@@ -1,10 +1,26 @@
 // The controls and keys of each single-type editor window, as data. The frame
-// (editor_frame.h) adds the caption, the window flags and EditorMenu.
+// (editor_frame.h) adds the caption, the window flags and EditorMenu. A
+// window's entry pane (its entry fields, list and buttons above Cancel and
+// Finish, with the keys Return, Ctrl+Del and Ctrl+B) is a layout of its own:
+// the mixed-type editors show the same panes in their containers. A pane's
+// size is its width and height.
 #pragma once
 
 #include "app/layout_spec.h"
 
 namespace editor {
+
+app::WindowSpec TermDefinitionPane();
+app::WindowSpec QuestionAnswerPane();
+app::WindowSpec EqualsPane();
+app::WindowSpec TrueFalsePane();
+app::WindowSpec MultipleChoicePane();
+app::WindowSpec MatchingPane();
+app::WindowSpec FillInBlankPane();
+app::WindowSpec ListPane();
+// The Essay pane, which only the mixed editors have: its numbers are those of
+// the window it is in; its hint is wrapped to `hintWidth` pixels.
+app::WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth);
 
 app::WindowSpec TermDefinitionLayout(bool finishIsDefault);
 app::WindowSpec QuestionAnswerLayout(bool finishIsDefault);

@@ -2,8 +2,6 @@
 
 #include "app/dispatch.h"
 #include "app/modal_window.h"
-#include "app/study_io.h"
-#include "app/study_messages.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_numbers.h"
 #include "studying/image_viewer.h"
@@ -79,21 +77,18 @@ void SaveDraft()
 {
     EditorSession& session = OpenEditor();
     if (!session.open) return;
-    StudyTable = StudyTableToWrite(CurrentContent(), true);
     // The draft replaces the last one only once it is written.
-    const bool written = app::SaveStudy(session.studyName, 1, 1, OpenEditorWindow());
-    StudyTable = TextTable{};
-    if (!written) app::ShowStudyNotSaved(session.studyName);
+    WriteEditorStudy(StudyTableToWrite(CurrentContent(), true), true);
 }
 
-void RegisterEditorMenu(int window)
+void RegisterEditorMenu(int window, void (*save)())
 {
     app::DispatchTable& table = app::MainLoopTable();
     table.OnMenu(window, MenuUploadImage, [] { ChooseImage(false); });
     table.OnMenu(window, MenuChangeImage, [] { ChooseImage(true); });
     table.OnMenu(window, MenuRemoveImage, RemoveImage);
     table.OnMenu(window, MenuViewImage, ViewImage);
-    table.OnMenu(window, MenuSaveStudy, SaveDraft);
+    table.OnMenu(window, MenuSaveStudy, save);
 }
 
 }  // namespace editor

@@ -23,7 +23,7 @@ void ViewImage();
 // leaves the last one in place, after a message.
 void SaveDraft();
 
-// The menu's handlers on the editor window `window`.
-void RegisterEditorMenu(int window);
+// The menu's handlers on the editor window `window`, "Save study" by `save`.
+void RegisterEditorMenu(int window, void (*save)() = SaveDraft);
 
 }  // namespace editor

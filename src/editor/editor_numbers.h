@@ -11,6 +11,7 @@ namespace editor {
 using app::CardsEditorWindow;
 using app::EqualsEditorWindow;
 using app::FillInBlankEditorWindow;
+using app::AllTypesEditorWindow;
 using app::ImageWindow;
 using app::ListEditorWindow;
 using app::MatchingEditorWindow;
@@ -19,6 +20,7 @@ using app::NewStudyWindow;
 using app::QuestionAnswerEditorWindow;
 using app::TaskWindow;
 using app::TermDefinitionEditorWindow;
+using app::TestEditorWindow;
 using app::TrueFalseEditorWindow;
 
 // --- NewStudyWindow (2).
@@ -162,6 +164,46 @@ inline constexpr int ListItemList = 134;
 inline constexpr int ListUpButton = 135;
 inline constexpr int ListDownButton = 136;
 inline constexpr int KeyFocusListItemField = 137;
+
+// --- AllTypesEditorWindow (12).
+inline constexpr int MixedNumberingButton = 138;
+inline constexpr int MixedPositionLabel = 139;
+inline constexpr int MixedTypeCombo = 140;
+inline constexpr int MixedSeparator1Line = 141;
+inline constexpr int MixedCancelButton = 142;
+inline constexpr int MixedDeleteButton = 143;
+inline constexpr int MixedPreviousButton = 144;
+inline constexpr int MixedNextButton = 145;
+inline constexpr int MixedFinishButton = 146;
+inline constexpr int MixedSeparator2Line = 147;
+inline constexpr int MixedTaskField = 148;
+inline constexpr int MixedSeparator3Line = 149;
+inline constexpr int MixedTypeContainer = 150;
+inline constexpr int EssayWordAddButton = 151;
+inline constexpr int EssayWordField = 152;
+inline constexpr int EssayWordList = 153;
+inline constexpr int EssayDeleteLabel = 154;
+
+// --- TestEditorWindow (13).
+inline constexpr int TestNumberingButton = 155;
+inline constexpr int TestEditorPositionLabel = 156;
+inline constexpr int TestTypeCombo = 157;
+inline constexpr int TestSeparator1Line = 158;
+inline constexpr int TestCancelButton = 159;
+inline constexpr int TestDeleteButton = 160;
+inline constexpr int TestEditorPreviousButton = 161;
+inline constexpr int TestNextButton = 162;
+inline constexpr int TestFinishButton = 163;
+inline constexpr int TestSeparator2Line = 164;
+inline constexpr int TestTaskField = 165;
+inline constexpr int TestEditorPointsCaptionLabel = 166;
+inline constexpr int TestEditorPointsField = 167;
+inline constexpr int TestSeparator3Line = 168;
+inline constexpr int TestTypeContainer = 169;
+inline constexpr int TestEssayWordAddButton = 170;
+inline constexpr int TestEssayWordField = 171;
+inline constexpr int TestEssayWordList = 172;
+inline constexpr int TestEssayDeleteLabel = 173;
 
 // --- TaskWindow (18).
 inline constexpr int TaskDescriptionField = 186;

@@ -6,6 +6,8 @@
 #include "app/study_io.h"
 #include "app/study_messages.h"
 #include "editor/editor_kinds.h"
+#include "editor/mixed_editor.h"
+#include "editor/mixed_windows.h"
 #include "editor/new_study_window.h"
 #include "studyfile/open_study.h"
 #include "studyfile/study_file.h"
@@ -30,8 +32,16 @@ constexpr std::string_view DraftExtension = ".mzq";
 
 }  // namespace
 
+bool HasEditor(quiz::QuestionKind kind)
+{
+    const EditorKind* editor = EditorOf(kind);
+    return (editor != nullptr && editor->layout != nullptr) || MixedWindowOf(kind) != nullptr;
+}
+
 bool OpenEditorFor(EditorStart start)
 {
+    // A mixed study asks no task: each section has its own.
+    if (MixedWindowOf(start.kind) != nullptr) return OpenMixedEditor(std::move(start));
     const EditorKind* editor = EditorOf(start.kind);
     if (editor == nullptr || editor->layout == nullptr) return false;
     if (editor->asksTask) start.task = AskTaskDescription(start.task);
@@ -45,7 +55,7 @@ bool OpenStoredStudy(const std::string& studyName, const std::string& path, Open
     const std::optional<StudyType> type =
         loaded ? StudyTypeFromName(std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)}) : std::nullopt;
     const quiz::QuestionKind kind = type ? quiz::KindOf(*type) : quiz::QuestionKind::None;
-    if (!loaded || EditorOf(kind) == nullptr) {
+    if (!loaded || !HasEditor(kind)) {
         // Nothing opened: the library comes back as it was.
         if (loaded) FreeStudy();
         ui::ShowWindow(app::MainWindow);

@@ -9,8 +9,12 @@
 
 namespace editor {
 
+// Whether a study of `kind` has an editor: a single-type editor window or a
+// mixed-type editor.
+bool HasEditor(quiz::QuestionKind kind);
+
 // Asks the task where the kind asks one (the content's task as its preset)
-// and opens the editor. False when the kind has no single-type editor.
+// and opens the kind's editor. False when the kind has no editor.
 bool OpenEditorFor(EditorStart start);
 
 // Reads the study or draft at `path` with the progress window, with the main

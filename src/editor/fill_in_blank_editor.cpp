@@ -62,6 +62,8 @@ FieldText WithBlankMark(const FieldText& field)
 
 void InsertBlankMark()
 {
+    // Ctrl+B stays bound in a mixed editor whose pane has no sentence field.
+    if (!ui::ControlExists(SentenceField)) return;
     ui::SetFocus(SentenceField);
     const FieldText after = WithBlankMark({ui::GetText(SentenceField), ui::GetSelection(SentenceField)});
     ui::InsertText(SentenceField, BlankTemplate());
@@ -79,9 +81,6 @@ std::string SentenceObservations(const std::vector<std::string>& fieldTexts, con
     return observations;
 }
 
-void RegisterFillInBlankControls()
-{
-    app::MainLoopTable().OnControl(FillInBlankEditorWindow, BlankAddButton, InsertBlankMark);
-}
+void RegisterFillInBlankControls(int window) { app::MainLoopTable().OnControl(window, BlankAddButton, InsertBlankMark); }
 
 }  // namespace editor

@@ -37,7 +37,7 @@ void InsertBlankMark();
 // without a blank, or a study that holds as many blanks as it may.
 std::string SentenceObservations(const std::vector<std::string>& fieldTexts, const std::vector<EntryRow>& rows);
 
-// The hooks of the editor table.
-void RegisterFillInBlankControls();
+// The hooks of the editor table: "Add blank" on `window`.
+void RegisterFillInBlankControls(int window);
 
 }  // namespace editor

@@ -126,6 +126,9 @@ std::string ItemPanel::AddObservations() const
             texts.push_back(column.field >= 0 ? ui::GetText(column.field) : std::string{});
         observations += editor_->entryCheck(texts, rows_);
     }
+    // A study file holds at most that many entries in a section.
+    if (sectionLimited_ && static_cast<int>(rows_.size()) >= MaxSectionItems)
+        observations += "\n" + ui::Text(editor_->sectionLimit);
     return observations;
 }
 

@@ -18,6 +18,13 @@ class ItemPanel {
 public:
     ItemPanel() = default;
     explicit ItemPanel(quiz::QuestionKind kind);
+    // The panel of `editor`'s controls, for a kind whose controls are numbered
+    // by the window it is in.
+    ItemPanel(quiz::QuestionKind kind, const EditorKind* editor) : kind_(kind), editor_(editor) {}
+
+    // In a section of a mixed study: an add beyond MaxSectionItems entries
+    // is refused with the kind's observation.
+    void LimitToSection() { sectionLimited_ = true; }
 
     quiz::QuestionKind Kind() const { return kind_; }
     const EditorKind* Editor() const { return editor_; }
@@ -62,6 +69,7 @@ private:
     std::vector<EntryRow> rows_;
     PictureState picture_;
     int style_ = 1;
+    bool sectionLimited_ = false;
     std::function<void()> onPictureChange_;
 };
 

@@ -20,7 +20,8 @@ namespace {
 namespace Txt {
 inline constexpr int ChoiceEmpty = 263;    // "  - The Matching Choice box is empty"
 inline constexpr int MatchingEmpty = 266;  // "  - The Matching box is empty"
-inline constexpr int NoMatchings = 269;    // "There has to be at least 1 matching and 1 matching choice!"
+inline constexpr int NoMatchings = 269;
+inline constexpr int TooManyMatchings = 242;  // "  - The amount of questions may not be greater than 250!"    // "There has to be at least 1 matching and 1 matching choice!"
 inline constexpr int InUseTitle = 352;     // "In use"
 inline constexpr int InUse = 353;          // "The matching choice '"
 inline constexpr int InUseRest = 354;      // "' is in use by some matchings. ..."
@@ -117,7 +118,12 @@ void AddMatchChoice()
 
 void AddMatching()
 {
-    if (ui::GetText(MatchField).empty()) return app::ShowObservations("\n" + ui::Text(Txt::MatchingEmpty));
+    std::string observations;
+    if (ui::GetText(MatchField).empty()) observations += "\n" + ui::Text(Txt::MatchingEmpty);
+    // A section of a mixed study holds as many matchings as it has room for.
+    if (InMixedStudy() && static_cast<int>(Model().matchings.size()) >= MaxSectionItems)
+        observations += "\n" + ui::Text(Txt::TooManyMatchings);
+    if (!observations.empty()) return app::ShowObservations(observations);
     if (Model().choices.empty()) return;
     Model().matchings.push_back({ui::GetText(MatchChoiceCombo), ui::GetText(MatchField)});
     ShowMatchings();
@@ -165,10 +171,9 @@ void ChooseMatchStyle(int style)
     ShowMatchings();
 }
 
-void RegisterMatchingControls()
+void RegisterMatchingControls(int w)
 {
     app::DispatchTable& table = app::MainLoopTable();
-    const int w = MatchingEditorWindow;
     table.OnControl(w, MatchChoiceAddButton, AddMatchChoice);
     table.OnControl(w, MatchAddButton, AddMatching);
     table.OnControl(w, KeyAddMatchItem, AddMatchItem);
@@ -212,12 +217,17 @@ bool CheckMatchingFinish(const EditorContent&)
         ui::AskMessage(ui::ObsTitle, ui::Text(Txt::NoMatchings), ui::MessageButtons::Ok);
         ui::SetFocus(MatchChoiceField);
         return false;
-    case MatchingsCheck::Dangling:
-        MatchingsWarning(Model());
-        ShowMatchings();
-        return false;
+    case MatchingsCheck::Dangling: WarnOfDanglingMatchings(); return false;
     }
     return false;
+}
+
+bool NoDanglingMatchings() { return Model().DanglingMatchings().empty(); }
+
+void WarnOfDanglingMatchings()
+{
+    MatchingsWarning(Model());
+    ShowMatchings();
 }
 
 }  // namespace editor

@@ -14,9 +14,13 @@ void DeleteMatchItem();    // Ctrl+Del: by the focus
 void ChooseMatchStyle(int style);  // the two options
 
 // The hooks of the editor table.
-void RegisterMatchingControls();
+void RegisterMatchingControls(int window);
 void FillMatching(const EditorContent& content);
 void CollectMatching(EditorContent& content);
 bool CheckMatchingFinish(const EditorContent& content);
+// The mixed editors' pane: a section is stored only while every matching
+// names a choice; otherwise the user is asked whether to delete those that do not.
+bool NoDanglingMatchings();
+void WarnOfDanglingMatchings();
 
 }  // namespace editor

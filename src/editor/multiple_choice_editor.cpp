@@ -114,4 +114,12 @@ bool CheckMultipleChoice(const EditorContent&)
     return false;
 }
 
+void CollectChoiceSection(EditorContent& content) { content.questionText = ui::GetText(ChoiceQuestionField); }
+
+void FillChoiceSection(const EditorContent& content)
+{
+    ui::SetText(ChoiceQuestionField, content.questionText);
+    Panel().Fill(content.entries);
+}
+
 }  // namespace editor

@@ -26,5 +26,8 @@ void RegisterMultipleChoiceControls();
 void FillMultipleChoice(const EditorContent& content);
 void CollectMultipleChoice(EditorContent& content);
 bool CheckMultipleChoice(const EditorContent& content);
+// The mixed editors' pane: the section's question text beside its choices.
+void CollectChoiceSection(EditorContent& content);
+void FillChoiceSection(const EditorContent& content);
 
 }  // namespace editor

@@ -184,9 +184,7 @@ void StartNewStudy()
     if (!problem.empty()) return Refuse(problem);
 
     const QuestionKind kind = NewStudyKind(ui::GetState(StudyTypeCombo), ui::GetState(StudyTargetCombo));
-    const EditorKind* editor = EditorOf(kind);
-    // Kinds whose editors do not exist yet open nothing.
-    if (editor == nullptr) return;
+    if (!HasEditor(kind)) return;
 
     // The dialog stays behind the editor, hidden, until the editor closes.
     ui::HideWindow(NewStudyWindow);

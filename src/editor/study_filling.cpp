@@ -73,39 +73,43 @@ int BlanksOf(const EntryRow& entry) { return entry.texts.empty() ? 0 : SentenceB
 
 }  // namespace
 
-TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t today, int marker, bool asDraft)
+void WritePictureFields(TextTable& table, int row, int item, const PictureState& picture)
+{
+    for (int field : {ItemRow::imagePath, ItemRow::imageSlot}) table.SetText(row, FieldIndex(item, field), "");
+    table.SetText(row, FieldIndex(item, ItemRow::hasImage), "0");
+    WritePicture(table, row, item, picture);
+}
+
+int WriteEntries(TextTable& table, int ownRow, int itemRow, const EditorContent& content, bool answers,
+                 bool overwrite)
 {
     const quiz::KindInfo& info = quiz::Kind(content.kind);
-    if (info.content == quiz::EntryContent::QuestionWithChoices) return ChoiceQuestionsTable(content, today, marker);
-
     const EditorKind* editor = EditorOf(content.kind);
     const int count = static_cast<int>(content.entries.size());
     const int choices = static_cast<int>(content.choices.size());
-
-    TextTable table(3, ColumnsForItems(std::max({count, choices, 1})));
-    // The loaded study's own rows first, so that what Finish does not set survives.
-    CopyCarriedRows(content.carried, table);
 
     int questions = count;
     if (info.count == quiz::CountRule::Sentences) {
         // Each blank is a question; the sentences are counted apart.
         questions = 0;
         for (const EntryRow& entry : content.entries) questions += BlanksOf(entry);
-        table.SetNumber(StudyHeader::row, StudyHeader::sentenceCount, count);
+        table.SetNumber(ownRow, StudyHeader::sentenceCount, count);
     }
-    WriteHeader(table, content, today, marker, questions);
-    if (content.numberingStyle >= 0)
-        table.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, content.numberingStyle);
+    table.SetNumber(ownRow, StudyHeader::questionCount, questions);
+    if (content.numberingStyle >= 0) table.SetNumber(ownRow, StudyHeader::numberingStyle, content.numberingStyle);
     if (info.content == quiz::EntryContent::Matching) {
-        table.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, choices);
+        table.SetNumber(ownRow, StudyHeader::matchChoiceCount, choices);
         for (int k = 1; k <= choices; ++k)
-            table.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), content.choices[static_cast<std::size_t>(k - 1)]);
+            table.SetText(itemRow, FieldIndex(k, ItemRow::matchChoiceText), content.choices[static_cast<std::size_t>(k - 1)]);
     }
     if (info.pictures == quiz::PictureScope::Whole) {
-        // A study picture replaces whatever the loaded study's header said of one.
+        // The picture of the whole replaces whatever the row said of one.
         for (int field : {StudyHeader::imagePath, StudyHeader::hasImage, StudyHeader::imageSlot})
-            table.SetText(StudyHeader::row, field, "");
-        WritePicture(table, StudyHeader::row, 0, content.studyPicture);
+            table.SetText(ownRow, field, "");
+        if (overwrite)
+            WritePictureFields(table, ownRow, 0, content.studyPicture);
+        else
+            WritePicture(table, ownRow, 0, content.studyPicture);
     }
 
     for (int k = 1; k <= count; ++k) {
@@ -113,68 +117,109 @@ TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t to
         if (editor != nullptr) {
             for (std::size_t c = 0; c < editor->columns.size() && c < entry.texts.size(); ++c) {
                 if (editor->columns[c].itemField >= 0)
-                    table.SetText(ItemRow::row, FieldIndex(k, editor->columns[c].itemField), entry.texts[c]);
+                    table.SetText(itemRow, FieldIndex(k, editor->columns[c].itemField), entry.texts[c]);
             }
         }
         if (editor != nullptr && editor->stateField >= 0)
-            table.SetNumber(ItemRow::row, FieldIndex(k, editor->stateField), entry.state);
-        if (info.pictures == quiz::PictureScope::PerEntry) WritePicture(table, ItemRow::row, k, entry.picture);
-        const std::string nothingGiven = asDraft ? std::string{} : quiz::NothingGiven(content.kind, BlanksOf(entry));
-        if (!nothingGiven.empty()) table.SetText(ItemRow::row, FieldIndex(k, ItemRow::givenAnswer), nothingGiven);
+            table.SetNumber(itemRow, FieldIndex(k, editor->stateField), entry.state);
+        if (info.pictures == quiz::PictureScope::PerEntry) {
+            if (overwrite)
+                WritePictureFields(table, itemRow, k, entry.picture);
+            else
+                WritePicture(table, itemRow, k, entry.picture);
+        }
+        const std::string nothingGiven = answers ? quiz::NothingGiven(content.kind, BlanksOf(entry)) : std::string{};
+        if (!nothingGiven.empty() || overwrite)
+            table.SetText(itemRow, FieldIndex(k, ItemRow::givenAnswer), nothingGiven);
     }
+    return questions;
+}
+
+TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t today, int marker, bool asDraft)
+{
+    const quiz::KindInfo& info = quiz::Kind(content.kind);
+    if (info.content == quiz::EntryContent::QuestionWithChoices) return ChoiceQuestionsTable(content, today, marker);
+
+    const int count = static_cast<int>(content.entries.size());
+    const int choices = static_cast<int>(content.choices.size());
+    TextTable table(3, ColumnsForItems(std::max({count, choices, 1})));
+    // The loaded study's own rows first, so that what Finish does not set survives.
+    CopyCarriedRows(content.carried, table);
+    const int questions = WriteEntries(table, StudyHeader::row, ItemRow::row, content, !asDraft, false);
+    WriteHeader(table, content, today, marker, questions);
     return table;
 }
 
-std::vector<EntryRow> EntriesFromStudyTable(quiz::QuestionKind kind, const TextTable& table)
+namespace {
+
+std::vector<EntryRow> EntriesFromRows(quiz::QuestionKind kind, const TextTable& table, int ownRow, int itemRow,
+                                      bool inSection)
 {
     std::vector<EntryRow> entries;
     const EditorKind* editor = EditorOf(kind);
     if (editor == nullptr) return entries;
-    const int count = quiz::QuestionCount(table, StudyHeader::row, kind);
+    const int count = quiz::QuestionCount(table, ownRow, kind, inSection);
     // A count beyond the row's columns names items the table cannot hold.
     const int held = std::min(count, std::max(0, (table.ColumnCount() - 1) / FieldsPerItem));
-    const int style = static_cast<int>(table.Number(StudyHeader::row, StudyHeader::numberingStyle));
+    const int style = static_cast<int>(table.Number(ownRow, StudyHeader::numberingStyle));
     entries.reserve(static_cast<std::size_t>(held));
     for (int k = 1; k <= held; ++k) {
         EntryRow row;
         for (const EntryColumn& column : editor->columns) {
             if (column.itemField >= 0)
-                row.texts.emplace_back(table.Text(ItemRow::row, FieldIndex(k, column.itemField)));
+                row.texts.emplace_back(table.Text(itemRow, FieldIndex(k, column.itemField)));
             else
                 row.texts.push_back(NumberingLabel(k, style));
         }
-        if (quiz::Kind(kind).pictures == quiz::PictureScope::PerEntry) row.picture = ReadPicture(table, ItemRow::row, k);
+        if (quiz::Kind(kind).pictures == quiz::PictureScope::PerEntry) row.picture = ReadPicture(table, itemRow, k);
         // The stored state gives back the tick and, for 1 or 3, the selection.
         if (editor->stateField >= 0)
-            row.state = static_cast<int>(table.Number(ItemRow::row, FieldIndex(k, editor->stateField)) & 3);
+            row.state = static_cast<int>(table.Number(itemRow, FieldIndex(k, editor->stateField)) & 3);
         entries.push_back(std::move(row));
     }
     return entries;
 }
 
-EditorContent ContentFromStudyTable(quiz::QuestionKind kind, const TextTable& table)
+}  // namespace
+
+std::vector<EntryRow> EntriesFromStudyTable(quiz::QuestionKind kind, const TextTable& table)
+{
+    return EntriesFromRows(kind, table, StudyHeader::row, ItemRow::row, false);
+}
+
+EditorContent ContentFromRows(quiz::QuestionKind kind, const TextTable& table, int ownRow, int itemRow, bool inSection)
 {
     EditorContent content;
     content.kind = kind;
+    const quiz::KindInfo& info = quiz::Kind(kind);
+    content.entries = EntriesFromRows(kind, table, ownRow, itemRow, inSection);
+    if (info.pictures == quiz::PictureScope::Whole) content.studyPicture = ReadPicture(table, ownRow, 0);
+    const EditorKind* editor = EditorOf(kind);
+    if (editor != nullptr && (editor->numbersOption >= 0 || LabelColumn(*editor) >= 0))
+        content.numberingStyle = static_cast<int>(table.Number(ownRow, StudyHeader::numberingStyle)) == 1 ? 1 : 0;
+    if (info.content == quiz::EntryContent::Matching) {
+        const int choices = static_cast<int>(std::clamp<std::int64_t>(
+            table.Number(ownRow, StudyHeader::matchChoiceCount), 0, std::max(0, (table.ColumnCount() - 1) / FieldsPerItem)));
+        for (int k = 1; k <= choices; ++k)
+            content.choices.emplace_back(table.Text(itemRow, FieldIndex(k, ItemRow::matchChoiceText)));
+    }
+    return content;
+}
+
+EditorContent ContentFromStudyTable(quiz::QuestionKind kind, const TextTable& table)
+{
+    const quiz::KindInfo& info = quiz::Kind(kind);
+    EditorContent content;
+    if (info.content == quiz::EntryContent::QuestionWithChoices || info.content == quiz::EntryContent::Sections) {
+        // The questions or sections stay in their rows for the editor that pages through them.
+        content.kind = kind;
+        content.questions = table;
+    } else {
+        content = ContentFromRows(kind, table, StudyHeader::row, ItemRow::row, false);
+    }
     content.task = std::string{table.Text(StudyHeader::row, StudyHeader::taskText)};
     content.carried = TextTable(StudyOptions::row + 1, table.ColumnCount());
     CopyCarriedRows(table, content.carried);
-    const quiz::KindInfo& info = quiz::Kind(kind);
-    if (info.content == quiz::EntryContent::QuestionWithChoices) {
-        content.questions = table;
-        return content;
-    }
-    content.entries = EntriesFromStudyTable(kind, table);
-    if (info.pictures == quiz::PictureScope::Whole) content.studyPicture = ReadPicture(table, StudyHeader::row, 0);
-    const EditorKind* editor = EditorOf(kind);
-    if (editor != nullptr && (editor->numbersOption >= 0 || LabelColumn(*editor) >= 0))
-        content.numberingStyle = static_cast<int>(table.Number(StudyHeader::row, StudyHeader::numberingStyle)) == 1 ? 1 : 0;
-    if (info.content == quiz::EntryContent::Matching) {
-        const int choices = static_cast<int>(std::clamp<std::int64_t>(
-            table.Number(StudyHeader::row, StudyHeader::matchChoiceCount), 0, std::max(0, (table.ColumnCount() - 1) / FieldsPerItem)));
-        for (int k = 1; k <= choices; ++k)
-            content.choices.emplace_back(table.Text(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText)));
-    }
     return content;
 }
 

@@ -116,13 +116,13 @@ TEST_F(EditorTest, CardsOpenWithoutTheTaskWindow)
     EXPECT_EQ(ui::GetText(editor::CardTotalLabel), "Total cards: 0");
 }
 
-TEST_F(EditorTest, TypesWithoutAnEditorYetOpenNothingAndHideNothing)
+TEST_F(EditorTest, MixedTypesOpenTheirEditorWithoutATaskWindow)
 {
     FillNewStudyDialog("Mixed", "All types");
     PressStart(false);
-    EXPECT_EQ(editor::OpenEditorWindow(), -1);
-    EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
-    EXPECT_TRUE(ui::WindowVisible(editor::NewStudyWindow));
+    EXPECT_EQ(editor::OpenEditorWindow(), editor::AllTypesEditorWindow);
+    EXPECT_FALSE(ui::WindowVisible(app::MainWindow));
+    EXPECT_FALSE(ui::WindowVisible(editor::NewStudyWindow));
 }
 
 TEST_F(EditorTest, CancelClosesTheDialogAndEnablesTheMainWindow)

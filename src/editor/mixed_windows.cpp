@@ -1,0 +1,169 @@
+#include "editor/mixed_windows.h"
+
+#include "app/builtin_pictures.h"
+#include "editor/editor_layouts.h"
+#include "editor/editor_numbers.h"
+#include "ui/language_texts.h"
+#include "ui/menus.h"
+#include "ui/windows.h"
+
+#include <algorithm>
+
+namespace editor {
+
+namespace {
+
+using app::ControlSpec;
+using app::LangText;
+using app::Lit;
+using app::SpecKind;
+using quiz::QuestionKind;
+
+namespace Txt {
+inline constexpr int Finish = 78;
+inline constexpr int RestartNumbering = 117;
+inline constexpr int Delete = 118;
+inline constexpr int TaskExplanation = 123;
+inline constexpr int PointsTip = 124;
+}  // namespace Txt
+
+constexpr MixedWindow AllTypes{QuestionKind::AllTypes, AllTypesEditorWindow, "All types - ",
+                               MixedNumberingButton, MixedPositionLabel, MixedTypeCombo, MixedSeparator1Line,
+                               MixedCancelButton, MixedDeleteButton, MixedPreviousButton, MixedNextButton,
+                               MixedFinishButton, MixedSeparator2Line, MixedTaskField, -1, -1, MixedSeparator3Line,
+                               MixedTypeContainer};
+constexpr MixedWindow Test{QuestionKind::Test, TestEditorWindow, "Test - ",
+                           TestNumberingButton, TestEditorPositionLabel, TestTypeCombo, TestSeparator1Line,
+                           TestCancelButton, TestDeleteButton, TestEditorPreviousButton, TestNextButton,
+                           TestFinishButton, TestSeparator2Line, TestTaskField, TestEditorPointsCaptionLabel,
+                           TestEditorPointsField, TestSeparator3Line, TestTypeContainer};
+
+// The window without a pane, as it opens.
+constexpr int BareWidth = 315;
+constexpr int BareHeight = 79;
+// The window's height around a pane: the section controls above it and a margin below.
+constexpr int AroundPaneHeight = 127;
+// The task field leaves room for the points at its right in the Test window.
+constexpr int TaskMargin = 10;
+constexpr int TaskMarginWithPoints = 70;
+
+}  // namespace
+
+const MixedWindow* MixedWindowOf(QuestionKind kind)
+{
+    if (kind == QuestionKind::AllTypes) return &AllTypes;
+    if (kind == QuestionKind::Test) return &Test;
+    return nullptr;
+}
+
+std::vector<const MixedWindow*> MixedWindows() { return {&AllTypes, &Test}; }
+
+const std::vector<QuestionType>& SectionTypeEntries()
+{
+    static const std::vector<QuestionType> entries = {
+        QuestionType::None,          QuestionType::Equals,         QuestionType::Essay,
+        QuestionType::FillInTheBlank, QuestionType::ListKnowOrder, QuestionType::ListKnowWords,
+        QuestionType::Matching,      QuestionType::MultipleChoice, QuestionType::QuestionAnswer,
+        QuestionType::KnowDefinition, QuestionType::KnowTerm,      QuestionType::TrueFalse,
+    };
+    return entries;
+}
+
+int SectionTypeEntryOf(std::string_view typeName)
+{
+    const std::optional<QuestionType> type = QuestionTypeFromName(typeName);
+    if (!type) return 0;
+    const auto& entries = SectionTypeEntries();
+    const auto it = std::find(entries.begin(), entries.end(), *type);
+    return it == entries.end() ? 0 : static_cast<int>(it - entries.begin());
+}
+
+QuestionKind SectionTypeEntryKind(int entry)
+{
+    const auto& entries = SectionTypeEntries();
+    if (entry < 0 || entry >= static_cast<int>(entries.size())) return QuestionKind::None;
+    return quiz::KindOf(entries[static_cast<std::size_t>(entry)]);
+}
+
+WindowSize MixedWindowSize(const app::WindowSpec* pane)
+{
+    if (pane == nullptr) return {BareWidth, BareHeight};
+    return {pane->width, pane->height + AroundPaneHeight};
+}
+
+app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& studyName, bool severalSections)
+{
+    app::WindowSpec spec;
+    spec.window = w.window;
+    spec.width = BareWidth;
+    spec.height = BareHeight;
+    spec.caption = Lit(w.caption + studyName);
+    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
+    std::vector<app::SpecText> types;
+    for (QuestionType type : SectionTypeEntries()) types.push_back(Lit(QuestionTypeName(type)));
+    const int taskWidth = BareWidth - (w.HasPoints() ? TaskMarginWithPoints : TaskMargin);
+    spec.controls = {
+        {.kind = SpecKind::Button, .number = w.numberingButton, .rect = {5, 5, 70, 20},
+         .text = LangText(Txt::RestartNumbering)},
+        {.kind = SpecKind::Label, .number = w.positionLabel, .rect = {76, 9, 70, 15}, .text = Lit("1/1"),
+         .flags = ui::LabelCenter},
+        {.kind = SpecKind::Combo, .number = w.typeCombo, .rect = {147, 5, 163, 20}, .items = types, .state = 0},
+        {.kind = SpecKind::Separator, .number = w.separator1, .rect = {1, 30, BareWidth, 1}},
+        {.kind = SpecKind::Button, .number = w.cancelButton, .rect = {5, 36, 50, 20}, .text = LangText(ui::TextCancel)},
+        {.kind = SpecKind::Button, .number = w.deleteButton, .rect = {114, 36, 50, 20}, .text = LangText(Txt::Delete)},
+        {.kind = SpecKind::PictureButton, .number = w.previousButton, .rect = {169, 36, 30, 20},
+         .image = app::PreviousArrowImage},
+        {.kind = SpecKind::PictureButton, .number = w.nextButton, .rect = {200, 36, 30, 20},
+         .image = severalSections ? app::NextArrowImage : app::AddImage},
+        {.kind = SpecKind::Button, .number = w.finishButton, .rect = {260, 36, 50, 20}, .text = LangText(Txt::Finish)},
+        {.kind = SpecKind::Separator, .number = w.separator2, .rect = {1, 61, BareWidth, 1}},
+        {.kind = SpecKind::Label, .rect = {5, 67, 100, 15}, .text = LangText(Txt::TaskExplanation)},
+        {.kind = SpecKind::TextField, .number = w.taskField, .rect = {5, 82, taskWidth, 20}},
+    };
+    if (w.HasPoints()) {
+        // "Pts.:" is the same in both languages.
+        spec.controls.push_back({.kind = SpecKind::Label, .number = w.pointsCaption, .rect = {255, 86, 25, 15},
+                                 .text = Lit("Pts.:")});
+        spec.controls.push_back({.kind = SpecKind::TextField, .number = w.pointsField, .rect = {280, 82, 25, 20},
+                                 .text = Lit("0"), .flags = ui::FieldDigits, .toolTip = LangText(Txt::PointsTip)});
+    }
+    spec.controls.push_back({.kind = SpecKind::Separator, .number = w.separator3, .rect = {1, 107, BareWidth, 1}});
+    spec.controls.push_back({.kind = SpecKind::Container, .number = w.container, .rect = {0, PaneTop, BareWidth, 1}});
+    // The keys send their buttons' numbers even while those are disabled.
+    spec.shortcuts = {{ui::KeyCtrl | ui::KeyShift | ui::KeyDelete, w.deleteButton},
+                      {ui::KeyCtrlLeft, w.previousButton},
+                      {ui::KeyCtrlRight, w.nextButton}};
+    spec.focus = w.typeCombo;
+    return spec;
+}
+
+app::ResizeRule MixedResizeRule(const MixedWindow& w)
+{
+    using app::Fixed;
+    using app::FromEnd;
+    app::ResizeRule rule;
+    const int taskMargin = w.HasPoints() ? TaskMarginWithPoints : TaskMargin;
+    rule.places = {
+        {w.separator1, Fixed(1), Fixed(30), FromEnd(0), Fixed(1)},
+        {w.separator2, Fixed(1), Fixed(61), FromEnd(0), Fixed(1)},
+        {w.separator3, Fixed(1), Fixed(107), FromEnd(0), Fixed(1)},
+        {w.taskField, Fixed(5), Fixed(82), FromEnd(-taskMargin), Fixed(20)},
+        {w.finishButton, FromEnd(-55), Fixed(36), Fixed(50), Fixed(20)},
+    };
+    if (w.HasPoints()) {
+        rule.places.push_back({w.pointsCaption, FromEnd(-60), Fixed(86), Fixed(25), Fixed(15)});
+        rule.places.push_back({w.pointsField, FromEnd(-35), Fixed(82), Fixed(25), Fixed(20)});
+    }
+    // The position label widens with the window beyond its least width; the
+    // type list follows it to the window's right edge.
+    const int label = w.positionLabel;
+    const int combo = w.typeCombo;
+    rule.compute = [label, combo](int width, int) {
+        const int labelWidth = std::max(70, width - 255);
+        const int comboX = 77 + labelWidth;
+        return std::vector<app::Placement>{{label, {76, 9, labelWidth, 15}}, {combo, {comboX, 5, width - comboX - 5, 20}}};
+    };
+    return rule;
+}
+
+}  // namespace editor

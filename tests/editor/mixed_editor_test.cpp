@@ -1,0 +1,154 @@
+// The "All types" and "Test" editors driven headless through the main loop:
+// sections, panes, the keys on disabled buttons, limits, the draft and Finish.
+#include "mixed_editor_fixture.h"
+
+namespace {
+
+using namespace mixed_test;
+
+TEST_F(MixedEditorTest, KeysOnDisabledButtonsOfANewStudy)
+{
+    StartNew("Mixed", "All types");
+    EXPECT_EQ(Window(), editor::AllTypesEditorWindow);
+    EXPECT_EQ(ui::WindowWidth(Window()), 315);
+    EXPECT_EQ(ui::WindowHeight(Window()), 79);
+    EXPECT_FALSE(ui::ControlEnabled(W().nextButton));
+    EXPECT_FALSE(ui::ControlEnabled(W().finishButton));
+
+    Key(W().previousButton);  // Ctrl+Left on section 1
+    Key(W().deleteButton);    // Ctrl+Shift+Del on a section without a type: nothing asked
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_EQ(editor::SectionCountOf(Sections()), 1);
+
+    Key(W().nextButton);  // Ctrl+Right appends a section without a type
+    EXPECT_EQ(editor::SectionCountOf(Sections()), 2);
+    EXPECT_EQ(editor::OpenEditor().shownSection, 2);
+    EXPECT_EQ(editor::SectionKindOf(Sections(), 2), QuestionKind::None);
+    EXPECT_EQ(Label(), "2/2");
+    EXPECT_TRUE(ui::ControlEnabled(W().previousButton));
+
+    Key(editor::MenuSaveStudy);
+    EXPECT_TRUE(ui::FileExists(DataFile("Mixed.mzq")));
+    requesters_.AnswerMessage(ui::MessageYes);
+    Send(Click(Window(), W().cancelButton));
+    EXPECT_EQ(editor::OpenEditorWindow(), -1);
+    EXPECT_FALSE(ui::FileExists(DataFile("Mixed.mzq")));
+    EXPECT_FALSE(ui::FileExists(DataFile("Mixed.qzm")));
+    EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
+}
+
+TEST_F(MixedEditorTest, PanesReplaceOneAnotherAndKeysOfEarlierPanesHarmNothing)
+{
+    StartNew("Panes", "All types");
+    ChooseType(QuestionKind::QuestionAnswer);
+    EXPECT_TRUE(ui::ControlExists(editor::QaList));
+    EXPECT_EQ(ui::WindowWidth(Window()), 445);
+    EXPECT_EQ(ui::WindowHeight(Window()), 351);
+    EXPECT_EQ(ui::ControlWindow(editor::QaList), Window());
+    ChooseType(QuestionKind::FillInTheBlank);
+    EXPECT_FALSE(ui::ControlExists(editor::QaList));
+    EXPECT_TRUE(ui::ControlExists(editor::SentenceField));
+    ChooseType(QuestionKind::QuestionAnswer);
+    EXPECT_FALSE(ui::ControlExists(editor::SentenceField));
+    EXPECT_FALSE(ui::ControlExists(editor::BlankAddButton));
+
+    ui::SetText(editor::QaQuestionField, "Why?");
+    Key(editor::BlankAddButton);  // Ctrl+B, still bound
+    EXPECT_EQ(ui::GetText(editor::QaQuestionField), "Why?");
+    ui::SetText(editor::QaAnswerField, "Because");
+    Key(editor::QaAddButton);  // Return
+    EXPECT_EQ(ListColumn(editor::QaList, 0), std::vector<std::string>{"Why?"});
+}
+
+TEST_F(MixedEditorTest, EssayWordsAreAddedByReturnAndMayRepeat)
+{
+    StartNew("Essay", "Test");
+    ChooseType(QuestionKind::Essay);
+    ASSERT_TRUE(ui::ControlExists(editor::TestEssayWordList));
+    for (const char* word : {" spaced ", " spaced "}) {
+        ui::SetText(editor::TestEssayWordField, word);
+        Key(editor::TestEssayWordAddButton);  // Return
+    }
+    EXPECT_EQ(ListColumn(editor::TestEssayWordList, 0), (std::vector<std::string>{" spaced ", " spaced "}));
+    EXPECT_EQ(ui::GetText(editor::TestEssayWordField), "");
+
+    requesters_.AnswerMessage(ui::MessageOk);
+    Key(editor::TestEssayWordAddButton);  // an empty word
+    ASSERT_EQ(requesters_.Messages().size(), 1u);
+    EXPECT_NE(requesters_.Messages()[0].text.find(ui::Text(284)), std::string::npos);
+    EXPECT_EQ(ui::CountItems(editor::TestEssayWordList), 2);
+}
+
+TEST_F(MixedEditorTest, TheSectionAndEntryLimitsAreKept)
+{
+    TextTable table = editor::NewSectionTable();
+    table.SetText(editor::SectionRowOf(1), Section::questionType, "Question - Answer");
+    for (int s = 2; s <= editor::MaxSections; ++s) editor::AppendSection(table, "", "Question - Answer");
+    table.SetNumber(0, StudyHeader::sectionCount, editor::MaxSections);
+    table.SetText(0, StudyHeader::studyType, "All types");
+    OpenOn(QuestionKind::AllTypes, table);
+    for (int s = 1; s < editor::MaxSections; ++s) Key(W().nextButton);
+    EXPECT_EQ(editor::OpenEditor().shownSection, editor::MaxSections);
+    requesters_.AnswerMessage(ui::MessageOk);
+    Key(W().nextButton);
+    ASSERT_EQ(requesters_.Messages().size(), 1u);
+    EXPECT_EQ(requesters_.Messages()[0].title, ui::Text(280));
+    EXPECT_EQ(requesters_.Messages()[0].text, ui::Text(281));
+    EXPECT_EQ(editor::SectionCountOf(Sections()), editor::MaxSections);
+
+    std::vector<EntryRow> rows(MaxSectionItems, EntryRow{{"q", "a"}});
+    editor::OpenEditor().panel.Fill(rows);
+    requesters_.AnswerMessage(ui::MessageOk);
+    ui::SetText(editor::QaQuestionField, "q");
+    ui::SetText(editor::QaAnswerField, "a");
+    Key(editor::QaAddButton);
+    ASSERT_EQ(requesters_.Messages().size(), 2u);
+    EXPECT_NE(requesters_.Messages()[1].text.find(ui::Text(242)), std::string::npos);
+    EXPECT_EQ(ui::CountItems(editor::QaList), MaxSectionItems);
+}
+
+TEST_F(MixedEditorTest, AStudyOfNoSectionOpensWithOneWithoutAType)
+{
+    TextTable table(2, SectionColumns);
+    table.SetText(0, StudyHeader::studyType, "Test");
+    table.SetText(0, StudyHeader::sectionCount, "0");
+    table.SetText(1, StudyOptions::password, "pw");
+    OpenOn(QuestionKind::Test, table);
+    EXPECT_EQ(editor::SectionCountOf(Sections()), 1);
+    EXPECT_EQ(editor::SectionKindOf(Sections(), 1), QuestionKind::None);
+    EXPECT_EQ(Label(), "1/1");
+    EXPECT_EQ(std::string{Sections().Text(1, StudyOptions::password)}, "pw");
+    EXPECT_TRUE(ui::ControlEnabled(W(QuestionKind::Test).finishButton));
+}
+
+TEST_F(MixedEditorTest, EverySectionShownAndStoredAgainIsReadBackFromTheDraft)
+{
+    const std::vector<EditorContent> contents = EveryType();
+    TextTable table = SectionsOf(contents);
+    for (int s = 1; s <= editor::SectionCountOf(table); ++s)
+        table.SetText(editor::SectionRowOf(s), Section::points, std::to_string(s));
+    OpenOn(QuestionKind::Test, table, "Every");
+    const int count = static_cast<int>(contents.size());
+    // Each section shown in its pane, stored on leaving, and shown again.
+    for (int s = 1; s < count; ++s) Key(W(QuestionKind::Test).nextButton);
+    EXPECT_EQ(editor::OpenEditor().shownSection, count);
+    for (int s = 1; s < count; ++s) Key(W(QuestionKind::Test).previousButton);
+    EXPECT_EQ(editor::OpenEditor().shownSection, 1);
+    EXPECT_EQ(editor::SectionCountOf(Sections()), count);
+    Key(editor::MenuSaveStudy);
+
+    StudyReadResult read = ReadStudy(DataFile("Every.mzq"));
+    ASSERT_TRUE(read.study.has_value());
+    const TextTable& back = read.study->table;
+    EXPECT_EQ(std::string{back.Text(0, StudyHeader::studyType)}, "Test");
+    ASSERT_EQ(back.Number(0, StudyHeader::sectionCount), count);
+    for (int s = 1; s <= count; ++s) {
+        const int row = editor::SectionRowOf(s);
+        ExpectSameContent(editor::SectionContentOf(back, s), contents[static_cast<std::size_t>(s - 1)], s);
+        EXPECT_EQ(std::string{back.Text(row, Section::taskText)}, "Task " + std::to_string(s));
+        EXPECT_EQ(back.Number(row, Section::points), s);
+        EXPECT_EQ(back.Number(row, Section::questionCount), table.Number(row, Section::questionCount));
+    }
+}
+
+}  // namespace
