@@ -310,7 +310,7 @@ bool TextTable::SetText(int row, int column, std::string_view text)
     return KeepText(row, column, text.size());
 }
 
-bool TextTable::SetNumber(int row, int column, std::int64_t value)
+bool TextTable::SetLongNumber(int row, int column, std::int64_t value)
 {
     if (!Contains(row, column)) return false;
     constexpr std::size_t kMostDigits = 20;  // sign and 19 digits

@@ -81,7 +81,13 @@ public:
     // The cell read with ParseCellNumber: an empty cell reads as 0.
     std::int64_t Number(int row, int column) const { return ParseCellNumber(Text(row, column)); }
     // Stores the decimal text of value.
-    bool SetNumber(int row, int column, std::int64_t value);
+    bool SetNumber(int row, int column, std::int64_t value)
+    {
+        // A single digit, as most flags, states and counts are, needs no conversion.
+        if (value < 0 || value > 9) return SetLongNumber(row, column, value);
+        *TextRoom(1) = static_cast<char>('0' + value);
+        return KeepText(row, column, 1);
+    }
 
     // Writing a text in place, for readers that decode straight into the
     // table: TextRoom gives room for up to maxBytes bytes; the caller writes
@@ -169,6 +175,7 @@ private:
     void PlaceText(int row, int column, std::uint32_t at, std::size_t length);
     void EraseCell(Row& row, std::size_t index);
     char* GrowTextRoom(std::size_t maxBytes);
+    bool SetLongNumber(int row, int column, std::int64_t value);
     // KeepText for a row kept in column order.
     bool KeepSortedText(int row, int column, std::size_t length);
     // A write to the row being filled: the cell goes behind the row's others.
