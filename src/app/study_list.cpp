@@ -131,20 +131,21 @@ std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const 
     return StudyListCellsFromBytes(bytes, studyName);
 }
 
-StudyListHiddenWhileBusy::StudyListHiddenWhileBusy()
-    : hadFocus_(ui::FocusedControlIn(ui::ControlWindow(StudyList)) == StudyList)
+StudyListHiddenWhileBusy::StudyListHiddenWhileBusy(int list)
+    : list_(list), hadFocus_(ui::FocusedControlIn(ui::ControlWindow(list)) == list)
 {
-    ui::HideControl(StudyList);
+    ui::HideControl(list_);
 }
 
 StudyListHiddenWhileBusy::~StudyListHiddenWhileBusy()
 {
-    ui::ShowControl(StudyList);
-    if (hadFocus_) ui::SetFocus(StudyList);
+    ui::ShowControl(list_);
+    if (hadFocus_) ui::SetFocus(list_);
 }
 
-void ShowStudyTotal()
+void ShowStudyTotal(int list)
 {
+    if (list != StudyList) return;
     ui::SetText(StudyTotalLabel, ui::Text(TotalText) + ui::Str(ui::CountItems(StudyList)));
 }
 
@@ -157,13 +158,13 @@ bool HasControlCharacter(const std::string& text)
 
 }  // namespace
 
-void RefreshStudyList()
+void RefreshStudyList(int list)
 {
     {
-        const StudyListHiddenWhileBusy hidden;
+        const StudyListHiddenWhileBusy hidden(list);
         std::vector<std::string> names;
         if (ui::ListDirectory(StudyFolder, "*.qzm", names)) {
-            ui::ClearItems(StudyList);
+            ui::ClearItems(list);
             std::vector<std::string> rows;
             rows.reserve(names.size());
             for (const std::string& fileName : names) {
@@ -175,10 +176,10 @@ void RefreshStudyList()
                     rows.push_back(JoinCells(*cells));
                 }
             }
-            ui::AddListRows(StudyList, rows);
+            ui::AddListRows(list, rows);
         }
     }
-    ShowStudyTotal();
+    ShowStudyTotal(list);
 }
 
 void SortStudyListAscending(int column) { SortStudyList(column, false); }

@@ -2,6 +2,8 @@
 // "Data", and sorting it by a column.
 #pragma once
 
+#include "app/main_window.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -24,27 +26,30 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
 // The same read from the study file at `path`; nothing when it cannot be read.
 std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const std::string& studyName);
 
-// Empties StudyList and adds one row per finished study in "Data", in the
-// folder's order, then sets StudyTotalLabel. A file that cannot be read or is
-// not a sound study gets no row. When "Data" cannot be listed the rows stay as
-// they were. Leaves no row selected.
-void RefreshStudyList();
+// Empties `list` (the main window's StudyList, or a study list of another
+// window) and adds one row per finished study in "Data", in the folder's
+// order, then shows the total (ShowStudyTotal). A file that cannot be read or
+// is not a sound study gets no row. When "Data" cannot be listed the rows stay
+// as they were. Leaves no row selected.
+void RefreshStudyList(int list = StudyList);
 
-// Hides StudyList while its rows are rebuilt, and shows it again with the
+// Hides `list` while its rows are rebuilt, and shows it again with the
 // keyboard focus it had (hiding a control takes its focus away).
 class StudyListHiddenWhileBusy {
 public:
-    StudyListHiddenWhileBusy();
+    explicit StudyListHiddenWhileBusy(int list = StudyList);
     ~StudyListHiddenWhileBusy();
     StudyListHiddenWhileBusy(const StudyListHiddenWhileBusy&) = delete;
     StudyListHiddenWhileBusy& operator=(const StudyListHiddenWhileBusy&) = delete;
 
 private:
+    int list_;
     bool hadFocus_;
 };
 
 // Writes "Total: " and the number of rows of StudyList into StudyTotalLabel.
-void ShowStudyTotal();
+// Only the main window's list has a total: for another list nothing is written.
+void ShowStudyTotal(int list = StudyList);
 
 // Sorts the rows now in StudyList by column 0..6 (any other column sorts
 // nothing). The rows stay the same set, and the selection stays on the same

@@ -30,10 +30,10 @@ void ShowSearchHint()
     ui::SetText(SearchField, ui::Text(HintText));
 }
 
-std::string RowText(int row)
+std::string RowText(int list, int row)
 {
     std::string text;
-    for (int column = 0; column < StudyListColumns; ++column) text += ui::GetItemText(StudyList, row, column);
+    for (int column = 0; column < StudyListColumns; ++column) text += ui::GetItemText(list, row, column);
     return text;
 }
 
@@ -67,18 +67,18 @@ void ResetSearch()
     RefreshStudyList();
 }
 
-void FilterStudyList(const std::string& searchText)
+void FilterStudyList(const std::string& searchText, int list)
 {
-    RefreshStudyList();
+    RefreshStudyList(list);
     const ListSearch search(searchText);
     {
-        const StudyListHiddenWhileBusy hidden;
+        const StudyListHiddenWhileBusy hidden(list);
         // From the last row to the first, so removing a row never moves one still to be tested.
-        for (int row = ui::CountItems(StudyList) - 1; row >= 0; --row) {
-            if (!search.Matches(RowText(row))) ui::RemoveItem(StudyList, row);
+        for (int row = ui::CountItems(list) - 1; row >= 0; --row) {
+            if (!search.Matches(RowText(list, row))) ui::RemoveItem(list, row);
         }
     }
-    ShowStudyTotal();
+    ShowStudyTotal(list);
 }
 
 void DelayedSearch()

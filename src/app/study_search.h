@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/dispatch.h"
+#include "app/main_window.h"
 
 #include <string>
 
@@ -22,10 +23,11 @@ void ResetSearch();
 // is filtered (the main window's study list, or a window registered below).
 void DelayedSearch();
 
-// Refills the study list and keeps only the rows in which at least one word of
+// Refills the study list `list` (the main window's, or a study list of
+// another window) and keeps only the rows in which at least one word of
 // `searchText` (split at each blank) occurs, letter case ignored; then shows
-// the total of the rows left.
-void FilterStudyList(const std::string& searchText);
+// the total of the rows left (ShowStudyTotal).
+void FilterStudyList(const std::string& searchText, int list = StudyList);
 
 // SearchField (6): getting the focus while the hint shows empties it for
 // typing; losing it while empty brings the hint and the whole list back; each

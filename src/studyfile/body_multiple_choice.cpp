@@ -22,13 +22,19 @@ std::optional<TableShape> MultipleChoiceShape(const StudyHead& head, const ByteR
 
 bool ReadMultipleChoiceQuestion(ByteReader& in, TextTable& table, int row, const PictureSlot& slot)
 {
+    // The answer and the picture lie in the file after the choices but in
+    // columns before theirs: the row is filled as the fields come and put in
+    // column order once.
+    TextTable::RowFill fill(table, row);
     ReadTextCell(in, table, row, Q::questionText);
     const int choices = in.Byte();
     if (choices > MaxChoices) return false;
     table.SetNumber(row, Q::choiceCount, choices);
     for (int k = 1; k <= choices; ++k) {
-        ReadByteCell(in, table, row, FieldIndex(k, Q::choiceState));
+        // A choice's state comes before its text, but its column after.
+        const int state = in.Byte();
         ReadTextCell(in, table, row, FieldIndex(k, Q::choiceText));
+        table.SetNumber(row, FieldIndex(k, Q::choiceState), state);
     }
     const std::int64_t answer = in.CodedNumber();
     if (!in.PastEnd()) table.SetNumber(row, Q::givenAnswer, answer);

@@ -121,7 +121,15 @@ bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int ite
     PictureReading* reading = gActiveReading;
     const bool slotValid = slot >= FirstImageSlot && slot <= LastImageSlot;
     bool held = false;
-    if (reading != nullptr && !reading->decode_) {
+    if (ByteReader ahead = in; ahead.Byte() != 1) {
+        // No picture, as for most questions: nothing to make, only an older
+        // picture of the slot to let go.
+        in = ahead;
+        if (slotValid && (reading == nullptr || reading->decode_)) {
+            if (reading != nullptr) reading->into_.Forget(slot);
+            else ui::FreeImage(QuestionImageBase + slot);
+        }
+    } else if (reading != nullptr && !reading->decode_) {
         const ImageBlockInfo info = SkipImageBlock(in);
         reading->damaged_ = reading->damaged_ || info.damaged;
         held = slotValid && info.present && ui::ImageSizeAcceptable(info.width, info.height);

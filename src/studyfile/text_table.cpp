@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <functional>
-#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -30,8 +30,6 @@ constexpr std::array<char, 256> kAllBytes = [] {
 constexpr std::size_t kDeadCellsKept = 256;
 constexpr std::size_t kDeadBytesKept = 4096;
 
-constexpr std::size_t kMostIndexed = std::numeric_limits<std::uint32_t>::max();
-
 }  // namespace
 
 void TextTable::Swap(TextTable& other) noexcept
@@ -42,6 +40,7 @@ void TextTable::Swap(TextTable& other) noexcept
     std::swap(deadCells_, other.deadCells_);
     std::swap(deadBytes_, other.deadBytes_);
     std::swap(columnCount_, other.columnCount_);
+    std::swap(filling_, other.filling_);
 }
 
 void TextTable::Create(int rowCount, int columnCount)
@@ -55,6 +54,7 @@ void TextTable::Create(int rowCount, int columnCount)
 
 void TextTable::Resize(int rowCount, int columnCount)
 {
+    FinishRow();
     const auto rows = static_cast<std::size_t>(std::max(0, rowCount));
     const std::size_t oldRows = rows_.Size();
     for (std::size_t r = rows; r < oldRows; ++r) {
@@ -129,6 +129,7 @@ std::string_view TextTable::Text(int row, int column) const
 {
     if (!Contains(row, column)) return {};
     const Row& cells = rows_[static_cast<std::size_t>(row)];
+    if (row == filling_) return FillingText(cells, column);
     const std::size_t at = FindCell(cells, column);
     if (at == cells.count) return {};
     const Cell& cell = cells_[cells.first + at];
@@ -179,14 +180,14 @@ void TextTable::EraseCell(Row& row, std::size_t index)
     --row.count;
 }
 
-char* TextTable::TextRoom(std::size_t maxBytes)
+char* TextTable::GrowTextRoom(std::size_t maxBytes)
 {
     if (bytes_.Size() + maxBytes > kMostIndexed) throw std::length_error("too many text bytes in a table");
     bytes_.ReserveMore(maxBytes);
     return bytes_.Data() + bytes_.Size();
 }
 
-bool TextTable::KeepText(int row, int column, std::size_t length)
+bool TextTable::KeepSortedText(int row, int column, std::size_t length)
 {
     if (!Contains(row, column)) return false;
     Row& cells = rows_[static_cast<std::size_t>(row)];
@@ -229,6 +230,71 @@ bool TextTable::KeepText(int row, int column, std::size_t length)
     return true;
 }
 
+std::string_view TextTable::FillingText(const Row& row, int column) const
+{
+    for (std::uint32_t k = row.count; k > 0; --k) {
+        const Cell& cell = cells_[row.first + k - 1];
+        if (cell.column == column) return cell.length == 0 ? std::string_view{} : TextOf(cell);
+    }
+    return {};
+}
+
+void TextTable::BeginRow(int row)
+{
+    FinishRow();
+    if (row >= 0 && row < RowCount()) filling_ = row;
+}
+
+void TextTable::FinishRow()
+{
+    if (filling_ < 0) return;
+    Row& row = rows_[static_cast<std::size_t>(filling_)];
+    filling_ = -1;
+    Cell* const cells = cells_.Data() + row.first;
+    const std::size_t n = row.count;
+    if (n == 0) return;
+    // Put in column order keeping the order of writes to one column, noting
+    // whether some column was written twice or emptied. A row's cells come
+    // nearly in order and mostly few: each cell out of order is moved back
+    // to its place then.
+    bool strip = cells[0].length == 0;
+    constexpr std::size_t kShortRow = 64;
+    if (n > kShortRow) {
+        std::stable_sort(cells, cells + n, [](const Cell& a, const Cell& b) { return a.column < b.column; });
+        strip = true;
+    } else {
+        for (std::size_t i = 1; i < n; ++i) {
+            const int column = cells[i].column;
+            strip = strip || cells[i].length == 0;
+            if (column >= cells[i - 1].column) {
+                strip = strip || column == cells[i - 1].column;
+                continue;
+            }
+            std::size_t j = i - 1;
+            while (j > 0 && cells[j - 1].column > column) --j;
+            strip = strip || (j > 0 && cells[j - 1].column == column);
+            const Cell cell = cells[i];
+            std::memmove(cells + j + 1, cells + j, (i - j) * sizeof(Cell));
+            cells[j] = cell;
+        }
+    }
+    if (strip) {
+        // The last write of each column stays, unless it is empty.
+        std::size_t kept = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Cell cell = cells[k];
+            if (k + 1 < n && cells[k + 1].column == cell.column) {
+                DropText(cell);
+                continue;
+            }
+            if (cell.length == 0) continue;
+            cells[kept++] = cell;
+        }
+        row.count = static_cast<std::uint32_t>(kept);
+    }
+    CompactIfMostlyDead();
+}
+
 bool TextTable::SetText(int row, int column, std::string_view text)
 {
     if (!Contains(row, column)) return false;
@@ -244,7 +310,7 @@ bool TextTable::SetText(int row, int column, std::string_view text)
     return KeepText(row, column, text.size());
 }
 
-bool TextTable::SetNumber(int row, int column, std::int64_t value)
+bool TextTable::SetLongNumber(int row, int column, std::int64_t value)
 {
     if (!Contains(row, column)) return false;
     constexpr std::size_t kMostDigits = 20;  // sign and 19 digits

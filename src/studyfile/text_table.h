@@ -81,14 +81,54 @@ public:
     // The cell read with ParseCellNumber: an empty cell reads as 0.
     std::int64_t Number(int row, int column) const { return ParseCellNumber(Text(row, column)); }
     // Stores the decimal text of value.
-    bool SetNumber(int row, int column, std::int64_t value);
+    bool SetNumber(int row, int column, std::int64_t value)
+    {
+        // A single digit, as most flags, states and counts are, needs no conversion.
+        if (value < 0 || value > 9) return SetLongNumber(row, column, value);
+        *TextRoom(1) = static_cast<char>('0' + value);
+        return KeepText(row, column, 1);
+    }
 
     // Writing a text in place, for readers that decode straight into the
     // table: TextRoom gives room for up to maxBytes bytes; the caller writes
     // the text there and hands its length to KeepText, with no other write to
     // the table in between. Text longer than the room is a caller's fault.
-    char* TextRoom(std::size_t maxBytes);
-    bool KeepText(int row, int column, std::size_t length);
+    char* TextRoom(std::size_t maxBytes)
+    {
+        if (bytes_.Capacity() - bytes_.Size() >= maxBytes && bytes_.Size() + maxBytes <= kMostIndexed)
+            return bytes_.Data() + bytes_.Size();
+        return GrowTextRoom(maxBytes);
+    }
+    bool KeepText(int row, int column, std::size_t length)
+    {
+        if (row == filling_ && row >= 0 && column >= 0 && column < columnCount_) {
+            AppendCell(rows_[static_cast<std::size_t>(row)], column, length);
+            return true;
+        }
+        return KeepSortedText(row, column, length);
+    }
+
+    // Filling one row in one go, for a reader that meets a row's cells in an
+    // order of its own (a question's fields lie in the file in another order
+    // than their columns): between BeginRow and FinishRow each write to that
+    // row is appended to it without a search, and FinishRow puts the row in
+    // column order once, a column written twice keeping its last text and an
+    // empty text leaving its column empty. Meanwhile Text() reads the row as
+    // written so far; StoredCellCount and == see it only once it is finished.
+    // Beginning a row finishes the one begun before, and so does Resize.
+    // RowFill begins a row and finishes it at the end of its scope.
+    void BeginRow(int row);
+    void FinishRow();
+    class RowFill {
+    public:
+        RowFill(TextTable& table, int row) : table_(table) { table_.BeginRow(row); }
+        ~RowFill() { table_.FinishRow(); }
+        RowFill(const RowFill&) = delete;
+        RowFill& operator=(const RowFill&) = delete;
+
+    private:
+        TextTable& table_;
+    };
 
     // Room for about this many more cells and text bytes, for a reader that
     // knows the size of what it will store; the unused room goes with Trim.
@@ -107,6 +147,9 @@ public:
     friend bool operator==(const TextTable& a, const TextTable& b);
 
 private:
+    // Cells and text bytes are indexed with 32 bits.
+    static constexpr std::size_t kMostIndexed = UINT32_MAX;
+
     // A non-empty cell. A text of one byte is held in offset itself.
     struct Cell {
         std::int32_t column;
@@ -131,6 +174,36 @@ private:
     // text of the cell.
     void PlaceText(int row, int column, std::uint32_t at, std::size_t length);
     void EraseCell(Row& row, std::size_t index);
+    char* GrowTextRoom(std::size_t maxBytes);
+    bool SetLongNumber(int row, int column, std::int64_t value);
+    // KeepText for a row kept in column order.
+    bool KeepSortedText(int row, int column, std::size_t length);
+    // A write to the row being filled: the cell goes behind the row's others.
+    void AppendCell(Row& row, int column, std::size_t length)
+    {
+        // An empty text is kept too, as a mark that the column ends up empty.
+        Cell cell{column, static_cast<std::uint32_t>(length), 0};
+        if (length == 1) {
+            cell.offset = static_cast<unsigned char>(bytes_.Data()[bytes_.Size()]);
+        } else if (length > 1) {
+            cell.offset = static_cast<std::uint32_t>(bytes_.Size());
+            bytes_.SetSize(bytes_.Size() + length);
+        }
+        if (row.count == row.room) {
+            // The row being filled is nearly always the last run, growing in place.
+            if (row.count > 0 && row.first + row.room == cells_.Size() && cells_.Size() < cells_.Capacity() &&
+                cells_.Size() < kMostIndexed) {
+                cells_.SetSize(cells_.Size() + 1);
+                ++row.room;
+            } else {
+                GrowRow(row);
+            }
+        }
+        cells_[row.first + row.count] = cell;
+        ++row.count;
+    }
+    // The text of the row being filled: its last write to the column.
+    std::string_view FillingText(const Row& row, int column) const;
     // Stops holding the cell's text.
     void DropText(const Cell& cell);
     // Copies the live cells and texts into fresh arrays when the dead ones
@@ -145,4 +218,5 @@ private:
     std::size_t deadCells_ = 0;  // cells_ slots that no row uses (moved or cut rows)
     std::size_t deadBytes_ = 0;  // bytes_ of texts no cell holds any more
     int columnCount_ = 0;
+    int filling_ = -1;  // the row begun with BeginRow, or -1
 };

@@ -2,6 +2,7 @@
 #include "main_window_fixture.h"
 
 #include "app/study_list.h"
+#include "app/study_search.h"
 
 #include <algorithm>
 
@@ -93,6 +94,51 @@ TEST_F(StudyListFill, RefreshAfterASortGivesFolderOrderAndNoSelection)
     app::RefreshStudyList();
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_TRUE(SelectedNames().empty());
+}
+
+TEST_F(StudyListFill, AnotherWindowsListIsFilledAndFilteredLeavingTheMainListAndTotalAlone)
+{
+    for (const char* name : {"Algebra", "Words", "Physics"}) WriteStudy({.name = name});
+    BuildWindow();
+    app::RefreshStudyList();
+    ASSERT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 3");
+
+    // A window of its own with a list laid out like the study list.
+    constexpr int OtherWindow = 50;
+    constexpr int OtherList = 520;
+    ui::OpenWindow(OtherWindow, 0, 0, 400, 200, "other", ui::WindowTitleBar);
+    ui::MakeList(OtherWindow, OtherList, 0, 0, 400, 200, "Name", 100, ui::ListMultiSelect);
+    for (int c = 1; c < app::StudyListColumns; ++c) ui::AddColumn(OtherList, c, "column", 40);
+    const auto rowsOf = [](int list) {
+        std::vector<std::string> rows;
+        for (int r = 0; r < ui::CountItems(list); ++r) {
+            std::string row;
+            for (int c = 0; c < app::StudyListColumns; ++c) row += ui::GetItemText(list, r, c) + "|";
+            rows.push_back(row);
+        }
+        return rows;
+    };
+
+    WriteStudy({.name = "Added"});  // the main list does not show it until it is refreshed
+    app::RefreshStudyList(OtherList);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra", "Physics", "Words"}));
+    ASSERT_EQ(ui::CountItems(OtherList), 4);
+    EXPECT_EQ(ui::GetItemText(OtherList, 0, 0), "Added");
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 3") << "the total counts the main list only";
+
+    app::FilterStudyList("Ph alg", OtherList);
+    ASSERT_EQ(ui::CountItems(OtherList), 2);
+    EXPECT_EQ(ui::GetItemText(OtherList, 0, 0), "Algebra");
+    EXPECT_EQ(ui::GetItemText(OtherList, 1, 0), "Physics");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra", "Physics", "Words"}));
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 3");
+    EXPECT_TRUE(ui::ControlVisible(OtherList));
+
+    // The other list holds the same rows the main list gets.
+    app::RefreshStudyList(OtherList);
+    app::RefreshStudyList();
+    EXPECT_EQ(rowsOf(OtherList), rowsOf(StudyList));
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 4");
 }
 
 class StudyListSorting : public MainWindowTest {
