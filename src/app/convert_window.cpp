@@ -96,7 +96,7 @@ WindowSpec ConvertWindowLayout(bool oneStudy)
             {.kind = SpecKind::TextField, .number = ConvertNameField, .rect = {5, 120, 163, 20}, .hidden = true});
     }
     const int y = oneStudy ? ButtonsY : SeveralStudiesButtonsY;
-    spec.controls.push_back({.kind = SpecKind::Button, .number = ConvertButton, .rect = {67, y, 50, 20},
+    spec.controls.push_back({.kind = SpecKind::Button, .number = ConvertButton, .rect = {62, y, 55, 20},
                              .text = LangText(Txt::Convert), .flags = ui::ButtonDefault});
     spec.controls.push_back({.kind = SpecKind::Button, .number = ConvertCloseButton, .rect = {118, y, 50, 20},
                              .text = LangText(Txt::Close)});

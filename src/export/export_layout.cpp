@@ -20,6 +20,21 @@ constexpr int ChangeText = 156;
 constexpr int ExportText = 10;
 constexpr int PreviewText = 161;
 
+// The font rows of the Document tab: a caption, the font's description and its
+// Change button, each wide enough for its longest text in either language.
+constexpr int FontCaptionWidth = 58;
+constexpr int FontLabelX = 73;
+constexpr int FontLabelWidth = 157;
+constexpr int FontButtonX = 232;
+constexpr int FontButtonWidth = 44;
+// The second column of boxes, the title field beside its box.
+constexpr int SecondColumnX = 140;
+// Preview centred between Cancel and Export, room for their longest texts.
+constexpr app::Rect PreviewButtonRect{99, 0, 88, 20};
+constexpr app::Rect ExportButtonRect{226, 0, 54, 20};
+
+app::Rect AtY(app::Rect r, int y) { return {r.x, y, r.width, r.height}; }
+
 ControlSpec On(SpecKind kind, int number, app::Rect rect, SpecText text = {}, unsigned flags = 0)
 {
     ControlSpec c;
@@ -41,7 +56,7 @@ void AddFontRow(std::vector<ControlSpec>& controls, int label, int button, app::
     ControlSpec l = On(SpecKind::Label, label, labelRect, Lit(description));
     l.colour = colour;
     controls.push_back(l);
-    ControlSpec b = On(SpecKind::Button, button, {223, buttonY, 50, 20}, LangText(ChangeText));
+    ControlSpec b = On(SpecKind::Button, button, {FontButtonX, buttonY, FontButtonWidth, 20}, LangText(ChangeText));
     b.toolTip = Lit(description);
     controls.push_back(b);
 }
@@ -75,7 +90,7 @@ std::vector<ControlSpec> FileTabControls()
 {
     return {
         On(SpecKind::Button, ExportFileCancelButton, {5, 5, 50, 20}, LangText(ui::TextCancel)),
-        On(SpecKind::Button, ExportFileButton, {230, 5, 50, 20}, LangText(ExportText), ui::ButtonDefault),
+        On(SpecKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ExportText), ui::ButtonDefault),
     };
 }
 
@@ -86,37 +101,37 @@ std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
         On(SpecKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(148)),
         On(SpecKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(149)),
         On(SpecKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(150)),
-        On(SpecKind::CheckBox, IncludeCountCheckBox, {10, 76, 115, 15}, LangText(151)),
+        On(SpecKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(151)),
         On(SpecKind::CheckBox, IncludeTypeCheckBox, {10, 93, 100, 15}, Lit("Type")),
-        On(SpecKind::CheckBox, IncludeTitleCheckBox, {130, 25, 40, 15}, LangText(152)),
-        On(SpecKind::TextField, DocumentTitleField, {180, 22, 100, 20}),
-        On(SpecKind::CheckBox, IncludeAnswerCheckBox, {130, 42, 100, 15}, LangText(397)),
+        On(SpecKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(152)),
+        On(SpecKind::TextField, DocumentTitleField, {195, 22, 85, 20}),
+        On(SpecKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15}, LangText(397)),
     };
-    if (hasDescription) c.push_back(On(SpecKind::CheckBox, IncludeDescriptionCheckBox, {130, 59, 100, 15}, LangText(153)));
+    if (hasDescription) c.push_back(On(SpecKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15}, LangText(153)));
     if (isTest) {
-        c.push_back(On(SpecKind::CheckBox, IncludePointsCheckBox, {130, hasDescription ? 76 : 59, 100, 15},
+        c.push_back(On(SpecKind::CheckBox, IncludePointsCheckBox, {SecondColumnX, hasDescription ? 76 : 59, 100, 15},
                        LangText(154)));
     }
     c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, 110, 275, 195}, Lit("Fonts")));
-    c.push_back(On(SpecKind::Label, TitleFontCaptionLabel, {14, 132, 40, 15}, LangText(155)));
-    AddFontRow(c, TitleFontLabel, TitleFontButton, {69, 132, 149, 15}, 128, "Times New Roman, 26, Bold", Black);
-    c.push_back(Text({14, 157, 40, 15}, LangText(157)));
-    AddFontRow(c, TypesFontLabel, TypesFontButton, {69, 157, 149, 15}, 153, "Times New Roman, 12, Bold", Black);
-    c.push_back(Text({14, 182, 40, 15}, LangText(82)));
-    AddFontRow(c, TaskFontLabel, TaskFontButton, {69, 182, 149, 15}, 178, "Times New Roman, 12, Regular", Black);
-    c.push_back(On(SpecKind::Label, PointsFontCaptionLabel, {14, 207, 70, 15}, LangText(7)));
-    AddFontRow(c, PointsFontLabel, PointsFontButton, {69, 207, 149, 15}, 203, "Times New Roman, 12, Italic", Black);
-    c.push_back(Text({14, 232, 50, 15}, LangText(158)));
-    AddFontRow(c, QuestionsFontLabel, QuestionsFontButton, {69, 232, 149, 15}, 228, "Times New Roman, 12, Regular",
+    c.push_back(On(SpecKind::Label, TitleFontCaptionLabel, {14, 132, FontCaptionWidth, 15}, LangText(155)));
+    AddFontRow(c, TitleFontLabel, TitleFontButton, {FontLabelX, 132, FontLabelWidth, 15}, 128, "Times New Roman, 26, Bold", Black);
+    c.push_back(Text({14, 157, FontCaptionWidth, 15}, LangText(157)));
+    AddFontRow(c, TypesFontLabel, TypesFontButton, {FontLabelX, 157, FontLabelWidth, 15}, 153, "Times New Roman, 12, Bold", Black);
+    c.push_back(Text({14, 182, FontCaptionWidth, 15}, LangText(82)));
+    AddFontRow(c, TaskFontLabel, TaskFontButton, {FontLabelX, 182, FontLabelWidth, 15}, 178, "Times New Roman, 12, Regular", Black);
+    c.push_back(On(SpecKind::Label, PointsFontCaptionLabel, {14, 207, FontCaptionWidth, 15}, LangText(7)));
+    AddFontRow(c, PointsFontLabel, PointsFontButton, {FontLabelX, 207, FontLabelWidth, 15}, 203, "Times New Roman, 12, Italic", Black);
+    c.push_back(Text({14, 232, FontCaptionWidth, 15}, LangText(158)));
+    AddFontRow(c, QuestionsFontLabel, QuestionsFontButton, {FontLabelX, 232, FontLabelWidth, 15}, 228, "Times New Roman, 12, Regular",
                Black);
-    c.push_back(On(SpecKind::Label, AnswersFontCaptionLabel, {14, 257, 70, 15}, LangText(159)));
-    AddFontRow(c, AnswersFontLabel, AnswersFontButton, {69, 257, 149, 15}, 253, "Times New Roman, 16, Regular", Red);
-    c.push_back(Text({14, 282, 70, 15}, LangText(160)));
-    AddFontRow(c, OthersFontLabel, OthersFontButton, {69, 282, 149, 15}, 278, "Times New Roman, 12, Regular", Black);
+    c.push_back(On(SpecKind::Label, AnswersFontCaptionLabel, {14, 257, FontCaptionWidth, 15}, LangText(159)));
+    AddFontRow(c, AnswersFontLabel, AnswersFontButton, {FontLabelX, 257, FontLabelWidth, 15}, 253, "Times New Roman, 16, Regular", Red);
+    c.push_back(Text({14, 282, FontCaptionWidth, 15}, LangText(160)));
+    AddFontRow(c, OthersFontLabel, OthersFontButton, {FontLabelX, 282, FontLabelWidth, 15}, 278, "Times New Roman, 12, Regular", Black);
     c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 310, 285, 1}));
     c.push_back(On(SpecKind::Button, DocumentCancelButton, {5, 316, 50, 20}, LangText(ui::TextCancel)));
-    c.push_back(On(SpecKind::Button, DocumentPreviewButton, {118, 316, 50, 20}, LangText(PreviewText)));
-    c.push_back(On(SpecKind::Button, DocumentExportButton, {230, 316, 50, 20}, LangText(ExportText), ui::ButtonDefault));
+    c.push_back(On(SpecKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(PreviewText)));
+    c.push_back(On(SpecKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ExportText), ui::ButtonDefault));
     return c;
 }
 
@@ -124,17 +139,17 @@ std::vector<ControlSpec> PicturesTabControls()
 {
     std::vector<ControlSpec> c = {
         Text({5, 5, 100, 15}, LangText(163)),
-        Text({5, 24, 33, 15}, LangText(164)),
+        Text({5, 24, 40, 15}, LangText(164)),
     };
-    ControlSpec width = On(SpecKind::Spin, CardWidthSpin, {43, 20, 70, 20});
+    ControlSpec width = On(SpecKind::Spin, CardWidthSpin, {46, 20, 70, 20});
     width.minimum = 1;
     width.maximum = 65535;
     width.state = 1;
     c.push_back(width);
-    c.push_back(Text({5, 49, 33, 15}, LangText(165)));
+    c.push_back(Text({5, 49, 40, 15}, LangText(165)));
     ControlSpec height = width;
     height.number = CardHeightSpin;
-    height.rect = {43, 45, 70, 20};
+    height.rect = {46, 45, 70, 20};
     c.push_back(height);
     ControlSpec unit = On(SpecKind::Combo, CardUnitCombo, {120, 33, 60, 20});
     unit.items = {Lit("pixels"), Lit("mm"), Lit("cm"), Lit("inches")};
@@ -162,9 +177,9 @@ std::vector<ControlSpec> PicturesTabControls()
     }
     c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 220, 285, 1}));
     c.push_back(On(SpecKind::Button, PicturesCancelButton, {5, 226, 50, 20}, LangText(ui::TextCancel)));
-    c.push_back(On(SpecKind::Button, PicturesPreviewButton, {118, 226, 50, 20}, LangText(PreviewText)));
+    c.push_back(On(SpecKind::Button, PicturesPreviewButton, AtY(PreviewButtonRect, 226), LangText(PreviewText)));
     c.push_back(
-        On(SpecKind::Button, PicturesExportButton, {230, 226, 50, 20}, LangText(ExportText), ui::ButtonDefault));
+        On(SpecKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ExportText), ui::ButtonDefault));
     return c;
 }
 

@@ -71,7 +71,8 @@ constexpr OptionBox Boxes[] = {
 constexpr int Width = 290;  // at least; wider where a text needs it
 constexpr int Margin = 5;
 constexpr int BoxX = 15;
-constexpr int BoxTextInset = 20;  // the check mark and the gap before the text
+constexpr int BoxTextInset = 28;  // the check mark, the gap before the text and the box's own margins
+constexpr int LabelSlack = 4;     // a label's text drawn whole needs a few pixels more than its advance
 constexpr int StateWidth = 100;   // "None" or "Yes"; room up to the first button
 constexpr int TextHeight = 15;
 constexpr int ButtonHeight = 20;
@@ -122,7 +123,7 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     int width = Width;
     for (const OptionBox& box : boxes)
         width = std::max(width, BoxX + BoxTextInset + textWidth(box.text) + Margin);
-    width = std::max(width, Margin + textWidth(Txt::WhileStudying) + Margin);
+    width = std::max(width, Margin + textWidth(Txt::WhileStudying) + LabelSlack + Margin);
     // What lies on the right keeps its distance from the right edge.
     const int wider = width - Width;
     const int dateWidth = std::max(65, measure.width("28/12/2028") + 12);
@@ -174,11 +175,11 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     bool headingMade = false;
     for (const OptionBox& box : boxes) {
         if (box.whileStudying && !headingMade) {
-            c.push_back(Label(ui::AnyNumber, {5, y, 150 + wider, TextHeight}, LangText(Txt::WhileStudying)));
+            c.push_back(Label(ui::AnyNumber, {Margin, y, width - 2 * Margin, TextHeight}, LangText(Txt::WhileStudying)));
             y += TextHeight;
             headingMade = true;
         }
-        c.push_back({.kind = SpecKind::CheckBox, .number = box.control, .rect = {BoxX, y, 270 + wider, TextHeight},
+        c.push_back({.kind = SpecKind::CheckBox, .number = box.control, .rect = {BoxX, y, width - BoxX - Margin, TextHeight},
                      .text = LangText(box.text)});
         y += BoxStep;
     }

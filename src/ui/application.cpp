@@ -31,6 +31,7 @@ bool StartApplication(int& argc, char** argv)
     }
     gApplication = new QApplication(argc, argv);
     gApplication->setQuitOnLastWindowClosed(false);
+    UseProgramDefaultFont();
     detail::EnsureEventFilter();
     return true;
 }

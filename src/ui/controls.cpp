@@ -11,11 +11,13 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -28,6 +30,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cassert>
 
 namespace ui {
@@ -447,6 +450,9 @@ int MakeSpin(int window, int number, int x, int y, int width, int height, int mi
     return n;
 }
 
+// Room a day name needs beside its text in the calendar's header.
+constexpr int CalendarHeaderMargin = 8;
+
 int MakeCalendar(int window, int number, int x, int y, int width, int height, long long seconds)
 {
     if (const int admitted = Admit(window, number); admitted != 1) return admitted;
@@ -458,6 +464,14 @@ int MakeCalendar(int window, int number, int x, int y, int width, int height, lo
     calendar->setFocusPolicy(Qt::StrongFocus);
     int n = Place(window, number, ControlKind::Calendar, calendar, x, y, width, height);
     if (n >= 0) {
+        // Day names that do not fit their column would show as "..." : one
+        // letter each then.
+        const QFontMetrics metrics(calendar->font());
+        int widest = 0;
+        for (int day = 1; day <= 7; ++day)
+            widest = std::max(widest, metrics.horizontalAdvance(calendar->locale().dayName(day, QLocale::ShortFormat)));
+        if ((widest + CalendarHeaderMargin) * 7 > width)
+            calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
         SetCalendarDate(n, seconds);
         QObject::connect(calendar, &QCalendarWidget::clicked, calendar,
                          [n, window] { Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}}); });

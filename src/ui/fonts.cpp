@@ -2,6 +2,7 @@
 
 #include "ui/internal/qt_bridge.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QtMath>
@@ -61,6 +62,14 @@ FontEntry* Entry(int number)
 }
 
 }  // namespace
+
+void UseProgramDefaultFont()
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return;
+    QFont font(QStringLiteral("Liberation Sans"), 8);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+}
 
 void PreparePlatformEnvironment()
 {

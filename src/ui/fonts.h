@@ -20,6 +20,11 @@ inline constexpr int DefaultFont = -1;
 // (96 dpi, no high-dpi scaling). main() calls it before creating the application.
 void PreparePlatformEnvironment();
 
+// Makes the program's windows use a narrow 8 point sans face (Liberation Sans,
+// of the widths of the common dialog face), for which their control sizes were
+// laid out. Called once the application exists, by the program and the tests.
+void UseProgramDefaultFont();
+
 // Loads a font under a number, freeing a font already there. False for an
 // empty face or a size below 1 (the number is then left as it was).
 bool LoadFont(int number, const std::string& face, int size, int style = 0);

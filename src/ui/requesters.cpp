@@ -104,7 +104,13 @@ std::string QtFilterFromPattern(const std::string& filter)
             s = semi + 1;
         }
         if (!out.empty()) out += ";;";
-        out += parts[i] + " (" + patterns + ")";
+        // A description that already shows its patterns ("HTML document
+        // (*.html)") gets the full list in their place, not a second list.
+        std::string description = parts[i];
+        const size_t open = description.rfind(" (");
+        if (!description.empty() && description.back() == ')' && open != std::string::npos)
+            description.erase(open);
+        out += description + " (" + patterns + ")";
     }
     return out;
 }

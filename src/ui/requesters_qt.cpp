@@ -70,7 +70,14 @@ public:
         setWindowTitle(QStringLiteral("Font"));
         auto* grid = new QGridLayout(this);
         face_ = new QFontComboBox;
-        if (!preset.face.empty()) face_->setCurrentFont(QFont(ToQ(preset.face)));
+        if (!preset.face.empty()) {
+            face_->setCurrentFont(QFont(ToQ(preset.face)));
+            // The list shows the face that stands in for a substituted name
+            // ("Times New Roman" drawn with another face): a face left as it
+            // was keeps its own name, so accepting changes nothing.
+            presetFace_ = preset.face;
+            shownPresetFamily_ = face_->currentFont().family();
+        }
         size_ = new QSpinBox;
         size_->setRange(1, 500);
         size_->setValue(preset.size > 0 ? preset.size : 10);
@@ -116,7 +123,8 @@ public:
     FontChoice Choice() const
     {
         FontChoice f;
-        f.face = FromQ(face_->currentFont().family());
+        const QString family = face_->currentFont().family();
+        f.face = !presetFace_.empty() && family == shownPresetFamily_ ? presetFace_ : FromQ(family);
         f.size = size_->value();
         f.style = (bold_->isChecked() ? FontBold : 0) | (italic_->isChecked() ? FontItalic : 0) |
                   (underline_->isChecked() ? FontUnderline : 0) | (strike_->isChecked() ? FontStrikeOut : 0);
@@ -140,6 +148,8 @@ private:
     }
 
     int colour_;
+    std::string presetFace_;
+    QString shownPresetFamily_;
     QFontComboBox* face_;
     QSpinBox* size_;
     QCheckBox* bold_;

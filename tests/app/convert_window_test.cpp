@@ -3,6 +3,8 @@
 // place or beside the old one.
 #include "convert_window_fixture.h"
 
+#include "common/whole_texts.h"
+
 #include "app/convert_window.h"
 #include "app/study_search.h"
 #include "quiz/convert_study_tables.h"
@@ -120,6 +122,19 @@ TEST_F(ConvertWindowTests, OneStudyGetsTheKeepOldStudyRow)
     Send(Menu(ConvertWindow, ConvertCloseButton));
     EXPECT_FALSE(ui::WindowExists(ConvertWindow));
     ExpectBackToMainWindow();
+}
+
+TEST_F(ConvertWindowTests, EveryTextShowsWholeInBothLanguages)
+{
+    Save("Deck", convert_tables::TwoTexts(StudyType::Cards));
+    for (int language : {0, 1}) {
+        ui::gLanguage = language;
+        Open({"Deck"});
+        ASSERT_TRUE(ui::WindowExists(ConvertWindow));
+        EXPECT_EQ(CutTexts(ConvertWindow), std::vector<std::string>{}) << "language " << language;
+        Send(Click(ConvertWindow, ConvertCloseButton));
+        ASSERT_FALSE(ui::WindowExists(ConvertWindow));
+    }
 }
 
 TEST_F(ConvertWindowTests, SeveralStudiesHaveNoNameRow)

@@ -2,6 +2,8 @@
 // the typed name is tested, and the study file is renamed in "Data".
 #include "convert_window_fixture.h"
 
+#include "common/whole_texts.h"
+
 #include "app/rename_window.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
@@ -68,6 +70,18 @@ TEST_F(RenameWindowTest, OpensOverTheDisabledMainWindow)
     EXPECT_EQ(ui::GetText(RenameCancelButton), "Cancel");
     EXPECT_EQ(ui::ShortcutNumber(RenameWindow, ui::KeyReturn), RenameButton);
     EXPECT_EQ(ui::ShortcutNumber(RenameWindow, ui::KeyEscape), RenameCancelButton);
+}
+
+TEST_F(RenameWindowTest, EveryTextShowsWholeInBothLanguages)
+{
+    for (int language : {0, 1}) {
+        ui::gLanguage = language;
+        OpenFor("Math");
+        ASSERT_TRUE(ui::WindowExists(RenameWindow));
+        EXPECT_EQ(CutTexts(RenameWindow), std::vector<std::string>{}) << "language " << language;
+        Send(Click(RenameWindow, RenameCancelButton));
+        ASSERT_FALSE(ui::WindowExists(RenameWindow));
+    }
 }
 
 TEST_F(RenameWindowTest, RenamesTheFileWithoutTheBlanksAroundTheName)

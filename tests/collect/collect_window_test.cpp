@@ -3,6 +3,8 @@
 // adding, ordering and removing questions, and Cancel.
 #include "collect_window_fixture.h"
 
+#include "common/whole_texts.h"
+
 #include "app/main_window.h"
 #include "app/progress_window.h"
 #include "app/study_access_window.h"
@@ -187,6 +189,20 @@ TEST_F(CollectWindow, OpensOverTheLibraryAndStartsAfreshEachTime)
     // The first opening's target is not remembered: "Cards" acts again.
     ChooseTarget("Cards");
     EXPECT_EQ(ComboTexts(SourceStudyCombo).size(), 3u);
+}
+
+TEST_F(CollectWindow, EveryTextShowsWholeInBothLanguages)
+{
+    TwoStudies();
+    BuildWindow();
+    for (int language : {0, 1}) {
+        ui::gLanguage = language;
+        AppWindowTest::Send(Menu(app::MenuCollect));
+        ASSERT_TRUE(ui::WindowExists(W));
+        EXPECT_EQ(CutTexts(W), std::vector<std::string>{}) << "language " << language;
+        AppWindowTest::Send(Click(W, CollectCancelButton));
+        ASSERT_FALSE(ui::WindowExists(W));
+    }
 }
 
 TEST_F(CollectWindow, ALockedStudyIsRefusedAndAProtectedOneAsksOnceInTheFirstPass)

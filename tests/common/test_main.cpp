@@ -1,5 +1,7 @@
 // Test main shared by every test program: windows run on Qt's offscreen
 // platform with the same stable font metrics as the real program.
+#include "ui/fonts.h"
+
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -12,5 +14,6 @@ int main(int argc, char** argv)
     setenv("QT_SCALE_FACTOR", "1", 1);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    ui::UseProgramDefaultFont();
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,8 @@
 // study file and the HTML documents, driven through the main loop.
 #include "export_window_fixture.h"
 
+#include "common/whole_texts.h"
+
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
 #include "studyfile/study_lock.h"
@@ -75,6 +77,22 @@ TEST_F(ExportWindowOpening, ATestWithoutDescriptionHasThreeTabsAndPointsInTheDes
     EXPECT_FALSE(ui::WindowExists(app::ExportWindow));
     EXPECT_TRUE(ui::WindowEnabled(app::MainWindow));
     EXPECT_EQ(StudyTable.RowCount(), 0);
+}
+
+TEST_F(ExportWindowOpening, EveryTextOfTheThreeTabsShowsWholeInBothLanguages)
+{
+    TextTable test = TestWithoutDescription();
+    test.SetText(StudyOptions::row, StudyOptions::hasDescription, "1");
+    test.SetText(StudyOptions::row, StudyOptions::description, "About");
+    SaveTable("Exam", test);
+    for (int language : {0, 1}) {
+        ui::gLanguage = language;
+        OpenOn("Exam");
+        ASSERT_TRUE(ui::WindowExists(app::ExportWindow));
+        ASSERT_TRUE(ui::ControlExists(IncludeDescriptionCheckBox));
+        EXPECT_EQ(CutTexts(app::ExportWindow), std::vector<std::string>{}) << "language " << language;
+        Press(ExportFileCancelButton);
+    }
 }
 
 TEST_F(ExportWindowOpening, ACardsStudyHasNoDocumentTab)

@@ -96,7 +96,7 @@ TEST(SettingsLayout, ALongerTextWidensTheWindowAndWhatLiesOnTheRightMovesAlong)
     const ui::FixedWidthMeasure wide(7);
     const app::WindowSpec spec = SettingsWindowLayout("S", StudyType::Equals, wide);
     // "Show if answer is correct after answered question": 49 characters.
-    EXPECT_EQ(spec.width, 15 + 20 + 49 * 7 + 5);
+    EXPECT_EQ(spec.width, 15 + 28 + 49 * 7 + 5);  // the box, its mark and margins, the text
     const int wider = spec.width - 290;
     EXPECT_EQ(Control(spec, SettingsSaveButton).rect.x, 235 + wider);
     EXPECT_EQ(Control(spec, LockSetButton).rect.x, 228 + wider);

@@ -3,6 +3,8 @@
 // calendar, the dependent boxes, the saved answers, Save and Cancel.
 #include "studying_fixture.h"
 
+#include "common/whole_texts.h"
+
 #include "app/study_access_window.h"
 #include "app/study_io.h"
 #include "quiz/positions.h"
@@ -119,6 +121,20 @@ TEST_F(SettingsTest, OpensFilledFromTheStudyOverTheDisabledMainWindow)
     Key(Settings, SettingsCancelButton);
     EXPECT_EQ(Bytes("Geo"), before);
     ExpectClosedOverUsableMainWindow();
+}
+
+TEST_F(SettingsTest, EveryTextShowsWholeForEachKindOfStudyInBothLanguages)
+{
+    for (const char* fixture : {"sample_multiple_choice.qzm", "sample_cards.qzm", "sample_test.qzm",
+                                "sample_matching.qzm"}) {
+        for (int language : {0, 1}) {
+            ui::gLanguage = language;
+            Open(fixture, "Look", {O::hasDescription, O::isLocked});
+            ASSERT_TRUE(ui::WindowExists(Settings)) << fixture;
+            EXPECT_EQ(CutTexts(Settings), std::vector<std::string>{}) << fixture << " language " << language;
+            Press(Settings, SettingsCancelButton);
+        }
+    }
 }
 
 TEST_F(SettingsTest, ALockedStudyWithAPasswordOpensOnceThePasswordIsGiven)

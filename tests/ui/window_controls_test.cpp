@@ -5,11 +5,14 @@
 #include "ui/images.h"
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -203,6 +206,44 @@ TEST_F(WindowControls, ProgressSpinAndCalendarValues)
     EXPECT_EQ(ui::GetCalendarDate(3), 15000 * day);
     ui::SetCalendarDate(3, -5 * day);  // before 1970: the first day
     EXPECT_EQ(ui::GetCalendarDate(3), 0);
+}
+
+// The day names over the columns of a calendar, as its view shows them.
+std::vector<QString> CalendarDayNames(int control, int* columnWidth)
+{
+    QWidget* widget = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+        if (w->objectName() == QStringLiteral("w23-c%1").arg(control)) widget = w;
+    auto* view = widget ? widget->findChild<QTableView*>() : nullptr;
+    std::vector<QString> names;
+    if (!view) return names;
+    widget->window()->show();
+    QApplication::processEvents();
+    *columnWidth = view->columnWidth(0);
+    for (int c = 0; c < 7; ++c) {
+        names.push_back(view->model()->data(view->model()->index(0, c), Qt::DisplayRole).toString());
+        *columnWidth = std::min(*columnWidth, view->columnWidth(c));
+    }
+    return names;
+}
+
+TEST_F(WindowControls, CalendarDayNamesFitTheirColumns)
+{
+    ui::MakeCalendar(23, 3, 5, 5, 190, 152, 0);
+    ui::MakeCalendar(23, 4, 200, 5, 390, 152, 0);
+    for (int control : {3, 4}) {
+        int columnWidth = 0;
+        const std::vector<QString> names = CalendarDayNames(control, &columnWidth);
+        ASSERT_EQ(names.size(), 7u) << control;
+        const QFontMetrics metrics(QApplication::font());
+        for (const QString& name : names) {
+            EXPECT_FALSE(name.isEmpty());
+            EXPECT_LE(metrics.horizontalAdvance(name), columnWidth) << control << " " << name.toStdString();
+        }
+        if (control == 4) {
+            EXPECT_GT(names[0].size(), 1) << "a wide calendar keeps the short names";
+        }
+    }
 }
 
 TEST_F(WindowControls, EnableHideMoveAndColours)

@@ -152,7 +152,7 @@ TEST_F(WindowDesktop, RealFontRequesterGivesBackThePresetWhenAccepted)
     EXPECT_EQ(font.size, 16);
     EXPECT_EQ(font.style, ui::FontItalic | ui::FontStrikeOut);
     EXPECT_EQ(font.colour, 255);
-    EXPECT_FALSE(font.face.empty());
+    EXPECT_EQ(font.face, "Times New Roman");  // not the face drawn in its place
 
     QTimer::singleShot(0, [] {
         if (QWidget* dialog = QApplication::activeModalWidget()) QTest::keyClick(dialog, Qt::Key_Escape);

@@ -100,6 +100,7 @@ TEST(WindowRequesterFilter, PatternsBecomeQtFiltersWithUpperCaseForms)
         {"Quizmora file|*.qzm", "Quizmora file (*.qzm *.QZM)"},
         {"Pictures|*.bmp;*.png|All files|*.*", "Pictures (*.bmp *.BMP *.png *.PNG);;All files (*)"},
         {"Document|*.HTML", "Document (*.HTML)"},
+        {"HTML document (*.html)|*.html", "HTML document (*.html *.HTML)"},
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(ui::QtFilterFromPattern(c.in), c.out) << c.in;
