@@ -41,7 +41,7 @@ void PrepareProgram(const std::string& programFolder, const std::string& command
     // Every image format is built into the platform layer; nothing to register.
 
     const StartupPreferences prefs = ReadStartupPreferences(SettingsFileName);
-    ui::gLanguage = prefs.language;
+    ui::UseLanguage(prefs.language);
     gStartupPreferences = prefs.mainWindow;
 
     DecodeStartUpPictures();

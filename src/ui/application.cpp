@@ -3,9 +3,12 @@
 #include "ui/fonts.h"
 #include "ui/images.h"
 #include "ui/instance.h"
+#include "ui/language.h"
 #include "ui/internal/window_registry.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdlib>
 
@@ -34,6 +37,27 @@ bool StartApplication(int& argc, char** argv)
     UseProgramDefaultFont();
     detail::EnsureEventFilter();
     return true;
+}
+
+void UseLanguage(int language)
+{
+    gLanguage = language;
+    // The toolkit's words for its standard buttons and requesters; English
+    // is the toolkit's own, so only another language loads a translation.
+    static QTranslator* toolkitWords = nullptr;
+    if (toolkitWords != nullptr) {
+        QCoreApplication::removeTranslator(toolkitWords);
+        delete toolkitWords;
+        toolkitWords = nullptr;
+    }
+    if (language != 1 || QCoreApplication::instance() == nullptr) return;
+    auto* words = new QTranslator;
+    if (words->load(QStringLiteral("qtbase_da"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(words);
+        toolkitWords = words;
+    } else {
+        delete words;
+    }
 }
 
 void ShutdownApplication()

@@ -9,6 +9,12 @@ namespace ui {
 // display can be used.
 bool StartApplication(int& argc, char** argv);
 
+// Makes `language` (0 English, 1 Danish) the program's language: the texts of
+// the language table and the toolkit's own words in message boxes and file
+// requesters ("No", "Cancel", "Open" ...), as far as the system has the
+// toolkit's translation installed.
+void UseLanguage(int language);
+
 // Frees every window, control, menu, shortcut, image and font, releases the
 // single-instance lock and ends the toolkit.
 void ShutdownApplication();

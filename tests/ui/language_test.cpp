@@ -1,6 +1,8 @@
+#include "ui/application.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -160,3 +162,16 @@ TEST(LanguageTexts, TextFollowsTheCurrentLanguageAndIgnoresBadIndexes)
 }
 
 }  // namespace
+
+// The toolkit's own words in message boxes and requesters follow the
+// program's language: Danish buttons read "Nej", and English comes back.
+TEST(ToolkitLanguage, StandardButtonsFollowTheProgramsLanguage)
+{
+    ui::UseLanguage(1);
+    EXPECT_EQ(ui::gLanguage, 1);
+    const QString no = QCoreApplication::translate("QPlatformTheme", "&No");
+    ui::UseLanguage(0);
+    EXPECT_EQ(ui::gLanguage, 0);
+    EXPECT_EQ(no.toStdString(), "&Nej");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No").toStdString(), "&No");
+}
