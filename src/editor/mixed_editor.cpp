@@ -65,7 +65,11 @@ void ShowSectionControls()
     const TextTable& t = Sections();
     ui::SetText(w.taskField, std::string{t.Text(ShownRow(), Section::taskText)});
     ui::SetState(w.typeCombo, SectionTypeEntryOf(t.Text(ShownRow(), Section::questionType)));
-    if (w.HasPoints()) ui::SetText(w.pointsField, std::string{t.Text(ShownRow(), Section::points)});
+    if (w.HasPoints()) {
+        // A section given no points yet (a new study's first) counts none: it shows "0".
+        const std::string_view points = t.Text(ShownRow(), Section::points);
+        ui::SetText(w.pointsField, points.empty() ? std::string{"0"} : std::string{points});
+    }
     ui::SetControlImage(w.nextButton, Shown() == SectionCountOf(t) ? app::AddImage : app::NextArrowImage);
     ui::EnableControl(w.previousButton, Shown() > 1);
 }

@@ -152,3 +152,23 @@ TEST_F(MixedEditorTest, EverySectionShownAndStoredAgainIsReadBackFromTheDraft)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace mixed_test;
+
+// A new Test shows its first section's points as "0", also once a type is
+// chosen, and a section appended after it keeps them.
+TEST_F(MixedEditorTest, ANewTestShowsNoPointsAsZero)
+{
+    StartNew("Exam", "Test");
+    EXPECT_EQ(ui::GetText(Open().pointsField), "0");
+    ChooseType(QuestionKind::QuestionAnswer);
+    EXPECT_EQ(ui::GetText(Open().pointsField), "0");
+    Key(Open().nextButton);
+    EXPECT_EQ(ui::GetText(Open().pointsField), "0");
+    Key(Open().previousButton);
+    EXPECT_EQ(ui::GetText(Open().pointsField), "0");
+}
+
+}  // namespace
