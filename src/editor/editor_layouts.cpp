@@ -170,9 +170,11 @@ WindowSpec TermDefinitionPane()
     return spec;
 }
 
-WindowSpec TermDefinitionLayout(bool finishIsDefault)
+// Finish looks like the default button only in the Cards, Matching and List
+// editors reopened by Edit or a draft; the other editors never draw it so.
+WindowSpec TermDefinitionLayout(bool /*reopened*/)
 {
-    return Framed(TermDefinitionPane(), TermCancelButton, TermFinishButton, finishIsDefault,
+    return Framed(TermDefinitionPane(), TermCancelButton, TermFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusDefinitionField), FocusKey('2', KeyFocusTermField)});
 }
 
@@ -198,9 +200,9 @@ WindowSpec QuestionAnswerPane()
     return spec;
 }
 
-WindowSpec QuestionAnswerLayout(bool finishIsDefault)
+WindowSpec QuestionAnswerLayout(bool /*reopened*/)
 {
-    return Framed(QuestionAnswerPane(), QaCancelButton, QaFinishButton, finishIsDefault,
+    return Framed(QuestionAnswerPane(), QaCancelButton, QaFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusQaQuestionField), FocusKey('2', KeyFocusQaAnswerField)});
 }
 
@@ -271,9 +273,9 @@ WindowSpec EqualsPane()
     return spec;
 }
 
-WindowSpec EqualsLayout(bool finishIsDefault)
+WindowSpec EqualsLayout(bool /*reopened*/)
 {
-    return Framed(EqualsPane(), EqualsCancelButton, EqualsFinishButton, finishIsDefault,
+    return Framed(EqualsPane(), EqualsCancelButton, EqualsFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusExpression1Field), FocusKey('2', KeyFocusExpression2Field),
                    FocusKey('3', KeyFocusValue1Field), FocusKey('4', KeyFocusValue2Field)});
 }
@@ -300,9 +302,9 @@ WindowSpec TrueFalsePane()
     return spec;
 }
 
-WindowSpec TrueFalseLayout(bool finishIsDefault)
+WindowSpec TrueFalseLayout(bool /*reopened*/)
 {
-    return Framed(TrueFalsePane(), TrueFalseCancelButton, TrueFalseFinishButton, finishIsDefault,
+    return Framed(TrueFalsePane(), TrueFalseCancelButton, TrueFalseFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusStatementField)});
 }
 
@@ -328,9 +330,9 @@ WindowSpec MultipleChoicePane()
     return spec;
 }
 
-WindowSpec MultipleChoiceLayout(bool finishIsDefault)
+WindowSpec MultipleChoiceLayout(bool /*reopened*/)
 {
-    WindowSpec spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, finishIsDefault,
+    WindowSpec spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, /*finishIsDefault=*/false,
                              {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
     // The window pages through its questions: the position beside the list,
     // Delete, Previous and Next between Cancel and Finish.
@@ -402,9 +404,9 @@ WindowSpec FillInBlankPane()
     return spec;
 }
 
-WindowSpec FillInBlankLayout(bool finishIsDefault)
+WindowSpec FillInBlankLayout(bool /*reopened*/)
 {
-    return Framed(FillInBlankPane(), BlankCancelButton, BlankFinishButton, finishIsDefault,
+    return Framed(FillInBlankPane(), BlankCancelButton, BlankFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusSentenceField)});
 }
 

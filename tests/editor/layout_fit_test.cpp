@@ -3,6 +3,7 @@
 // in, a wrapped label by its lines, and a digits field wide enough for the
 // largest number it takes.
 #include "editor/editor_layouts.h"
+#include "editor/editor_numbers.h"
 #include "editor/mixed_windows.h"
 #include "editor/new_study_window.h"
 #include "quiz/question_kind.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -110,5 +112,42 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, EditorLayoutFitTest, testing::Values(0, 
                          [](const testing::TestParamInfo<int>& info) {
                              return info.param == 0 ? std::string("English") : std::string("Danish");
                          });
+
+}  // namespace
+
+namespace {
+
+// Reopened by Edit or a draft, only the Cards, Matching and List editors draw
+// Finish as the default button; a new study's editors never do.
+TEST(EditorLayoutTest, FinishIsDrawnAsDefaultOnlyWhereReopenedWindowsSaySo)
+{
+    struct Case {
+        const char* name;
+        WindowSpec (*layout)(bool);
+        int finish;
+        bool defaultWhenReopened;
+    };
+    const Case cases[] = {
+        {"term/definition", editor::TermDefinitionLayout, editor::TermFinishButton, false},
+        {"question - answer", editor::QuestionAnswerLayout, editor::QaFinishButton, false},
+        {"cards", editor::CardsLayout, editor::CardFinishButton, true},
+        {"equals", editor::EqualsLayout, editor::EqualsFinishButton, false},
+        {"true/false", editor::TrueFalseLayout, editor::TrueFalseFinishButton, false},
+        {"multiple choice", editor::MultipleChoiceLayout, editor::ChoiceFinishButton, false},
+        {"matching", editor::MatchingLayout, editor::MatchFinishButton, true},
+        {"fill in the blank", editor::FillInBlankLayout, editor::BlankFinishButton, false},
+        {"list", editor::ListLayout, editor::ListFinishButton, true},
+    };
+    for (const Case& c : cases) {
+        for (bool reopened : {false, true}) {
+            const WindowSpec spec = c.layout(reopened);
+            const auto finish = std::find_if(spec.controls.begin(), spec.controls.end(),
+                                             [&](const ControlSpec& control) { return control.number == c.finish; });
+            ASSERT_NE(finish, spec.controls.end()) << c.name;
+            EXPECT_EQ((finish->flags & ui::ButtonDefault) != 0, reopened && c.defaultWhenReopened)
+                << c.name << (reopened ? " reopened" : " new");
+        }
+    }
+}
 
 }  // namespace
