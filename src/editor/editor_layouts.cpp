@@ -319,7 +319,9 @@ WindowSpec MultipleChoicePane()
         Line({1, 45, 350, 1}),
         Field(ChoiceField, {5, 51, 75, 20}),
         Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
-        List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 176}},
+        // The columns stay inside the list's frame, the check box column at
+        // the least width a column takes, so no sideways scroll bar takes a row.
+        List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 170}},
              ui::ListCheckBoxes),
         DeleteHintEndingAt(ChoiceDeleteLabel, 315, 153),
         Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
@@ -445,7 +447,7 @@ WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel
         Field(wordField, {5, 20, 100, 20}),
         Picture(addButton, {5, 45, 20, 20}, app::AddImage),
         Label({5, 75, 100, 140}, Lit("Info:\n" + hint)),
-        List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 200}}),
+        List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 196}}),  // inside the list's frame
         deleteHint,
     };
     spec.shortcuts = {{ui::KeyReturn, addButton}, {ui::KeyCtrlDelete, deleteLabel}};
