@@ -105,7 +105,7 @@ struct EditorKind {
     EditorHooks hooks{};
     // The window's controls and keys; the frame adds caption, flags and menu.
     // None for a kind that only the mixed editors' panes show.
-    app::WindowSpec (*layout)(bool finishIsDefault) = nullptr;
+    app::WindowSpec (*layout)(bool reopened) = nullptr;
     // The kind's pane in the mixed editors, none for a kind that is never a
     // section; `shownSection` tells a pane built to show a stored section
     // from one built empty on a change of type.

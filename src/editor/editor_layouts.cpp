@@ -91,6 +91,23 @@ ControlSpec DeleteHintLabel(int number, app::Rect r)
 {
     return {.kind = SpecKind::Label, .number = number, .rect = r, .text = LangText(Txt::DeleteHint)};
 }
+// The hint under a list too narrow for it: it runs from the window's left
+// margin and ends where the list ends.
+ControlSpec DeleteHintEndingAt(int number, int listRight, int y)
+{
+    ControlSpec hint = DeleteHintLabel(number, {5, y, listRight - 5, 15});
+    hint.flags = ui::LabelRight;
+    return hint;
+}
+// A caption wrapped to its width, as many lines as it needs.
+ControlSpec WrappedLabel(app::Rect r, int text)
+{
+    const std::string wrapped = WrapText(ui::Text(text), r.width, ui::FontMeasure(ui::DefaultFont));
+    return Label(r, Lit(wrapped));
+}
+
+// Cancel is wider than Finish: "Annullér" needs the room.
+constexpr int CancelWidth = 55;
 
 // The height of the separator and the Cancel and Finish row below a pane.
 constexpr int BottomRowHeight = 49;
@@ -103,7 +120,7 @@ WindowSpec Framed(WindowSpec pane, int cancel, int finish, bool finishIsDefault,
 {
     const int line = pane.height;
     pane.controls.push_back(Line({1, line, pane.width, 1}));
-    pane.controls.push_back(Button(cancel, {5, line + 6, 50, 20}, ui::TextCancel));
+    pane.controls.push_back(Button(cancel, {5, line + 6, CancelWidth, 20}, ui::TextCancel));
     pane.controls.push_back(
         Button(finish, {pane.width - 55, line + 6, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)));
     pane.height = line + BottomRowHeight;
@@ -146,16 +163,18 @@ WindowSpec TermDefinitionPane()
              {{Lit("Definition"), 100}, {Lit("Term"), 100}, {LangText(Txt::Filename), 98}}),
         Picture(TermUpButton, {465, 43, 25, 25}, app::UpArrowImage),
         Picture(TermDownButton, {465, 143, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(TermDeleteLabel, {160, 206, 220, 15}),
+        DeleteHintLabel(TermDeleteLabel, {160, 206, 300, 15}),
     };
     spec.shortcuts = {{ui::KeyReturn, TermAddButton}, {ui::KeyCtrlDelete, TermDeleteLabel}};
     spec.focus = DefinitionField;
     return spec;
 }
 
-WindowSpec TermDefinitionLayout(bool finishIsDefault)
+// Finish looks like the default button only in the Cards, Matching and List
+// editors reopened by Edit or a draft; the other editors never draw it so.
+WindowSpec TermDefinitionLayout(bool /*reopened*/)
 {
-    return Framed(TermDefinitionPane(), TermCancelButton, TermFinishButton, finishIsDefault,
+    return Framed(TermDefinitionPane(), TermCancelButton, TermFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusDefinitionField), FocusKey('2', KeyFocusTermField)});
 }
 
@@ -174,16 +193,16 @@ WindowSpec QuestionAnswerPane()
              {{LangText(Txt::QuestionColumn), 150}, {LangText(Txt::AnswerColumn), 75}, {LangText(Txt::Filename), 70}}),
         Picture(QaUpButton, {415, 43, 25, 25}, app::UpArrowImage),
         Picture(QaDownButton, {415, 143, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(QaDeleteLabel, {110, 206, 200, 15}),
+        DeleteHintLabel(QaDeleteLabel, {110, 206, 300, 15}),
     };
     spec.shortcuts = {{ui::KeyReturn, QaAddButton}, {ui::KeyCtrlDelete, QaDeleteLabel}};
     spec.focus = QaQuestionField;
     return spec;
 }
 
-WindowSpec QuestionAnswerLayout(bool finishIsDefault)
+WindowSpec QuestionAnswerLayout(bool /*reopened*/)
 {
-    return Framed(QuestionAnswerPane(), QaCancelButton, QaFinishButton, finishIsDefault,
+    return Framed(QuestionAnswerPane(), QaCancelButton, QaFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusQaQuestionField), FocusKey('2', KeyFocusQaAnswerField)});
 }
 
@@ -193,9 +212,9 @@ WindowSpec CardsLayout(bool finishIsDefault)
     spec.width = 350;
     spec.height = 248;
     spec.controls = {
-        Label({5, 5, 40, 15}, LangText(Txt::FrontLabel)),
+        Label({5, 5, 150, 15}, LangText(Txt::FrontLabel)),
         Field(CardFrontField, {5, 20, 150, 20}),
-        Label({165, 5, 40, 15}, LangText(Txt::BackLabel)),
+        Label({165, 5, 150, 15}, LangText(Txt::BackLabel)),
         Field(CardBackField, {165, 20, 150, 20}),
         Picture(CardAddButton, {5, 45, 20, 20}, app::AddImage),
         List(CardList, {5, 70, 310, 100},
@@ -207,7 +226,7 @@ WindowSpec CardsLayout(bool finishIsDefault)
         {.kind = SpecKind::Label, .number = CardTotalLabel, .rect = {30, 178, 285, 15},
          .text = LangText(Txt::TotalCardsNone), .flags = ui::LabelRight},
         Line({0, 200, 350, 1}),
-        Button(CardCancelButton, {5, 205, 50, 20}, ui::TextCancel),
+        Button(CardCancelButton, {5, 205, CancelWidth, 20}, ui::TextCancel),
         Button(CardFinishButton, {295, 205, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
     };
     spec.shortcuts = {{ui::KeyReturn, CardAddButton},
@@ -237,7 +256,8 @@ WindowSpec EqualsPane()
          .flags = ui::LabelCenter, .font = EqualsSignFont},
         Field(EqualsValue2Field, {205, 60, 165, 20}),
         Label({5, 80, 150, 15}, LangText(Txt::StudentSees)),
-        Label({205, 80, 150, 15}, LangText(Txt::StudentAnswers)),
+        // Room for two lines down to the separator.
+        WrappedLabel({205, 80, 165, 30}, Txt::StudentAnswers),
         Picture(EqualsAddButton, {5, 98, 20, 20}, app::AddImage),
         Line({1, 123, 375, 1}),
         List(EqualsList, {5, 129, 335, 200},
@@ -246,16 +266,16 @@ WindowSpec EqualsPane()
               {LangText(Txt::Filename), 73}}),
         Picture(EqualsUpButton, {345, 167, 25, 25}, app::UpArrowImage),
         Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(EqualsDeleteLabel, {5, 330, 200, 15}),
+        DeleteHintLabel(EqualsDeleteLabel, {5, 330, 335, 15}),
     };
     spec.shortcuts = {{ui::KeyReturn, EqualsAddButton}, {ui::KeyCtrlDelete, EqualsDeleteLabel}};
     spec.focus = EqualsExpression1Field;
     return spec;
 }
 
-WindowSpec EqualsLayout(bool finishIsDefault)
+WindowSpec EqualsLayout(bool /*reopened*/)
 {
-    return Framed(EqualsPane(), EqualsCancelButton, EqualsFinishButton, finishIsDefault,
+    return Framed(EqualsPane(), EqualsCancelButton, EqualsFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusExpression1Field), FocusKey('2', KeyFocusExpression2Field),
                    FocusKey('3', KeyFocusValue1Field), FocusKey('4', KeyFocusValue2Field)});
 }
@@ -275,16 +295,16 @@ WindowSpec TrueFalsePane()
              ui::ListCheckBoxes),
         Picture(TrueFalseUpButton, {335, 18, 25, 25}, app::UpArrowImage),
         Picture(TrueFalseDownButton, {335, 68, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(TrueFalseDeleteLabel, {130, 106, 200, 15}),
+        DeleteHintEndingAt(TrueFalseDeleteLabel, 330, 106),
     };
     spec.shortcuts = {{ui::KeyReturn, TrueFalseAddButton}, {ui::KeyCtrlDelete, TrueFalseDeleteLabel}};
     spec.focus = TrueFalseStatementField;
     return spec;
 }
 
-WindowSpec TrueFalseLayout(bool finishIsDefault)
+WindowSpec TrueFalseLayout(bool /*reopened*/)
 {
-    return Framed(TrueFalsePane(), TrueFalseCancelButton, TrueFalseFinishButton, finishIsDefault,
+    return Framed(TrueFalsePane(), TrueFalseCancelButton, TrueFalseFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusStatementField)});
 }
 
@@ -299,9 +319,11 @@ WindowSpec MultipleChoicePane()
         Line({1, 45, 350, 1}),
         Field(ChoiceField, {5, 51, 75, 20}),
         Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
-        List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 176}},
+        // The columns stay inside the list's frame, the check box column at
+        // the least width a column takes, so no sideways scroll bar takes a row.
+        List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 170}},
              ui::ListCheckBoxes),
-        DeleteHintLabel(ChoiceDeleteLabel, {115, 152, 200, 15}),
+        DeleteHintEndingAt(ChoiceDeleteLabel, 315, 153),
         Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
         Picture(ChoiceDownButton, {320, 114, 25, 25}, app::DownArrowImage),
     };
@@ -310,9 +332,9 @@ WindowSpec MultipleChoicePane()
     return spec;
 }
 
-WindowSpec MultipleChoiceLayout(bool finishIsDefault)
+WindowSpec MultipleChoiceLayout(bool /*reopened*/)
 {
-    WindowSpec spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, finishIsDefault,
+    WindowSpec spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, /*finishIsDefault=*/false,
                              {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
     // The window pages through its questions: the position beside the list,
     // Delete, Previous and Next between Cancel and Finish.
@@ -332,14 +354,14 @@ WindowSpec MatchingPane()
     spec.height = 472;
     spec.controls = {
         // The option captions and the lists' second titles are the same in every language.
-        Option(MatchNumbersOption, {195, 5, 70, 15}, "1, 2, 3, ..."),
-        Option(MatchLettersOption, {270, 5, 70, 15}, "A, B, C, ..."),
+        Option(MatchNumbersOption, {185, 5, 85, 15}, "1, 2, 3, ..."),
+        Option(MatchLettersOption, {275, 5, 85, 15}, "A, B, C, ..."),
         Field(MatchChoiceField, {5, 30, 135, 20}),
         Picture(MatchChoiceAddButton, {145, 30, 20, 20}, app::AddImage),
         List(MatchChoiceList, {175, 30, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matching choices"), 298}}),
         Picture(MatchChoiceUpButton, {535, 68, 25, 25}, app::UpArrowImage),
         Picture(MatchChoiceDownButton, {535, 168, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(ui::AnyNumber, {175, 231, 220, 15}),
+        DeleteHintLabel(ui::AnyNumber, {175, 231, 350, 15}),
         Line({1, 248, 565, 1}),
         {.kind = SpecKind::Combo, .number = MatchChoiceCombo, .rect = {5, 254, 50, 20}},
         Field(MatchField, {60, 254, 80, 20}),
@@ -347,7 +369,7 @@ WindowSpec MatchingPane()
         List(MatchList, {175, 254, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matchings"), 298}}),
         Picture(MatchUpButton, {535, 292, 25, 25}, app::UpArrowImage),
         Picture(MatchDownButton, {535, 392, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(ui::AnyNumber, {175, 455, 220, 15}),
+        DeleteHintLabel(ui::AnyNumber, {175, 455, 350, 15}),
     };
     spec.shortcuts = {{ui::KeyReturn, KeyAddMatchItem}, {ui::KeyCtrlDelete, KeyDeleteMatchItem}};
     spec.focus = MatchChoiceField;
@@ -368,14 +390,14 @@ WindowSpec FillInBlankPane()
     spec.controls = {
         Label({5, 5, 100, 15}, LangText(Txt::SentenceLabel)),
         Field(SentenceField, {5, 20, 280, 20}),
-        {.kind = SpecKind::Button, .number = BlankAddButton, .rect = {5, 45, 60, 20}, .text = LangText(Txt::AddBlank),
+        {.kind = SpecKind::Button, .number = BlankAddButton, .rect = {5, 45, 85, 20}, .text = LangText(Txt::AddBlank),
          .toolTip = LangText(Txt::AddBlankShortcut)},
         Picture(SentenceAddButton, {260, 45, 20, 20}, app::AddImage),
         Line({1, 70, 290, 1}),
         List(SentenceList, {5, 76, 250, 175}, {{LangText(Txt::SentenceColumn), 150}, {LangText(Txt::Filename), 98}}),
         Picture(SentenceUpButton, {260, 107, 25, 25}, app::UpArrowImage),
         Picture(SentenceDownButton, {260, 195, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(SentenceDeleteLabel, {5, 252, 200, 15}),
+        DeleteHintLabel(SentenceDeleteLabel, {5, 252, 280, 15}),
     };
     spec.shortcuts = {{ui::KeyCtrlDelete, SentenceDeleteLabel},
                       {ui::KeyReturn, SentenceAddButton},
@@ -384,9 +406,9 @@ WindowSpec FillInBlankPane()
     return spec;
 }
 
-WindowSpec FillInBlankLayout(bool finishIsDefault)
+WindowSpec FillInBlankLayout(bool /*reopened*/)
 {
-    return Framed(FillInBlankPane(), BlankCancelButton, BlankFinishButton, finishIsDefault,
+    return Framed(FillInBlankPane(), BlankCancelButton, BlankFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusSentenceField)});
 }
 
@@ -396,14 +418,14 @@ WindowSpec ListPane()
     spec.width = 565;
     spec.height = 273;
     spec.controls = {
-        Option(ListNumbersOption, {195, 25, 70, 15}, "1, 2, 3, ..."),
-        Option(ListLettersOption, {270, 25, 70, 15}, "A, B, C, ..."),
+        Option(ListNumbersOption, {185, 25, 85, 15}, "1, 2, 3, ..."),
+        Option(ListLettersOption, {275, 25, 85, 15}, "A, B, C, ..."),
         Field(ListItemField, {5, 50, 135, 20}),
         Picture(ListItemAddButton, {145, 50, 20, 20}, app::AddImage),
         List(ListItemList, {175, 50, 350, 200}, {{LangText(Txt::Initials), 50}, {LangText(Txt::Lists), 298}}),
         Picture(ListUpButton, {535, 88, 25, 25}, app::UpArrowImage),
         Picture(ListDownButton, {535, 188, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(ListDeleteLabel, {175, 255, 220, 15}),
+        DeleteHintLabel(ListDeleteLabel, {175, 255, 350, 15}),
     };
     spec.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel}, {ui::KeyReturn, ListItemAddButton}};
     spec.focus = ListItemField;
@@ -413,16 +435,20 @@ WindowSpec ListPane()
 WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth)
 {
     const std::string hint = WrapText(ui::Text(Txt::EssayHint), hintWidth, ui::FontMeasure(ui::DefaultFont));
+    // The pane is higher than the word list needs: the info runs to nine
+    // lines or ten, and the hint under the list takes two.
+    ControlSpec deleteHint = WrappedLabel({110, 171, 200, 30}, Txt::DeleteHint);
+    deleteHint.number = deleteLabel;
     WindowSpec spec;
     spec.width = 315;
-    spec.height = 190;
+    spec.height = 220;
     spec.controls = {
         Label({5, 5, 100, 15}, LangText(Txt::Word)),
         Field(wordField, {5, 20, 100, 20}),
         Picture(addButton, {5, 45, 20, 20}, app::AddImage),
-        Label({5, 75, 100, 95}, Lit("Info:\n" + hint)),
-        List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 200}}),
-        DeleteHintLabel(deleteLabel, {110, 171, 200, 15}),
+        Label({5, 75, 100, 140}, Lit("Info:\n" + hint)),
+        List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 196}}),  // inside the list's frame
+        deleteHint,
     };
     spec.shortcuts = {{ui::KeyReturn, addButton}, {ui::KeyCtrlDelete, deleteLabel}};
     spec.focus = wordField;

@@ -22,15 +22,17 @@ app::WindowSpec ListPane();
 // the window it is in; its hint is wrapped to `hintWidth` pixels.
 app::WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth);
 
-app::WindowSpec TermDefinitionLayout(bool finishIsDefault);
-app::WindowSpec QuestionAnswerLayout(bool finishIsDefault);
-app::WindowSpec CardsLayout(bool finishIsDefault);
-app::WindowSpec EqualsLayout(bool finishIsDefault);
-app::WindowSpec TrueFalseLayout(bool finishIsDefault);
-app::WindowSpec MultipleChoiceLayout(bool finishIsDefault);
-app::WindowSpec MatchingLayout(bool finishIsDefault);
-app::WindowSpec FillInBlankLayout(bool finishIsDefault);
-app::WindowSpec ListLayout(bool finishIsDefault);
+// Each editor window; `reopened` when Edit or a draft opened it, which gives
+// some windows a Finish drawn as the default button.
+app::WindowSpec TermDefinitionLayout(bool reopened);
+app::WindowSpec QuestionAnswerLayout(bool reopened);
+app::WindowSpec CardsLayout(bool reopened);
+app::WindowSpec EqualsLayout(bool reopened);
+app::WindowSpec TrueFalseLayout(bool reopened);
+app::WindowSpec MultipleChoiceLayout(bool reopened);
+app::WindowSpec MatchingLayout(bool reopened);
+app::WindowSpec FillInBlankLayout(bool reopened);
+app::WindowSpec ListLayout(bool reopened);
 
 // The menu bar of every editor: "File" with the picture entries and "Save study".
 std::vector<app::MenuItemSpec> EditorMenuItems();

@@ -14,6 +14,7 @@
 #include "editor/section_table.h"
 #include "studyfile/study_file.h"
 #include "ui/controls.h"
+#include "ui/desktop.h"
 #include "ui/events.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
@@ -65,7 +66,11 @@ void ShowSectionControls()
     const TextTable& t = Sections();
     ui::SetText(w.taskField, std::string{t.Text(ShownRow(), Section::taskText)});
     ui::SetState(w.typeCombo, SectionTypeEntryOf(t.Text(ShownRow(), Section::questionType)));
-    if (w.HasPoints()) ui::SetText(w.pointsField, std::string{t.Text(ShownRow(), Section::points)});
+    if (w.HasPoints()) {
+        // A section given no points yet (a new study's first) counts none: it shows "0".
+        const std::string_view points = t.Text(ShownRow(), Section::points);
+        ui::SetText(w.pointsField, points.empty() ? std::string{"0"} : std::string{points});
+    }
     ui::SetControlImage(w.nextButton, Shown() == SectionCountOf(t) ? app::AddImage : app::NextArrowImage);
     ui::EnableControl(w.previousButton, Shown() > 1);
 }
@@ -100,6 +105,18 @@ void FillPane(const EditorKind& editor, const EditorContent& content)
         Session().panel.Fill(content.entries);
 }
 
+// The window grows from its top left corner with the pane it shows; a large
+// pane would take the bottom of the window, Finish's row, below the screen.
+void KeepWindowOnScreen(int window)
+{
+    // The title bar and borders the desktop draws around the window.
+    constexpr int FrameAllowance = 30;
+    const ScreenPlace place =
+        KeptOnScreen(ui::WindowX(window), ui::WindowY(window), ui::WindowWidth(window) + FrameAllowance,
+                     ui::WindowHeight(window, true) + FrameAllowance, ui::PrimaryScreenWidth(), ui::PrimaryScreenHeight());
+    if (place.x != ui::WindowX(window) || place.y != ui::WindowY(window)) ui::MoveWindow(window, place.x, place.y);
+}
+
 // Replaces the container with the pane of `kind` filled with `content`, the
 // window sized for it; the picture being composed stays.
 void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownSection)
@@ -112,6 +129,7 @@ void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownS
     ui::FreeControl(w.container);
     const WindowSize size = MixedWindowSize(pane ? &*pane : nullptr);
     ui::ResizeWindow(w.window, size.width, size.height);
+    KeepWindowOnScreen(w.window);
     app::ApplyResizeRule(w.window, MixedResizeRule(w));
     ui::MakeContainer(w.window, w.container, 0, PaneTop, size.width, pane ? pane->height : 1);
 

@@ -45,7 +45,17 @@ constexpr int BareHeight = 79;
 constexpr int AroundPaneHeight = 127;
 // The task field leaves room for the points at its right in the Test window.
 constexpr int TaskMargin = 10;
-constexpr int TaskMarginWithPoints = 70;
+constexpr int TaskMarginWithPoints = 90;
+// The points caption and field at the right of the task field, from the
+// window's right edge; the field shows the largest points whole.
+constexpr int PointsCaptionFromEnd = 82;
+constexpr int PointsCaptionWidth = 30;
+constexpr int PointsFieldFromEnd = 50;
+constexpr int PointsFieldWidth = 45;
+// The numbering button takes "Continue no." whole; the position label follows it.
+constexpr int NumberingWidth = 80;
+constexpr int PositionX = 5 + NumberingWidth + 1;
+constexpr int LeastPositionWidth = 60;
 
 }  // namespace
 
@@ -91,6 +101,11 @@ WindowSize MixedWindowSize(const app::WindowSpec* pane)
     return {pane->width, pane->height + AroundPaneHeight};
 }
 
+ScreenPlace KeptOnScreen(int x, int y, int width, int height, int screenWidth, int screenHeight)
+{
+    return {std::max(0, std::min(x, screenWidth - width)), std::max(0, std::min(y, screenHeight - height))};
+}
+
 app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& studyName, bool severalSections)
 {
     app::WindowSpec spec;
@@ -103,13 +118,14 @@ app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& study
     for (QuestionType type : SectionTypeEntries()) types.push_back(Lit(QuestionTypeName(type)));
     const int taskWidth = BareWidth - (w.HasPoints() ? TaskMarginWithPoints : TaskMargin);
     spec.controls = {
-        {.kind = SpecKind::Button, .number = w.numberingButton, .rect = {5, 5, 70, 20},
+        {.kind = SpecKind::Button, .number = w.numberingButton, .rect = {5, 5, NumberingWidth, 20},
          .text = LangText(Txt::RestartNumbering)},
-        {.kind = SpecKind::Label, .number = w.positionLabel, .rect = {76, 9, 70, 15}, .text = Lit("1/1"),
+        {.kind = SpecKind::Label, .number = w.positionLabel, .rect = {PositionX, 9, LeastPositionWidth, 15},
+         .text = Lit("1/1"),
          .flags = ui::LabelCenter},
         {.kind = SpecKind::Combo, .number = w.typeCombo, .rect = {147, 5, 163, 20}, .items = types, .state = 0},
         {.kind = SpecKind::Separator, .number = w.separator1, .rect = {1, 30, BareWidth, 1}},
-        {.kind = SpecKind::Button, .number = w.cancelButton, .rect = {5, 36, 50, 20}, .text = LangText(ui::TextCancel)},
+        {.kind = SpecKind::Button, .number = w.cancelButton, .rect = {5, 36, 55, 20}, .text = LangText(ui::TextCancel)},
         {.kind = SpecKind::Button, .number = w.deleteButton, .rect = {114, 36, 50, 20}, .text = LangText(Txt::Delete)},
         {.kind = SpecKind::PictureButton, .number = w.previousButton, .rect = {169, 36, 30, 20},
          .image = app::PreviousArrowImage},
@@ -117,14 +133,16 @@ app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& study
          .image = severalSections ? app::NextArrowImage : app::AddImage},
         {.kind = SpecKind::Button, .number = w.finishButton, .rect = {260, 36, 50, 20}, .text = LangText(Txt::Finish)},
         {.kind = SpecKind::Separator, .number = w.separator2, .rect = {1, 61, BareWidth, 1}},
-        {.kind = SpecKind::Label, .rect = {5, 67, 100, 15}, .text = LangText(Txt::TaskExplanation)},
+        {.kind = SpecKind::Label, .rect = {5, 67, 300, 15}, .text = LangText(Txt::TaskExplanation)},
         {.kind = SpecKind::TextField, .number = w.taskField, .rect = {5, 82, taskWidth, 20}},
     };
     if (w.HasPoints()) {
         // "Pts.:" is the same in both languages.
-        spec.controls.push_back({.kind = SpecKind::Label, .number = w.pointsCaption, .rect = {255, 86, 25, 15},
+        spec.controls.push_back({.kind = SpecKind::Label, .number = w.pointsCaption,
+                                 .rect = {BareWidth - PointsCaptionFromEnd, 86, PointsCaptionWidth, 15},
                                  .text = Lit("Pts.:")});
-        spec.controls.push_back({.kind = SpecKind::TextField, .number = w.pointsField, .rect = {280, 82, 25, 20},
+        spec.controls.push_back({.kind = SpecKind::TextField, .number = w.pointsField,
+                                 .rect = {BareWidth - PointsFieldFromEnd, 82, PointsFieldWidth, 20},
                                  .text = Lit("0"), .flags = ui::FieldDigits, .toolTip = LangText(Txt::PointsTip)});
     }
     spec.controls.push_back({.kind = SpecKind::Separator, .number = w.separator3, .rect = {1, 107, BareWidth, 1}});
@@ -151,17 +169,18 @@ app::ResizeRule MixedResizeRule(const MixedWindow& w)
         {w.finishButton, FromEnd(-55), Fixed(36), Fixed(50), Fixed(20)},
     };
     if (w.HasPoints()) {
-        rule.places.push_back({w.pointsCaption, FromEnd(-60), Fixed(86), Fixed(25), Fixed(15)});
-        rule.places.push_back({w.pointsField, FromEnd(-35), Fixed(82), Fixed(25), Fixed(20)});
+        rule.places.push_back({w.pointsCaption, FromEnd(-PointsCaptionFromEnd), Fixed(86), Fixed(PointsCaptionWidth), Fixed(15)});
+        rule.places.push_back({w.pointsField, FromEnd(-PointsFieldFromEnd), Fixed(82), Fixed(PointsFieldWidth), Fixed(20)});
     }
     // The position label widens with the window beyond its least width; the
     // type list follows it to the window's right edge.
     const int label = w.positionLabel;
     const int combo = w.typeCombo;
     rule.compute = [label, combo](int width, int) {
-        const int labelWidth = std::max(70, width - 255);
-        const int comboX = 77 + labelWidth;
-        return std::vector<app::Placement>{{label, {76, 9, labelWidth, 15}}, {combo, {comboX, 5, width - comboX - 5, 20}}};
+        const int labelWidth = std::max(LeastPositionWidth, width - 255 - (PositionX - 76));
+        const int comboX = PositionX + 1 + labelWidth;
+        return std::vector<app::Placement>{{label, {PositionX, 9, labelWidth, 15}},
+                                           {combo, {comboX, 5, width - comboX - 5, 20}}};
     };
     return rule;
 }

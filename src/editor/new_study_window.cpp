@@ -137,9 +137,9 @@ app::WindowSpec NewStudyLayout()
         {.kind = SpecKind::Label, .number = StudyTargetLabel, .rect = {5, 85, 163, 15},
          .text = LangText(Txt::StudentShouldStudy), .hidden = true},
         {.kind = SpecKind::Combo, .number = StudyTargetCombo, .rect = {5, 100, 163, 20}, .hidden = true},
-        {.kind = SpecKind::Button, .number = NewStudyStartButton, .rect = {77, ShortButtonsY, 45, 20},
+        {.kind = SpecKind::Button, .number = NewStudyStartButton, .rect = {68, ShortButtonsY, 45, 20},
          .text = app::Lit("Start"), .flags = ui::ButtonDefault},
-        {.kind = SpecKind::Button, .number = NewStudyCancelButton, .rect = {123, ShortButtonsY, 45, 20},
+        {.kind = SpecKind::Button, .number = NewStudyCancelButton, .rect = {114, ShortButtonsY, 54, 20},
          .text = LangText(ui::TextCancel)},
     };
     spec.shortcuts = {{ui::KeyReturn, NewStudyStartButton}, {ui::KeyEscape, NewStudyCancelButton}};
@@ -206,7 +206,7 @@ app::WindowSpec TaskLayout(const std::string& task)
         {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
         {.kind = SpecKind::TextField, .number = TaskDescriptionField, .rect = {5, 20, 150, 20}, .text = app::Lit(task)},
         {.kind = SpecKind::Button, .number = TaskSkipButton, .rect = {5, 45, 50, 20}, .text = app::Lit("Skip")},
-        {.kind = SpecKind::Button, .number = TaskContinueButton, .rect = {105, 45, 50, 20},
+        {.kind = SpecKind::Button, .number = TaskContinueButton, .rect = {95, 45, 60, 20},
          .text = LangText(Txt::Continue), .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyReturn, TaskContinueButton}, {ui::KeyEscape, TaskSkipButton}};

@@ -2,6 +2,8 @@
 // sections, panes, the keys on disabled buttons, limits, the draft and Finish.
 #include "mixed_editor_fixture.h"
 
+#include "ui/desktop.h"
+
 namespace {
 
 using namespace mixed_test;
@@ -149,6 +151,60 @@ TEST_F(MixedEditorTest, EverySectionShownAndStoredAgainIsReadBackFromTheDraft)
         EXPECT_EQ(back.Number(row, Section::points), s);
         EXPECT_EQ(back.Number(row, Section::questionCount), table.Number(row, Section::questionCount));
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mixed_test;
+
+// A new Test shows its first section's points as "0", also once a type is
+// chosen, and a section appended after it keeps them.
+TEST_F(MixedEditorTest, ANewTestShowsNoPointsAsZero)
+{
+    StartNew("Exam", "Test");
+    EXPECT_EQ(ui::GetText(Open().pointsField), "0");
+    ChooseType(QuestionKind::QuestionAnswer);
+    EXPECT_EQ(ui::GetText(Open().pointsField), "0");
+    Key(Open().nextButton);
+    EXPECT_EQ(ui::GetText(Open().pointsField), "0");
+    Key(Open().previousButton);
+    EXPECT_EQ(ui::GetText(Open().pointsField), "0");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mixed_test;
+
+// The window grows from its top left corner: a large pane moves it back up
+// and left only as far as it would reach past the screen, never off its top.
+TEST(MixedWindowPlaceTest, KeptOnScreen)
+{
+    struct Case {
+        int x, y, width, height;
+        editor::ScreenPlace expected;
+    };
+    const Case cases[] = {
+        {483, 492, 345, 128, {483, 492}},   // fits: stays
+        {483, 492, 595, 648, {483, 376}},   // past the bottom: up by as much
+        {900, 100, 595, 300, {685, 100}},   // past the right edge: left
+        {483, 492, 595, 1200, {483, 0}},    // higher than the screen: its top stays on screen
+        {-20, -5, 100, 100, {0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(editor::KeptOnScreen(c.x, c.y, c.width, c.height, 1280, 1024), c.expected) << c.x << "," << c.y;
+}
+
+TEST_F(MixedEditorTest, TheLargestPaneKeepsTheWindowOnTheScreen)
+{
+    StartNew("Mixed", "All types");
+    ui::MoveWindow(Window(), 100, ui::PrimaryScreenHeight() - 150);
+    ChooseType(QuestionKind::Matching);
+    EXPECT_GE(ui::WindowY(Window()), 0);
+    EXPECT_LE(ui::WindowY(Window()) + ui::WindowHeight(Window(), true), ui::PrimaryScreenHeight());
 }
 
 }  // namespace
