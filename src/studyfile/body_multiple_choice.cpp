@@ -30,8 +30,10 @@ bool ReadMultipleChoiceQuestion(ByteReader& in, TextTable& table, int row, const
         ReadByteCell(in, table, row, FieldIndex(k, Q::choiceState));
         ReadTextCell(in, table, row, FieldIndex(k, Q::choiceText));
     }
+    // An answer cut off by the end of the file is no choice made, "0", as the
+    // writer writes it back, so the loaded table survives a save unchanged.
     const std::int64_t answer = in.CodedNumber();
-    if (!in.PastEnd()) table.SetNumber(row, Q::givenAnswer, answer);
+    table.SetNumber(row, Q::givenAnswer, in.PastEnd() ? 0 : answer);
     slot.Read(in, table, row, 0);
     return true;
 }
