@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Quizmora needs.
 # Only missing packages are installed, so running it again is cheap.
+#
+#   scripts/setup.sh          what building, running and testing need
+#   scripts/setup.sh --fuzz   and clang with libFuzzer and the sanitizers, for scripts/fuzz.sh
 set -euo pipefail
 
 packages=(
@@ -11,6 +14,12 @@ packages=(
   fonts-dejavu-core fonts-liberation fontconfig
   qt6-translations-l10n clang-format
 )
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) packages+=(clang libclang-rt-dev) ;;
+    *) echo "setup: unknown option $arg" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -36,8 +36,10 @@ bool ReadMultipleChoiceQuestion(ByteReader& in, TextTable& table, int row, const
         ReadTextCell(in, table, row, FieldIndex(k, Q::choiceText));
         table.SetNumber(row, FieldIndex(k, Q::choiceState), state);
     }
+    // An answer cut off by the end of the file is no choice made, "0", as the
+    // writer writes it back, so the loaded table survives a save unchanged.
     const std::int64_t answer = in.CodedNumber();
-    if (!in.PastEnd()) table.SetNumber(row, Q::givenAnswer, answer);
+    table.SetNumber(row, Q::givenAnswer, in.PastEnd() ? 0 : answer);
     slot.Read(in, table, row, 0);
     return true;
 }

@@ -45,9 +45,8 @@ std::size_t SmallestSectionBytes(StudyType type) { return type == StudyType::Tes
 
 // The type code a section is written under. The name of a section without a
 // type follows the language the study was loaded in, so "None" and "Ingen"
-// alike, and any name that is no question type (a section whose type code was
-// unknown leaves the cell empty), go out as a section without a type: the file
-// then reads back in either language.
+// alike, and any name that is no question type, go out as a section without a
+// type: the file then reads back in either language.
 QuestionType TypeToWrite(std::string_view name)
 {
     for (int code = 0; code < QuestionTypeCount; ++code) {
@@ -91,19 +90,17 @@ bool ReadMixedBody(ByteReader& in, TextTable& table, StudyType type,
         if (isTest) table.SetNumber(row, Section::points, in.Word());
         table.SetNumber(row, Section::restartNumbering, in.Byte());
 
-        // An unknown code leaves the type empty and has no body; what follows
-        // is read as the next section.
-        const int code = in.Byte();
-        if (QuestionTypeFromCode(code)) {
-            table.SetText(row, Section::questionType, QuestionTypeName(code));
-            const SectionKind& kind = kSectionKinds[static_cast<std::size_t>(code)];
-            if (kind.read) {
-                SectionReading reading{in, table, row, lastImageSlot};
-                if (!kind.read(reading)) return false;
-            }
-            if (kind.share == CountShare::One) questionCount += 1;
-            if (kind.share == CountShare::QuestionCount) questionCount += table.Number(row, Section::questionCount);
+        // An unknown code is a section without a type, as it is written back:
+        // no body, and what follows is read as the next section.
+        const QuestionType questionType = QuestionTypeFromCode(in.Byte()).value_or(QuestionType::None);
+        table.SetText(row, Section::questionType, QuestionTypeName(questionType));
+        const SectionKind& kind = kSectionKinds[static_cast<std::size_t>(questionType)];
+        if (kind.read) {
+            SectionReading reading{in, table, row, lastImageSlot};
+            if (!kind.read(reading)) return false;
         }
+        if (kind.share == CountShare::One) questionCount += 1;
+        if (kind.share == CountShare::QuestionCount) questionCount += table.Number(row, Section::questionCount);
         StepProgress(progress, s, sectionCount);
     }
     table.SetNumber(StudyHeader::row, StudyHeader::questionCount, questionCount);

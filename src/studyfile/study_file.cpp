@@ -62,7 +62,11 @@ StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& optio
 {
     const auto file = ReadWholeFile(path);
     if (!file) return Refused(StudyReadError::Unreadable);
-    const std::span<const std::uint8_t> bytes = file->Span();
+    return ReadStudy(file->Span(), options);
+}
+
+StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOptions& options)
+{
     const FirstPassResult first = RunFirstPass(bytes);
     if (!first.pass) return Refused(first.error);
     const FirstPass& pass = *first.pass;

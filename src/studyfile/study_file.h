@@ -51,6 +51,9 @@ struct StudyReadResult {
 // where a picture runs past its end. A body cut short otherwise reads its
 // missing values as 0.
 StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& options = {});
+// The same over the whole file's bytes, already in memory (Unreadable is then
+// never the reason); nothing is read outside them.
+StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOptions& options = {});
 
 // Reads `path` with ReadStudy and installs it as the open study
 // (InstallStudy). False when the file is not read: StudyTable and the held

@@ -200,8 +200,8 @@ TEST_F(MixedBody, NoneSectionSavedInDanishReadsInEnglish)
     EXPECT_EQ(readDanish.Text(2, Section::questionType), "Ingen");
 }
 
-// A section whose type byte is unknown has no body and no type; saved again it
-// is a section without a type, so the file reads back.
+// A section whose type byte is unknown has no body and reads as a section
+// without a type, as it is saved again, so the file reads back the same.
 TEST_F(MixedBody, UnknownTypeCodeReadsAsUntypedAndIsWrittenAsNone)
 {
     ByteWriter out;
@@ -217,7 +217,7 @@ TEST_F(MixedBody, UnknownTypeCodeReadsAsUntypedAndIsWrittenAsNone)
     TextTable head(2, FieldsPerItem);
     auto [ok, read] = ReadBody(out.Bytes(), head, StudyType::AllTypes);
     ASSERT_TRUE(ok);
-    EXPECT_EQ(read.Text(2, Section::questionType), "");
+    EXPECT_EQ(read.Text(2, Section::questionType), "None");
     EXPECT_EQ(read.Text(2, Section::taskText), "odd");
     EXPECT_EQ(read.Text(3, Section::taskText), "next");
     EXPECT_EQ(read.Text(3, Section::questionType), "None");

@@ -4,9 +4,12 @@
 #include "study_file_fixture.h"
 
 #include "ui/files.h"
+#include "ui/language.h"
+#include "ui/language_texts.h"
 
 #include <csignal>
 #include <functional>
+#include <span>
 #include <sys/resource.h>
 
 namespace {
@@ -102,8 +105,12 @@ protected:
 struct DamageCase {
     const char* name;
     std::function<std::vector<std::uint8_t>()> bytes;
-    StudyReadError error = StudyReadError::Malformed;
+    StudyReadError error = StudyReadError::Malformed;  // None: the damaged file loads
+    // For a file that loads: a check of what its table holds.
+    std::function<void(const TextTable&)> expect = {};
 };
+
+bool Loads(const DamageCase& c) { return c.error == StudyReadError::None; }
 
 class RefusedFile : public Refused, public testing::WithParamInterface<DamageCase> {};
 
@@ -123,14 +130,45 @@ TEST_P(RefusedFile, ReadAsAValueGivesTheReasonAndChangesNothing)
         const StudyReadResult read = ReadStudy(path, {decode, {}, {}});
         EXPECT_FALSE(read.study.has_value()) << decode;
         EXPECT_EQ(read.error, GetParam().error) << decode;
+        const std::vector<std::uint8_t> bytes = GetParam().bytes();
+        const StudyReadResult fromBytes = ReadStudy(std::span<const std::uint8_t>(bytes), {decode, {}, {}});
+        EXPECT_FALSE(fromBytes.study.has_value()) << decode;
+        EXPECT_EQ(fromBytes.error, GetParam().error) << decode;
         ExpectUnchanged();
     }
     EXPECT_EQ(ReadStudy(dir_ / "missing.qzm").error, StudyReadError::Unreadable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    DamagedFiles, RefusedFile,
-    testing::Values(
+// A multiple choice study of one question, its answer cut off after `answerBytes` of its four bytes.
+std::vector<std::uint8_t> MultipleChoiceAnswerCutOff(int answerBytes)
+{
+    ByteWriter body;
+    body.CodedText("a task text long enough for the question");
+    body.CodedText("question");
+    body.Byte(1);
+    body.Byte(2);
+    body.CodedText("yes");
+    for (int b = 0; b < answerBytes; ++b) body.Byte(0);
+    return Join(Head(210, 0, 1), body.Bytes());
+}
+
+// An "All types" study of two sections whose type codes name no question type.
+std::vector<std::uint8_t> SectionsOfUnknownType()
+{
+    ByteWriter body;
+    body.Byte(2);
+    for (const int code : {12, 255}) {
+        body.Word(3);
+        body.CodedText("odd");
+        body.Byte(0);
+        body.Byte(code);
+    }
+    return Join(Head(210, 11, 0), body.Bytes());
+}
+
+std::vector<DamageCase> DamagedFiles()
+{
+    return {
         DamageCase{"FirstByte21", [] { return GoodStudy(21); }, StudyReadError::NotAStudy},
         DamageCase{"FirstByte209", [] { return GoodStudy(209); }, StudyReadError::NotAStudy},
         DamageCase{"FirstByte231", [] { return GoodStudy(231); }, StudyReadError::NotAStudy},
@@ -183,8 +221,56 @@ INSTANTIATE_TEST_SUITE_P(
                        body.CodedText("back");
                        body.Append(PictureBlock(100, 100, 3));
                        return Join(Head(210, 4, 2), body.Bytes());
-                   }}),
-    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+                   }},
+        // Damage that loads, read as what a save writes back.
+        DamageCase{"MultipleChoiceAnswerCutOff", [] { return MultipleChoiceAnswerCutOff(2); }, StudyReadError::None,
+                   [](const TextTable& t) {
+                       EXPECT_EQ(t.Text(2, FieldIndex(1, Q::choiceText)), "yes");
+                       EXPECT_EQ(t.Text(2, Q::givenAnswer), "0");  // no choice made
+                       EXPECT_EQ(t.Text(2, Q::hasImage), "0");
+                   }},
+        DamageCase{"SectionTypeCodesAboveEleven", SectionsOfUnknownType, StudyReadError::None,
+                   [](const TextTable& t) {
+                       for (const int row : {2, 3}) {
+                           EXPECT_EQ(t.Text(row, Section::questionType), ui::Text(ui::TextNone)) << row;
+                           EXPECT_EQ(t.Text(row, Section::taskText), "odd") << row;
+                       }
+                       EXPECT_EQ(t.Text(H::row, H::questionCount), "0");
+                   }},
+    };
+}
+
+std::vector<DamageCase> DamagedFilesThat(bool load)
+{
+    std::vector<DamageCase> out;
+    for (const DamageCase& c : DamagedFiles())
+        if (Loads(c) == load) out.push_back(c);
+    return out;
+}
+
+std::string CaseName(const testing::TestParamInfo<DamageCase>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(DamagedFiles, RefusedFile, testing::ValuesIn(DamagedFilesThat(false)), CaseName);
+
+class LoadedDamagedFile : public StudyFileTest, public testing::WithParamInterface<DamageCase> {};
+
+// A damaged file that loads is read as its save writes it back: saved and
+// loaded again it is the same table, and saved once more the same bytes.
+TEST_P(LoadedDamagedFile, LoadsAsItsSaveWritesItBack)
+{
+    const std::vector<std::uint8_t> bytes = GetParam().bytes();
+    StudyReadResult read = ReadStudy(std::span<const std::uint8_t>(bytes));
+    ASSERT_TRUE(read.study.has_value());
+    GetParam().expect(read.study->table);
+    const auto saved = EncodeStudy(*read.study, false);
+    ASSERT_TRUE(saved.has_value());
+    StudyReadResult again = ReadStudy(std::span<const std::uint8_t>(*saved));
+    ASSERT_TRUE(again.study.has_value());
+    EXPECT_EQ(TableDifferences(again.study->table, read.study->table), "");
+    EXPECT_EQ(EncodeStudy(*again.study, false), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(DamagedFiles, LoadedDamagedFile, testing::ValuesIn(DamagedFilesThat(true)), CaseName);
 
 TEST_F(Refused, AMissingFileOrAFolderIsNotLoaded)
 {
@@ -234,18 +320,12 @@ TEST_F(StudyFileTest, AnOrderListCutShortReadsItsMissingAnswersAsNone)
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(3, I::givenAnswer)), "-1");
 }
 
+// "0" is no choice made: the question counts as unanswered.
 TEST_F(StudyFileTest, AMultipleChoiceAnswerCutOffStaysUnanswered)
 {
-    ByteWriter body;
-    body.CodedText("a task text long enough for the question");
-    body.CodedText("question");
-    body.Byte(1);
-    body.Byte(2);
-    body.CodedText("yes");
-    body.Word(0);  // half of the answer
-    ASSERT_TRUE(LoadOpenStudy(dir_.Write("mc.qzm", Join(Head(210, 0, 1), body.Bytes()))));
+    ASSERT_TRUE(LoadOpenStudy(dir_.Write("mc.qzm", MultipleChoiceAnswerCutOff(2))));  // half of the answer
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, Q::choiceText)), "yes");
-    EXPECT_EQ(StudyTable.Text(2, Q::givenAnswer), "");
+    EXPECT_EQ(StudyTable.Text(2, Q::givenAnswer), "0");
     EXPECT_EQ(StudyTable.Text(2, Q::hasImage), "0");
 }
 

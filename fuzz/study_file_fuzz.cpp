@@ -1,0 +1,70 @@
+// The study file reader on any bytes. A file that loads is saved and loaded
+// again: the second load must give the same table, with or without decoding
+// its pictures, and a second save the same bytes. A file that is refused must
+// say why. Neither may touch the open study or its pictures.
+#include "fuzz_check.h"
+
+#include "studyfile/file_header.h"
+#include "studyfile/study_file.h"
+#include "studyfile/study_table.h"
+#include "ui/colour.h"
+#include "ui/images.h"
+
+#include <cstdint>
+#include <span>
+
+namespace {
+
+constexpr int kOpenPicture = QuestionImageBase + FirstImageSlot;
+constexpr std::uint32_t kOpenPixel = ui::Rgba(1, 2, 3, 255);
+
+// The open study every input must leave alone: a table and a held picture.
+const TextTable& OpenStudy()
+{
+    static const TextTable open = [] {
+        TextTable table(3, FieldIndex(1, 31) + 1);
+        table.SetText(StudyHeader::row, StudyHeader::studyType, "Cards");
+        table.SetText(2, FieldIndex(1, ItemRow::firstText), "open study");
+        StudyTable = table;
+        ui::CreateImage(kOpenPicture, 2, 2, 32, kOpenPixel);
+        return table;
+    }();
+    return open;
+}
+
+void CheckOpenStudyUntouched()
+{
+    FUZZ_CHECK(StudyTable == OpenStudy());
+    FUZZ_CHECK(ui::ImageWidth(kOpenPicture) == 2 && ui::ImagePixel(kOpenPicture, 1, 1) == kOpenPixel);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    OpenStudy();
+    const std::span<const std::uint8_t> bytes(data, size);
+    const StudyReadResult read = ReadStudy(bytes);
+    if (!read.study) {
+        FUZZ_CHECK(read.error != StudyReadError::None && read.error != StudyReadError::Unreadable);
+        CheckOpenStudyUntouched();
+        return 0;
+    }
+    const TextTable& table = read.study->table;
+
+    // Looked at without its pictures, the study is the same table.
+    const StudyReadResult looked = ReadStudy(bytes, {false, {}, {}});
+    FUZZ_CHECK(looked.study && looked.study->table == table && looked.study->pictures.Empty());
+
+    // Saved as the kind of file it was read from, and loaded again.
+    const bool draft = IsDraftMarker(bytes[0]);
+    const auto saved = EncodeStudy(*read.study, draft);
+    FUZZ_CHECK(saved.has_value());
+    const StudyReadResult again = ReadStudy(std::span<const std::uint8_t>(*saved));
+    FUZZ_CHECK(again.study.has_value());
+    FUZZ_CHECK(again.study->table == table);
+    FUZZ_CHECK(again.study->pictures.Slots() == read.study->pictures.Slots());
+    FUZZ_CHECK(EncodeStudy(*again.study, draft) == saved);
+    CheckOpenStudyUntouched();
+    return 0;
+}
