@@ -37,7 +37,8 @@ std::vector<std::uint8_t> StudyFileBytes(int i, int bodyBytes)
     WriteOptionsBlock(out, OptionsVariantOf(type), OptionsBlock{});
     if (type == StudyType::Test || type == StudyType::AllTypes) out.Byte(3);
     if (type == StudyType::Test) out.CodedNumber(i % 50);
-    for (int b = 0; b < bodyBytes; ++b) out.Byte(b);
+    for (int b = 0; b < bodyBytes; ++b)
+        out.Byte(b);
     return out.Take();
 }
 

@@ -1,7 +1,7 @@
+#include "bench_support.h"
 #include "export/card_pictures.h"
 #include "ui/fonts.h"
 #include "ui/images.h"
-#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 

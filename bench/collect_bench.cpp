@@ -23,7 +23,8 @@ TextTable QuestionAnswerStudy(int study)
     t.SetText(0, StudyHeader::studyType, "Question - Answer");
     t.SetNumber(0, StudyHeader::questionCount, Questions);
     for (int k = 1; k <= Questions; ++k) {
-        t.SetText(2, FieldIndex(k, ItemRow::firstText), "Question " + std::to_string(k) + " of study " + std::to_string(study));
+        t.SetText(2, FieldIndex(k, ItemRow::firstText),
+                  "Question " + std::to_string(k) + " of study " + std::to_string(study));
         t.SetText(2, FieldIndex(k, ItemRow::secondText), "Answer " + std::to_string(k));
     }
     return t;
@@ -32,7 +33,8 @@ TextTable QuestionAnswerStudy(int study)
 std::vector<app::StudyRow> Rows()
 {
     std::vector<app::StudyRow> rows;
-    for (int i = 0; i < Studies; ++i) rows.push_back({"study " + std::to_string(i), "Question - Answer", false});
+    for (int i = 0; i < Studies; ++i)
+        rows.push_back({"study " + std::to_string(i), "Question - Answer", false});
     return rows;
 }
 
@@ -52,7 +54,8 @@ void BM_BuildCollectModel1000x100(benchmark::State& state)
     const auto access = [](const std::string&) { return true; };
     const auto reader = [](const std::string& name) { return collect::ReadStudyForCollect(name); };
     collect::BuildCollectModel(rows, access, reader, {});  // warms the cache
-    for (auto _ : state) benchmark::DoNotOptimize(collect::BuildCollectModel(rows, access, reader, {}));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(collect::BuildCollectModel(rows, access, reader, {}));
     ui::SetProgramFolder(saved);
     std::filesystem::remove_all(root);
 }
@@ -69,12 +72,14 @@ void BM_SourceRowsAndSearch100000(benchmark::State& state)
         collect::AppendListItem(model.studyCounts, Questions);
         std::vector<quiz::FirstSecondText> texts;
         for (int k = 1; k <= Questions; ++k)
-            texts.push_back({"Question " + std::to_string(k) + " of study " + std::to_string(i), "Answer " + std::to_string(k)});
+            texts.push_back({"Question " + std::to_string(k) + " of study " + std::to_string(i),
+                             "Answer " + std::to_string(k)});
         model.texts.push_back(std::move(texts));
         combo.push_back(name);
     }
     for (auto _ : state) {
-        std::vector<collect::CollectRecord> rows = collect::BuildSourceRows(model, combo, 0, "<All>", StudyType::AllTypes);
+        std::vector<collect::CollectRecord> rows =
+                collect::BuildSourceRows(model, combo, 0, "<All>", StudyType::AllTypes);
         benchmark::DoNotOptimize(collect::FilterRows(std::move(rows), "paris 77"));
     }
 }

@@ -22,15 +22,22 @@ std::vector<app::ControlSpec> FiveHundredControls()
     for (int row = 0; row < 100; ++row) {
         const int y = row * 22;
         const int base = 1000 + row * 5;
-        specs.push_back({.kind = app::SpecKind::Label, .number = base, .rect = {5, y, 80, 15},
+        specs.push_back({.kind = app::SpecKind::Label,
+                         .number = base,
+                         .rect = {5, y, 80, 15},
                          .text = app::Lit("Row " + std::to_string(row))});
         specs.push_back({.kind = app::SpecKind::TextField, .number = base + 1, .rect = {90, y, 100, 20}});
-        specs.push_back({.kind = app::SpecKind::CheckBox, .number = base + 2, .rect = {195, y, 60, 15},
-                         .text = app::Lit("On"), .state = row % 2});
-        specs.push_back({.kind = app::SpecKind::Combo, .number = base + 3, .rect = {260, y, 80, 20},
+        specs.push_back({.kind = app::SpecKind::CheckBox,
+                         .number = base + 2,
+                         .rect = {195, y, 60, 15},
+                         .text = app::Lit("On"),
+                         .state = row % 2});
+        specs.push_back({.kind = app::SpecKind::Combo,
+                         .number = base + 3,
+                         .rect = {260, y, 80, 20},
                          .items = {app::Lit("A"), app::Lit("B")}});
-        specs.push_back({.kind = app::SpecKind::Button, .number = base + 4, .rect = {345, y, 50, 20},
-                         .text = app::Lit("Go")});
+        specs.push_back(
+                {.kind = app::SpecKind::Button, .number = base + 4, .rect = {345, y, 50, 20}, .text = app::Lit("Go")});
     }
     return specs;
 }
@@ -50,8 +57,7 @@ void BM_BuildWindowOf500ControlsFromSpecs(benchmark::State& state)
         state.PauseTiming();
         ui::CloseWindow(BenchWindow);
         // Lets the toolkit finish freeing the widgets outside the timing.
-        while (ui::WaitEvent(0) != ui::NoEvent) {
-        }
+        while (ui::WaitEvent(0) != ui::NoEvent) {}
         state.ResumeTiming();
     }
 }

@@ -1,7 +1,7 @@
 // Opening the overview of answers on a 5,000-question study (target: under
 // 50 ms; only the rows in view are drawn, so the time does not grow with N).
-#include "feedback/answer_overview.h"
 #include "bench_support.h"
+#include "feedback/answer_overview.h"
 #include "quiz/positions.h"
 #include "studyfile/study_table.h"
 #include "ui/events.h"
@@ -26,7 +26,8 @@ void BM_OpenOverviewOfQuestions(benchmark::State& state)
         if (k % 3 != 0) table.SetText(ItemRow::row, FieldIndex(k, ItemRow::givenAnswer), "an answer");
     }
     quiz::QuestionOrder order(static_cast<size_t>(n) + 1);
-    for (int p = 1; p <= n; ++p) order[static_cast<size_t>(p)] = p;
+    for (int p = 1; p <= n; ++p)
+        order[static_cast<size_t>(p)] = p;
     const quiz::RunPositions run(table, order);
 
     for (auto _ : state) {
@@ -35,8 +36,7 @@ void BM_OpenOverviewOfQuestions(benchmark::State& state)
         state.PauseTiming();
         session.reset();
         // Lets the toolkit finish freeing the widgets outside the timing.
-        while (ui::WaitEvent(0) != ui::NoEvent) {
-        }
+        while (ui::WaitEvent(0) != ui::NoEvent) {}
         state.ResumeTiming();
     }
 }

@@ -17,9 +17,9 @@ const TextTable& LargestMixedStudy()
     static const TextTable table = [] {
         constexpr int Sections = 255;
         constexpr int Items = MaxSectionItems;
-        const QuestionType types[] = {QuestionType::Equals, QuestionType::Matching, QuestionType::ListKnowOrder,
-                                      QuestionType::TrueFalse, QuestionType::ListKnowWords,
-                                      QuestionType::FillInTheBlank};
+        const QuestionType types[] = {QuestionType::Equals,        QuestionType::Matching,
+                                      QuestionType::ListKnowOrder, QuestionType::TrueFalse,
+                                      QuestionType::ListKnowWords, QuestionType::FillInTheBlank};
         TextTable t(Sections + 2, SectionColumns);
         t.SetText(StudyHeader::row, StudyHeader::studyType, StudyTypeName(StudyType::AllTypes));
         t.SetNumber(StudyHeader::row, StudyHeader::sectionCount, Sections);
@@ -30,7 +30,8 @@ const TextTable& LargestMixedStudy()
             t.SetNumber(row, Section::questionCount, Items);
             if (type == QuestionType::FillInTheBlank) t.SetNumber(row, Section::sentenceCount, Items);
             const bool entry = type == QuestionType::Matching || type == QuestionType::ListKnowOrder;
-            for (int k = 1; k <= Items; ++k) t.SetText(row, FieldIndex(k, ItemRow::givenAnswer), entry ? "0" : "a\n");
+            for (int k = 1; k <= Items; ++k)
+                t.SetText(row, FieldIndex(k, ItemRow::givenAnswer), entry ? "0" : "a\n");
         }
         t.SetText(Sections + 1, FieldIndex(Items, ItemRow::givenAnswer), "\n");
         return t;
@@ -43,7 +44,8 @@ void BM_BuildShuffledOrderOfLargestStudy(benchmark::State& state)
     const TextTable& table = LargestMixedStudy();
     std::mt19937 engine(7);
     const RandomSource random = [&](int maximum) { return std::uniform_int_distribution<int>(0, maximum)(engine); };
-    for (auto _ : state) benchmark::DoNotOptimize(quiz::BuildQuestionOrder(table, true, random));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quiz::BuildQuestionOrder(table, true, random));
     state.SetItemsProcessed(state.iterations() * quiz::RunQuestionCount(table));
 }
 BENCHMARK(BM_BuildShuffledOrderOfLargestStudy)->Unit(benchmark::kMillisecond);

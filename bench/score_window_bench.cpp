@@ -4,11 +4,11 @@
 // and pictures, whatever the number of questions.
 #include "app/builtin_pictures.h"
 #include "app/window_numbers.h"
+#include "bench_support.h"
 #include "results/score_view.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/test_seams.h"
-#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,8 @@ TextTable LargeEqualsStudy()
     table.SetText(StudyHeader::row, StudyHeader::studyType, StudyTypeName(StudyType::Equals));
     table.SetNumber(StudyHeader::row, StudyHeader::questionCount, Questions);
     for (int k = 1; k <= Questions; ++k) {
-        table.SetText(2, FieldIndex(k, ItemRow::firstText), "What is the answer to question " + std::to_string(k) + "?");
+        table.SetText(2, FieldIndex(k, ItemRow::firstText),
+                      "What is the answer to question " + std::to_string(k) + "?");
         table.SetText(2, FieldIndex(k, ItemRow::secondText), "answer");
         table.SetText(2, FieldIndex(k, ItemRow::givenAnswer), k % 3 == 0 ? "Answer" : "answer");
     }
@@ -34,7 +35,8 @@ TextTable LargeEqualsStudy()
 quiz::QuestionOrder Order()
 {
     quiz::QuestionOrder order(1, 0);
-    for (int q = 1; q <= Questions; ++q) order.push_back(q);
+    for (int q = 1; q <= Questions; ++q)
+        order.push_back(q);
     return order;
 }
 

@@ -2,11 +2,11 @@
 // window builds for a long "List - Order" study. The entries must be held
 // once, so the page costs little beside the list itself. Counters: heap bytes
 // in use (glibc) and resident memory, for the list and for the page.
+#include "bench_support.h"
 #include "ui/controls.h"
 #include "ui/entry_lists.h"
 #include "ui/events.h"
 #include "ui/windows.h"
-#include "bench_support.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +69,8 @@ void BM_SharedComboPage(benchmark::State& state)
     const double residentBefore = Resident();
     std::vector<std::string> entries;
     entries.reserve(kEntries);
-    for (int k = 1; k <= kEntries; ++k) entries.push_back(std::to_string(k) + ".");
+    for (int k = 1; k <= kEntries; ++k)
+        entries.push_back(std::to_string(k) + ".");
     ui::MakeEntryList(kList, entries);
     entries = {};
     malloc_trim(0);

@@ -65,7 +65,8 @@ TextTable MultipleChoiceStudy()
         t.SetText(row, Q::questionText, "Question " + std::to_string(q) + ": which of these answers is the right one?");
         t.SetText(row, Q::choiceCount, "4");
         for (int k = 1; k <= 4; ++k) {
-            t.SetText(row, FieldIndex(k, Q::choiceText), "Answer " + std::to_string(k) + " of question " + std::to_string(q));
+            t.SetText(row, FieldIndex(k, Q::choiceText),
+                      "Answer " + std::to_string(k) + " of question " + std::to_string(q));
             t.SetText(row, FieldIndex(k, Q::choiceState), k == 2 ? "2" : "0");
         }
         t.SetText(row, Q::givenAnswer, "2");
@@ -91,7 +92,8 @@ std::int64_t TextBytes(const TextTable& t)
 {
     std::int64_t bytes = 0;
     for (int r = 0; r < t.RowCount(); ++r)
-        for (int c = 0; c < t.ColumnCount(); ++c) bytes += static_cast<std::int64_t>(t.Text(r, c).size());
+        for (int c = 0; c < t.ColumnCount(); ++c)
+            bytes += static_cast<std::int64_t>(t.Text(r, c).size());
     return bytes;
 }
 
@@ -113,7 +115,8 @@ double SecondsPerCall(Work work)
     std::vector<double> batches;
     for (int b = 0; b < kBatches; ++b) {
         const auto start = Clock::now();
-        for (int k = 0; k < kCallsPerBatch; ++k) work();
+        for (int k = 0; k < kCallsPerBatch; ++k)
+            work();
         batches.push_back(std::chrono::duration<double>(Clock::now() - start).count() / kCallsPerBatch);
     }
     std::nth_element(batches.begin(), batches.begin() + kBatches / 2, batches.end());
@@ -201,7 +204,8 @@ void BM_CopyBytesInMemory(benchmark::State& state)
 void BM_ReadFileBytes(benchmark::State& state)
 {
     const std::string path = SavedPath(kStudies[state.range(0)]);
-    for (auto _ : state) benchmark::DoNotOptimize(ReadWholeFile(path));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadWholeFile(path));
     state.SetBytesProcessed(state.iterations() * ui::FileSize(path));
     state.SetLabel(kStudies[state.range(0)].name);
 }

@@ -34,7 +34,8 @@ void BM_RefreshStudyList1000(benchmark::State& state)
     app::RefreshStudyList();  // warms the cache
 
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) app::RefreshStudyList();
+    for (auto _ : state)
+        app::RefreshStudyList();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
     state.counters["rows"] = ui::CountItems(app::StudyList);
     state.counters["of_10ms"] = spent.count() / static_cast<double>(state.iterations()) / 10.0;

@@ -28,7 +28,8 @@ Study LargeStudy(const char* type, int count, int field)
     study.table.SetNumber(StudyHeader::row, StudyHeader::questionCount, count);
     study.table.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, 1);
     for (int k = 1; k <= count; ++k)
-        study.table.SetText(ItemRow::row, FieldIndex(k, field), "Question number " + std::to_string(k) + " of the study");
+        study.table.SetText(ItemRow::row, FieldIndex(k, field),
+                            "Question number " + std::to_string(k) + " of the study");
     return study;
 }
 

@@ -25,15 +25,16 @@ void BM_TestSheetOfLargeStudy(benchmark::State& state)
 {
     const TextTable table = LargeQuestionAnswerStudy();
     quiz::TestSheetSettings settings;
-    for (quiz::SheetFont& font : settings.fonts) font = {"Times New Roman, 12, Bold Italic", 255};
+    for (quiz::SheetFont& font : settings.fonts)
+        font = {"Times New Roman, 12, Bold Italic", 255};
     settings.includeAnswers = true;
     settings.includeCount = settings.includeType = true;
     const quiz::TestSheetTexts texts = quiz::CurrentTestSheetTexts();
     int reports = 0;
     for (auto _ : state) {
         const quiz::TestSheetResult sheet = quiz::WriteTestSheet(
-            table, "Large", settings, texts, [](int maximum) { return maximum; }, {},
-            [&reports](int, int) { ++reports; });
+                table, "Large", settings, texts, [](int maximum) { return maximum; }, {},
+                [&reports](int, int) { ++reports; });
         benchmark::DoNotOptimize(sheet.html.data());
     }
     benchmark::DoNotOptimize(reports);

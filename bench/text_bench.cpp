@@ -29,7 +29,8 @@ void BM_WrapTextParagraph(benchmark::State& state)
     const std::string text = LongParagraph();
     const ui::FixedWidthMeasure measure(7, 16);
     const int width = static_cast<int>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(WrapText(text, width, measure));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WrapText(text, width, measure));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_WrapTextParagraph)->Arg(300)->Arg(750);
@@ -40,13 +41,15 @@ void BM_RandomOrder65500(benchmark::State& state)
     const RandomSource random = [&engine](int maximum) {
         return std::uniform_int_distribution<int>(0, maximum)(engine);
     };
-    for (auto _ : state) benchmark::DoNotOptimize(RandomOrder(65500, random));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RandomOrder(65500, random));
 }
 BENCHMARK(BM_RandomOrder65500);
 
 void BM_RandomOrder65500ProgramRandom(benchmark::State& state)
 {
-    for (auto _ : state) benchmark::DoNotOptimize(RandomOrder(65500));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RandomOrder(65500));
 }
 BENCHMARK(BM_RandomOrder65500ProgramRandom);
 

@@ -17,7 +17,8 @@ namespace {
 std::string QuestionOrder(int count)
 {
     std::string order;
-    for (int i = 1; i <= count; ++i) order += " " + ui::Str(i);
+    for (int i = 1; i <= count; ++i)
+        order += " " + ui::Str(i);
     return order + " ";
 }
 
@@ -27,7 +28,8 @@ void BM_ValOfEveryField(benchmark::State& state)
     const std::string order = QuestionOrder(count);
     for (auto _ : state) {
         int64_t sum = 0;
-        for (int p = 1; p <= count; ++p) sum += ui::Val(ui::StringField(order, p + 1, " "));
+        for (int p = 1; p <= count; ++p)
+            sum += ui::Val(ui::StringField(order, p + 1, " "));
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(state.iterations() * count);
@@ -44,7 +46,8 @@ void BM_StringFieldOneByOne(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::size_t bytes = 0;
-        for (int f = 1; f <= fields; ++f) bytes += ui::StringField(order, f, " ").size();
+        for (int f = 1; f <= fields; ++f)
+            bytes += ui::StringField(order, f, " ").size();
         benchmark::DoNotOptimize(bytes);
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
@@ -61,7 +64,8 @@ void BM_StringFieldsOnePass(benchmark::State& state)
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         std::size_t bytes = 0;
-        for (const std::string& field : ui::StringFields(order, " ")) bytes += field.size();
+        for (const std::string& field : ui::StringFields(order, " "))
+            bytes += field.size();
         benchmark::DoNotOptimize(bytes);
     }
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
@@ -72,7 +76,8 @@ BENCHMARK(BM_StringFieldsOnePass)->Arg(6550)->Arg(65500)->Unit(benchmark::kMilli
 void BM_ReplaceAndCountInLongText(benchmark::State& state)
 {
     std::string text;
-    for (int i = 0; i < 2000; ++i) text += "Blåbær /[\"svar\"/]\\ og tekst ";
+    for (int i = 0; i < 2000; ++i)
+        text += "Blåbær /[\"svar\"/]\\ og tekst ";
     for (auto _ : state) {
         benchmark::DoNotOptimize(ui::CountString(text, "/[\""));
         benchmark::DoNotOptimize(ui::ReplaceString(text, "/[\"svar\"/]\\", "_____"));

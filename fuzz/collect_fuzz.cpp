@@ -114,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const collect::CollectModel model = collect::BuildCollectModel(rows, access, reader, progress);
     const int entries = WalkModel(model);
     FUZZ_CHECK(entries <= static_cast<int>(rows.size()));
-    for (const auto& [name, count] : readings) FUZZ_CHECK(count <= 2);
+    for (const auto& [name, count] : readings)
+        FUZZ_CHECK(count <= 2);
     return 0;
 }

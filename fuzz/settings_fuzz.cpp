@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     app::MainWindowPreferences stored;
     stored.width = ValueFrom(data, size, 0);
     stored.height = ValueFrom(data, size, 4);
-    for (int c = 0; c < app::StudyListColumnCount; ++c) stored.columnWidths[c] = ValueFrom(data, size, 8 + 4 * c);
+    for (int c = 0; c < app::StudyListColumnCount; ++c)
+        stored.columnWidths[c] = ValueFrom(data, size, 8 + 4 * c);
     app::WriteMainWindowPreferences(written, stored);
     const int chosen = ValueFrom(data, size, 36);
     written.SelectGroup(app::PreferencesGroup);

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(head.header.isLocked == (head.header.lockByte == 1));
 
     const std::int64_t until = CodedCountOf(head.header.lockedUntil);
-    const std::int64_t moments[] = {std::numeric_limits<std::int32_t>::min(), until - 1, until, until + 1,
+    const std::int64_t moments[] = {std::numeric_limits<std::int32_t>::min(), until - 1,       until, until + 1,
                                     std::numeric_limits<std::int32_t>::max(), CurrentMinutes()};
 
     // Stored as the reader stores it, written as the writer writes it, and parsed again.

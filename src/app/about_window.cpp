@@ -26,12 +26,21 @@ WindowSpec AboutWindowLayout()
     WindowSpec spec = CentredDialog(AboutWindow, 447, 353, LangText(Txt::Caption),
                                     ui::WindowExists(MainWindow) ? MainWindow : -1);
     spec.controls = {
-        {.kind = SpecKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
-        {.kind = SpecKind::Label, .rect = {20, 272, 407, 20}, .text = LangText(Txt::Website), .flags = ui::LabelRight},
-        {.kind = SpecKind::Label, .rect = {20, 302, 407, 15}, .text = Lit(ui::AboutNotice), .flags = ui::LabelCenter},
-        {.kind = SpecKind::Separator, .rect = {1, 322, 447, 1}},
-        {.kind = SpecKind::Button, .number = AboutCloseButton, .rect = {392, 328, 50, 20}, .text = LangText(Txt::Close),
-         .flags = ui::ButtonDefault},
+            {.kind = SpecKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
+            {.kind = SpecKind::Label,
+             .rect = {20, 272, 407, 20},
+             .text = LangText(Txt::Website),
+             .flags = ui::LabelRight},
+            {.kind = SpecKind::Label,
+             .rect = {20, 302, 407, 15},
+             .text = Lit(ui::AboutNotice),
+             .flags = ui::LabelCenter},
+            {.kind = SpecKind::Separator, .rect = {1, 322, 447, 1}},
+            {.kind = SpecKind::Button,
+             .number = AboutCloseButton,
+             .rect = {392, 328, 50, 20},
+             .text = LangText(Txt::Close),
+             .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyEscape, AboutCloseButton}};
     return spec;

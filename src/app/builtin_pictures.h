@@ -43,7 +43,7 @@ struct BuiltInPicture {
     const char* fileName;  // its file in resources/
     const uint8_t* data;
     size_t size;
-    bool atStartUp;        // decoded by DecodeBuiltInPictures()
+    bool atStartUp;  // decoded by DecodeBuiltInPictures()
 };
 
 // Every built-in picture, in image-number order (builtin_picture_data.cpp,

@@ -7,13 +7,13 @@
 #include "app/list_rows.h"
 #include "app/main_window.h"
 #include "app/observations.h"
-#include "app/rename_window.h"
 #include "app/progress_window.h"
+#include "app/rename_window.h"
 #include "app/study_access_window.h"
 #include "app/study_io.h"
-#include "quiz/conversion.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
+#include "quiz/conversion.h"
 #include "studyfile/study_file.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -32,7 +32,7 @@ namespace {
 
 namespace Txt {
 inline constexpr int Close = ui::TextClose;
-inline constexpr int PointsTitle = 154;      // "Points"
+inline constexpr int PointsTitle = 154;  // "Points"
 inline constexpr int Convert = ui::TextConvert;
 inline constexpr int StudiesSelected = 173;  // "Studies selected:"
 inline constexpr int ConvertTo = 174;        // "Convert to:"
@@ -41,7 +41,7 @@ inline constexpr int NewName = 176;          // "New name:"
 inline constexpr int DifferentTypes = 177;   // "Different types"
 inline constexpr int SameTypeNeeded = 178;   // "All selected studies must be of the same type!"
 inline constexpr int AlreadyExists = ui::TextNameTaken;
-inline constexpr int Converting = 286;       // "Converting"
+inline constexpr int Converting = 286;  // "Converting"
 inline constexpr int PointsReminder = 287;
 inline constexpr int InvalidNameTitle = 289;  // "Invalid name"
 inline constexpr int InvalidName = 290;       // "The given name is invalid. A study name cannot contain:"
@@ -78,27 +78,44 @@ WindowSpec ConvertWindowLayout(bool oneStudy)
     WindowSpec spec = CentredDialog(ConvertWindow, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight,
                                     LangText(Txt::Convert), MainWindow);
     std::vector<SpecText> targets;
-    for (StudyType target : quiz::ConvertTargets(gSourceType)) targets.push_back(Lit(StudyTypeName(target)));
+    for (StudyType target : quiz::ConvertTargets(gSourceType))
+        targets.push_back(Lit(StudyTypeName(target)));
     spec.controls = {
-        {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::StudiesSelected)},
-        {.kind = SpecKind::TextField, .number = ConvertSelectedField, .rect = {5, 20, 163, 20},
-         .text = Lit(Joined(gNames)), .flags = ui::FieldReadOnly},
-        {.kind = SpecKind::Label, .rect = {5, 45, 163, 15}, .text = LangText(Txt::ConvertTo)},
-        {.kind = SpecKind::Combo, .number = ConvertTargetCombo, .rect = {5, 60, 163, 20}, .items = std::move(targets),
-         .state = 0},
+            {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::StudiesSelected)},
+            {.kind = SpecKind::TextField,
+             .number = ConvertSelectedField,
+             .rect = {5, 20, 163, 20},
+             .text = Lit(Joined(gNames)),
+             .flags = ui::FieldReadOnly},
+            {.kind = SpecKind::Label, .rect = {5, 45, 163, 15}, .text = LangText(Txt::ConvertTo)},
+            {.kind = SpecKind::Combo,
+             .number = ConvertTargetCombo,
+             .rect = {5, 60, 163, 20},
+             .items = std::move(targets),
+             .state = 0},
     };
     if (oneStudy) {
-        spec.controls.push_back({.kind = SpecKind::CheckBox, .number = KeepOldStudyCheckBox, .rect = {5, 85, 163, 15},
+        spec.controls.push_back({.kind = SpecKind::CheckBox,
+                                 .number = KeepOldStudyCheckBox,
+                                 .rect = {5, 85, 163, 15},
                                  .text = LangText(Txt::KeepOldStudy)});
-        spec.controls.push_back({.kind = SpecKind::Label, .number = ConvertNameLabel, .rect = {5, 105, 163, 15},
-                                 .text = LangText(Txt::NewName), .hidden = true});
+        spec.controls.push_back({.kind = SpecKind::Label,
+                                 .number = ConvertNameLabel,
+                                 .rect = {5, 105, 163, 15},
+                                 .text = LangText(Txt::NewName),
+                                 .hidden = true});
         spec.controls.push_back(
-            {.kind = SpecKind::TextField, .number = ConvertNameField, .rect = {5, 120, 163, 20}, .hidden = true});
+                {.kind = SpecKind::TextField, .number = ConvertNameField, .rect = {5, 120, 163, 20}, .hidden = true});
     }
     const int y = oneStudy ? ButtonsY : SeveralStudiesButtonsY;
-    spec.controls.push_back({.kind = SpecKind::Button, .number = ConvertButton, .rect = {62, y, 55, 20},
-                             .text = LangText(Txt::Convert), .flags = ui::ButtonDefault});
-    spec.controls.push_back({.kind = SpecKind::Button, .number = ConvertCloseButton, .rect = {118, y, 50, 20},
+    spec.controls.push_back({.kind = SpecKind::Button,
+                             .number = ConvertButton,
+                             .rect = {62, y, 55, 20},
+                             .text = LangText(Txt::Convert),
+                             .flags = ui::ButtonDefault});
+    spec.controls.push_back({.kind = SpecKind::Button,
+                             .number = ConvertCloseButton,
+                             .rect = {118, y, 50, 20},
                              .text = LangText(Txt::Close)});
     spec.shortcuts = {{ui::KeyReturn, ConvertButton}, {ui::KeyEscape, ConvertCloseButton}};
     spec.focus = ConvertTargetCombo;

@@ -13,12 +13,19 @@ inline constexpr int Caption = 72;  // "Description - "
 
 WindowSpec DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner)
 {
-    WindowSpec spec = CentredDialog(DescriptionWindow, 400, 300, Lit(LangText(Txt::Caption).Resolve() + studyName), owner);
+    WindowSpec spec =
+            CentredDialog(DescriptionWindow, 400, 300, Lit(LangText(Txt::Caption).Resolve() + studyName), owner);
     spec.controls = {
-        {.kind = SpecKind::Editor, .number = DescriptionReadEditor, .rect = {5, 5, 390, 265}, .text = Lit(description),
-         .flags = ui::EditorReadOnly},
-        {.kind = SpecKind::Button, .number = DescriptionOkButton, .rect = {345, 275, 50, 20}, .text = Lit("OK"),
-         .flags = ui::ButtonDefault},
+            {.kind = SpecKind::Editor,
+             .number = DescriptionReadEditor,
+             .rect = {5, 5, 390, 265},
+             .text = Lit(description),
+             .flags = ui::EditorReadOnly},
+            {.kind = SpecKind::Button,
+             .number = DescriptionOkButton,
+             .rect = {345, 275, 50, 20},
+             .text = Lit("OK"),
+             .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyEscape, DescriptionOkButton}};
     spec.focus = DescriptionOkButton;

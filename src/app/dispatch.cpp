@@ -92,10 +92,7 @@ Handler DispatchTable::ControlFunction(int window, int number) const
     return FunctionOf(controls_, KeyOf(window, number));
 }
 
-Handler DispatchTable::MenuFunction(int window, int number) const
-{
-    return FunctionOf(menus_, KeyOf(window, number));
-}
+Handler DispatchTable::MenuFunction(int window, int number) const { return FunctionOf(menus_, KeyOf(window, number)); }
 
 void DispatchTable::Clear()
 {
@@ -127,9 +124,6 @@ Handler MenuHandler(int number) { return MainLoopTable().MenuFunction(MainWindow
 
 void ClearHandlers() { MainLoopTable().Clear(); }
 
-bool IsLeftClick()
-{
-    return ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail;
-}
+bool IsLeftClick() { return ui::CurrentEvent().code == ui::ControlEvent && ui::EventDetail() == ui::ClickDetail; }
 
 }  // namespace app

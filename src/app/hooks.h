@@ -22,12 +22,12 @@ extern Hook gOfferUnfinishedDrafts;
 // The library's buttons and menu entries whose windows belong to other
 // modules. The shell registers their numbers and tests the click where the
 // main window asks for one; the hook does the rest.
-extern Hook gStartStudy;          // StudyToolButton (left click), MenuStudy (studying)
-extern Hook gOpenStudySettings;   // MenuStudySettings (studying)
-extern Hook gStartNewStudy;       // NewStudyButton, MenuNewStudy (editor)
-extern Hook gEditSelectedStudy;   // MenuEdit (editor)
-extern Hook gOpenExportWindow;    // ExportToolButton (left click, a row selected), MenuExport (export)
-extern Hook gOpenCollectWindow;   // CollectToolButton (left click), MenuCollect (collect)
+extern Hook gStartStudy;         // StudyToolButton (left click), MenuStudy (studying)
+extern Hook gOpenStudySettings;  // MenuStudySettings (studying)
+extern Hook gStartNewStudy;      // NewStudyButton, MenuNewStudy (editor)
+extern Hook gEditSelectedStudy;  // MenuEdit (editor)
+extern Hook gOpenExportWindow;   // ExportToolButton (left click, a row selected), MenuExport (export)
+extern Hook gOpenCollectWindow;  // CollectToolButton (left click), MenuCollect (collect)
 
 // Registers the numbers above in the dispatch tables (called by RegisterAppHandlers).
 void RegisterHookHandlers();

@@ -2,8 +2,8 @@
 
 #include "app/main_window.h"
 #include "app/modal_window.h"
-#include "app/preferences_file.h"
 #include "app/observations.h"
+#include "app/preferences_file.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
@@ -19,9 +19,9 @@ namespace {
 namespace Txt {
 inline constexpr int Close = ui::TextClose;
 inline constexpr int Change = 156;
-inline constexpr int Caption = 392;       // "Change language"
-inline constexpr int LanguageLabel = 393; // "Language:"
-inline constexpr int RestartTitle = 394;  // "Restart program"
+inline constexpr int Caption = 392;        // "Change language"
+inline constexpr int LanguageLabel = 393;  // "Language:"
+inline constexpr int RestartTitle = 394;   // "Restart program"
 inline constexpr int RestartText = 395;
 }  // namespace Txt
 
@@ -42,14 +42,21 @@ WindowSpec LanguageWindowLayout()
     WindowSpec spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::Caption),
                                     ui::WindowExists(MainWindow) ? MainWindow : -1);
     spec.controls = {
-        {.kind = SpecKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
-        // The names of the languages are written in their own language.
-        {.kind = SpecKind::Combo, .number = LanguageCombo, .rect = {5, 20, 190, 20},
-         .items = {Lit("English"), Lit("Dansk")}},
-        {.kind = SpecKind::Button, .number = LanguageCloseButton, .rect = {5, 45, 50, 20},
-         .text = LangText(Txt::Close)},
-        {.kind = SpecKind::Button, .number = LanguageChangeButton, .rect = {125, 45, 70, 20},
-         .text = LangText(Txt::Change), .flags = ui::ButtonDefault},
+            {.kind = SpecKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
+            // The names of the languages are written in their own language.
+            {.kind = SpecKind::Combo,
+             .number = LanguageCombo,
+             .rect = {5, 20, 190, 20},
+             .items = {Lit("English"), Lit("Dansk")}},
+            {.kind = SpecKind::Button,
+             .number = LanguageCloseButton,
+             .rect = {5, 45, 50, 20},
+             .text = LangText(Txt::Close)},
+            {.kind = SpecKind::Button,
+             .number = LanguageChangeButton,
+             .rect = {125, 45, 70, 20},
+             .text = LangText(Txt::Change),
+             .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyEscape, LanguageCloseButton}, {ui::KeyReturn, LanguageChangeButton}};
     spec.focus = LanguageCombo;

@@ -33,7 +33,7 @@ int MakeControl(int window, const ControlSpec& c)
     case SpecKind::List: {
         const ColumnSpec first = c.columns.empty() ? ColumnSpec{c.text, r.width} : c.columns.front();
         const int made =
-            ui::MakeList(window, n, r.x, r.y, r.width, r.height, first.title.Resolve(), first.width, c.flags);
+                ui::MakeList(window, n, r.x, r.y, r.width, r.height, first.title.Resolve(), first.width, c.flags);
         for (size_t i = 1; i < c.columns.size(); ++i)
             ui::AddColumn(made, static_cast<int>(i), c.columns[i].title.Resolve(), c.columns[i].width);
         return made;
@@ -55,7 +55,8 @@ void Finish(int control, const ControlSpec& c)
 {
     if (control < 0) return;
     if (c.kind == SpecKind::Combo || c.kind == SpecKind::Panel) {
-        for (const SpecText& item : c.items) ui::AddItem(control, -1, item.Resolve());
+        for (const SpecText& item : c.items)
+            ui::AddItem(control, -1, item.Resolve());
     }
     if (c.font != ui::DefaultFont) ui::SetControlFont(control, c.font);
     if (c.colour >= 0) ui::SetFrontColor(control, c.colour);
@@ -131,7 +132,8 @@ std::vector<int> BuildWindow(const WindowSpec& spec)
                    spec.owner);
     if (spec.menu >= 0) BuildMenuBar(spec.window, spec.menu, spec.menuItems);
     std::vector<int> made = BuildControls(spec.window, spec.controls);
-    for (const ShortcutSpec& s : spec.shortcuts) ui::AddShortcut(spec.window, s.key, s.number);
+    for (const ShortcutSpec& s : spec.shortcuts)
+        ui::AddShortcut(spec.window, s.key, s.number);
     if (spec.minimumWidth > 0 || spec.minimumHeight > 0)
         ui::SetWindowMinimumSize(spec.window, spec.minimumWidth, spec.minimumHeight);
     if (spec.focus >= 0) ui::SetFocus(spec.focus);
@@ -146,7 +148,8 @@ std::vector<Placement> PlacesFor(const ResizeRule& rule, int width, int height)
         places.push_back({p.number, {p.x.Of(width), p.y.Of(height), p.width.Of(width), p.height.Of(height)}});
     }
     if (rule.compute) {
-        for (const Placement& p : rule.compute(width, height)) places.push_back(p);
+        for (const Placement& p : rule.compute(width, height))
+            places.push_back(p);
     }
     return places;
 }

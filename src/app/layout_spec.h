@@ -17,7 +17,7 @@ namespace app {
 
 // A text of a spec: a language text by its index, or a literal text.
 struct SpecText {
-    int index = -1;       // a language text (ui::Text), -1 for the literal
+    int index = -1;         // a language text (ui::Text), -1 for the literal
     std::string literal{};  // used when index is -1
     std::string Resolve() const;
 };
@@ -49,33 +49,33 @@ struct ControlSpec {
     SpecKind kind = SpecKind::Label;
     int number = ui::AnyNumber;
     Rect rect{};
-    SpecText text{};            // caption, field or editor text
-    unsigned flags = 0;       // the ui::Label..., Field..., Button..., List... flags of the kind
+    SpecText text{};     // caption, field or editor text
+    unsigned flags = 0;  // the ui::Label..., Field..., Button..., List... flags of the kind
     int font = ui::DefaultFont;
-    int parent = -1;          // container, scroll area or panel it sits in; -1 for the window
-    int tab = -1;             // the tab page of a panel parent (-1: its last page)
-    int image = -1;           // picture, picture button
-    int minimum = 0;          // spin, progress bar
+    int parent = -1;  // container, scroll area or panel it sits in; -1 for the window
+    int tab = -1;     // the tab page of a panel parent (-1: its last page)
+    int image = -1;   // picture, picture button
+    int minimum = 0;  // spin, progress bar
     int maximum = 0;
-    int innerWidth = 0;       // scroll area canvas
+    int innerWidth = 0;  // scroll area canvas
     int innerHeight = 0;
-    int step = 1;             // scroll area arrow step
-    long long date = 0;       // calendar, seconds since 1970
-    int colour = -1;          // text colour, -1 for the default
-    int backColour = -1;      // background colour (a colour sample's colour), -1 for the default
+    int step = 1;                       // scroll area arrow step
+    long long date = 0;                 // calendar, seconds since 1970
+    int colour = -1;                    // text colour, -1 for the default
+    int backColour = -1;                // background colour (a colour sample's colour), -1 for the default
     std::vector<ColumnSpec> columns{};  // list columns, the first one included
     std::vector<SpecText> items{};      // combo entries, tab captions
-    int state = NoState;      // check box, option, combo, spin state after making
+    int state = NoState;                // check box, option, combo, spin state after making
     SpecText toolTip{};
     bool hidden = false;
 };
 
 struct MenuItemSpec {
     enum Kind { Title, Entry, Separator } kind = Entry;
-    int number = -1;          // entries
+    int number = -1;  // entries
     SpecText text{};
-    std::string keyLabel{};     // shown after a tab, e.g. "Ctrl + S"
-    int key = 0;              // bound on the window to `number`; 0 for none
+    std::string keyLabel{};  // shown after a tab, e.g. "Ctrl + S"
+    int key = 0;             // bound on the window to `number`; 0 for none
 };
 
 struct ShortcutSpec {
@@ -85,20 +85,20 @@ struct ShortcutSpec {
 
 struct WindowSpec {
     int window = -1;
-    int width = 0;            // inner size
+    int width = 0;  // inner size
     int height = 0;
     SpecText caption{};
-    unsigned flags = 0;       // ui::Window... flags
+    unsigned flags = 0;  // ui::Window... flags
     int owner = -1;
-    int x = 0;                // screen position unless centred
+    int x = 0;  // screen position unless centred
     int y = 0;
-    int menu = -1;            // menu bar number, -1 for none
+    int menu = -1;  // menu bar number, -1 for none
     std::vector<MenuItemSpec> menuItems{};
     std::vector<ControlSpec> controls{};
     std::vector<ShortcutSpec> shortcuts{};
-    int minimumWidth = 0;     // 0 for no minimum
+    int minimumWidth = 0;  // 0 for no minimum
     int minimumHeight = 0;
-    int focus = -1;           // the control that has the focus when the window opens
+    int focus = -1;  // the control that has the focus when the window opens
 };
 
 // The spec of a dialog opened centred with a title bar and no close box (the
@@ -127,7 +127,7 @@ struct Follow {
     constexpr int Of(int size) const { return base + size * num / den; }
 };
 constexpr Follow Fixed(int v) { return {v, 0, 1}; }
-constexpr Follow FromEnd(int v) { return {v, 1, 1}; }   // size + v (v mostly negative)
+constexpr Follow FromEnd(int v) { return {v, 1, 1}; }  // size + v (v mostly negative)
 constexpr Follow FromMiddle(int v) { return {v, 1, 2}; }
 
 // Where one control goes: x and width follow the inner width, y and height the inner height.

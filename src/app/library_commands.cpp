@@ -5,10 +5,10 @@
 #include "app/language_window.h"
 #include "app/library_import.h"
 #include "app/main_window.h"
+#include "app/progress_window.h"
 #include "app/startup.h"
 #include "app/study_list.h"
 #include "app/study_search.h"
-#include "app/progress_window.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/filesystem.h"
@@ -25,30 +25,24 @@ namespace app {
 namespace {
 
 namespace Txt {
-inline constexpr int ImportTitle = 137;         // "Import studies"
-inline constexpr int ImportFilter = 138;        // "Quizmora files (*.qzm)|*.qzm"
+inline constexpr int ImportTitle = 137;   // "Import studies"
+inline constexpr int ImportFilter = 138;  // "Quizmora files (*.qzm)|*.qzm"
 inline constexpr int Importing = 139;
 inline constexpr int CopyWord = ui::TextCopyWord;
-inline constexpr int TheFile = 142;             // "  - The file '"
-inline constexpr int NotAStudyFile = 143;       // "' is not a Quizmora file"
+inline constexpr int TheFile = 142;        // "  - The file '"
+inline constexpr int NotAStudyFile = 143;  // "' is not a Quizmora file"
 inline constexpr int DeleteSeveral = 167;
 inline constexpr int DeleteOne = 168;
 inline constexpr int Deleting = 169;
-inline constexpr int Error = 170;               // "ERROR!"
-inline constexpr int CouldNotDelete = 171;      // "Could not delete: '"
+inline constexpr int Error = 170;           // "ERROR!"
+inline constexpr int CouldNotDelete = 171;  // "Could not delete: '"
 inline constexpr int Copying = 207;
-inline constexpr int NotAQzmFile = 231;         // "' is not a .qzm file"
+inline constexpr int NotAQzmFile = 231;  // "' is not a .qzm file"
 }  // namespace Txt
 
-std::string StudyPath(const std::string& studyName)
-{
-    return std::string(StudyFolder) + studyName + ".qzm";
-}
+std::string StudyPath(const std::string& studyName) { return std::string(StudyFolder) + studyName + ".qzm"; }
 
-bool RowSelected(int row)
-{
-    return (ui::GetItemState(StudyList, row) & ui::ItemSelected) != 0;
-}
+bool RowSelected(int row) { return (ui::GetItemState(StudyList, row) & ui::ItemSelected) != 0; }
 
 std::vector<std::string> SplitLines(const std::string& text)
 {
@@ -102,7 +96,7 @@ std::string ImportStudyIntoLibrary(const std::string& path, bool dropped)
 void ImportStudies()
 {
     const std::vector<std::string> paths =
-        ui::OpenFilesRequester(ui::Text(Txt::ImportTitle), "", ui::Text(Txt::ImportFilter));
+            ui::OpenFilesRequester(ui::Text(Txt::ImportTitle), "", ui::Text(Txt::ImportFilter));
     if (paths.empty()) return;
     ProgressWindow progress;
     progress.Open(ui::Text(Txt::Importing), MainWindow);
@@ -184,15 +178,9 @@ void DeleteSelectedStudies()
     progress.Close();
 }
 
-void RefreshWithSearchCleared()
-{
-    ResetSearch();
-}
+void RefreshWithSearchCleared() { ResetSearch(); }
 
-void RefreshOnly()
-{
-    RefreshStudyList();
-}
+void RefreshOnly() { RefreshStudyList(); }
 
 void UseImportToolButton()
 {

@@ -15,10 +15,7 @@ constexpr int CopyAttempts = 3;
 
 }  // namespace
 
-bool HasStudyExtension(const std::string& fileName)
-{
-    return fileName.ends_with(".qzm");
-}
+bool HasStudyExtension(const std::string& fileName) { return fileName.ends_with(".qzm"); }
 
 StudyFileCheck CheckStudyFile(const std::string& path)
 {

@@ -32,7 +32,8 @@ std::vector<int> SelectedRows(int list)
 std::vector<std::string> SelectedStudyNames(int list)
 {
     std::vector<std::string> names;
-    for (const int row : SelectedRows(list)) names.push_back(ui::GetItemText(list, row, 0));
+    for (const int row : SelectedRows(list))
+        names.push_back(ui::GetItemText(list, row, 0));
     return names;
 }
 

@@ -59,8 +59,7 @@ bool RunMainLoopPass(int waitMs)
 
 void RunMainLoop()
 {
-    while (RunMainLoopPass()) {
-    }
+    while (RunMainLoopPass()) {}
 }
 
 }  // namespace app

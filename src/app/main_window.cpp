@@ -55,8 +55,7 @@ inline constexpr int NewStudyShortcutTip = 226;
 std::string T(int index) { return ui::Text(index); }
 
 constexpr unsigned MainWindowFlags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox |
-                                     ui::WindowMaximizeBox | ui::WindowSizable | ui::WindowCentered |
-                                     ui::WindowHidden;
+                                     ui::WindowMaximizeBox | ui::WindowSizable | ui::WindowCentered | ui::WindowHidden;
 
 void BuildMenuBar()
 {
@@ -85,13 +84,13 @@ struct ToolButton {
 
 // Left to right; a separator line stands between the first and the others.
 constexpr ToolButton ToolButtons[] = {
-    {StudyToolButton, StudyToolImage, 5, Txt::Study, 5, 48},
-    {RefreshToolButton, RefreshToolImage, 73, Txt::Refresh, 68, 58},
-    {ImportToolButton, ImportToolImage, 131, Txt::Import, 126, 58},
-    {ExportToolButton, ExportToolImage, 189, Txt::Export, 184, 58},
-    {ConvertToolButton, ConvertToolImage, 247, Txt::Convert, 242, 58},
-    {CollectToolButton, CollectToolImage, 305, Txt::Collect, 300, 58},
-    {CopyToolButton, CopyToolImage, 363, Txt::Copy, 358, 58},
+        {StudyToolButton, StudyToolImage, 5, Txt::Study, 5, 48},
+        {RefreshToolButton, RefreshToolImage, 73, Txt::Refresh, 68, 58},
+        {ImportToolButton, ImportToolImage, 131, Txt::Import, 126, 58},
+        {ExportToolButton, ExportToolImage, 189, Txt::Export, 184, 58},
+        {ConvertToolButton, ConvertToolImage, 247, Txt::Convert, 242, 58},
+        {CollectToolButton, CollectToolImage, 305, Txt::Collect, 300, 58},
+        {CopyToolButton, CopyToolImage, 363, Txt::Copy, 358, 58},
 };
 
 void BuildToolbar()
@@ -99,9 +98,8 @@ void BuildToolbar()
     bool first = true;
     for (const ToolButton& tool : ToolButtons) {
         ui::MakePicture(MainWindow, tool.control, tool.pictureX, 5, 48, 48, tool.image);
-        const int caption =
-            ui::MakeLabel(MainWindow, ui::AnyNumber, tool.captionX, 54, tool.captionWidth, 15, T(tool.textIndex),
-                          ui::LabelCenter);
+        const int caption = ui::MakeLabel(MainWindow, ui::AnyNumber, tool.captionX, 54, tool.captionWidth, 15,
+                                          T(tool.textIndex), ui::LabelCenter);
         ui::SetControlFont(caption, ToolCaptionFont);
         if (first) {
             ui::MakeSeparator(MainWindow, ui::AnyNumber, 63, 5, 1, 65);
@@ -211,9 +209,10 @@ void ShowMainWindowFirstTime()
 void LayoutMainWindow()
 {
     if (!ui::WindowExists(MainWindow)) return;
-    const MainWindowLayout layout =
-        ComputeMainWindowLayout(ui::WindowWidth(MainWindow), ui::WindowHeight(MainWindow));
-    const auto place = [](int control, const ControlPlace& p) { ui::ResizeControl(control, p.x, p.y, p.width, p.height); };
+    const MainWindowLayout layout = ComputeMainWindowLayout(ui::WindowWidth(MainWindow), ui::WindowHeight(MainWindow));
+    const auto place = [](int control, const ControlPlace& p) {
+        ui::ResizeControl(control, p.x, p.y, p.width, p.height);
+    };
     place(StudyList, layout.studyList);
     place(StudyTotalLabel, layout.studyTotalLabel);
     place(NewStudyButton, layout.newStudyButton);

@@ -11,7 +11,6 @@
 
 namespace app {
 
-
 // --- Controls.
 inline constexpr int StudyTotalLabel = 0;
 inline constexpr int StudyToolButton = 1;
@@ -45,12 +44,12 @@ inline constexpr int MenuStudySettings = 384;
 
 // --- The menu bar and its entries.
 inline constexpr int MainMenu = 391;
-inline constexpr int MenuRefresh = 392;        // also F5
-inline constexpr int MenuImport = 393;         // also Ctrl+O
+inline constexpr int MenuRefresh = 392;  // also F5
+inline constexpr int MenuImport = 393;   // also Ctrl+O
 inline constexpr int MenuCollect = 394;
-inline constexpr int MenuNewStudy = 395;       // also Ctrl+N
+inline constexpr int MenuNewStudy = 395;  // also Ctrl+N
 inline constexpr int MenuChangeLanguage = 396;
-inline constexpr int MenuAbout = 397;          // also F1
+inline constexpr int MenuAbout = 397;  // also F1
 
 // Shortcuts bound to control numbers: Ctrl+Del sends DeleteStudyButton,
 // Ctrl+C CopyToolButton, Escape ClearSearchButton, Return SearchField (which

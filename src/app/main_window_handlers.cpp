@@ -27,7 +27,8 @@ void ShowStudyListPopup()
 void DragSelectedStudiesOut()
 {
     std::string paths;
-    for (const std::string& name : SelectedStudyNames()) paths += ui::ProgramFolder() + StudyFolder + name + ".qzm\n";
+    for (const std::string& name : SelectedStudyNames())
+        paths += ui::ProgramFolder() + StudyFolder + name + ".qzm\n";
     if (!paths.empty()) ui::DragFiles(paths);
 }
 

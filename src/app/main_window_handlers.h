@@ -11,5 +11,4 @@ void RegisterMainWindowHandlers();
 // selected rows; the start of a drag drags the selected study files out.
 void UseStudyList();
 
-
 }  // namespace app

@@ -27,7 +27,9 @@ private:
 }  // namespace
 
 ModalLoop::ModalLoop(int window, int owner, OwnerMode mode)
-    : windows_{window}, owner_(owner), restoreOwner_(owner >= 0 && mode == OwnerMode::Disable),
+    : windows_{window},
+      owner_(owner),
+      restoreOwner_(owner >= 0 && mode == OwnerMode::Disable),
       ownerWasEnabled_(owner >= 0 && ui::WindowEnabled(owner))
 {
     if (restoreOwner_) ui::DisableWindow(owner_);
@@ -37,7 +39,8 @@ ModalLoop::~ModalLoop()
 {
     // The owner first, so that it takes the focus back when the window goes.
     if (restoreOwner_ && ui::WindowExists(owner_)) ui::EnableWindow(owner_, ownerWasEnabled_);
-    for (const int window : windows_) ui::CloseWindow(window);
+    for (const int window : windows_)
+        ui::CloseWindow(window);
 }
 
 void ModalLoop::Serve(int window) { windows_.insert(window); }
@@ -56,8 +59,7 @@ void ModalLoop::End(int result)
 
 int ModalLoop::Run()
 {
-    while (RunPass(timeoutMs_)) {
-    }
+    while (RunPass(timeoutMs_)) {}
     return result_;
 }
 

@@ -24,8 +24,8 @@
 namespace app {
 
 enum class OwnerMode {
-    Disable,       // the owner takes no input while the window is open
-    KeepEnabled,   // the owner stays usable (the calendar over the settings)
+    Disable,      // the owner takes no input while the window is open
+    KeepEnabled,  // the owner stays usable (the calendar over the settings)
 };
 
 // Run()'s result when a served window's close box ended the loop.

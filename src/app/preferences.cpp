@@ -15,14 +15,16 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 std::string_view SkipBlanks(std::string_view s)
 {
     size_t i = 0;
-    while (i < s.size() && IsBlank(s[i])) ++i;
+    while (i < s.size() && IsBlank(s[i]))
+        ++i;
     return s.substr(i);
 }
 
 std::string_view TrimTrailingBlanks(std::string_view s)
 {
     size_t n = s.size();
-    while (n > 0 && IsBlank(s[n - 1])) --n;
+    while (n > 0 && IsBlank(s[n - 1]))
+        --n;
     return s.substr(0, n);
 }
 
@@ -97,9 +99,12 @@ std::string FromWindows1252(std::string_view s)
     out.reserve(s.size() + s.size() / 4);
     for (char ch : s) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80) out += ch;
-        else if (c < 0xA0) AppendUtf8(out, high[c - 0x80]);
-        else AppendUtf8(out, c);
+        if (c < 0x80)
+            out += ch;
+        else if (c < 0xA0)
+            AppendUtf8(out, high[c - 0x80]);
+        else
+            AppendUtf8(out, c);
     }
     return out;
 }
@@ -127,10 +132,7 @@ bool ParseKeyLine(std::string_view line, std::string_view& key, std::string_view
     return true;
 }
 
-std::string KeyLine(std::string_view key, int value)
-{
-    return std::string(key) + " = " + std::to_string(value);
-}
+std::string KeyLine(std::string_view key, int value) { return std::string(key) + " = " + std::to_string(value); }
 
 }  // namespace
 
@@ -154,9 +156,12 @@ int ParsePreferenceInteger(std::string_view value)
 PreferencesText PreferencesText::Parse(std::string_view bytes)
 {
     std::string text;
-    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark) text = bytes.substr(ByteOrderMark.size());
-    else if (IsValidUtf8(bytes)) text = bytes;
-    else text = FromWindows1252(bytes);
+    if (bytes.substr(0, ByteOrderMark.size()) == ByteOrderMark)
+        text = bytes.substr(ByteOrderMark.size());
+    else if (IsValidUtf8(bytes))
+        text = bytes;
+    else
+        text = FromWindows1252(bytes);
 
     PreferencesText result;
     size_t start = 0;
@@ -192,7 +197,8 @@ PreferencesText::GroupRange PreferencesText::FindGroup() const
     range.found = true;
     range.begin = i;
     std::string_view name;
-    while (i < lines_.size() && !ParseGroupLine(lines_[i], name)) ++i;
+    while (i < lines_.size() && !ParseGroupLine(lines_[i], name))
+        ++i;
     range.end = i;
     return range;
 }
@@ -235,7 +241,8 @@ void PreferencesText::WriteInteger(std::string_view key, int value)
     // After the group's last line that holds anything, so that the empty lines
     // that set off the next group stay where they are.
     size_t at = range.end;
-    while (at > range.begin && SkipBlanks(lines_[at - 1]).empty()) --at;
+    while (at > range.begin && SkipBlanks(lines_[at - 1]).empty())
+        --at;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), KeyLine(key, value));
 }
 
@@ -272,7 +279,8 @@ void WriteMainWindowPreferences(PreferencesText& text, const MainWindowPreferenc
     text.SelectGroup(PreferencesGroup);
     text.WriteInteger(WindowWidthKey, prefs.width);
     text.WriteInteger(WindowHeightKey, prefs.height);
-    for (int c = 0; c < StudyListColumnCount; ++c) text.WriteInteger(ColumnWidthKeys[c], prefs.columnWidths[c]);
+    for (int c = 0; c < StudyListColumnCount; ++c)
+        text.WriteInteger(ColumnWidthKeys[c], prefs.columnWidths[c]);
 }
 
 WindowSize UsableMainWindowSize(int storedWidth, int storedHeight, int menuBarHeight)

@@ -43,10 +43,7 @@ std::string EstimatedTimeText(std::int64_t remainingItems)
     return ui::Text(EstimatedTimeTextIndex) + FormatRemainingTime(remainingItems);
 }
 
-ProgressWindow::~ProgressWindow()
-{
-    Close();
-}
+ProgressWindow::~ProgressWindow() { Close(); }
 
 void ProgressWindow::Open(const std::string& caption, int parentWindow)
 {

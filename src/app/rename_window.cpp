@@ -25,8 +25,8 @@ namespace {
 
 namespace Txt {
 inline constexpr int Cancel = ui::TextCancel;
-inline constexpr int Caption = 134;        // "Rename study"
-inline constexpr int EnterNewName = 135;   // "Enter new name:"
+inline constexpr int Caption = 134;       // "Rename study"
+inline constexpr int EnterNewName = 135;  // "Enter new name:"
 inline constexpr int Rename = ui::TextRename;
 inline constexpr int CannotContain = 237;  // "A study name can't contain:"
 inline constexpr int NameMissing = 238;    // "You have to name the study!"
@@ -55,12 +55,17 @@ WindowSpec RenameWindowLayout()
 {
     WindowSpec spec = CentredDialog(RenameWindow, 160, 70, LangText(Txt::Caption), MainWindow);
     spec.controls = {
-        {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
-        {.kind = SpecKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
-        {.kind = SpecKind::Button, .number = RenameButton, .rect = {54, 45, 50, 20}, .text = LangText(Txt::Rename),
-         .flags = ui::ButtonDefault},
-        {.kind = SpecKind::Button, .number = RenameCancelButton, .rect = {105, 45, 50, 20},
-         .text = LangText(Txt::Cancel)},
+            {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
+            {.kind = SpecKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
+            {.kind = SpecKind::Button,
+             .number = RenameButton,
+             .rect = {54, 45, 50, 20},
+             .text = LangText(Txt::Rename),
+             .flags = ui::ButtonDefault},
+            {.kind = SpecKind::Button,
+             .number = RenameCancelButton,
+             .rect = {105, 45, 50, 20},
+             .text = LangText(Txt::Cancel)},
     };
     spec.shortcuts = {{ui::KeyReturn, RenameButton}, {ui::KeyEscape, RenameCancelButton}};
     spec.focus = RenameField;

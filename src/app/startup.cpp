@@ -57,10 +57,7 @@ void OpenMainWindow(const std::string& programFolder, const std::string& command
     ShowMainWindowFirstTime();
 }
 
-void WriteExitState()
-{
-    WriteExitPreferences(SettingsFileName, MainWindowPreferencesAtExit(gStartupPreferences));
-}
+void WriteExitState() { WriteExitPreferences(SettingsFileName, MainWindowPreferencesAtExit(gStartupPreferences)); }
 
 void RunStartedProgram(const std::string& programFolder, const std::string& commandLineFile)
 {

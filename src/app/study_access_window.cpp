@@ -34,22 +34,27 @@ WindowSpec PromptWindowLayout(const std::string& studyName, int owner)
     WindowSpec spec = CentredDialog(PasswordPromptWindowNumber, 160, 70,
                                     Lit(ui::Text(PasswordTitleTextIndex) + studyName), owner);
     spec.controls = {
-        {.kind = SpecKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(PasswordLabelTextIndex)},
-        {.kind = SpecKind::TextField, .number = PasswordField, .rect = {5, 20, 150, 20}, .flags = ui::FieldPassword},
-        {.kind = SpecKind::Button, .number = PasswordEnterButton, .rect = {54, 45, 50, 20},
-         .text = LangText(EnterTextIndex), .flags = ui::ButtonDefault},
-        {.kind = SpecKind::Button, .number = PasswordCancelButton, .rect = {105, 45, 50, 20},
-         .text = LangText(ui::TextCancel)},
+            {.kind = SpecKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(PasswordLabelTextIndex)},
+            {.kind = SpecKind::TextField,
+             .number = PasswordField,
+             .rect = {5, 20, 150, 20},
+             .flags = ui::FieldPassword},
+            {.kind = SpecKind::Button,
+             .number = PasswordEnterButton,
+             .rect = {54, 45, 50, 20},
+             .text = LangText(EnterTextIndex),
+             .flags = ui::ButtonDefault},
+            {.kind = SpecKind::Button,
+             .number = PasswordCancelButton,
+             .rect = {105, 45, 50, 20},
+             .text = LangText(ui::TextCancel)},
     };
     spec.shortcuts = {{ui::KeyReturn, PasswordEnterButton}, {ui::KeyEscape, PasswordCancelButton}};
     spec.focus = PasswordField;
     return spec;
 }
 
-void ShowRefusal(const LockMessage& message)
-{
-    ui::AskMessage(message.title, message.text, ui::MessageButtons::Ok);
-}
+void ShowRefusal(const LockMessage& message) { ui::AskMessage(message.title, message.text, ui::MessageButtons::Ok); }
 
 }  // namespace
 
@@ -81,10 +86,8 @@ int CheckStudyAccess(const std::string& studyName, int ignoreLock)
     case AccessStep::Refused:
         if (decision.message) ShowRefusal(*decision.message);
         return 0;
-    case AccessStep::Admitted:
-        return 1;
-    case AccessStep::AskPassword:
-        return PasswordPromptWindow(studyName, head.header.password);
+    case AccessStep::Admitted: return 1;
+    case AccessStep::AskPassword: return PasswordPromptWindow(studyName, head.header.password);
     }
     return 0;
 }

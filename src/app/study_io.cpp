@@ -20,8 +20,7 @@ class FileProgressWindow {
 public:
     FileProgressWindow(int showProgress, std::string caption, int parentWindow)
         : shown_(showProgress == 1), caption_(std::move(caption)), parent_(parentWindow)
-    {
-    }
+    {}
     ~FileProgressWindow()
     {
         if (gFileProgressWindow == &window_) gFileProgressWindow = nullptr;

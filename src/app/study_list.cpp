@@ -19,9 +19,9 @@ namespace app {
 
 namespace {
 
-constexpr int NoneText = 0;       // "None"
-constexpr int YesText = 99;       // "Yes"
-constexpr int TotalText = 130;    // "Total: "
+constexpr int NoneText = 0;     // "None"
+constexpr int YesText = 99;     // "Yes"
+constexpr int TotalText = 130;  // "Total: "
 constexpr int64_t SecondsPerDay = 86400;
 
 // The body of a "Test" begins with its section count (a byte) and its total
@@ -88,8 +88,7 @@ void SortStudyList(int column, bool descending)
 
 }  // namespace
 
-std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes,
-                                                      const std::string& studyName)
+std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes, const std::string& studyName)
 {
     if (bytes.empty()) return std::nullopt;
     const StudyHead head = ParseStudyHead(bytes);
@@ -102,13 +101,13 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
 
     const FileHeader& h = head.header;
     return StudyListCells{
-        studyName,
-        StudyTypeName(*type),
-        ui::Str(h.questionCount),
-        ui::Text(h.hasPassword ? YesText : NoneText),
-        ui::Str(h.timesStudied),
-        isTest ? ui::Str(head.totalPoints) : std::string("0"),
-        ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay),
+            studyName,
+            StudyTypeName(*type),
+            ui::Str(h.questionCount),
+            ui::Text(h.hasPassword ? YesText : NoneText),
+            ui::Str(h.timesStudied),
+            isTest ? ui::Str(head.totalPoints) : std::string("0"),
+            ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay),
     };
 }
 

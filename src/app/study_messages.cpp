@@ -28,7 +28,10 @@ void ShowStudyNotSaved(const std::string& studyName)
     ui::AskMessage(ui::ObsTitle, StudyNotSavedMessage(studyName), ui::MessageButtons::Ok);
 }
 
-std::string FileNotWrittenMessage(const std::string& path) { return StudyMessage(ui::LibraryText::FileNotWritten, path); }
+std::string FileNotWrittenMessage(const std::string& path)
+{
+    return StudyMessage(ui::LibraryText::FileNotWritten, path);
+}
 
 void ShowFileNotWritten(const std::string& path)
 {

@@ -35,7 +35,8 @@ void AddDataFileNames(const char* pattern, std::vector<std::string>& names)
 {
     std::vector<std::string> files;
     if (!ui::ListDirectory(ui::ProgramFolder() + "Data/", pattern, files)) return;
-    for (const std::string& file : files) names.push_back(file.substr(0, file.size() - 4));
+    for (const std::string& file : files)
+        names.push_back(file.substr(0, file.size() - 4));
 }
 
 }  // namespace

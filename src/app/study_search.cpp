@@ -33,7 +33,8 @@ void ShowSearchHint()
 std::string RowText(int list, int row)
 {
     std::string text;
-    for (int column = 0; column < StudyListColumns; ++column) text += ui::GetItemText(list, row, column);
+    for (int column = 0; column < StudyListColumns; ++column)
+        text += ui::GetItemText(list, row, column);
     return text;
 }
 

@@ -57,42 +57,42 @@ constexpr ItemNumbers OverviewItems[] = {OverviewRowImageNumbers};
 constexpr ItemNumbers ScoreItems[] = {IgnoreCaseCheckBoxNumbers, InsideCheckBoxNumbers, ResultImageNumbers};
 
 constexpr std::array<WindowNumbers, 36> Windows{{
-    {"main", MainWindow, MainRanges, {}},
-    {"description edit", DescriptionEditWindow, DescriptionEditRanges, {}},
-    {"new study", NewStudyWindow, NewStudyRanges, {}},
-    {"term/definition editor", TermDefinitionEditorWindow, TermDefinitionRanges, {}},
-    {"multiple choice editor", MultipleChoiceEditorWindow, MultipleChoiceRanges, {}},
-    {"true/false editor", TrueFalseEditorWindow, TrueFalseRanges, {}},
-    {"equals editor", EqualsEditorWindow, EqualsRanges, {}},
-    {"question/answer editor", QuestionAnswerEditorWindow, QuestionAnswerRanges, {}},
-    {"cards editor", CardsEditorWindow, CardsRanges, {}},
-    {"matching editor", MatchingEditorWindow, MatchingRanges, {}},
-    {"fill in the blank editor", FillInBlankEditorWindow, FillInBlankRanges, {}},
-    {"list editor", ListEditorWindow, ListRanges, {}},
-    {"all types editor", AllTypesEditorWindow, AllTypesRanges, {}},
-    {"test editor", TestEditorWindow, TestEditorRanges, {}},
-    {"score", ScoreWindow, ScoreRanges, ScoreItems},
-    {"description", DescriptionWindow, DescriptionRanges, {}},
-    {"convert", ConvertWindow, ConvertRanges, {}},
-    {"rename", RenameWindow, RenameRanges, {}},
-    {"task", TaskWindow, TaskRanges, {}},
-    {"password prompt", PasswordPromptWindowNumber, PasswordPromptRanges, {}},
-    {"password edit", PasswordEditWindow, PasswordEditRanges, {}},
-    {"settings", StudySettingsWindow, SettingsRanges, {}},
-    {"collect", CollectWindow, CollectRanges, {}},
-    {"export", ExportWindow, ExportRanges, {}},
-    {"progress", ProgressWindowNumber, ProgressRanges, {}},
-    {"image", ImageWindow, ImageRanges, {}},
-    {"calendar", CalendarWindow, CalendarRanges, {}},
-    {"study, paired items", StudyWindow, StudyRanges, StudyPairedItems},
-    {"study, field items", StudyWindow, StudyRanges, StudyFieldItems},
-    {"student name", StudentNameWindow, StudentNameRanges, {}},
-    {"overview", OverviewWindow, OverviewRanges, OverviewItems},
-    {"answer status, paired items", AnswerStatusWindow, AnswerStatusRanges, StatusPairedItems},
-    {"answer status, field items", AnswerStatusWindow, AnswerStatusRanges, StatusFieldItems},
-    {"tips", TipsWindow, TipsRanges, {}},
-    {"language", LanguageWindow, LanguageRanges, {}},
-    {"about", AboutWindow, AboutRanges, {}},
+        {"main", MainWindow, MainRanges, {}},
+        {"description edit", DescriptionEditWindow, DescriptionEditRanges, {}},
+        {"new study", NewStudyWindow, NewStudyRanges, {}},
+        {"term/definition editor", TermDefinitionEditorWindow, TermDefinitionRanges, {}},
+        {"multiple choice editor", MultipleChoiceEditorWindow, MultipleChoiceRanges, {}},
+        {"true/false editor", TrueFalseEditorWindow, TrueFalseRanges, {}},
+        {"equals editor", EqualsEditorWindow, EqualsRanges, {}},
+        {"question/answer editor", QuestionAnswerEditorWindow, QuestionAnswerRanges, {}},
+        {"cards editor", CardsEditorWindow, CardsRanges, {}},
+        {"matching editor", MatchingEditorWindow, MatchingRanges, {}},
+        {"fill in the blank editor", FillInBlankEditorWindow, FillInBlankRanges, {}},
+        {"list editor", ListEditorWindow, ListRanges, {}},
+        {"all types editor", AllTypesEditorWindow, AllTypesRanges, {}},
+        {"test editor", TestEditorWindow, TestEditorRanges, {}},
+        {"score", ScoreWindow, ScoreRanges, ScoreItems},
+        {"description", DescriptionWindow, DescriptionRanges, {}},
+        {"convert", ConvertWindow, ConvertRanges, {}},
+        {"rename", RenameWindow, RenameRanges, {}},
+        {"task", TaskWindow, TaskRanges, {}},
+        {"password prompt", PasswordPromptWindowNumber, PasswordPromptRanges, {}},
+        {"password edit", PasswordEditWindow, PasswordEditRanges, {}},
+        {"settings", StudySettingsWindow, SettingsRanges, {}},
+        {"collect", CollectWindow, CollectRanges, {}},
+        {"export", ExportWindow, ExportRanges, {}},
+        {"progress", ProgressWindowNumber, ProgressRanges, {}},
+        {"image", ImageWindow, ImageRanges, {}},
+        {"calendar", CalendarWindow, CalendarRanges, {}},
+        {"study, paired items", StudyWindow, StudyRanges, StudyPairedItems},
+        {"study, field items", StudyWindow, StudyRanges, StudyFieldItems},
+        {"student name", StudentNameWindow, StudentNameRanges, {}},
+        {"overview", OverviewWindow, OverviewRanges, OverviewItems},
+        {"answer status, paired items", AnswerStatusWindow, AnswerStatusRanges, StatusPairedItems},
+        {"answer status, field items", AnswerStatusWindow, AnswerStatusRanges, StatusFieldItems},
+        {"tips", TipsWindow, TipsRanges, {}},
+        {"language", LanguageWindow, LanguageRanges, {}},
+        {"about", AboutWindow, AboutRanges, {}},
 }};
 
 int CountFor(const ItemNumbers& items, int pageItems, int runQuestions)
@@ -105,24 +105,24 @@ std::vector<WindowGroup> BuildGroups()
     // Dialogs of the library disable the main window, so only one is open at
     // a time; they are checked together all the same, which costs nothing and
     // keeps their numbers apart for good.
-    const std::vector<std::string> library = {
-        "main", "description edit", "score", "description", "convert", "rename", "password prompt",
-        "password edit", "settings", "collect", "export", "progress", "image", "calendar", "language", "about"};
+    const std::vector<std::string> library = {"main",     "description edit", "score",           "description",
+                                              "convert",  "rename",           "password prompt", "password edit",
+                                              "settings", "collect",          "export",          "progress",
+                                              "image",    "calendar",         "language",        "about"};
     std::vector<WindowGroup> groups{{"library", library}};
 
-    for (const char* editor :
-         {"term/definition editor", "multiple choice editor", "true/false editor", "equals editor",
-          "question/answer editor", "cards editor", "matching editor", "fill in the blank editor", "list editor",
-          "all types editor", "test editor"}) {
+    for (const char* editor : {"term/definition editor", "multiple choice editor", "true/false editor", "equals editor",
+                               "question/answer editor", "cards editor", "matching editor", "fill in the blank editor",
+                               "list editor", "all types editor", "test editor"}) {
         groups.push_back({editor, {"main", "new study", "task", editor, "image", "progress"}});
     }
 
     // A run: the main window stays (hidden); the study window with its viewer,
     // and in turn the answer status over it or the overview beside it.
     for (const char* layout : {"paired items", "field items"}) {
-        groups.push_back({layout, {"main", "description", "student name", "tips", "password prompt", "progress",
-                                   "image", std::string("study, ") + layout, std::string("answer status, ") + layout,
-                                   "overview"}});
+        groups.push_back({layout,
+                          {"main", "description", "student name", "tips", "password prompt", "progress", "image",
+                           std::string("study, ") + layout, std::string("answer status, ") + layout, "overview"}});
     }
     return groups;
 }
@@ -162,11 +162,13 @@ std::vector<int> NumbersOfWindow(const WindowNumbers& numbers, int pageItems, in
 {
     std::vector<int> all;
     for (const NumberRange& range : numbers.ranges) {
-        for (int n = range.first; n <= range.last; ++n) all.push_back(n);
+        for (int n = range.first; n <= range.last; ++n)
+            all.push_back(n);
     }
     for (const ItemNumbers& items : numbers.items) {
         const int n = CountFor(items, pageItems, runQuestions);
-        for (int i = 1; i <= n; ++i) all.push_back(items.Number(i, n));
+        for (int i = 1; i <= n; ++i)
+            all.push_back(items.Number(i, n));
     }
     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());

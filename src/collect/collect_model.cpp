@@ -64,10 +64,11 @@ StudyTexts StoreSingleStudyTexts(const TextTable& table, int code, int count, st
     const quiz::QuestionKind kind = quiz::KindOf(*type);
     // One question a sentence for "Fill in the blank", whose first count was its blanks.
     const int n = quiz::Kind(kind).count == quiz::CountRule::Sentences
-                      ? quiz::QuestionCount(table, StudyHeader::row, kind)
-                      : std::max(count, 0);
+                          ? quiz::QuestionCount(table, StudyHeader::row, kind)
+                          : std::max(count, 0);
     out.texts.reserve(static_cast<std::size_t>(n));
-    for (int q = 1; q <= n; ++q) out.texts.push_back(quiz::ItemFirstSecondText({table}, kind, q, trueWord));
+    for (int q = 1; q <= n; ++q)
+        out.texts.push_back(quiz::ItemFirstSecondText({table}, kind, q, trueWord));
     return out;
 }
 
@@ -164,7 +165,8 @@ CollectModel BuildCollectModel(const std::vector<app::StudyRow>& rows, const Col
             }
         }
         SetCurrentListItem(model.studyCounts, static_cast<std::int32_t>(stored.texts.size()));
-        for (std::int8_t questionCode : stored.questionCodes) InsertListItem(model.studyTypes) = questionCode;
+        for (std::int8_t questionCode : stored.questionCodes)
+            InsertListItem(model.studyTypes) = questionCode;
         model.texts[static_cast<std::size_t>(i)] = std::move(stored.texts);
         report(entries + i + 1);
     }

@@ -1,6 +1,5 @@
 #include "collect/collect_window.h"
 
-#include "text/random_order.h"
 #include "app/builtin_pictures.h"
 #include "app/dispatch.h"
 #include "app/hooks.h"
@@ -8,16 +7,17 @@
 #include "app/list_rows.h"
 #include "app/main_window.h"
 #include "app/observations.h"
+#include "app/progress_window.h"
+#include "app/study_access_window.h"
 #include "app/study_io.h"
 #include "app/study_list.h"
 #include "app/study_messages.h"
 #include "app/study_name_check.h"
+#include "app/study_search.h"
 #include "collect/collected_study.h"
 #include "quiz/conversion.h"
 #include "studyfile/study_file.h"
-#include "app/progress_window.h"
-#include "app/study_access_window.h"
-#include "app/study_search.h"
+#include "text/random_order.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/events.h"
@@ -44,29 +44,29 @@ inline constexpr int Caption = 195;      // "Collect studies"
 inline constexpr int NewName = 176;      // "New name:"
 inline constexpr int CollectInto = 196;  // "Collect into a:"
 inline constexpr int QuestionFrom = 197;
-inline constexpr int Number = 198;       // "Q. #"
-inline constexpr int First = 199;        // "1st"
-inline constexpr int Second = 200;       // "2nd"
+inline constexpr int Number = 198;  // "Q. #"
+inline constexpr int First = 199;   // "1st"
+inline constexpr int Second = 200;  // "2nd"
 inline constexpr int AddHelp = 201;
 inline constexpr int RemoveHelp = 202;
 inline constexpr int Collect = 203;
-inline constexpr int Opening = 204;      // "Opening collect..."
-inline constexpr int All = 205;          // "<All>"
-inline constexpr int NoStudy = 206;      // "There has to be at least one study to use this feature!"
+inline constexpr int Opening = 204;  // "Opening collect..."
+inline constexpr int All = 205;      // "<All>"
+inline constexpr int NoStudy = 206;  // "There has to be at least one study to use this feature!"
 inline constexpr int NameEmpty = 303;
 inline constexpr int NameInvalid = 304;  // followed by a double quote
 inline constexpr int NameTaken = 305;    // followed by the name and "'"
 inline constexpr int NothingCollected = 306;
 inline constexpr int TooManyGroups = 308;
-inline constexpr int Collecting = 310;   // "Collecting - " and the new name
+inline constexpr int Collecting = 310;  // "Collecting - " and the new name
 }  // namespace Txt
 
 // The target types in the order of CollectTypeCombo.
 constexpr std::array<StudyType, 13> Targets = {
-    StudyType::AllTypes,   StudyType::Cards,          StudyType::Equals,         StudyType::FillInTheBlank,
-    StudyType::ListOrder,  StudyType::ListWords,      StudyType::Matching,       StudyType::MultipleChoice,
-    StudyType::QuestionAnswer, StudyType::KnowDefinition, StudyType::KnowTerm,   StudyType::Test,
-    StudyType::TrueFalse};
+        StudyType::AllTypes,       StudyType::Cards,          StudyType::Equals,   StudyType::FillInTheBlank,
+        StudyType::ListOrder,      StudyType::ListWords,      StudyType::Matching, StudyType::MultipleChoice,
+        StudyType::QuestionAnswer, StudyType::KnowDefinition, StudyType::KnowTerm, StudyType::Test,
+        StudyType::TrueFalse};
 
 // The studies read at the opening, and what the two lists' rows stand for:
 // each row keeps the index of its record as its attached integer.
@@ -86,8 +86,11 @@ StudyType Target()
 
 std::vector<app::ColumnSpec> Columns(int lastWidth)
 {
-    return {{app::LangText(Txt::QuestionFrom), 80}, {app::Lit("Type"), 70}, {app::LangText(Txt::Number), 35},
-            {app::LangText(Txt::First), 110},       {app::LangText(Txt::Second), lastWidth}};
+    return {{app::LangText(Txt::QuestionFrom), 80},
+            {app::Lit("Type"), 70},
+            {app::LangText(Txt::Number), 35},
+            {app::LangText(Txt::First), 110},
+            {app::LangText(Txt::Second), lastWidth}};
 }
 
 app::WindowSpec CollectWindowLayout()
@@ -97,33 +100,59 @@ app::WindowSpec CollectWindowLayout()
     using K = app::SpecKind;
     app::WindowSpec spec = app::CentredDialog(app::CollectWindow, 445, 551, LangText(Txt::Caption), app::MainWindow);
     std::vector<app::SpecText> targets;
-    for (StudyType t : Targets) targets.push_back(Lit(StudyTypeName(t)));
+    for (StudyType t : Targets)
+        targets.push_back(Lit(StudyTypeName(t)));
     spec.controls = {
-        {.kind = K::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::NewName)},
-        {.kind = K::TextField, .number = CollectNameField, .rect = {5, 20, 250, 20}},
-        {.kind = K::Label, .rect = {260, 5, 100, 15}, .text = LangText(Txt::CollectInto)},
-        {.kind = K::Combo, .number = CollectTypeCombo, .rect = {260, 20, 180, 20}, .items = targets, .state = 0},
-        {.kind = K::Separator, .rect = {1, 45, 445, 1}},
-        {.kind = K::Combo, .number = SourceStudyCombo, .rect = {5, 51, 218, 20}},
-        {.kind = K::TextField, .number = CollectSearchField, .rect = {315, 51, 100, 20},
-         .text = LangText(ui::TextSearchHint), .colour = app::SearchHintColor},
-        {.kind = K::PictureButton, .number = CollectClearSearchButton, .rect = {420, 51, 20, 20},
-         .image = app::CrossImage},
-        {.kind = K::List, .number = SourceQuestionList, .rect = {5, 76, 435, 200}, .flags = ui::ListMultiSelect,
-         .columns = Columns(141)},
-        {.kind = K::Label, .number = CollectAddLabel, .rect = {5, 278, 430, 15}, .text = LangText(Txt::AddHelp)},
-        {.kind = K::Separator, .rect = {1, 295, 445, 1}},
-        {.kind = K::List, .number = CollectedList, .rect = {5, 301, 405, 200}, .flags = ui::ListMultiSelect,
-         .columns = Columns(106)},
-        {.kind = K::PictureButton, .number = CollectUpButton, .rect = {415, 339, 25, 25}, .image = app::UpArrowImage},
-        {.kind = K::PictureButton, .number = CollectDownButton, .rect = {415, 439, 25, 25},
-         .image = app::DownArrowImage},
-        // As wide as the list above it: the text does not fit in fewer pixels in every language.
-        {.kind = K::Label, .number = CollectRemoveLabel, .rect = {5, 503, 405, 15}, .text = LangText(Txt::RemoveHelp)},
-        {.kind = K::Separator, .rect = {1, 520, 445, 1}},
-        {.kind = K::Button, .number = CollectCancelButton, .rect = {5, 526, 50, 20}, .text = LangText(ui::TextCancel)},
-        {.kind = K::Button, .number = CollectButton, .rect = {390, 526, 50, 20}, .text = LangText(Txt::Collect),
-         .flags = ui::ButtonDefault},
+            {.kind = K::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::NewName)},
+            {.kind = K::TextField, .number = CollectNameField, .rect = {5, 20, 250, 20}},
+            {.kind = K::Label, .rect = {260, 5, 100, 15}, .text = LangText(Txt::CollectInto)},
+            {.kind = K::Combo, .number = CollectTypeCombo, .rect = {260, 20, 180, 20}, .items = targets, .state = 0},
+            {.kind = K::Separator, .rect = {1, 45, 445, 1}},
+            {.kind = K::Combo, .number = SourceStudyCombo, .rect = {5, 51, 218, 20}},
+            {.kind = K::TextField,
+             .number = CollectSearchField,
+             .rect = {315, 51, 100, 20},
+             .text = LangText(ui::TextSearchHint),
+             .colour = app::SearchHintColor},
+            {.kind = K::PictureButton,
+             .number = CollectClearSearchButton,
+             .rect = {420, 51, 20, 20},
+             .image = app::CrossImage},
+            {.kind = K::List,
+             .number = SourceQuestionList,
+             .rect = {5, 76, 435, 200},
+             .flags = ui::ListMultiSelect,
+             .columns = Columns(141)},
+            {.kind = K::Label, .number = CollectAddLabel, .rect = {5, 278, 430, 15}, .text = LangText(Txt::AddHelp)},
+            {.kind = K::Separator, .rect = {1, 295, 445, 1}},
+            {.kind = K::List,
+             .number = CollectedList,
+             .rect = {5, 301, 405, 200},
+             .flags = ui::ListMultiSelect,
+             .columns = Columns(106)},
+            {.kind = K::PictureButton,
+             .number = CollectUpButton,
+             .rect = {415, 339, 25, 25},
+             .image = app::UpArrowImage},
+            {.kind = K::PictureButton,
+             .number = CollectDownButton,
+             .rect = {415, 439, 25, 25},
+             .image = app::DownArrowImage},
+            // As wide as the list above it: the text does not fit in fewer pixels in every language.
+            {.kind = K::Label,
+             .number = CollectRemoveLabel,
+             .rect = {5, 503, 405, 15},
+             .text = LangText(Txt::RemoveHelp)},
+            {.kind = K::Separator, .rect = {1, 520, 445, 1}},
+            {.kind = K::Button,
+             .number = CollectCancelButton,
+             .rect = {5, 526, 50, 20},
+             .text = LangText(ui::TextCancel)},
+            {.kind = K::Button,
+             .number = CollectButton,
+             .rect = {390, 526, 50, 20},
+             .text = LangText(Txt::Collect),
+             .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyReturn, CollectAddLabel}, {ui::KeyCtrlDelete, CollectRemoveLabel}};
     spec.focus = CollectNameField;
@@ -156,7 +185,8 @@ void ShowRecords(int list, const std::vector<CollectRecord>& records, std::size_
 std::vector<std::string> ComboEntries(int combo)
 {
     std::vector<std::string> entries;
-    for (int i = 0; i < ui::CountItems(combo); ++i) entries.push_back(ui::GetItemText(combo, i));
+    for (int i = 0; i < ui::CountItems(combo); ++i)
+        entries.push_back(ui::GetItemText(combo, i));
     return entries;
 }
 
@@ -295,7 +325,8 @@ void UseRemoveKey()
 {
     if (ui::FocusedControlIn(app::CollectWindow) != CollectedList) return;
     const std::vector<int> rows = app::SelectedRows(CollectedList);
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) ui::RemoveItem(CollectedList, *it);
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        ui::RemoveItem(CollectedList, *it);
 }
 
 bool IsSectionTarget(StudyType target) { return target == StudyType::AllTypes || target == StudyType::Test; }
@@ -347,9 +378,8 @@ void CollectStudy()
     {
         app::ProgressWindow progress;
         progress.Open(ui::Text(Txt::Collecting) + name, app::CollectWindow);
-        collected = AssembleCollectedStudy(
-            records, Target(), ReadSource, ProgramRandom,
-            quiz::CurrentConversionTexts(), head, [&progress](int done, int total) { progress.Update(done, total); });
+        collected = AssembleCollectedStudy(records, Target(), ReadSource, ProgramRandom, quiz::CurrentConversionTexts(),
+                                           head, [&progress](int done, int total) { progress.Update(done, total); });
     }
     if (!collected.study) {
         ui::AskMessage(ui::ObsTitle, app::StudyMessage(ui::LibraryText::CollectSourceLost, collected.failedSource),
@@ -414,9 +444,9 @@ void OpenCollectWindow()
         app::ProgressWindow progress;
         progress.Open(ui::Text(Txt::Opening), app::CollectWindow);
         gModel = BuildCollectModel(
-            rows, [](const std::string& name) { return app::CheckStudyAccess(name, 0) == 1; },
-            [](const std::string& name) { return ReadStudyForCollect(name); },
-            [&progress](int value, int maximum) { progress.Update(value, maximum); });
+                rows, [](const std::string& name) { return app::CheckStudyAccess(name, 0) == 1; },
+                [](const std::string& name) { return ReadStudyForCollect(name); },
+                [&progress](int value, int maximum) { progress.Update(value, maximum); });
 
         FillSourceStudyCombo();
         ResetCollectSearch();

@@ -18,11 +18,11 @@ inline constexpr int SourceStudyCombo = 232;
 inline constexpr int CollectSearchField = 233;
 inline constexpr int CollectClearSearchButton = 234;
 inline constexpr int SourceQuestionList = 235;
-inline constexpr int CollectAddLabel = 236;       // also Return on the window: add the selected questions
+inline constexpr int CollectAddLabel = 236;  // also Return on the window: add the selected questions
 inline constexpr int CollectedList = 237;
 inline constexpr int CollectUpButton = 238;
 inline constexpr int CollectDownButton = 239;
-inline constexpr int CollectRemoveLabel = 240;    // also Ctrl+Delete on the window: remove the selected rows
+inline constexpr int CollectRemoveLabel = 240;  // also Ctrl+Delete on the window: remove the selected rows
 inline constexpr int CollectCancelButton = 241;
 inline constexpr int CollectButton = 242;
 

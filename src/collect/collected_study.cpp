@@ -22,9 +22,15 @@ using K = quiz::QuestionKind;
 constexpr int LettersStyle = static_cast<int>(NumberingStyle::Letters);
 constexpr int NumbersStyle = static_cast<int>(NumberingStyle::Numbers);
 
-std::string Cell(const TextTable& t, int row, int item, int field) { return std::string{t.Text(row, FieldIndex(item, field))}; }
+std::string Cell(const TextTable& t, int row, int item, int field)
+{
+    return std::string{t.Text(row, FieldIndex(item, field))};
+}
 
-void Put(TextTable& t, int row, int item, int field, std::string text) { t.SetText(row, FieldIndex(item, field), std::move(text)); }
+void Put(TextTable& t, int row, int item, int field, std::string text)
+{
+    t.SetText(row, FieldIndex(item, field), std::move(text));
+}
 
 int BlanksOf(const std::string& sentence)
 {
@@ -53,8 +59,8 @@ public:
         if (quiz::Kind(found.place.kind).pictures != quiz::PictureScope::PerEntry) return;
         const TextTable& from = found.Table();
         if (from.Number(found.place.row, FieldIndex(found.place.item, I::hasImage)) != 1) return;
-        const int image =
-            found.source->pictures.ImageOf(static_cast<int>(from.Number(found.place.row, FieldIndex(found.place.item, I::imageSlot))));
+        const int image = found.source->pictures.ImageOf(
+                static_cast<int>(from.Number(found.place.row, FieldIndex(found.place.item, I::imageSlot))));
         if (image < 0 || !ui::IsImage(image) || next_ > LastImageSlot) return;
         const int slot = next_;
         if (!ui::CopyImage(image, to.pictures.Place(slot, {row, item}))) {
@@ -122,7 +128,8 @@ void WriteChoiceQuestion(const Found& found, Study& to, int row, const quiz::Con
     } else {
         const TextTable& from = found.Table();
         const int fromRow = found.place.row;
-        const int choices = static_cast<int>(std::clamp<std::int64_t>(from.Number(fromRow, QuestionRow::choiceCount), 0, MaxChoices));
+        const int choices = static_cast<int>(
+                std::clamp<std::int64_t>(from.Number(fromRow, QuestionRow::choiceCount), 0, MaxChoices));
         Put(t, row, 0, QuestionRow::questionText, Cell(from, fromRow, 0, QuestionRow::questionText));
         t.SetNumber(row, QuestionRow::choiceCount, choices);
         for (int c = 1; c <= choices; ++c) {
@@ -151,7 +158,9 @@ void WriteSingleTarget(const std::vector<Found>& found, StudyType target, const 
         const Found& f = found[static_cast<std::size_t>(i - 1)];
         const CollectRecord& rec = *f.record;
         switch (target) {
-        case StudyType::MultipleChoice: WriteChoiceQuestion(f, to, QuestionRow::firstRow + i - 1, texts, pictures); continue;
+        case StudyType::MultipleChoice:
+            WriteChoiceQuestion(f, to, QuestionRow::firstRow + i - 1, texts, pictures);
+            continue;
         case StudyType::Equals: {
             const auto [expression1, expression2] = ExpressionNames(f, texts);
             Put(t, r, i, I::expression1, expression1);
@@ -186,12 +195,14 @@ void WriteSingleTarget(const std::vector<Found>& found, StudyType target, const 
             break;
         }
         const std::string nothing = quiz::NothingGiven(kind);
-        if (quiz::Kind(kind).encoding != quiz::AnswerEncoding::NotStored) t.SetText(r, FieldIndex(i, I::givenAnswer), nothing);
+        if (quiz::Kind(kind).encoding != quiz::AnswerEncoding::NotStored)
+            t.SetText(r, FieldIndex(i, I::givenAnswer), nothing);
     }
     const int h = StudyHeader::row;
     t.SetNumber(h, StudyHeader::questionCount, target == StudyType::FillInTheBlank ? blanks : n);
     if (target == StudyType::FillInTheBlank) t.SetNumber(h, StudyHeader::sentenceCount, n);
-    if (target == StudyType::ListOrder || target == StudyType::ListWords) t.SetNumber(h, StudyHeader::numberingStyle, NumbersStyle);
+    if (target == StudyType::ListOrder || target == StudyType::ListWords)
+        t.SetNumber(h, StudyHeader::numberingStyle, NumbersStyle);
     if (target == StudyType::Matching) {
         t.SetNumber(h, StudyHeader::numberingStyle, LettersStyle);
         t.SetNumber(h, StudyHeader::matchChoiceCount, n);
@@ -201,7 +212,10 @@ void WriteSingleTarget(const std::vector<Found>& found, StudyType target, const 
 // --- Targets of sections.
 
 // The question type of a record's section in the new study.
-std::optional<QuestionType> SectionTypeOf(const CollectRecord& record) { return quiz::QuestionTypeOf(RecordKind(record)); }
+std::optional<QuestionType> SectionTypeOf(const CollectRecord& record)
+{
+    return quiz::QuestionTypeOf(RecordKind(record));
+}
 
 // The records (by index) of each section, in order.
 std::vector<std::vector<std::size_t>> Sections(const std::vector<const CollectRecord*>& records)
@@ -241,7 +255,8 @@ void WriteSection(const std::vector<const Found*>& rows, int row, const RandomSo
         const Found& f = *rows[static_cast<std::size_t>(k - 1)];
         switch (kind) {
         case K::Equals:
-            for (int field : {I::expression1, I::firstText, I::expression2, I::secondText}) Put(t, row, k, field, f.Field(field));
+            for (int field : {I::expression1, I::firstText, I::expression2, I::secondText})
+                Put(t, row, k, field, f.Field(field));
             pictures.Copy(f, to, row, k);
             break;
         case K::Matching: WriteMatching(*f.record, t, row, k, order[static_cast<std::size_t>(k)]); break;
@@ -279,12 +294,14 @@ std::optional<SourcePlace> LocateCollectedQuestion(const TextTable& table, const
         if (StudyTypeOfCode(record.code) != fileType || quiz::Kind(kind).count == quiz::CountRule::SectionEntries)
             return std::nullopt;
         if (q > quiz::QuestionCount(table, StudyHeader::row, kind)) return std::nullopt;
-        if (kind == K::MultipleChoice) return SourcePlace{kind, QuestionRow::firstRow + q - 1, QuestionRow::firstRow + q - 1, 0};
+        if (kind == K::MultipleChoice)
+            return SourcePlace{kind, QuestionRow::firstRow + q - 1, QuestionRow::firstRow + q - 1, 0};
         return SourcePlace{kind, StudyHeader::row, ItemRow::row, q};
     }
     const std::optional<QuestionType> type = QuestionTypeOfCode(record.code);
     if (!type || CollectQuestionCode(*fileType, *type) != record.code) return std::nullopt;
-    const int sections = static_cast<int>(std::clamp<std::int64_t>(table.Number(StudyHeader::row, StudyHeader::sectionCount), 0, 255));
+    const int sections = static_cast<int>(
+            std::clamp<std::int64_t>(table.Number(StudyHeader::row, StudyHeader::sectionCount), 0, 255));
     int offset = 0;
     for (int s = 1; s <= sections; ++s) {
         const int row = Section::firstRow + s - 1;
@@ -302,7 +319,8 @@ std::optional<SourcePlace> LocateCollectedQuestion(const TextTable& table, const
 int CollectedSectionCount(const std::vector<CollectRecord>& records)
 {
     std::vector<const CollectRecord*> all;
-    for (const CollectRecord& r : records) all.push_back(&r);
+    for (const CollectRecord& r : records)
+        all.push_back(&r);
     return static_cast<int>(Sections(all).size());
 }
 
@@ -345,7 +363,8 @@ CollectedStudy AssembleCollectedStudy(const std::vector<CollectRecord>& records,
     std::vector<std::vector<std::size_t>> sections;
     if (mixed) {
         std::vector<const CollectRecord*> taken;
-        for (const Found& f : found) taken.push_back(f.record);
+        for (const Found& f : found)
+            taken.push_back(f.record);
         sections = Sections(taken);
         t.Create(static_cast<int>(sections.size()) + Section::firstRow, SectionColumns);
     } else if (target == StudyType::MultipleChoice) {
@@ -366,7 +385,8 @@ CollectedStudy AssembleCollectedStudy(const std::vector<CollectRecord>& records,
         int questions = 0;
         for (std::size_t s = 0; s < sections.size(); ++s) {
             std::vector<const Found*> rows;
-            for (std::size_t index : sections[s]) rows.push_back(&found[index]);
+            for (std::size_t index : sections[s])
+                rows.push_back(&found[index]);
             const int row = Section::firstRow + static_cast<int>(s);
             WriteSection(rows, row, random, texts, study, pictures);
             questions += static_cast<int>(t.Number(row, Section::questionCount));

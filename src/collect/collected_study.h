@@ -50,7 +50,7 @@ struct CollectedStudy {
 };
 
 struct CollectedHead {
-    int fileMarker = 210;     // 210 .. 230
+    int fileMarker = 210;  // 210 .. 230
     std::int64_t editedDay = 0;
 };
 

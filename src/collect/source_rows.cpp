@@ -41,8 +41,8 @@ void WalkStudies(const CollectModel& model, Visit visit)
             // The question entries stand right behind the study's own.
             const int first = CurrentListIndex(model.studyTypes) + 1;
             const int available = std::clamp(ListItemCount(model.studyTypes) - first, 0, count);
-            questionCodes = std::span<const std::int8_t>(model.studyTypes.items).subspan(
-                static_cast<std::size_t>(first), static_cast<std::size_t>(available));
+            questionCodes = std::span<const std::int8_t>(model.studyTypes.items)
+                                    .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(available));
             SeekListItem(model.studyTypes, CurrentListIndex(model.studyTypes) + count);
         }
         if (!visit(study, CurrentListItem(model.studyNames), code, count, questionCodes)) break;

@@ -31,9 +31,9 @@ ChoiceQuestions::ChoiceQuestions() : table_(FirstQuestionRow + 1, MultipleChoice
 ChoiceQuestions ChoiceQuestions::FromStudyTable(const TextTable& study)
 {
     ChoiceQuestions q;
-    const int stored = static_cast<int>(std::clamp<std::int64_t>(study.Number(StudyHeader::row,
-                                                                              StudyHeader::questionCount),
-                                                                 0, std::max(0, study.RowCount() - FirstQuestionRow)));
+    const int stored =
+            static_cast<int>(std::clamp<std::int64_t>(study.Number(StudyHeader::row, StudyHeader::questionCount), 0,
+                                                      std::max(0, study.RowCount() - FirstQuestionRow)));
     q.table_.Create(FirstQuestionRow + std::max(stored, 1), MultipleChoiceColumns);
     for (int row = 0; row < FirstQuestionRow + stored; ++row) {
         for (int column = 0; column < std::min(study.ColumnCount(), MultipleChoiceColumns); ++column) {
@@ -84,7 +84,8 @@ void ChoiceQuestions::DeleteShown()
 std::string ChoiceQuestions::FinishObservations() const
 {
     std::string observations;
-    for (int q = 1; q <= Count(); ++q) observations += QuestionObservations(table_, q + 1, q);
+    for (int q = 1; q <= Count(); ++q)
+        observations += QuestionObservations(table_, q + 1, q);
     return observations;
 }
 

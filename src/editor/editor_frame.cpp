@@ -1,6 +1,5 @@
 #include "editor/editor_frame.h"
 
-#include "text/random_order.h"
 #include "app/layout_spec.h"
 #include "app/main_window.h"
 #include "app/study_io.h"
@@ -12,6 +11,7 @@
 #include "quiz/question_kinds.h"
 #include "studyfile/open_study.h"
 #include "studyfile/study_file.h"
+#include "text/random_order.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/filesystem.h"
@@ -27,9 +27,9 @@ namespace editor {
 namespace {
 
 namespace Txt {
-inline constexpr int NoQuestion = 244;     // "There has to be at least 1 question!"
-inline constexpr int CancelTitle = 193;    // "Cancel study?"
-inline constexpr int CancelQuestion = 194; // "Are you sure you want to cancel this study?"
+inline constexpr int NoQuestion = 244;      // "There has to be at least 1 question!"
+inline constexpr int CancelTitle = 193;     // "Cancel study?"
+inline constexpr int CancelQuestion = 194;  // "Are you sure you want to cancel this study?"
 }  // namespace Txt
 
 EditorSession gEditor;
@@ -160,8 +160,8 @@ void FinishEditor()
 void CancelEditor()
 {
     if (!gEditor.open) return;
-    const int answer = ui::AskMessage(ui::Text(Txt::CancelTitle), ui::Text(Txt::CancelQuestion),
-                                      ui::MessageButtons::YesNoCancel);
+    const int answer =
+            ui::AskMessage(ui::Text(Txt::CancelTitle), ui::Text(Txt::CancelQuestion), ui::MessageButtons::YesNoCancel);
     if (answer != ui::MessageYes) return;
     ui::DeleteFile(StudySavePath(gEditor.studyName, 1));
     CloseEditor();

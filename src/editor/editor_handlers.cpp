@@ -5,9 +5,9 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_kinds.h"
 #include "editor/editor_menu.h"
+#include "editor/editor_numbers.h"
 #include "editor/editor_opening.h"
 #include "editor/mixed_editor.h"
-#include "editor/editor_numbers.h"
 #include "editor/new_study_window.h"
 #include "ui/events.h"
 
@@ -48,7 +48,8 @@ void RegisterEntryControls(const EditorKind& kind, int w)
     on(kind.list, [] {
         if (ui::EventDetail() == ui::DoubleClickDetail) Panel().LoadBack();
     });
-    for (int key : kind.focusKeys) on(key, [key] { Panel().FocusField(key); });
+    for (int key : kind.focusKeys)
+        on(key, [key] { Panel().FocusField(key); });
     on(kind.numbersOption, [] { Panel().SetNumberingStyle(static_cast<int>(NumberingStyle::Numbers)); });
     on(kind.lettersOption, [] { Panel().SetNumberingStyle(static_cast<int>(NumberingStyle::Letters)); });
     if (kind.hooks.registerEntryControls != nullptr) kind.hooks.registerEntryControls(w);

@@ -84,9 +84,19 @@ EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowSpe
     return e;
 }
 
-constexpr TwoTextNumbers TermNumbers{TermDefinitionEditorWindow, DefinitionField, Txt::DefinitionEmpty, TermField,
-                                     Txt::TermEmpty, TermList, TermAddButton, TermDeleteLabel, TermUpButton,
-                                     TermDownButton, TermCancelButton, TermFinishButton, KeyFocusDefinitionField,
+constexpr TwoTextNumbers TermNumbers{TermDefinitionEditorWindow,
+                                     DefinitionField,
+                                     Txt::DefinitionEmpty,
+                                     TermField,
+                                     Txt::TermEmpty,
+                                     TermList,
+                                     TermAddButton,
+                                     TermDeleteLabel,
+                                     TermUpButton,
+                                     TermDownButton,
+                                     TermCancelButton,
+                                     TermFinishButton,
+                                     KeyFocusDefinitionField,
                                      KeyFocusTermField};
 
 EditorKind QuestionAnswer()
@@ -102,8 +112,8 @@ EditorKind Cards()
 {
     EditorKind e = TwoTexts("Cards - ",
                             {CardsEditorWindow, CardFrontField, Txt::FrontEmpty, CardBackField, Txt::BackEmpty,
-                             CardList, CardAddButton, CardDeleteButton, CardUpButton, CardDownButton,
-                             CardCancelButton, CardFinishButton, KeyFocusCardFrontField, KeyFocusCardBackField},
+                             CardList, CardAddButton, CardDeleteButton, CardUpButton, CardDownButton, CardCancelButton,
+                             CardFinishButton, KeyFocusCardFrontField, KeyFocusCardBackField},
                             CardsLayout);
     // Cards delete with their button too, whatever has the focus, and count themselves.
     e.deleteRule = DeleteRule::Always;
@@ -278,7 +288,7 @@ EditorKind Essay(int window, int add, int field, int list, int deleteLabel)
 const EditorKind& AllTypesEssay()
 {
     static const EditorKind essay =
-        Essay(AllTypesEditorWindow, EssayWordAddButton, EssayWordField, EssayWordList, EssayDeleteLabel);
+            Essay(AllTypesEditorWindow, EssayWordAddButton, EssayWordField, EssayWordList, EssayDeleteLabel);
     return essay;
 }
 

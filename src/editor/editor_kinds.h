@@ -70,29 +70,29 @@ enum class DeleteRule {
 
 struct EditorKind {
     int window = -1;
-    std::string caption{};                 // before the study's name
+    std::string caption{};                  // before the study's name
     std::vector<RequiredField> required{};  // in the order of their observations
     int list = -1;
-    std::vector<EntryColumn> columns{};    // the list's text columns, in order
+    std::vector<EntryColumn> columns{};  // the list's text columns, in order
     int addControl = -1;
-    int deleteControl = -1;                // the delete shortcut's number (and button)
+    int deleteControl = -1;  // the delete shortcut's number (and button)
     int upControl = -1;
     int downControl = -1;
     int cancelControl = -1;
     int finishControl = -1;
-    std::vector<int> focusKeys{};          // shortcut numbers Ctrl+1, Ctrl+2 ... in order
-    std::vector<int> focusTargets{};       // the field each of them focuses
+    std::vector<int> focusKeys{};     // shortcut numbers Ctrl+1, Ctrl+2 ... in order
+    std::vector<int> focusTargets{};  // the field each of them focuses
     DeleteRule deleteRule = DeleteRule::ListFocused;
     std::vector<int> emptiedAfterAdd{};
     int focusAfterAdd = -1;
-    int focusAfterLoad = -1;               // -1: the focus stays where it is
-    int focusAfterDelete = -1;             // -1: the focus stays where it is
-    int totalLabel = -1;                   // a label counting the entries, -1 for none
+    int focusAfterLoad = -1;    // -1: the focus stays where it is
+    int focusAfterDelete = -1;  // -1: the focus stays where it is
+    int totalLabel = -1;        // a label counting the entries, -1 for none
     // A check box in column 0 of every row, before the text columns; the
     // row's list state (checked 2, selected 1) is written to this item field.
     bool checkBoxes = false;
     int stateField = -1;
-    bool asksTask = true;                  // TaskWindow is shown before the editor opens
+    bool asksTask = true;  // TaskWindow is shown before the editor opens
     // False where the picture being composed belongs to what the window shows
     // (the question of a Multiple Choice editor) and not to the added row.
     bool pictureInRows = true;

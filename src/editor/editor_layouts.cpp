@@ -3,9 +3,9 @@
 #include "app/builtin_pictures.h"
 #include "editor/editor_numbers.h"
 #include "text/text_layout.h"
+#include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
-#include "ui/fonts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
 
@@ -41,7 +41,7 @@ inline constexpr int SaveStudy = 129;
 inline constexpr int TotalCardsNone = 236;  // "Total cards: 0"
 inline constexpr int AnswerColumn = 397;
 inline constexpr int Finish = 78;
-inline constexpr int Expression = 92;       // "Expression:"
+inline constexpr int Expression = 92;        // "Expression:"
 inline constexpr int TrueFalseColumn = 101;  // "T/F"
 inline constexpr int ExpressionColumn = 102;
 inline constexpr int Expression1Label = 104;
@@ -79,7 +79,10 @@ ControlSpec Button(int number, app::Rect r, int text, unsigned flags = 0)
 }
 ControlSpec List(int number, app::Rect r, std::vector<ColumnSpec> columns, unsigned flags = 0)
 {
-    return {.kind = SpecKind::List, .number = number, .rect = r, .flags = flags | ui::ListMultiSelect,
+    return {.kind = SpecKind::List,
+            .number = number,
+            .rect = r,
+            .flags = flags | ui::ListMultiSelect,
             .columns = std::move(columns)};
 }
 unsigned DefaultIf(bool yes) { return yes ? ui::ButtonDefault : 0u; }
@@ -122,7 +125,7 @@ WindowSpec Framed(WindowSpec pane, int cancel, int finish, bool finishIsDefault,
     pane.controls.push_back(Line({1, line, pane.width, 1}));
     pane.controls.push_back(Button(cancel, {5, line + 6, CancelWidth, 20}, ui::TextCancel));
     pane.controls.push_back(
-        Button(finish, {pane.width - 55, line + 6, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)));
+            Button(finish, {pane.width - 55, line + 6, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)));
     pane.height = line + BottomRowHeight;
     pane.shortcuts.insert(pane.shortcuts.end(), focusKeys.begin(), focusKeys.end());
     return pane;
@@ -136,16 +139,15 @@ std::vector<app::MenuItemSpec> EditorMenuItems()
 {
     using app::MenuItemSpec;
     return {
-        {.kind = MenuItemSpec::Title, .text = LangText(Txt::File)},
-        {.number = MenuUploadImage, .text = LangText(Txt::UploadImage)},
-        {.number = MenuChangeImage, .text = LangText(Txt::ChangeImage)},
-        {.number = MenuRemoveImage, .text = LangText(Txt::RemoveImage)},
-        {.number = MenuViewImage, .text = LangText(Txt::ViewImage)},
-        {.kind = MenuItemSpec::Separator},
-        {.number = MenuSaveStudy, .text = LangText(Txt::SaveStudy)},
+            {.kind = MenuItemSpec::Title, .text = LangText(Txt::File)},
+            {.number = MenuUploadImage, .text = LangText(Txt::UploadImage)},
+            {.number = MenuChangeImage, .text = LangText(Txt::ChangeImage)},
+            {.number = MenuRemoveImage, .text = LangText(Txt::RemoveImage)},
+            {.number = MenuViewImage, .text = LangText(Txt::ViewImage)},
+            {.kind = MenuItemSpec::Separator},
+            {.number = MenuSaveStudy, .text = LangText(Txt::SaveStudy)},
     };
 }
-
 
 WindowSpec TermDefinitionPane()
 {
@@ -153,17 +155,17 @@ WindowSpec TermDefinitionPane()
     spec.width = 495;
     spec.height = 224;
     spec.controls = {
-        // These captions and column titles are English in both languages.
-        Label({5, 5, 100, 15}, Lit("Definition:")),
-        Field(DefinitionField, {5, 20, 150, 20}),
-        Label({5, 45, 100, 15}, Lit("Term:")),
-        Field(TermField, {5, 60, 150, 20}),
-        Picture(TermAddButton, {5, 85, 20, 20}, app::AddImage),
-        List(TermList, {160, 5, 300, 200},
-             {{Lit("Definition"), 100}, {Lit("Term"), 100}, {LangText(Txt::Filename), 98}}),
-        Picture(TermUpButton, {465, 43, 25, 25}, app::UpArrowImage),
-        Picture(TermDownButton, {465, 143, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(TermDeleteLabel, {160, 206, 300, 15}),
+            // These captions and column titles are English in both languages.
+            Label({5, 5, 100, 15}, Lit("Definition:")),
+            Field(DefinitionField, {5, 20, 150, 20}),
+            Label({5, 45, 100, 15}, Lit("Term:")),
+            Field(TermField, {5, 60, 150, 20}),
+            Picture(TermAddButton, {5, 85, 20, 20}, app::AddImage),
+            List(TermList, {160, 5, 300, 200},
+                 {{Lit("Definition"), 100}, {Lit("Term"), 100}, {LangText(Txt::Filename), 98}}),
+            Picture(TermUpButton, {465, 43, 25, 25}, app::UpArrowImage),
+            Picture(TermDownButton, {465, 143, 25, 25}, app::DownArrowImage),
+            DeleteHintLabel(TermDeleteLabel, {160, 206, 300, 15}),
     };
     spec.shortcuts = {{ui::KeyReturn, TermAddButton}, {ui::KeyCtrlDelete, TermDeleteLabel}};
     spec.focus = DefinitionField;
@@ -184,16 +186,18 @@ WindowSpec QuestionAnswerPane()
     spec.width = 445;
     spec.height = 224;
     spec.controls = {
-        Label({5, 5, 100, 15}, LangText(Txt::Question)),
-        Field(QaQuestionField, {5, 20, 100, 20}),
-        Label({5, 45, 100, 15}, LangText(Txt::Answer)),
-        Field(QaAnswerField, {5, 60, 100, 20}),
-        Picture(QaAddButton, {5, 85, 20, 20}, app::AddImage),
-        List(QaList, {110, 5, 300, 200},
-             {{LangText(Txt::QuestionColumn), 150}, {LangText(Txt::AnswerColumn), 75}, {LangText(Txt::Filename), 70}}),
-        Picture(QaUpButton, {415, 43, 25, 25}, app::UpArrowImage),
-        Picture(QaDownButton, {415, 143, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(QaDeleteLabel, {110, 206, 300, 15}),
+            Label({5, 5, 100, 15}, LangText(Txt::Question)),
+            Field(QaQuestionField, {5, 20, 100, 20}),
+            Label({5, 45, 100, 15}, LangText(Txt::Answer)),
+            Field(QaAnswerField, {5, 60, 100, 20}),
+            Picture(QaAddButton, {5, 85, 20, 20}, app::AddImage),
+            List(QaList, {110, 5, 300, 200},
+                 {{LangText(Txt::QuestionColumn), 150},
+                  {LangText(Txt::AnswerColumn), 75},
+                  {LangText(Txt::Filename), 70}}),
+            Picture(QaUpButton, {415, 43, 25, 25}, app::UpArrowImage),
+            Picture(QaDownButton, {415, 143, 25, 25}, app::DownArrowImage),
+            DeleteHintLabel(QaDeleteLabel, {110, 206, 300, 15}),
     };
     spec.shortcuts = {{ui::KeyReturn, QaAddButton}, {ui::KeyCtrlDelete, QaDeleteLabel}};
     spec.focus = QaQuestionField;
@@ -212,22 +216,28 @@ WindowSpec CardsLayout(bool finishIsDefault)
     spec.width = 350;
     spec.height = 248;
     spec.controls = {
-        Label({5, 5, 150, 15}, LangText(Txt::FrontLabel)),
-        Field(CardFrontField, {5, 20, 150, 20}),
-        Label({165, 5, 150, 15}, LangText(Txt::BackLabel)),
-        Field(CardBackField, {165, 20, 150, 20}),
-        Picture(CardAddButton, {5, 45, 20, 20}, app::AddImage),
-        List(CardList, {5, 70, 310, 100},
-             {{LangText(Txt::Front), 102}, {LangText(Txt::Back), 102}, {LangText(Txt::Filename), 102}}),
-        Picture(CardUpButton, {320, 83, 25, 25}, app::UpArrowImage),
-        Picture(CardDownButton, {320, 133, 25, 25}, app::DownArrowImage),
-        {.kind = SpecKind::PictureButton, .number = CardDeleteButton, .rect = {5, 175, 20, 20},
-         .image = app::DeleteImage, .toolTip = LangText(Txt::DeleteShortcut)},
-        {.kind = SpecKind::Label, .number = CardTotalLabel, .rect = {30, 178, 285, 15},
-         .text = LangText(Txt::TotalCardsNone), .flags = ui::LabelRight},
-        Line({0, 200, 350, 1}),
-        Button(CardCancelButton, {5, 205, CancelWidth, 20}, ui::TextCancel),
-        Button(CardFinishButton, {295, 205, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+            Label({5, 5, 150, 15}, LangText(Txt::FrontLabel)),
+            Field(CardFrontField, {5, 20, 150, 20}),
+            Label({165, 5, 150, 15}, LangText(Txt::BackLabel)),
+            Field(CardBackField, {165, 20, 150, 20}),
+            Picture(CardAddButton, {5, 45, 20, 20}, app::AddImage),
+            List(CardList, {5, 70, 310, 100},
+                 {{LangText(Txt::Front), 102}, {LangText(Txt::Back), 102}, {LangText(Txt::Filename), 102}}),
+            Picture(CardUpButton, {320, 83, 25, 25}, app::UpArrowImage),
+            Picture(CardDownButton, {320, 133, 25, 25}, app::DownArrowImage),
+            {.kind = SpecKind::PictureButton,
+             .number = CardDeleteButton,
+             .rect = {5, 175, 20, 20},
+             .image = app::DeleteImage,
+             .toolTip = LangText(Txt::DeleteShortcut)},
+            {.kind = SpecKind::Label,
+             .number = CardTotalLabel,
+             .rect = {30, 178, 285, 15},
+             .text = LangText(Txt::TotalCardsNone),
+             .flags = ui::LabelRight},
+            Line({0, 200, 350, 1}),
+            Button(CardCancelButton, {5, 205, CancelWidth, 20}, ui::TextCancel),
+            Button(CardFinishButton, {295, 205, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
     };
     spec.shortcuts = {{ui::KeyReturn, CardAddButton},
                       {ui::KeyCtrlDelete, CardDeleteButton},
@@ -245,28 +255,34 @@ WindowSpec EqualsPane()
     spec.width = 375;
     spec.height = 348;
     spec.controls = {
-        Label({5, 5, 150, 15}, LangText(Txt::Expression1Label)),
-        Label({205, 5, 150, 15}, LangText(Txt::Expression2Label)),
-        Field(EqualsExpression1Field, {5, 20, 165, 20}),
-        Field(EqualsExpression2Field, {205, 20, 165, 20}),
-        Label({5, 45, 150, 15}, LangText(Txt::ValueLabel)),
-        Label({205, 45, 150, 15}, LangText(Txt::ValueLabel)),
-        Field(EqualsValue1Field, {5, 60, 165, 20}),
-        {.kind = SpecKind::Label, .number = EqualsSignLabel, .rect = {170, 56, 35, 20}, .text = Lit("="),
-         .flags = ui::LabelCenter, .font = EqualsSignFont},
-        Field(EqualsValue2Field, {205, 60, 165, 20}),
-        Label({5, 80, 150, 15}, LangText(Txt::StudentSees)),
-        // Room for two lines down to the separator.
-        WrappedLabel({205, 80, 165, 30}, Txt::StudentAnswers),
-        Picture(EqualsAddButton, {5, 98, 20, 20}, app::AddImage),
-        Line({1, 123, 375, 1}),
-        List(EqualsList, {5, 129, 335, 200},
-             {{LangText(Txt::Expression1Column), 65}, {LangText(Txt::Value1Column), 65},
-              {LangText(Txt::Expression2Column), 65}, {LangText(Txt::Value2Column), 65},
-              {LangText(Txt::Filename), 73}}),
-        Picture(EqualsUpButton, {345, 167, 25, 25}, app::UpArrowImage),
-        Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(EqualsDeleteLabel, {5, 330, 335, 15}),
+            Label({5, 5, 150, 15}, LangText(Txt::Expression1Label)),
+            Label({205, 5, 150, 15}, LangText(Txt::Expression2Label)),
+            Field(EqualsExpression1Field, {5, 20, 165, 20}),
+            Field(EqualsExpression2Field, {205, 20, 165, 20}),
+            Label({5, 45, 150, 15}, LangText(Txt::ValueLabel)),
+            Label({205, 45, 150, 15}, LangText(Txt::ValueLabel)),
+            Field(EqualsValue1Field, {5, 60, 165, 20}),
+            {.kind = SpecKind::Label,
+             .number = EqualsSignLabel,
+             .rect = {170, 56, 35, 20},
+             .text = Lit("="),
+             .flags = ui::LabelCenter,
+             .font = EqualsSignFont},
+            Field(EqualsValue2Field, {205, 60, 165, 20}),
+            Label({5, 80, 150, 15}, LangText(Txt::StudentSees)),
+            // Room for two lines down to the separator.
+            WrappedLabel({205, 80, 165, 30}, Txt::StudentAnswers),
+            Picture(EqualsAddButton, {5, 98, 20, 20}, app::AddImage),
+            Line({1, 123, 375, 1}),
+            List(EqualsList, {5, 129, 335, 200},
+                 {{LangText(Txt::Expression1Column), 65},
+                  {LangText(Txt::Value1Column), 65},
+                  {LangText(Txt::Expression2Column), 65},
+                  {LangText(Txt::Value2Column), 65},
+                  {LangText(Txt::Filename), 73}}),
+            Picture(EqualsUpButton, {345, 167, 25, 25}, app::UpArrowImage),
+            Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
+            DeleteHintLabel(EqualsDeleteLabel, {5, 330, 335, 15}),
     };
     spec.shortcuts = {{ui::KeyReturn, EqualsAddButton}, {ui::KeyCtrlDelete, EqualsDeleteLabel}};
     spec.focus = EqualsExpression1Field;
@@ -286,16 +302,17 @@ WindowSpec TrueFalsePane()
     spec.width = 365;
     spec.height = 121;
     spec.controls = {
-        Label({5, 5, 100, 15}, LangText(Txt::Expression)),
-        Field(TrueFalseStatementField, {5, 20, 120, 20}),
-        Picture(TrueFalseAddButton, {5, 45, 20, 20}, app::AddImage),
-        List(TrueFalseList, {130, 5, 200, 100},
-             {{LangText(Txt::TrueFalseColumn), 30}, {LangText(Txt::ExpressionColumn), 100},
-              {LangText(Txt::Filename), 66}},
-             ui::ListCheckBoxes),
-        Picture(TrueFalseUpButton, {335, 18, 25, 25}, app::UpArrowImage),
-        Picture(TrueFalseDownButton, {335, 68, 25, 25}, app::DownArrowImage),
-        DeleteHintEndingAt(TrueFalseDeleteLabel, 330, 106),
+            Label({5, 5, 100, 15}, LangText(Txt::Expression)),
+            Field(TrueFalseStatementField, {5, 20, 120, 20}),
+            Picture(TrueFalseAddButton, {5, 45, 20, 20}, app::AddImage),
+            List(TrueFalseList, {130, 5, 200, 100},
+                 {{LangText(Txt::TrueFalseColumn), 30},
+                  {LangText(Txt::ExpressionColumn), 100},
+                  {LangText(Txt::Filename), 66}},
+                 ui::ListCheckBoxes),
+            Picture(TrueFalseUpButton, {335, 18, 25, 25}, app::UpArrowImage),
+            Picture(TrueFalseDownButton, {335, 68, 25, 25}, app::DownArrowImage),
+            DeleteHintEndingAt(TrueFalseDeleteLabel, 330, 106),
     };
     spec.shortcuts = {{ui::KeyReturn, TrueFalseAddButton}, {ui::KeyCtrlDelete, TrueFalseDeleteLabel}};
     spec.focus = TrueFalseStatementField;
@@ -314,18 +331,18 @@ WindowSpec MultipleChoicePane()
     spec.width = 350;
     spec.height = 171;
     spec.controls = {
-        Label({5, 5, 200, 15}, LangText(Txt::Expression)),
-        Field(ChoiceQuestionField, {5, 20, 340, 20}),
-        Line({1, 45, 350, 1}),
-        Field(ChoiceField, {5, 51, 75, 20}),
-        Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
-        // The columns stay inside the list's frame, the check box column at
-        // the least width a column takes, so no sideways scroll bar takes a row.
-        List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 170}},
-             ui::ListCheckBoxes),
-        DeleteHintEndingAt(ChoiceDeleteLabel, 315, 153),
-        Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
-        Picture(ChoiceDownButton, {320, 114, 25, 25}, app::DownArrowImage),
+            Label({5, 5, 200, 15}, LangText(Txt::Expression)),
+            Field(ChoiceQuestionField, {5, 20, 340, 20}),
+            Line({1, 45, 350, 1}),
+            Field(ChoiceField, {5, 51, 75, 20}),
+            Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
+            // The columns stay inside the list's frame, the check box column at
+            // the least width a column takes, so no sideways scroll bar takes a row.
+            List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 170}},
+                 ui::ListCheckBoxes),
+            DeleteHintEndingAt(ChoiceDeleteLabel, 315, 153),
+            Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
+            Picture(ChoiceDownButton, {320, 114, 25, 25}, app::DownArrowImage),
     };
     spec.shortcuts = {{ui::KeyReturn, ChoiceAddButton}, {ui::KeyCtrlDelete, ChoiceDeleteLabel}};
     spec.focus = ChoiceQuestionField;
@@ -339,8 +356,11 @@ WindowSpec MultipleChoiceLayout(bool /*reopened*/)
     // The window pages through its questions: the position beside the list,
     // Delete, Previous and Next between Cancel and Finish.
     const int row = MultipleChoicePane().height + 6;
-    spec.controls.push_back({.kind = SpecKind::Label, .number = ChoicePositionLabel, .rect = {5, 138, 105, 15},
-                             .text = Lit("1/1"), .flags = ui::LabelRight});
+    spec.controls.push_back({.kind = SpecKind::Label,
+                             .number = ChoicePositionLabel,
+                             .rect = {5, 138, 105, 15},
+                             .text = Lit("1/1"),
+                             .flags = ui::LabelRight});
     spec.controls.push_back(Button(ChoiceDeleteQuestionButton, {143, row, 50, 20}, Txt::DeleteQuestion));
     spec.controls.push_back(Picture(ChoicePreviousButton, {199, row, 30, 20}, app::PreviousArrowImage));
     spec.controls.push_back(Picture(ChoiceNextButton, {230, row, 30, 20}, app::AddImage));
@@ -353,23 +373,23 @@ WindowSpec MatchingPane()
     spec.width = 565;
     spec.height = 472;
     spec.controls = {
-        // The option captions and the lists' second titles are the same in every language.
-        Option(MatchNumbersOption, {185, 5, 85, 15}, "1, 2, 3, ..."),
-        Option(MatchLettersOption, {275, 5, 85, 15}, "A, B, C, ..."),
-        Field(MatchChoiceField, {5, 30, 135, 20}),
-        Picture(MatchChoiceAddButton, {145, 30, 20, 20}, app::AddImage),
-        List(MatchChoiceList, {175, 30, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matching choices"), 298}}),
-        Picture(MatchChoiceUpButton, {535, 68, 25, 25}, app::UpArrowImage),
-        Picture(MatchChoiceDownButton, {535, 168, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(ui::AnyNumber, {175, 231, 350, 15}),
-        Line({1, 248, 565, 1}),
-        {.kind = SpecKind::Combo, .number = MatchChoiceCombo, .rect = {5, 254, 50, 20}},
-        Field(MatchField, {60, 254, 80, 20}),
-        Picture(MatchAddButton, {145, 254, 20, 20}, app::AddImage),
-        List(MatchList, {175, 254, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matchings"), 298}}),
-        Picture(MatchUpButton, {535, 292, 25, 25}, app::UpArrowImage),
-        Picture(MatchDownButton, {535, 392, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(ui::AnyNumber, {175, 455, 350, 15}),
+            // The option captions and the lists' second titles are the same in every language.
+            Option(MatchNumbersOption, {185, 5, 85, 15}, "1, 2, 3, ..."),
+            Option(MatchLettersOption, {275, 5, 85, 15}, "A, B, C, ..."),
+            Field(MatchChoiceField, {5, 30, 135, 20}),
+            Picture(MatchChoiceAddButton, {145, 30, 20, 20}, app::AddImage),
+            List(MatchChoiceList, {175, 30, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matching choices"), 298}}),
+            Picture(MatchChoiceUpButton, {535, 68, 25, 25}, app::UpArrowImage),
+            Picture(MatchChoiceDownButton, {535, 168, 25, 25}, app::DownArrowImage),
+            DeleteHintLabel(ui::AnyNumber, {175, 231, 350, 15}),
+            Line({1, 248, 565, 1}),
+            {.kind = SpecKind::Combo, .number = MatchChoiceCombo, .rect = {5, 254, 50, 20}},
+            Field(MatchField, {60, 254, 80, 20}),
+            Picture(MatchAddButton, {145, 254, 20, 20}, app::AddImage),
+            List(MatchList, {175, 254, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matchings"), 298}}),
+            Picture(MatchUpButton, {535, 292, 25, 25}, app::UpArrowImage),
+            Picture(MatchDownButton, {535, 392, 25, 25}, app::DownArrowImage),
+            DeleteHintLabel(ui::AnyNumber, {175, 455, 350, 15}),
     };
     spec.shortcuts = {{ui::KeyReturn, KeyAddMatchItem}, {ui::KeyCtrlDelete, KeyDeleteMatchItem}};
     spec.focus = MatchChoiceField;
@@ -388,16 +408,20 @@ WindowSpec FillInBlankPane()
     spec.width = 290;
     spec.height = 270;
     spec.controls = {
-        Label({5, 5, 100, 15}, LangText(Txt::SentenceLabel)),
-        Field(SentenceField, {5, 20, 280, 20}),
-        {.kind = SpecKind::Button, .number = BlankAddButton, .rect = {5, 45, 85, 20}, .text = LangText(Txt::AddBlank),
-         .toolTip = LangText(Txt::AddBlankShortcut)},
-        Picture(SentenceAddButton, {260, 45, 20, 20}, app::AddImage),
-        Line({1, 70, 290, 1}),
-        List(SentenceList, {5, 76, 250, 175}, {{LangText(Txt::SentenceColumn), 150}, {LangText(Txt::Filename), 98}}),
-        Picture(SentenceUpButton, {260, 107, 25, 25}, app::UpArrowImage),
-        Picture(SentenceDownButton, {260, 195, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(SentenceDeleteLabel, {5, 252, 280, 15}),
+            Label({5, 5, 100, 15}, LangText(Txt::SentenceLabel)),
+            Field(SentenceField, {5, 20, 280, 20}),
+            {.kind = SpecKind::Button,
+             .number = BlankAddButton,
+             .rect = {5, 45, 85, 20},
+             .text = LangText(Txt::AddBlank),
+             .toolTip = LangText(Txt::AddBlankShortcut)},
+            Picture(SentenceAddButton, {260, 45, 20, 20}, app::AddImage),
+            Line({1, 70, 290, 1}),
+            List(SentenceList, {5, 76, 250, 175},
+                 {{LangText(Txt::SentenceColumn), 150}, {LangText(Txt::Filename), 98}}),
+            Picture(SentenceUpButton, {260, 107, 25, 25}, app::UpArrowImage),
+            Picture(SentenceDownButton, {260, 195, 25, 25}, app::DownArrowImage),
+            DeleteHintLabel(SentenceDeleteLabel, {5, 252, 280, 15}),
     };
     spec.shortcuts = {{ui::KeyCtrlDelete, SentenceDeleteLabel},
                       {ui::KeyReturn, SentenceAddButton},
@@ -418,14 +442,14 @@ WindowSpec ListPane()
     spec.width = 565;
     spec.height = 273;
     spec.controls = {
-        Option(ListNumbersOption, {185, 25, 85, 15}, "1, 2, 3, ..."),
-        Option(ListLettersOption, {275, 25, 85, 15}, "A, B, C, ..."),
-        Field(ListItemField, {5, 50, 135, 20}),
-        Picture(ListItemAddButton, {145, 50, 20, 20}, app::AddImage),
-        List(ListItemList, {175, 50, 350, 200}, {{LangText(Txt::Initials), 50}, {LangText(Txt::Lists), 298}}),
-        Picture(ListUpButton, {535, 88, 25, 25}, app::UpArrowImage),
-        Picture(ListDownButton, {535, 188, 25, 25}, app::DownArrowImage),
-        DeleteHintLabel(ListDeleteLabel, {175, 255, 350, 15}),
+            Option(ListNumbersOption, {185, 25, 85, 15}, "1, 2, 3, ..."),
+            Option(ListLettersOption, {275, 25, 85, 15}, "A, B, C, ..."),
+            Field(ListItemField, {5, 50, 135, 20}),
+            Picture(ListItemAddButton, {145, 50, 20, 20}, app::AddImage),
+            List(ListItemList, {175, 50, 350, 200}, {{LangText(Txt::Initials), 50}, {LangText(Txt::Lists), 298}}),
+            Picture(ListUpButton, {535, 88, 25, 25}, app::UpArrowImage),
+            Picture(ListDownButton, {535, 188, 25, 25}, app::DownArrowImage),
+            DeleteHintLabel(ListDeleteLabel, {175, 255, 350, 15}),
     };
     spec.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel}, {ui::KeyReturn, ListItemAddButton}};
     spec.focus = ListItemField;
@@ -443,12 +467,12 @@ WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel
     spec.width = 315;
     spec.height = 220;
     spec.controls = {
-        Label({5, 5, 100, 15}, LangText(Txt::Word)),
-        Field(wordField, {5, 20, 100, 20}),
-        Picture(addButton, {5, 45, 20, 20}, app::AddImage),
-        Label({5, 75, 100, 140}, Lit("Info:\n" + hint)),
-        List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 196}}),  // inside the list's frame
-        deleteHint,
+            Label({5, 5, 100, 15}, LangText(Txt::Word)),
+            Field(wordField, {5, 20, 100, 20}),
+            Picture(addButton, {5, 45, 20, 20}, app::AddImage),
+            Label({5, 75, 100, 140}, Lit("Info:\n" + hint)),
+            List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 196}}),  // inside the list's frame
+            deleteHint,
     };
     spec.shortcuts = {{ui::KeyReturn, addButton}, {ui::KeyCtrlDelete, deleteLabel}};
     spec.focus = wordField;

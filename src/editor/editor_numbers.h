@@ -8,10 +8,10 @@
 
 namespace editor {
 
+using app::AllTypesEditorWindow;
 using app::CardsEditorWindow;
 using app::EqualsEditorWindow;
 using app::FillInBlankEditorWindow;
-using app::AllTypesEditorWindow;
 using app::ImageWindow;
 using app::ListEditorWindow;
 using app::MatchingEditorWindow;

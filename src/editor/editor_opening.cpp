@@ -53,7 +53,8 @@ bool OpenStoredStudy(const std::string& studyName, const std::string& path, Open
     ui::HideWindow(app::MainWindow);
     const bool loaded = app::LoadStudy(path, 1, -1);
     const std::optional<StudyType> type =
-        loaded ? StudyTypeFromName(std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)}) : std::nullopt;
+            loaded ? StudyTypeFromName(std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)})
+                   : std::nullopt;
     const quiz::QuestionKind kind = type ? quiz::KindOf(*type) : quiz::QuestionKind::None;
     if (!loaded || !HasEditor(kind)) {
         // Nothing opened: the library comes back as it was.

@@ -12,7 +12,7 @@ namespace editor {
 namespace {
 
 namespace Txt {
-inline constexpr int NoBlanks = 271;     // "  - There is no blanks in your sentence"
+inline constexpr int NoBlanks = 271;       // "  - There is no blanks in your sentence"
 inline constexpr int TooManyBlanks = 273;  // "  - The amount of blanks may not be greater than 65500!"
 }  // namespace Txt
 
@@ -33,7 +33,8 @@ std::size_t ByteOffset(std::string_view text, int position)
 int CharacterCount(std::string_view text)
 {
     int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+    for (unsigned char c : text)
+        count += (c & 0xC0) != 0x80;
     return count;
 }
 
@@ -76,11 +77,15 @@ std::string SentenceObservations(const std::vector<std::string>& fieldTexts, con
     if (!fieldTexts.empty() && !fieldTexts[0].empty() && ExtractMarkedParts(fieldTexts[0]).empty())
         observations += "\n" + ui::Text(Txt::NoBlanks);
     long long blanks = 0;
-    for (const EntryRow& row : rows) blanks += row.texts.empty() ? 0 : SentenceBlankCount(row.texts[0]);
+    for (const EntryRow& row : rows)
+        blanks += row.texts.empty() ? 0 : SentenceBlankCount(row.texts[0]);
     if (blanks >= MostBlanks) observations += "\n" + ui::Text(Txt::TooManyBlanks);
     return observations;
 }
 
-void RegisterFillInBlankControls(int window) { app::MainLoopTable().OnControl(window, BlankAddButton, InsertBlankMark); }
+void RegisterFillInBlankControls(int window)
+{
+    app::MainLoopTable().OnControl(window, BlankAddButton, InsertBlankMark);
+}
 
 }  // namespace editor

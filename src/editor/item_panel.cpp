@@ -33,7 +33,8 @@ void ItemPanel::ReadStates()
 {
     if (editor_ == nullptr) return;
     const int count = std::min(static_cast<int>(rows_.size()), ui::CountItems(editor_->list));
-    for (int i = 0; i < count; ++i) rows_[static_cast<std::size_t>(i)].state = ui::GetItemState(editor_->list, i);
+    for (int i = 0; i < count; ++i)
+        rows_[static_cast<std::size_t>(i)].state = ui::GetItemState(editor_->list, i);
 }
 
 const std::vector<EntryRow>& ItemPanel::Rows()
@@ -90,7 +91,8 @@ void ItemPanel::SetNumberingStyle(int style)
 void ItemPanel::ShowAll()
 {
     ui::ClearItems(editor_->list);
-    for (std::size_t i = 0; i < rows_.size(); ++i) ShowRow(static_cast<int>(i), rows_[i]);
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        ShowRow(static_cast<int>(i), rows_[i]);
     ShowTotal();
 }
 
@@ -149,7 +151,8 @@ void ItemPanel::Add()
     ShowRow(static_cast<int>(rows_.size()) - 1, row);
     ShowTotal();
 
-    for (int field : editor_->emptiedAfterAdd) ui::SetText(field, "");
+    for (int field : editor_->emptiedAfterAdd)
+        ui::SetText(field, "");
     if (editor_->focusAfterAdd >= 0) ui::SetFocus(editor_->focusAfterAdd);
     // The picture went with the entry; the next one starts without.
     if (RowPictures()) SetPicture(PictureState::None());
@@ -189,8 +192,8 @@ void ItemPanel::Move(int step)
     if (from < 0) return;
     // In a numbered list only the texts move; the labels stay in place.
     const int labels = LabelColumn(*editor_);
-    const int to = labels < 0 ? MoveRow(rows_, from, step)
-                              : MoveRow(rows_, from, step, MoveScope::TextsOnly, labels + 1);
+    const int to =
+            labels < 0 ? MoveRow(rows_, from, step) : MoveRow(rows_, from, step, MoveScope::TextsOnly, labels + 1);
     if (to != from) {
         ShowRow(from, rows_[static_cast<std::size_t>(from)]);
         ShowRow(to, rows_[static_cast<std::size_t>(to)]);

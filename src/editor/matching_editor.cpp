@@ -21,10 +21,11 @@ namespace Txt {
 inline constexpr int ChoiceEmpty = 263;    // "  - The Matching Choice box is empty"
 inline constexpr int MatchingEmpty = 266;  // "  - The Matching box is empty"
 inline constexpr int NoMatchings = 269;
-inline constexpr int TooManyMatchings = 242;  // "  - The amount of questions may not be greater than 250!"    // "There has to be at least 1 matching and 1 matching choice!"
-inline constexpr int InUseTitle = 352;     // "In use"
-inline constexpr int InUse = 353;          // "The matching choice '"
-inline constexpr int InUseRest = 354;      // "' is in use by some matchings. ..."
+inline constexpr int TooManyMatchings = 242;  // "  - The amount of questions may not be greater than 250!"    // "There
+                                              // has to be at least 1 matching and 1 matching choice!"
+inline constexpr int InUseTitle = 352;        // "In use"
+inline constexpr int InUse = 353;             // "The matching choice '"
+inline constexpr int InUseRest = 354;         // "' is in use by some matchings. ..."
 }  // namespace Txt
 
 MatchingModel& Model() { return OpenEditor().matching; }
@@ -52,14 +53,16 @@ void ShowChoices()
     }
     ui::AddListRows(MatchChoiceList, rows);
     const bool any = !m.choices.empty();
-    for (int control : {MatchField, MatchAddButton, MatchChoiceCombo}) ui::EnableControl(control, any);
+    for (int control : {MatchField, MatchAddButton, MatchChoiceCombo})
+        ui::EnableControl(control, any);
     if (any) ui::SetState(MatchChoiceCombo, 0);
 }
 
 void ShowMatchings()
 {
     std::vector<std::string> rows;
-    for (const Matching& m : Model().matchings) rows.push_back(m.label + "\n" + m.text);
+    for (const Matching& m : Model().matchings)
+        rows.push_back(m.label + "\n" + m.text);
     ui::ClearItems(MatchList);
     ui::AddListRows(MatchList, rows);
 }
@@ -144,7 +147,8 @@ void DeleteMatchItem()
     const int focus = ui::FocusedControl();
     if (focus == MatchList) {
         const std::vector<int> rows = SelectedRows(MatchList);
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it) Model().DeleteMatching(*it);
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            Model().DeleteMatching(*it);
         ShowMatchings();
         return;
     }
@@ -153,8 +157,8 @@ void DeleteMatchItem()
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const int i = *it;
         if (Model().ChoiceInUse(i)) {
-            const std::string text = ui::Text(Txt::InUse) + Model().choices[static_cast<std::size_t>(i)] +
-                                     ui::Text(Txt::InUseRest);
+            const std::string text =
+                    ui::Text(Txt::InUse) + Model().choices[static_cast<std::size_t>(i)] + ui::Text(Txt::InUseRest);
             if (ui::AskMessage(ui::Text(Txt::InUseTitle), text, ui::MessageButtons::YesNoCancel) != ui::MessageYes)
                 continue;
         }
@@ -182,8 +186,10 @@ void RegisterMatchingControls(int w)
     table.OnControl(w, MatchLettersOption, [] { ChooseMatchStyle(static_cast<int>(NumberingStyle::Letters)); });
     table.OnControl(w, MatchChoiceList, LoadBackChoice);
     table.OnControl(w, MatchList, LoadBackMatching);
-    table.OnControl(w, MatchChoiceUpButton, [] { MoveIn(MatchChoiceList, &MatchingModel::MoveChoice, ShowChoices, -1); });
-    table.OnControl(w, MatchChoiceDownButton, [] { MoveIn(MatchChoiceList, &MatchingModel::MoveChoice, ShowChoices, 1); });
+    table.OnControl(w, MatchChoiceUpButton,
+                    [] { MoveIn(MatchChoiceList, &MatchingModel::MoveChoice, ShowChoices, -1); });
+    table.OnControl(w, MatchChoiceDownButton,
+                    [] { MoveIn(MatchChoiceList, &MatchingModel::MoveChoice, ShowChoices, 1); });
     table.OnControl(w, MatchUpButton, [] { MoveIn(MatchList, &MatchingModel::MoveMatching, ShowMatchings, -1); });
     table.OnControl(w, MatchDownButton, [] { MoveIn(MatchList, &MatchingModel::MoveMatching, ShowMatchings, 1); });
 }

@@ -7,10 +7,10 @@
 
 namespace editor {
 
-void AddMatchChoice();     // MatchChoiceAddButton
-void AddMatching();        // MatchAddButton
-void AddMatchItem();       // Return: by the focus
-void DeleteMatchItem();    // Ctrl+Del: by the focus
+void AddMatchChoice();             // MatchChoiceAddButton
+void AddMatching();                // MatchAddButton
+void AddMatchItem();               // Return: by the focus
+void DeleteMatchItem();            // Ctrl+Del: by the focus
 void ChooseMatchStyle(int style);  // the two options
 
 // The hooks of the editor table.

@@ -1,7 +1,7 @@
 #include "editor/matching_model.h"
 
-#include "text/numbering_label.h"
 #include "editor/numbered_labels.h"
+#include "text/numbering_label.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/requesters.h"
@@ -54,9 +54,11 @@ void MatchingModel::DeleteMatching(int i)
 
 void MatchingModel::SetStyle(int newStyle)
 {
-    newStyle = newStyle == static_cast<int>(NumberingStyle::Numbers) ? newStyle : static_cast<int>(NumberingStyle::Letters);
+    newStyle = newStyle == static_cast<int>(NumberingStyle::Numbers) ? newStyle
+                                                                     : static_cast<int>(NumberingStyle::Letters);
     if (!choices.empty() && StyleSwitchRelabels(ChoiceLabel(0), newStyle)) {
-        for (Matching& m : matchings) m.label = LabelInStyle(m.label, newStyle);
+        for (Matching& m : matchings)
+            m.label = LabelInStyle(m.label, newStyle);
     }
     style = newStyle;
 }
@@ -64,9 +66,11 @@ void MatchingModel::SetStyle(int newStyle)
 int MatchingModel::MoveChoice(int i, int step)
 {
     std::vector<EntryRow> rows;
-    for (const std::string& c : choices) rows.push_back(EntryRow{{c}});
+    for (const std::string& c : choices)
+        rows.push_back(EntryRow{{c}});
     const int to = MoveRow(rows, i, step);
-    for (std::size_t k = 0; k < rows.size(); ++k) choices[k] = rows[k].texts[0];
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        choices[k] = rows[k].texts[0];
     return to;
 }
 
@@ -82,7 +86,8 @@ std::vector<int> MatchingModel::DanglingMatchings() const
 {
     std::vector<int> dangling;
     for (std::size_t i = 0; i < matchings.size(); ++i) {
-        if (LabelNumber(matchings[i].label, style) > static_cast<int>(choices.size())) dangling.push_back(static_cast<int>(i));
+        if (LabelNumber(matchings[i].label, style) > static_cast<int>(choices.size()))
+            dangling.push_back(static_cast<int>(i));
     }
     return dangling;
 }
@@ -90,7 +95,8 @@ std::vector<int> MatchingModel::DanglingMatchings() const
 std::vector<EntryRow> MatchingModel::MatchingRows() const
 {
     std::vector<EntryRow> rows;
-    for (const Matching& m : matchings) rows.push_back(EntryRow{{m.label, m.text}});
+    for (const Matching& m : matchings)
+        rows.push_back(EntryRow{{m.label, m.text}});
     return rows;
 }
 
@@ -118,7 +124,8 @@ void MatchingsWarning(MatchingModel& model)
                                       ui::MessageButtons::YesNo);
     if (answer != ui::MessageYes) return;
     const std::vector<int> dangling = model.DanglingMatchings();
-    for (auto it = dangling.rbegin(); it != dangling.rend(); ++it) model.DeleteMatching(*it);
+    for (auto it = dangling.rbegin(); it != dangling.rend(); ++it)
+        model.DeleteMatching(*it);
 }
 
 }  // namespace editor

@@ -111,9 +111,9 @@ void KeepWindowOnScreen(int window)
 {
     // The title bar and borders the desktop draws around the window.
     constexpr int FrameAllowance = 30;
-    const ScreenPlace place =
-        KeptOnScreen(ui::WindowX(window), ui::WindowY(window), ui::WindowWidth(window) + FrameAllowance,
-                     ui::WindowHeight(window, true) + FrameAllowance, ui::PrimaryScreenWidth(), ui::PrimaryScreenHeight());
+    const ScreenPlace place = KeptOnScreen(
+            ui::WindowX(window), ui::WindowY(window), ui::WindowWidth(window) + FrameAllowance,
+            ui::WindowHeight(window, true) + FrameAllowance, ui::PrimaryScreenWidth(), ui::PrimaryScreenHeight());
     if (place.x != ui::WindowX(window) || place.y != ui::WindowY(window)) ui::MoveWindow(window, place.x, place.y);
 }
 
@@ -140,10 +140,12 @@ void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownS
     Session().panel.SetPicture(picture);
     if (!pane) return;
 
-    for (app::ControlSpec& control : pane->controls) control.parent = w.container;
+    for (app::ControlSpec& control : pane->controls)
+        control.parent = w.container;
     app::BuildControls(w.window, pane->controls);
     // A key the pane binds again sends this pane's number; the others stay bound, harmless.
-    for (const app::ShortcutSpec& key : pane->shortcuts) ui::AddShortcut(w.window, key.key, key.number);
+    for (const app::ShortcutSpec& key : pane->shortcuts)
+        ui::AddShortcut(w.window, key.key, key.number);
     Session().panel.LimitToSection();
     FillPane(*editor, content);
     if (pane->focus >= 0) ui::SetFocus(pane->focus);
@@ -256,7 +258,7 @@ void ShowSection()
         ui::EnableControl(w.finishButton, true);
         // The row holds the kind the list shows; a row of another kind shows an empty pane.
         const EditorContent content =
-            SectionKindOf(Sections(), Shown()) == kind ? SectionContentOf(Sections(), Shown()) : EmptyContent(kind);
+                SectionKindOf(Sections(), Shown()) == kind ? SectionContentOf(Sections(), Shown()) : EmptyContent(kind);
         BuildEntryPane(kind, content, true);
         if (!EntriesCarryPictures(kind)) Session().panel.SetPicture(content.studyPicture);
     }

@@ -27,16 +27,30 @@ inline constexpr int TaskExplanation = 123;
 inline constexpr int PointsTip = 124;
 }  // namespace Txt
 
-constexpr MixedWindow AllTypes{QuestionKind::AllTypes, AllTypesEditorWindow, "All types - ",
-                               MixedNumberingButton, MixedPositionLabel, MixedTypeCombo, MixedSeparator1Line,
-                               MixedCancelButton, MixedDeleteButton, MixedPreviousButton, MixedNextButton,
-                               MixedFinishButton, MixedSeparator2Line, MixedTaskField, -1, -1, MixedSeparator3Line,
+constexpr MixedWindow AllTypes{QuestionKind::AllTypes,
+                               AllTypesEditorWindow,
+                               "All types - ",
+                               MixedNumberingButton,
+                               MixedPositionLabel,
+                               MixedTypeCombo,
+                               MixedSeparator1Line,
+                               MixedCancelButton,
+                               MixedDeleteButton,
+                               MixedPreviousButton,
+                               MixedNextButton,
+                               MixedFinishButton,
+                               MixedSeparator2Line,
+                               MixedTaskField,
+                               -1,
+                               -1,
+                               MixedSeparator3Line,
                                MixedTypeContainer};
-constexpr MixedWindow Test{QuestionKind::Test, TestEditorWindow, "Test - ",
-                           TestNumberingButton, TestEditorPositionLabel, TestTypeCombo, TestSeparator1Line,
-                           TestCancelButton, TestDeleteButton, TestEditorPreviousButton, TestNextButton,
-                           TestFinishButton, TestSeparator2Line, TestTaskField, TestEditorPointsCaptionLabel,
-                           TestEditorPointsField, TestSeparator3Line, TestTypeContainer};
+constexpr MixedWindow Test{QuestionKind::Test,       TestEditorWindow,        "Test - ",
+                           TestNumberingButton,      TestEditorPositionLabel, TestTypeCombo,
+                           TestSeparator1Line,       TestCancelButton,        TestDeleteButton,
+                           TestEditorPreviousButton, TestNextButton,          TestFinishButton,
+                           TestSeparator2Line,       TestTaskField,           TestEditorPointsCaptionLabel,
+                           TestEditorPointsField,    TestSeparator3Line,      TestTypeContainer};
 
 // The window without a pane, as it opens.
 constexpr int BareWidth = 315;
@@ -71,10 +85,10 @@ std::vector<const MixedWindow*> MixedWindows() { return {&AllTypes, &Test}; }
 const std::vector<QuestionType>& SectionTypeEntries()
 {
     static const std::vector<QuestionType> entries = {
-        QuestionType::None,          QuestionType::Equals,         QuestionType::Essay,
-        QuestionType::FillInTheBlank, QuestionType::ListKnowOrder, QuestionType::ListKnowWords,
-        QuestionType::Matching,      QuestionType::MultipleChoice, QuestionType::QuestionAnswer,
-        QuestionType::KnowDefinition, QuestionType::KnowTerm,      QuestionType::TrueFalse,
+            QuestionType::None,           QuestionType::Equals,         QuestionType::Essay,
+            QuestionType::FillInTheBlank, QuestionType::ListKnowOrder,  QuestionType::ListKnowWords,
+            QuestionType::Matching,       QuestionType::MultipleChoice, QuestionType::QuestionAnswer,
+            QuestionType::KnowDefinition, QuestionType::KnowTerm,       QuestionType::TrueFalse,
     };
     return entries;
 }
@@ -115,35 +129,57 @@ app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& study
     spec.caption = Lit(w.caption + studyName);
     spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
     std::vector<app::SpecText> types;
-    for (QuestionType type : SectionTypeEntries()) types.push_back(Lit(QuestionTypeName(type)));
+    for (QuestionType type : SectionTypeEntries())
+        types.push_back(Lit(QuestionTypeName(type)));
     const int taskWidth = BareWidth - (w.HasPoints() ? TaskMarginWithPoints : TaskMargin);
     spec.controls = {
-        {.kind = SpecKind::Button, .number = w.numberingButton, .rect = {5, 5, NumberingWidth, 20},
-         .text = LangText(Txt::RestartNumbering)},
-        {.kind = SpecKind::Label, .number = w.positionLabel, .rect = {PositionX, 9, LeastPositionWidth, 15},
-         .text = Lit("1/1"),
-         .flags = ui::LabelCenter},
-        {.kind = SpecKind::Combo, .number = w.typeCombo, .rect = {147, 5, 163, 20}, .items = types, .state = 0},
-        {.kind = SpecKind::Separator, .number = w.separator1, .rect = {1, 30, BareWidth, 1}},
-        {.kind = SpecKind::Button, .number = w.cancelButton, .rect = {5, 36, 55, 20}, .text = LangText(ui::TextCancel)},
-        {.kind = SpecKind::Button, .number = w.deleteButton, .rect = {114, 36, 50, 20}, .text = LangText(Txt::Delete)},
-        {.kind = SpecKind::PictureButton, .number = w.previousButton, .rect = {169, 36, 30, 20},
-         .image = app::PreviousArrowImage},
-        {.kind = SpecKind::PictureButton, .number = w.nextButton, .rect = {200, 36, 30, 20},
-         .image = severalSections ? app::NextArrowImage : app::AddImage},
-        {.kind = SpecKind::Button, .number = w.finishButton, .rect = {260, 36, 50, 20}, .text = LangText(Txt::Finish)},
-        {.kind = SpecKind::Separator, .number = w.separator2, .rect = {1, 61, BareWidth, 1}},
-        {.kind = SpecKind::Label, .rect = {5, 67, 300, 15}, .text = LangText(Txt::TaskExplanation)},
-        {.kind = SpecKind::TextField, .number = w.taskField, .rect = {5, 82, taskWidth, 20}},
+            {.kind = SpecKind::Button,
+             .number = w.numberingButton,
+             .rect = {5, 5, NumberingWidth, 20},
+             .text = LangText(Txt::RestartNumbering)},
+            {.kind = SpecKind::Label,
+             .number = w.positionLabel,
+             .rect = {PositionX, 9, LeastPositionWidth, 15},
+             .text = Lit("1/1"),
+             .flags = ui::LabelCenter},
+            {.kind = SpecKind::Combo, .number = w.typeCombo, .rect = {147, 5, 163, 20}, .items = types, .state = 0},
+            {.kind = SpecKind::Separator, .number = w.separator1, .rect = {1, 30, BareWidth, 1}},
+            {.kind = SpecKind::Button,
+             .number = w.cancelButton,
+             .rect = {5, 36, 55, 20},
+             .text = LangText(ui::TextCancel)},
+            {.kind = SpecKind::Button,
+             .number = w.deleteButton,
+             .rect = {114, 36, 50, 20},
+             .text = LangText(Txt::Delete)},
+            {.kind = SpecKind::PictureButton,
+             .number = w.previousButton,
+             .rect = {169, 36, 30, 20},
+             .image = app::PreviousArrowImage},
+            {.kind = SpecKind::PictureButton,
+             .number = w.nextButton,
+             .rect = {200, 36, 30, 20},
+             .image = severalSections ? app::NextArrowImage : app::AddImage},
+            {.kind = SpecKind::Button,
+             .number = w.finishButton,
+             .rect = {260, 36, 50, 20},
+             .text = LangText(Txt::Finish)},
+            {.kind = SpecKind::Separator, .number = w.separator2, .rect = {1, 61, BareWidth, 1}},
+            {.kind = SpecKind::Label, .rect = {5, 67, 300, 15}, .text = LangText(Txt::TaskExplanation)},
+            {.kind = SpecKind::TextField, .number = w.taskField, .rect = {5, 82, taskWidth, 20}},
     };
     if (w.HasPoints()) {
         // "Pts.:" is the same in both languages.
-        spec.controls.push_back({.kind = SpecKind::Label, .number = w.pointsCaption,
+        spec.controls.push_back({.kind = SpecKind::Label,
+                                 .number = w.pointsCaption,
                                  .rect = {BareWidth - PointsCaptionFromEnd, 86, PointsCaptionWidth, 15},
                                  .text = Lit("Pts.:")});
-        spec.controls.push_back({.kind = SpecKind::TextField, .number = w.pointsField,
+        spec.controls.push_back({.kind = SpecKind::TextField,
+                                 .number = w.pointsField,
                                  .rect = {BareWidth - PointsFieldFromEnd, 82, PointsFieldWidth, 20},
-                                 .text = Lit("0"), .flags = ui::FieldDigits, .toolTip = LangText(Txt::PointsTip)});
+                                 .text = Lit("0"),
+                                 .flags = ui::FieldDigits,
+                                 .toolTip = LangText(Txt::PointsTip)});
     }
     spec.controls.push_back({.kind = SpecKind::Separator, .number = w.separator3, .rect = {1, 107, BareWidth, 1}});
     spec.controls.push_back({.kind = SpecKind::Container, .number = w.container, .rect = {0, PaneTop, BareWidth, 1}});
@@ -162,15 +198,17 @@ app::ResizeRule MixedResizeRule(const MixedWindow& w)
     app::ResizeRule rule;
     const int taskMargin = w.HasPoints() ? TaskMarginWithPoints : TaskMargin;
     rule.places = {
-        {w.separator1, Fixed(1), Fixed(30), FromEnd(0), Fixed(1)},
-        {w.separator2, Fixed(1), Fixed(61), FromEnd(0), Fixed(1)},
-        {w.separator3, Fixed(1), Fixed(107), FromEnd(0), Fixed(1)},
-        {w.taskField, Fixed(5), Fixed(82), FromEnd(-taskMargin), Fixed(20)},
-        {w.finishButton, FromEnd(-55), Fixed(36), Fixed(50), Fixed(20)},
+            {w.separator1, Fixed(1), Fixed(30), FromEnd(0), Fixed(1)},
+            {w.separator2, Fixed(1), Fixed(61), FromEnd(0), Fixed(1)},
+            {w.separator3, Fixed(1), Fixed(107), FromEnd(0), Fixed(1)},
+            {w.taskField, Fixed(5), Fixed(82), FromEnd(-taskMargin), Fixed(20)},
+            {w.finishButton, FromEnd(-55), Fixed(36), Fixed(50), Fixed(20)},
     };
     if (w.HasPoints()) {
-        rule.places.push_back({w.pointsCaption, FromEnd(-PointsCaptionFromEnd), Fixed(86), Fixed(PointsCaptionWidth), Fixed(15)});
-        rule.places.push_back({w.pointsField, FromEnd(-PointsFieldFromEnd), Fixed(82), Fixed(PointsFieldWidth), Fixed(20)});
+        rule.places.push_back(
+                {w.pointsCaption, FromEnd(-PointsCaptionFromEnd), Fixed(86), Fixed(PointsCaptionWidth), Fixed(15)});
+        rule.places.push_back(
+                {w.pointsField, FromEnd(-PointsFieldFromEnd), Fixed(82), Fixed(PointsFieldWidth), Fixed(20)});
     }
     // The position label widens with the window beyond its least width; the
     // type list follows it to the window's right edge.

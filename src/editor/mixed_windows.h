@@ -17,7 +17,7 @@ namespace editor {
 struct MixedWindow {
     quiz::QuestionKind kind;  // AllTypes or Test
     int window;
-    const char* caption;      // before the study's name
+    const char* caption;  // before the study's name
     int numberingButton;
     int positionLabel;
     int typeCombo;

@@ -39,10 +39,7 @@ std::string ChoiceLimitObservation(const std::vector<std::string>&, const std::v
     return {};
 }
 
-void StoreEditedQuestion()
-{
-    Questions().Store({ui::GetText(ChoiceQuestionField), Panel().Rows(), Panel().Picture()});
-}
+void StoreEditedQuestion() { Questions().Store({ui::GetText(ChoiceQuestionField), Panel().Rows(), Panel().Picture()}); }
 
 void ShowEditedQuestion()
 {
@@ -94,8 +91,8 @@ void RegisterMultipleChoiceControls()
 
 void FillMultipleChoice(const EditorContent& content)
 {
-    Questions() = content.questions.RowCount() > 0 ? ChoiceQuestions::FromStudyTable(content.questions)
-                                                   : ChoiceQuestions();
+    Questions() =
+            content.questions.RowCount() > 0 ? ChoiceQuestions::FromStudyTable(content.questions) : ChoiceQuestions();
     ShowEditedQuestion();
 }
 

@@ -17,9 +17,9 @@ std::string ChoiceLimitObservation(const std::vector<std::string>& fieldTexts, c
 void StoreEditedQuestion();
 void ShowEditedQuestion();
 
-void PreviousQuestion();   // ChoicePreviousButton
-void NextQuestion();       // ChoiceNextButton
-void DeleteQuestion();     // ChoiceDeleteQuestionButton
+void PreviousQuestion();  // ChoicePreviousButton
+void NextQuestion();      // ChoiceNextButton
+void DeleteQuestion();    // ChoiceDeleteQuestionButton
 
 // The hooks of the editor table.
 void RegisterMultipleChoiceControls();

@@ -40,25 +40,28 @@ inline constexpr int NameMissing = 238;
 
 struct TypeEntry {
     const char* name;
-    QuestionKind kind;                                   // without a target
+    QuestionKind kind;                                  // without a target
     std::vector<std::pair<int, QuestionKind>> targets;  // target text and its kind, in combo order
 };
 
 const std::vector<TypeEntry>& TypeEntries()
 {
     static const std::vector<TypeEntry> entries = {
-        {"All types", QuestionKind::AllTypes, {}},
-        {"Cards", QuestionKind::Cards, {}},
-        {"Equals", QuestionKind::Equals, {}},
-        {"Fill in the blank", QuestionKind::FillInTheBlank, {}},
-        {"List", QuestionKind::ListOrder, {{Txt::TheOrder, QuestionKind::ListOrder}, {Txt::TheWords, QuestionKind::ListWords}}},
-        {"Matching", QuestionKind::Matching, {}},
-        {"Multiple Choice", QuestionKind::MultipleChoice, {}},
-        {"Question - Answer", QuestionKind::QuestionAnswer, {}},
-        {"Term - Definition", QuestionKind::KnowDefinition,
-         {{Txt::TheDefinition, QuestionKind::KnowDefinition}, {Txt::TheTerm, QuestionKind::KnowTerm}}},
-        {"Test", QuestionKind::Test, {}},
-        {"True/False", QuestionKind::TrueFalse, {}},
+            {"All types", QuestionKind::AllTypes, {}},
+            {"Cards", QuestionKind::Cards, {}},
+            {"Equals", QuestionKind::Equals, {}},
+            {"Fill in the blank", QuestionKind::FillInTheBlank, {}},
+            {"List",
+             QuestionKind::ListOrder,
+             {{Txt::TheOrder, QuestionKind::ListOrder}, {Txt::TheWords, QuestionKind::ListWords}}},
+            {"Matching", QuestionKind::Matching, {}},
+            {"Multiple Choice", QuestionKind::MultipleChoice, {}},
+            {"Question - Answer", QuestionKind::QuestionAnswer, {}},
+            {"Term - Definition",
+             QuestionKind::KnowDefinition,
+             {{Txt::TheDefinition, QuestionKind::KnowDefinition}, {Txt::TheTerm, QuestionKind::KnowTerm}}},
+            {"Test", QuestionKind::Test, {}},
+            {"True/False", QuestionKind::TrueFalse, {}},
     };
     return entries;
 }
@@ -89,7 +92,8 @@ const std::vector<std::string>& NewStudyTypeEntries()
 {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (const TypeEntry& e : TypeEntries()) n.emplace_back(e.name);
+        for (const TypeEntry& e : TypeEntries())
+            n.emplace_back(e.name);
         return n;
     }();
     return names;
@@ -99,7 +103,8 @@ std::vector<int> NewStudyTargets(int typeEntry)
 {
     std::vector<int> texts;
     if (typeEntry < 0 || typeEntry >= static_cast<int>(TypeEntries().size())) return texts;
-    for (const auto& target : TypeEntries()[static_cast<std::size_t>(typeEntry)].targets) texts.push_back(target.first);
+    for (const auto& target : TypeEntries()[static_cast<std::size_t>(typeEntry)].targets)
+        texts.push_back(target.first);
     return texts;
 }
 
@@ -126,21 +131,30 @@ app::WindowSpec NewStudyLayout()
     using app::LangText;
     using app::SpecKind;
     app::WindowSpec spec =
-        app::CentredDialog(NewStudyWindow, DialogWidth, ShortHeight, LangText(Txt::NewStudy), app::MainWindow);
+            app::CentredDialog(NewStudyWindow, DialogWidth, ShortHeight, LangText(Txt::NewStudy), app::MainWindow);
     std::vector<app::SpecText> types;
-    for (const std::string& name : NewStudyTypeEntries()) types.push_back(app::Lit(name));
+    for (const std::string& name : NewStudyTypeEntries())
+        types.push_back(app::Lit(name));
     spec.controls = {
-        {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::Name)},
-        {.kind = SpecKind::TextField, .number = NewStudyNameField, .rect = {5, 20, 163, 20}},
-        {.kind = SpecKind::Label, .rect = {5, 45, 100, 15}, .text = LangText(Txt::TypeOfStudy)},
-        {.kind = SpecKind::Combo, .number = StudyTypeCombo, .rect = {5, 60, 163, 20}, .items = types, .state = 0},
-        {.kind = SpecKind::Label, .number = StudyTargetLabel, .rect = {5, 85, 163, 15},
-         .text = LangText(Txt::StudentShouldStudy), .hidden = true},
-        {.kind = SpecKind::Combo, .number = StudyTargetCombo, .rect = {5, 100, 163, 20}, .hidden = true},
-        {.kind = SpecKind::Button, .number = NewStudyStartButton, .rect = {68, ShortButtonsY, 45, 20},
-         .text = app::Lit("Start"), .flags = ui::ButtonDefault},
-        {.kind = SpecKind::Button, .number = NewStudyCancelButton, .rect = {114, ShortButtonsY, 54, 20},
-         .text = LangText(ui::TextCancel)},
+            {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::Name)},
+            {.kind = SpecKind::TextField, .number = NewStudyNameField, .rect = {5, 20, 163, 20}},
+            {.kind = SpecKind::Label, .rect = {5, 45, 100, 15}, .text = LangText(Txt::TypeOfStudy)},
+            {.kind = SpecKind::Combo, .number = StudyTypeCombo, .rect = {5, 60, 163, 20}, .items = types, .state = 0},
+            {.kind = SpecKind::Label,
+             .number = StudyTargetLabel,
+             .rect = {5, 85, 163, 15},
+             .text = LangText(Txt::StudentShouldStudy),
+             .hidden = true},
+            {.kind = SpecKind::Combo, .number = StudyTargetCombo, .rect = {5, 100, 163, 20}, .hidden = true},
+            {.kind = SpecKind::Button,
+             .number = NewStudyStartButton,
+             .rect = {68, ShortButtonsY, 45, 20},
+             .text = app::Lit("Start"),
+             .flags = ui::ButtonDefault},
+            {.kind = SpecKind::Button,
+             .number = NewStudyCancelButton,
+             .rect = {114, ShortButtonsY, 54, 20},
+             .text = LangText(ui::TextCancel)},
     };
     spec.shortcuts = {{ui::KeyReturn, NewStudyStartButton}, {ui::KeyEscape, NewStudyCancelButton}};
     spec.focus = NewStudyNameField;
@@ -159,7 +173,8 @@ void ChangeNewStudyType()
     const std::vector<int> targets = NewStudyTargets(ui::GetState(StudyTypeCombo));
     const bool shown = !targets.empty();
     ui::ClearItems(StudyTargetCombo);
-    for (int text : targets) ui::AddItem(StudyTargetCombo, -1, ui::Text(text));
+    for (int text : targets)
+        ui::AddItem(StudyTargetCombo, -1, ui::Text(text));
     if (shown) ui::SetState(StudyTargetCombo, 0);
     ui::HideControl(StudyTargetLabel, !shown);
     ui::HideControl(StudyTargetCombo, !shown);
@@ -203,11 +218,17 @@ app::WindowSpec TaskLayout(const std::string& task)
     using app::SpecKind;
     app::WindowSpec spec = app::CentredDialog(TaskWindow, 160, 70, LangText(Txt::Task), -1);
     spec.controls = {
-        {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
-        {.kind = SpecKind::TextField, .number = TaskDescriptionField, .rect = {5, 20, 150, 20}, .text = app::Lit(task)},
-        {.kind = SpecKind::Button, .number = TaskSkipButton, .rect = {5, 45, 50, 20}, .text = app::Lit("Skip")},
-        {.kind = SpecKind::Button, .number = TaskContinueButton, .rect = {95, 45, 60, 20},
-         .text = LangText(Txt::Continue), .flags = ui::ButtonDefault},
+            {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
+            {.kind = SpecKind::TextField,
+             .number = TaskDescriptionField,
+             .rect = {5, 20, 150, 20},
+             .text = app::Lit(task)},
+            {.kind = SpecKind::Button, .number = TaskSkipButton, .rect = {5, 45, 50, 20}, .text = app::Lit("Skip")},
+            {.kind = SpecKind::Button,
+             .number = TaskContinueButton,
+             .rect = {95, 45, 60, 20},
+             .text = LangText(Txt::Continue),
+             .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyReturn, TaskContinueButton}, {ui::KeyEscape, TaskSkipButton}};
     spec.focus = TaskDescriptionField;

@@ -15,7 +15,8 @@ constexpr int Numbers = static_cast<int>(NumberingStyle::Numbers);
 std::vector<std::string> PositionLabels(int count, int style)
 {
     std::vector<std::string> labels;
-    for (int k = 1; k <= count; ++k) labels.push_back(NumberingLabel(k, style));
+    for (int k = 1; k <= count; ++k)
+        labels.push_back(NumberingLabel(k, style));
     return labels;
 }
 

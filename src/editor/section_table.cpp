@@ -30,7 +30,8 @@ bool IsTest(quiz::QuestionKind kind) { return kind == quiz::QuestionKind::Test; 
 std::int64_t SaturatedNumber(std::string_view text)
 {
     std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
     std::int64_t value = 0;
@@ -58,7 +59,8 @@ TextTable SectionTableFromStudy(const TextTable& study)
 {
     TextTable table = study;
     const std::int64_t stored = study.Number(StudyHeader::row, StudyHeader::sectionCount);
-    const int sections = static_cast<int>(std::clamp<std::int64_t>(stored, 0, std::max(0, study.RowCount() - HeaderRows)));
+    const int sections =
+            static_cast<int>(std::clamp<std::int64_t>(stored, 0, std::max(0, study.RowCount() - HeaderRows)));
     table.Resize(HeaderRows + std::max(sections, 1), std::max(study.ColumnCount(), ColumnsFor(1)));
     // A study of no section opens with one without a type.
     if (sections == 0) {
@@ -111,8 +113,8 @@ void ResetOnlySection(TextTable& table, bool withPoints)
 void WriteSectionContent(TextTable& table, int section, const EditorContent& content)
 {
     const int row = SectionRowOf(section);
-    EnsureSectionCapacity(table, std::max({static_cast<int>(content.entries.size()),
-                                           static_cast<int>(content.choices.size()), 1}));
+    EnsureSectionCapacity(
+            table, std::max({static_cast<int>(content.entries.size()), static_cast<int>(content.choices.size()), 1}));
     if (quiz::Kind(content.kind).content == quiz::EntryContent::QuestionWithChoices) {
         // A section of this kind is one question, laid out in the section's own row.
         WriteQuestion(table, row, {content.questionText, content.entries, content.studyPicture});
@@ -143,7 +145,8 @@ std::vector<SectionNumbering> SectionNumberings(const TextTable& table)
     std::vector<SectionNumbering> sections;
     for (int s = 1; s <= SectionCountOf(table); ++s) {
         const int row = SectionRowOf(s);
-        sections.push_back({table.Number(row, Section::questionCount), table.Number(row, Section::restartNumbering) == 1});
+        sections.push_back(
+                {table.Number(row, Section::questionCount), table.Number(row, Section::restartNumbering) == 1});
     }
     return sections;
 }
@@ -153,7 +156,8 @@ SectionPosition PositionOfSection(const std::vector<SectionNumbering>& sections,
     // A section without questions still takes one number.
     const auto counted = [](const SectionNumbering& s) { return s.count > 0 ? s.count : std::int64_t{1}; };
     std::int64_t all = 0;
-    for (const SectionNumbering& s : sections) all += counted(s);
+    for (const SectionNumbering& s : sections)
+        all += counted(s);
     std::int64_t before = 0;
     for (int t = 1; t < shown && t <= static_cast<int>(sections.size()); ++t) {
         const SectionNumbering& s = sections[static_cast<std::size_t>(t - 1)];
@@ -185,14 +189,18 @@ std::string ClampedPointsText(std::string_view text)
     return std::string{text};
 }
 
-std::int64_t ClampedPoints(std::string_view text) { return std::clamp<std::int64_t>(SaturatedNumber(text), 0, MostPoints); }
+std::int64_t ClampedPoints(std::string_view text)
+{
+    return std::clamp<std::int64_t>(SaturatedNumber(text), 0, MostPoints);
+}
 
 std::int64_t TotalPoints(const TextTable& table)
 {
     std::int64_t total = 0;
     for (int s = 1; s <= SectionCountOf(table); ++s) {
         const int row = SectionRowOf(s);
-        total += ClampedPoints(table.Text(row, Section::points)) * std::max<std::int64_t>(table.Number(row, Section::questionCount), 0);
+        total += ClampedPoints(table.Text(row, Section::points)) *
+                 std::max<std::int64_t>(table.Number(row, Section::questionCount), 0);
     }
     return total;
 }
@@ -254,7 +262,8 @@ TextTable MixedTableToWrite(const TextTable& table, quiz::QuestionKind studyKind
     TextTable study = table;
     const int sections = SectionCountOf(table);
     std::int64_t questions = 0;
-    for (int s = 1; s <= sections; ++s) questions += SectionQuestions(table, s);
+    for (int s = 1; s <= sections; ++s)
+        questions += SectionQuestions(table, s);
     const std::optional<StudyType> type = quiz::StudyTypeOf(studyKind);
     study.SetText(StudyHeader::row, StudyHeader::studyType, type ? StudyTypeName(*type) : "");
     study.SetNumber(StudyHeader::row, StudyHeader::questionCount, questions);
@@ -267,7 +276,8 @@ TextTable MixedTableToWrite(const TextTable& table, quiz::QuestionKind studyKind
         // The file keeps a section's points in a word: whatever was typed is
         // written within what it holds, and the total counts the same points.
         for (int s = 1; s <= sections; ++s)
-            study.SetNumber(SectionRowOf(s), Section::points, ClampedPoints(table.Text(SectionRowOf(s), Section::points)));
+            study.SetNumber(SectionRowOf(s), Section::points,
+                            ClampedPoints(table.Text(SectionRowOf(s), Section::points)));
         if (!asDraft) study.SetNumber(StudyHeader::row, StudyHeader::totalPoints, TotalPoints(study));
     }
     if (!asDraft) ResetAnswers(study);

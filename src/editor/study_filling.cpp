@@ -75,13 +75,13 @@ int BlanksOf(const EntryRow& entry) { return entry.texts.empty() ? 0 : SentenceB
 
 void WritePictureFields(TextTable& table, int row, int item, const PictureState& picture)
 {
-    for (int field : {ItemRow::imagePath, ItemRow::imageSlot}) table.SetText(row, FieldIndex(item, field), "");
+    for (int field : {ItemRow::imagePath, ItemRow::imageSlot})
+        table.SetText(row, FieldIndex(item, field), "");
     table.SetText(row, FieldIndex(item, ItemRow::hasImage), "0");
     WritePicture(table, row, item, picture);
 }
 
-int WriteEntries(TextTable& table, int ownRow, int itemRow, const EditorContent& content, bool answers,
-                 bool overwrite)
+int WriteEntries(TextTable& table, int ownRow, int itemRow, const EditorContent& content, bool answers, bool overwrite)
 {
     const quiz::KindInfo& info = quiz::Kind(content.kind);
     const EditorKind* editor = EditorOf(content.kind);
@@ -92,7 +92,8 @@ int WriteEntries(TextTable& table, int ownRow, int itemRow, const EditorContent&
     if (info.count == quiz::CountRule::Sentences) {
         // Each blank is a question; the sentences are counted apart.
         questions = 0;
-        for (const EntryRow& entry : content.entries) questions += BlanksOf(entry);
+        for (const EntryRow& entry : content.entries)
+            questions += BlanksOf(entry);
         table.SetNumber(ownRow, StudyHeader::sentenceCount, count);
     }
     table.SetNumber(ownRow, StudyHeader::questionCount, questions);
@@ -100,7 +101,8 @@ int WriteEntries(TextTable& table, int ownRow, int itemRow, const EditorContent&
     if (info.content == quiz::EntryContent::Matching) {
         table.SetNumber(ownRow, StudyHeader::matchChoiceCount, choices);
         for (int k = 1; k <= choices; ++k)
-            table.SetText(itemRow, FieldIndex(k, ItemRow::matchChoiceText), content.choices[static_cast<std::size_t>(k - 1)]);
+            table.SetText(itemRow, FieldIndex(k, ItemRow::matchChoiceText),
+                          content.choices[static_cast<std::size_t>(k - 1)]);
     }
     if (info.pictures == quiz::PictureScope::Whole) {
         // The picture of the whole replaces whatever the row said of one.
@@ -198,8 +200,9 @@ EditorContent ContentFromRows(quiz::QuestionKind kind, const TextTable& table, i
     if (editor != nullptr && (editor->numbersOption >= 0 || LabelColumn(*editor) >= 0))
         content.numberingStyle = static_cast<int>(table.Number(ownRow, StudyHeader::numberingStyle)) == 1 ? 1 : 0;
     if (info.content == quiz::EntryContent::Matching) {
-        const int choices = static_cast<int>(std::clamp<std::int64_t>(
-            table.Number(ownRow, StudyHeader::matchChoiceCount), 0, std::max(0, (table.ColumnCount() - 1) / FieldsPerItem)));
+        const int choices =
+                static_cast<int>(std::clamp<std::int64_t>(table.Number(ownRow, StudyHeader::matchChoiceCount), 0,
+                                                          std::max(0, (table.ColumnCount() - 1) / FieldsPerItem)));
         for (int k = 1; k <= choices; ++k)
             content.choices.emplace_back(table.Text(itemRow, FieldIndex(k, ItemRow::matchChoiceText)));
     }

@@ -49,8 +49,7 @@ TextTable FillStudyTableFromEditor(const EditorContent& content, std::int64_t to
 // may be there (a section whose type changed): each picture is then written
 // in all its fields, "0" for hasImage without a held picture. Returns the
 // number of questions by the kind's count rule (the blanks of the sentences).
-int WriteEntries(TextTable& table, int ownRow, int itemRow, const EditorContent& content, bool answers,
-                 bool overwrite);
+int WriteEntries(TextTable& table, int ownRow, int itemRow, const EditorContent& content, bool answers, bool overwrite);
 
 // The picture's three fields of an item (0: the row's own) by one rule: a
 // file's path alone, a held picture's hasImage "1" and slot, for none hasImage
@@ -63,8 +62,7 @@ std::vector<EntryRow> EntriesFromStudyTable(quiz::QuestionKind kind, const TextT
 
 // The content of `kind` that WriteEntries wrote into `ownRow` and `itemRow`:
 // its entries, matching choices, numbering style and picture of the whole.
-EditorContent ContentFromRows(quiz::QuestionKind kind, const TextTable& table, int ownRow, int itemRow,
-                              bool inSection);
+EditorContent ContentFromRows(quiz::QuestionKind kind, const TextTable& table, int ownRow, int itemRow, bool inSection);
 
 // Everything the editor of `kind` opens with from a study table: its entries,
 // choices, numbering style, study picture, task and the rows it carries.

@@ -1,6 +1,5 @@
 #include "export/card_pictures.h"
 
-#include "text/random_order.h"
 #include "app/modal_window.h"
 #include "app/progress_window.h"
 #include "app/study_messages.h"
@@ -10,6 +9,7 @@
 #include "quiz/cards.h"
 #include "text/colour_font.h"
 #include "text/html_text.h"
+#include "text/random_order.h"
 #include "text/text_drawing.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
@@ -20,8 +20,8 @@
 #include "ui/images.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
-#include "ui/menus.h"
 #include "ui/library_texts.h"
+#include "ui/menus.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
@@ -49,7 +49,8 @@ constexpr std::uint32_t Black = 0;
 // its text (a value typed but not yet taken counts as the field shows it).
 CardSize CardSizeFromWindow()
 {
-    for (int spin : {CardWidthSpin, CardHeightSpin}) ui::SetText(spin, std::to_string(ui::GetState(spin)));
+    for (int spin : {CardWidthSpin, CardHeightSpin})
+        ui::SetText(spin, std::to_string(ui::GetState(spin)));
     const auto unit = static_cast<CardUnit>(std::clamp(ui::GetState(CardUnitCombo), 0, 3));
     return {CardPixelSize(ui::GetState(CardWidthSpin), unit), CardPixelSize(ui::GetState(CardHeightSpin), unit)};
 }
@@ -88,8 +89,14 @@ struct SideLook {
     std::uint32_t back;
 };
 
-SideLook FrontLook() { return {CardFrontFont, Colour(ui::GetFrontColor(FrontFontLabel)), Colour(ui::GetBackColor(FrontBackgroundLabel))}; }
-SideLook BackLook() { return {CardBackFont, Colour(ui::GetFrontColor(BackFontLabel)), Colour(ui::GetBackColor(BackBackgroundLabel))}; }
+SideLook FrontLook()
+{
+    return {CardFrontFont, Colour(ui::GetFrontColor(FrontFontLabel)), Colour(ui::GetBackColor(FrontBackgroundLabel))};
+}
+SideLook BackLook()
+{
+    return {CardBackFont, Colour(ui::GetFrontColor(BackFontLabel)), Colour(ui::GetBackColor(BackBackgroundLabel))};
+}
 
 // Draws one side on a new scratch picture and writes it; false when the file could not be written.
 bool WriteSide(const std::string& text, const SideLook& look, const CardSize& size, const std::string& path)
@@ -138,21 +145,21 @@ void ExportCardPictures()
     const CardFonts fonts;
     const SideLook front = FrontLook();
     const SideLook back = BackLook();
-    const std::vector<quiz::Card> cards = quiz::StudyCards(
-        StudyTable, ui::Text(ui::TextTrue), ProgramRandom);
+    const std::vector<quiz::Card> cards = quiz::StudyCards(StudyTable, ui::Text(ui::TextTrue), ProgramRandom);
 
     app::ProgressWindow progress;
     progress.Open(ui::Text(Txt::Exporting), app::ExportWindow);
     if (!CardsFit(cards, size.width, size.height, ui::FontMeasure(CardFrontFont), ui::FontMeasure(CardBackFont)) &&
         ui::AskMessage(ui::Text(Txt::InvalidSize), ui::Text(Txt::WillNotFit), ui::MessageButtons::YesNoCancel) !=
-            ui::MessageYes)
+                ui::MessageYes)
         return;
 
     const int sections = quiz::CardSectionCount(StudyTable);
     const int count = static_cast<int>(cards.size());
     for (int c = 1; c <= count; ++c) {
         const quiz::Card& card = cards[static_cast<std::size_t>(c - 1)];
-        for (const auto& [text, look, number] : {std::tuple{&card.front, &front, 2 * c - 1}, {&card.back, &back, 2 * c}}) {
+        for (const auto& [text, look, number] :
+             {std::tuple{&card.front, &front, 2 * c - 1}, {&card.back, &back, 2 * c}}) {
             const std::string path = folder + std::to_string(number) + ".jpg";
             if (!WriteSide(*text, *look, size, path)) {
                 progress.Close();
@@ -192,8 +199,7 @@ void ShowCardPreview()
         app::ModalLoop loop(w, app::ExportWindow, app::OwnerMode::Disable);
         ui::OpenWindow(w, 0, 0, innerWidth, pictureHeight + 41, ui::Text(Txt::Image), ui::WindowCentered,
                        app::ExportWindow);
-        ui::MakePicture(w, ui::AnyNumber, narrow ? 55 - size.width / 2 : 5, 5, size.width, pictureHeight,
-                        ScratchImage);
+        ui::MakePicture(w, ui::AnyNumber, narrow ? 55 - size.width / 2 : 5, 5, size.width, pictureHeight, ScratchImage);
         ui::MakeSeparator(w, ui::AnyNumber, 1, pictureHeight + 10, innerWidth, 1);
         ui::MakeButton(w, ImageCloseButton, narrow ? 55 : size.width - 45, pictureHeight + 16, 50, 20,
                        ui::Text(Txt::Close), ui::ButtonDefault);

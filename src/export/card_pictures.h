@@ -18,8 +18,8 @@ inline constexpr int ImageCloseButton = 292;  // of the picture window (app::Ima
 // width, `height` high, from `top`) and the text laid out by FitTextInBox in
 // `font`, its lines left-aligned to each other and the block centred. A text
 // that does not fit leaves the plain background; false then.
-bool DrawCardSide(int image, const std::string& text, int font, std::uint32_t textColour,
-                  std::uint32_t backColour, int top, int width, int height);
+bool DrawCardSide(int image, const std::string& text, int font, std::uint32_t textColour, std::uint32_t backColour,
+                  int top, int width, int height);
 
 // PicturesExportButton (289): asks for a folder and writes the pictures into
 // a folder named after the study inside it, after asking whether to go on

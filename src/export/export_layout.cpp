@@ -64,82 +64,90 @@ void AddFontRow(std::vector<ControlSpec>& controls, int label, int button, app::
 }  // namespace
 
 const std::array<FontButton, 9> FontButtons = {{
-    {TitleFontButton, TitleFontLabel},
-    {TypesFontButton, TypesFontLabel},
-    {TaskFontButton, TaskFontLabel},
-    {PointsFontButton, PointsFontLabel},
-    {QuestionsFontButton, QuestionsFontLabel},
-    {AnswersFontButton, AnswersFontLabel},
-    {OthersFontButton, OthersFontLabel},
-    {FrontFontButton, FrontFontLabel},
-    {BackFontButton, BackFontLabel},
+        {TitleFontButton, TitleFontLabel},
+        {TypesFontButton, TypesFontLabel},
+        {TaskFontButton, TaskFontLabel},
+        {PointsFontButton, PointsFontLabel},
+        {QuestionsFontButton, QuestionsFontLabel},
+        {AnswersFontButton, AnswersFontLabel},
+        {OthersFontButton, OthersFontLabel},
+        {FrontFontButton, FrontFontLabel},
+        {BackFontButton, BackFontLabel},
 }};
 
 const std::array<ColourButton, 2> ColourButtons = {{
-    {FrontBackgroundButton, FrontBackgroundLabel},
-    {BackBackgroundButton, BackBackgroundLabel},
+        {FrontBackgroundButton, FrontBackgroundLabel},
+        {BackBackgroundButton, BackBackgroundLabel},
 }};
 
 const std::array<RowBox, 3> RowBoxes = {{
-    {IncludeTitleCheckBox, {DocumentTitleField, TitleFontCaptionLabel, TitleFontLabel, TitleFontButton}},
-    {IncludePointsCheckBox, {PointsFontCaptionLabel, PointsFontLabel, PointsFontButton, -1}},
-    {IncludeAnswerCheckBox, {AnswersFontCaptionLabel, AnswersFontLabel, AnswersFontButton, -1}},
+        {IncludeTitleCheckBox, {DocumentTitleField, TitleFontCaptionLabel, TitleFontLabel, TitleFontButton}},
+        {IncludePointsCheckBox, {PointsFontCaptionLabel, PointsFontLabel, PointsFontButton, -1}},
+        {IncludeAnswerCheckBox, {AnswersFontCaptionLabel, AnswersFontLabel, AnswersFontButton, -1}},
 }};
 
 std::vector<ControlSpec> FileTabControls()
 {
     return {
-        On(SpecKind::Button, ExportFileCancelButton, {5, 5, 50, 20}, LangText(ui::TextCancel)),
-        On(SpecKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ExportText), ui::ButtonDefault),
+            On(SpecKind::Button, ExportFileCancelButton, {5, 5, 50, 20}, LangText(ui::TextCancel)),
+            On(SpecKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ExportText), ui::ButtonDefault),
     };
 }
 
 std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
 {
     std::vector<ControlSpec> c = {
-        Text({5, 5, 70, 15}, LangText(147)),
-        On(SpecKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(148)),
-        On(SpecKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(149)),
-        On(SpecKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(150)),
-        On(SpecKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(151)),
-        On(SpecKind::CheckBox, IncludeTypeCheckBox, {10, 93, 100, 15}, Lit("Type")),
-        On(SpecKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(152)),
-        On(SpecKind::TextField, DocumentTitleField, {195, 22, 85, 20}),
-        On(SpecKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15}, LangText(397)),
+            Text({5, 5, 70, 15}, LangText(147)),
+            On(SpecKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(148)),
+            On(SpecKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(149)),
+            On(SpecKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(150)),
+            On(SpecKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(151)),
+            On(SpecKind::CheckBox, IncludeTypeCheckBox, {10, 93, 100, 15}, Lit("Type")),
+            On(SpecKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(152)),
+            On(SpecKind::TextField, DocumentTitleField, {195, 22, 85, 20}),
+            On(SpecKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15}, LangText(397)),
     };
-    if (hasDescription) c.push_back(On(SpecKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15}, LangText(153)));
+    if (hasDescription)
+        c.push_back(On(SpecKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15}, LangText(153)));
     if (isTest) {
         c.push_back(On(SpecKind::CheckBox, IncludePointsCheckBox, {SecondColumnX, hasDescription ? 76 : 59, 100, 15},
                        LangText(154)));
     }
     c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, 110, 275, 195}, Lit("Fonts")));
     c.push_back(On(SpecKind::Label, TitleFontCaptionLabel, {14, 132, FontCaptionWidth, 15}, LangText(155)));
-    AddFontRow(c, TitleFontLabel, TitleFontButton, {FontLabelX, 132, FontLabelWidth, 15}, 128, "Times New Roman, 26, Bold", Black);
+    AddFontRow(c, TitleFontLabel, TitleFontButton, {FontLabelX, 132, FontLabelWidth, 15}, 128,
+               "Times New Roman, 26, Bold", Black);
     c.push_back(Text({14, 157, FontCaptionWidth, 15}, LangText(157)));
-    AddFontRow(c, TypesFontLabel, TypesFontButton, {FontLabelX, 157, FontLabelWidth, 15}, 153, "Times New Roman, 12, Bold", Black);
+    AddFontRow(c, TypesFontLabel, TypesFontButton, {FontLabelX, 157, FontLabelWidth, 15}, 153,
+               "Times New Roman, 12, Bold", Black);
     c.push_back(Text({14, 182, FontCaptionWidth, 15}, LangText(82)));
-    AddFontRow(c, TaskFontLabel, TaskFontButton, {FontLabelX, 182, FontLabelWidth, 15}, 178, "Times New Roman, 12, Regular", Black);
+    AddFontRow(c, TaskFontLabel, TaskFontButton, {FontLabelX, 182, FontLabelWidth, 15}, 178,
+               "Times New Roman, 12, Regular", Black);
     c.push_back(On(SpecKind::Label, PointsFontCaptionLabel, {14, 207, FontCaptionWidth, 15}, LangText(7)));
-    AddFontRow(c, PointsFontLabel, PointsFontButton, {FontLabelX, 207, FontLabelWidth, 15}, 203, "Times New Roman, 12, Italic", Black);
+    AddFontRow(c, PointsFontLabel, PointsFontButton, {FontLabelX, 207, FontLabelWidth, 15}, 203,
+               "Times New Roman, 12, Italic", Black);
     c.push_back(Text({14, 232, FontCaptionWidth, 15}, LangText(158)));
-    AddFontRow(c, QuestionsFontLabel, QuestionsFontButton, {FontLabelX, 232, FontLabelWidth, 15}, 228, "Times New Roman, 12, Regular",
-               Black);
+    AddFontRow(c, QuestionsFontLabel, QuestionsFontButton, {FontLabelX, 232, FontLabelWidth, 15}, 228,
+               "Times New Roman, 12, Regular", Black);
     c.push_back(On(SpecKind::Label, AnswersFontCaptionLabel, {14, 257, FontCaptionWidth, 15}, LangText(159)));
-    AddFontRow(c, AnswersFontLabel, AnswersFontButton, {FontLabelX, 257, FontLabelWidth, 15}, 253, "Times New Roman, 16, Regular", Red);
+    AddFontRow(c, AnswersFontLabel, AnswersFontButton, {FontLabelX, 257, FontLabelWidth, 15}, 253,
+               "Times New Roman, 16, Regular", Red);
     c.push_back(Text({14, 282, FontCaptionWidth, 15}, LangText(160)));
-    AddFontRow(c, OthersFontLabel, OthersFontButton, {FontLabelX, 282, FontLabelWidth, 15}, 278, "Times New Roman, 12, Regular", Black);
+    AddFontRow(c, OthersFontLabel, OthersFontButton, {FontLabelX, 282, FontLabelWidth, 15}, 278,
+               "Times New Roman, 12, Regular", Black);
     c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 310, 285, 1}));
     c.push_back(On(SpecKind::Button, DocumentCancelButton, {5, 316, 50, 20}, LangText(ui::TextCancel)));
     c.push_back(On(SpecKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(PreviewText)));
-    c.push_back(On(SpecKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ExportText), ui::ButtonDefault));
+    c.push_back(On(SpecKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ExportText),
+                   ui::ButtonDefault));
     return c;
 }
 
 std::vector<ControlSpec> PicturesTabControls()
 {
     std::vector<ControlSpec> c = {
-        Text({5, 5, 100, 15}, LangText(163)),
-        Text({5, 24, 40, 15}, LangText(164)),
+            Text({5, 5, 100, 15}, LangText(163)),
+            Text({5, 24, 40, 15}, LangText(164)),
     };
     ControlSpec width = On(SpecKind::Spin, CardWidthSpin, {46, 20, 70, 20});
     width.minimum = 1;
@@ -178,8 +186,8 @@ std::vector<ControlSpec> PicturesTabControls()
     c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 220, 285, 1}));
     c.push_back(On(SpecKind::Button, PicturesCancelButton, {5, 226, 50, 20}, LangText(ui::TextCancel)));
     c.push_back(On(SpecKind::Button, PicturesPreviewButton, AtY(PreviewButtonRect, 226), LangText(PreviewText)));
-    c.push_back(
-        On(SpecKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ExportText), ui::ButtonDefault));
+    c.push_back(On(SpecKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ExportText),
+                   ui::ButtonDefault));
     return c;
 }
 

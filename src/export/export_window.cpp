@@ -53,7 +53,8 @@ void BuildExportWindow()
 
     if (gStudyType != StudyTypeName(StudyType::Cards)) {
         const bool hasDescription = StudyTable.Number(StudyOptions::row, StudyOptions::hasDescription) == 1;
-        AddTab(ui::Text(DocumentTabText), DocumentTabControls(hasDescription, gStudyType == StudyTypeName(StudyType::Test)));
+        AddTab(ui::Text(DocumentTabText),
+               DocumentTabControls(hasDescription, gStudyType == StudyTypeName(StudyType::Test)));
         for (const RowBox& rowBox : RowBoxes) {
             for (int control : rowBox.row) {
                 if (control >= 0) ui::DisableControl(control);
@@ -147,8 +148,10 @@ void RegisterExportHandlers()
     table.OnControl(w, ExportPanel, ChangeTab);
     for (int cancel : {ExportFileCancelButton, DocumentCancelButton, PicturesCancelButton})
         table.OnControl(w, cancel, CancelExport);
-    for (const RowBox& rowBox : RowBoxes) table.OnControl(w, rowBox.box, [box = rowBox.box] { EnableRowOf(box); });
-    for (const FontButton& pair : FontButtons) table.OnControl(w, pair.button, [pair] { ChooseFont(pair); });
+    for (const RowBox& rowBox : RowBoxes)
+        table.OnControl(w, rowBox.box, [box = rowBox.box] { EnableRowOf(box); });
+    for (const FontButton& pair : FontButtons)
+        table.OnControl(w, pair.button, [pair] { ChooseFont(pair); });
     for (const ColourButton& pair : ColourButtons)
         table.OnControl(w, pair.button, [pair] { ChooseCardBackground(pair); });
     table.OnControl(w, ExportFileButton, ExportStudyFile);

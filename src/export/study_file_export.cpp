@@ -19,7 +19,7 @@ namespace exporting {
 
 namespace {
 
-constexpr int SaveFileTitle = 22;  // "Save file"
+constexpr int SaveFileTitle = 22;    // "Save file"
 constexpr int StudyFileFilter = 24;  // "Quizmora file|*.qzm"
 
 }  // namespace
@@ -40,7 +40,7 @@ void ExportStudyFile()
     if (!ui::WindowExists(app::ExportWindow)) return;
     const std::string& name = ExportStudyName();
     const std::string chosen =
-        ui::SaveFileRequester(ui::Text(SaveFileTitle), name + ".qzm", ui::Text(StudyFileFilter), 0);
+            ui::SaveFileRequester(ui::Text(SaveFileTitle), name + ".qzm", ui::Text(StudyFileFilter), 0);
     if (chosen.empty()) return;
     const std::string target = WithExtension(chosen, "qzm");
 

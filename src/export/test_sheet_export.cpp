@@ -1,12 +1,12 @@
 #include "export/test_sheet_export.h"
 
-#include "text/random_order.h"
 #include "app/progress_window.h"
 #include "app/study_messages.h"
 #include "export/export_window.h"
 #include "text/file_name.h"
 #include "text/html_text.h"
 #include "text/question_image_html.h"
+#include "text/random_order.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"
 #include "ui/files.h"
@@ -23,19 +23,19 @@ namespace exporting {
 namespace {
 
 namespace Txt {
-inline constexpr int SaveDocument = 327;     // "Save document"
-inline constexpr int HtmlFilter = 328;       // "HTML document (*.html)|*.html"
-inline constexpr int Exporting = 329;        // "Exporting..."
+inline constexpr int SaveDocument = 327;       // "Save document"
+inline constexpr int HtmlFilter = 328;         // "HTML document (*.html)|*.html"
+inline constexpr int Exporting = 329;          // "Exporting..."
 inline constexpr int OpenDocumentTitle = 337;  // "Open document?"
-inline constexpr int OpenDocument = 338;     // "Would you like to open the document?"
-inline constexpr int TitleEmptyTitle = 339;  // "Title field empty"
+inline constexpr int OpenDocument = 338;       // "Would you like to open the document?"
+inline constexpr int TitleEmptyTitle = 339;    // "Title field empty"
 inline constexpr int TitleEmpty = 340;
 }  // namespace Txt
 
 // The font label of each kind of text, in the order of quiz::SheetText.
-constexpr int SheetFontLabels[quiz::SheetTextCount] = {TitleFontLabel,     TypesFontLabel,   TaskFontLabel,
-                                                      PointsFontLabel,    QuestionsFontLabel, AnswersFontLabel,
-                                                      OthersFontLabel};
+constexpr int SheetFontLabels[quiz::SheetTextCount] = {TitleFontLabel,  TypesFontLabel,     TaskFontLabel,
+                                                       PointsFontLabel, QuestionsFontLabel, AnswersFontLabel,
+                                                       OthersFontLabel};
 
 bool Ticked(int box) { return ui::GetState(box) == 1; }
 
@@ -90,7 +90,7 @@ void ExportTestSheet()
     }
     const std::string& name = ExportStudyName();
     const std::string chosen =
-        ui::SaveFileRequester(ui::Text(Txt::SaveDocument), name + ".html", ui::Text(Txt::HtmlFilter), 0);
+            ui::SaveFileRequester(ui::Text(Txt::SaveDocument), name + ".html", ui::Text(Txt::HtmlFilter), 0);
     if (chosen.empty()) return;
 
     app::ProgressWindow progress;
@@ -102,8 +102,8 @@ void ExportTestSheet()
     };
     const RandomSource random = ProgramRandom;
     const quiz::TestSheetResult sheet =
-        quiz::WriteTestSheet(StudyTable, name, settings, quiz::CurrentTestSheetTexts(), random, pictures,
-                             [&progress](int done, int total) { progress.Update(done, total); });
+            quiz::WriteTestSheet(StudyTable, name, settings, quiz::CurrentTestSheetTexts(), random, pictures,
+                                 [&progress](int done, int total) { progress.Update(done, total); });
     const bool written = sheet.ok && WriteDocument(path, sheet.html);
     progress.Close();
     if (!written) {

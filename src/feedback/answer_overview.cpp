@@ -30,11 +30,11 @@ using app::OverviewWindow;
 namespace {
 
 namespace Txt {
-inline constexpr int Caption = 30;   // "Overview of answers"
-inline constexpr int Heading = 31;   // "Here is an overview of the questions:"
+inline constexpr int Caption = 30;  // "Overview of answers"
+inline constexpr int Heading = 31;  // "Here is an overview of the questions:"
 inline constexpr int Continue = 32;
-inline constexpr int Question = 4;   // "Question:"
-inline constexpr int Answer = 5;     // "Answer:"
+inline constexpr int Question = 4;  // "Question:"
+inline constexpr int Answer = 5;    // "Answer:"
 }  // namespace Txt
 
 constexpr uint32_t TextColour = ui::Rgba(0, 0, 0, 255);
@@ -78,7 +78,7 @@ void DrawOverviewRow(const OverviewRequest& request, int i, bool highlighted, in
     const std::optional<quiz::QuestionPlace> place = request.run.Locate(i);
     if (!place) return;
     const std::optional<quiz::OverviewTexts> texts =
-        quiz::OverviewRowTexts(request.run.Table(), *place, ui::Text(ui::TextTrue));
+            quiz::OverviewRowTexts(request.run.Table(), *place, ui::Text(ui::TextTrue));
     if (!texts) return;  // a question with nothing to show: its number alone
     ui::DrawPicture(canvas, texts->answered ? app::AnsweredImage : app::UnansweredImage, 50, 5);
     if (request.singleColumn) {
@@ -94,7 +94,8 @@ void DrawOverviewRow(const OverviewRequest& request, int i, bool highlighted, in
 class AnswerOverviewSession::Loop {
 public:
     explicit Loop(const OverviewRequest& request)
-        : request_(request), n_(quiz::HasResultRows(request.run.Type()) ? std::max(0, request.run.Count()) : 0),
+        : request_(request),
+          n_(quiz::HasResultRows(request.run.Type()) ? std::max(0, request.run.Count()) : 0),
           modal_(OverviewWindow)
     {
         app::LoadResultFonts();
@@ -111,13 +112,21 @@ public:
             return app::Rect{};
         };
         spec.controls = {
-            {.kind = app::SpecKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::Heading)},
-            {.kind = app::SpecKind::ScrollArea, .number = OverviewArea, .rect = place(OverviewArea),
-             .innerWidth = OverviewRowWidth(OverviewWidth), .innerHeight = std::max(1, n_ * OverviewRowHeight),
-             .step = ListScrollStep},
-            {.kind = app::SpecKind::Separator, .number = OverviewSeparatorLine, .rect = place(OverviewSeparatorLine)},
-            {.kind = app::SpecKind::Button, .number = OverviewContinueButton, .rect = place(OverviewContinueButton),
-             .text = app::LangText(Txt::Continue), .flags = ui::ButtonDefault},
+                {.kind = app::SpecKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::Heading)},
+                {.kind = app::SpecKind::ScrollArea,
+                 .number = OverviewArea,
+                 .rect = place(OverviewArea),
+                 .innerWidth = OverviewRowWidth(OverviewWidth),
+                 .innerHeight = std::max(1, n_ * OverviewRowHeight),
+                 .step = ListScrollStep},
+                {.kind = app::SpecKind::Separator,
+                 .number = OverviewSeparatorLine,
+                 .rect = place(OverviewSeparatorLine)},
+                {.kind = app::SpecKind::Button,
+                 .number = OverviewContinueButton,
+                 .rect = place(OverviewContinueButton),
+                 .text = app::LangText(Txt::Continue),
+                 .flags = ui::ButtonDefault},
         };
         spec.shortcuts = {{ui::KeyEscape, OverviewContinueButton}};
         spec.minimumWidth = OverviewMinimumSize;
@@ -201,8 +210,10 @@ private:
 
     void Redraw(int i, bool highlighted)
     {
-        if (highlighted) drawnHighlight_ = i;
-        else if (drawnHighlight_ == i) drawnHighlight_ = 0;
+        if (highlighted)
+            drawnHighlight_ = i;
+        else if (drawnHighlight_ == i)
+            drawnHighlight_ = 0;
         if (!rows_.contains(i)) return;  // drawn when it comes into view
         DrawOverviewRow(request_, i, highlighted, width_);
         ui::SetControlImage(Number(i), OverviewCanvasImage);
@@ -239,20 +250,17 @@ private:
     const OverviewRequest request_;  // a copy: the caller's may be a temporary
     int n_;
     app::ModalLoop modal_;
-    std::set<int> rows_;        // rows with a picture control
+    std::set<int> rows_;  // rows with a picture control
     int width_ = 0;
     int height_ = 0;
     int mouseX_ = 0;
     int mouseY_ = 0;
-    int highlighted_ = 0;       // the row under the mouse
-    int drawnHighlight_ = 0;    // the row whose picture shows the highlight
+    int highlighted_ = 0;     // the row under the mouse
+    int drawnHighlight_ = 0;  // the row whose picture shows the highlight
     std::optional<int> result_;
 };
 
-AnswerOverviewSession::AnswerOverviewSession(const OverviewRequest& request)
-    : loop_(std::make_unique<Loop>(request))
-{
-}
+AnswerOverviewSession::AnswerOverviewSession(const OverviewRequest& request) : loop_(std::make_unique<Loop>(request)) {}
 
 AnswerOverviewSession::~AnswerOverviewSession() { Close(); }
 
@@ -275,8 +283,7 @@ bool AnswerOverviewSession::Pass()
 
 std::optional<int> AnswerOverviewSession::Run()
 {
-    while (Pass()) {
-    }
+    while (Pass()) {}
     return Result();
 }
 

@@ -53,10 +53,10 @@ public:
     bool Pass();
     std::optional<int> Run();
 
-    bool IsOpen() const;             // until the user has chosen
+    bool IsOpen() const;  // until the user has chosen
     std::optional<int> Result() const;
-    int HighlightedRow() const;      // the row under the mouse, 0 for none
-    int RowsWithPictures() const;    // the rows that have a picture control now
+    int HighlightedRow() const;    // the row under the mouse, 0 for none
+    int RowsWithPictures() const;  // the rows that have a picture control now
 
 private:
     class Loop;

@@ -26,7 +26,7 @@ using app::SpecKind;
 namespace {
 
 namespace Txt {
-inline constexpr int Caption = 33;         // "Answer status"
+inline constexpr int Caption = 33;  // "Answer status"
 inline constexpr int Incorrect = 34;
 inline constexpr int YourAnswer = 35;
 inline constexpr int CorrectAnswer = 36;
@@ -49,14 +49,26 @@ bool FieldItems(quiz::QuestionKind kind) { return quiz::Kind(kind).encoding == q
 
 ControlSpec Area(int number, const PaneLayout& pane)
 {
-    return {.kind = SpecKind::ScrollArea, .number = number, .rect = pane.area, .innerWidth = PaneWidth,
-            .innerHeight = pane.innerHeight, .step = PaneScrollStep, .backColour = White};
+    return {.kind = SpecKind::ScrollArea,
+            .number = number,
+            .rect = pane.area,
+            .innerWidth = PaneWidth,
+            .innerHeight = pane.innerHeight,
+            .step = PaneScrollStep,
+            .backColour = White};
 }
 
 ControlSpec PaneLabel(int number, int parent, Rect rect, app::SpecText text, int font, unsigned flags)
 {
-    return {.kind = SpecKind::Label, .number = number, .rect = rect, .text = std::move(text), .flags = flags,
-            .font = font, .parent = parent, .colour = Black, .backColour = White};
+    return {.kind = SpecKind::Label,
+            .number = number,
+            .rect = rect,
+            .text = std::move(text),
+            .flags = flags,
+            .font = font,
+            .parent = parent,
+            .colour = Black,
+            .backColour = White};
 }
 
 ControlSpec Picture(int number, Rect rect, int image, int parent = -1)
@@ -78,9 +90,14 @@ int AddSingleAnswer(std::vector<ControlSpec>& controls, const quiz::AnswerJudgem
                     const StatusFonts& fonts)
 {
     const SingleAnswerLayout layout = LayOutSingleAnswer(judged.right, judged.given, judged.correct, fonts);
-    controls.push_back({.kind = SpecKind::Label, .number = VerdictLabel, .rect = layout.verdict,
-                        .text = LangText(judged.right ? Txt::Correct : Txt::Incorrect), .flags = ui::LabelCenter,
-                        .font = VerdictFont, .colour = judged.right ? Green : Red, .backColour = White});
+    controls.push_back({.kind = SpecKind::Label,
+                        .number = VerdictLabel,
+                        .rect = layout.verdict,
+                        .text = LangText(judged.right ? Txt::Correct : Txt::Incorrect),
+                        .flags = ui::LabelCenter,
+                        .font = VerdictFont,
+                        .colour = judged.right ? Green : Red,
+                        .backColour = White});
     // A right answer is shown once, as the correct answer.
     AddPane(controls, layout.given, GivenAnswerArea, GivenAnswerCaptionLabel,
             judged.right ? Txt::CorrectAnswer : Txt::YourAnswer, GivenAnswerLabel, ui::LabelCenter);
@@ -97,7 +114,8 @@ int AddItemList(std::vector<ControlSpec>& controls, const JudgedItems& judged, R
                 const StatusFonts& fonts)
 {
     std::vector<ItemLines> lines;
-    for (const quiz::ItemJudgement& row : judged.rows) lines.push_back({row.givenLine, row.correctLine});
+    for (const quiz::ItemJudgement& row : judged.rows)
+        lines.push_back({row.givenLine, row.correctLine});
     const ItemListLayout layout = LayOutItemList(lines, fonts);
 
     controls.push_back(Area(GivenAnswerArea, layout.given));
@@ -121,15 +139,25 @@ int AddItemList(std::vector<ControlSpec>& controls, const JudgedItems& judged, R
 void AddFooter(std::vector<ControlSpec>& controls, const FooterLayout& footer)
 {
     const auto count = [](int number, Rect rect, const std::string& text, int colour) {
-        return ControlSpec{.kind = SpecKind::Label, .number = number, .rect = rect, .text = Lit(text),
-                           .font = CaptionFont, .colour = colour, .backColour = White};
+        return ControlSpec{.kind = SpecKind::Label,
+                           .number = number,
+                           .rect = rect,
+                           .text = Lit(text),
+                           .font = CaptionFont,
+                           .colour = colour,
+                           .backColour = White};
     };
     controls.push_back(count(RightCountLabel, footer.rightCount, footer.rightText, Green));
     controls.push_back(Picture(RightMarkImage, footer.rightMark, app::CheckImage));
     controls.push_back(count(WrongCountLabel, footer.wrongCount, footer.wrongText, Red));
     controls.push_back(Picture(WrongMarkImage, footer.wrongMark, app::CrossImage));
-    controls.push_back({.kind = SpecKind::Label, .number = StatusPositionLabel, .rect = footer.position,
-                        .text = Lit(footer.positionText), .font = ValueFont, .colour = Black, .backColour = White});
+    controls.push_back({.kind = SpecKind::Label,
+                        .number = StatusPositionLabel,
+                        .rect = footer.position,
+                        .text = Lit(footer.positionText),
+                        .font = ValueFont,
+                        .colour = Black,
+                        .backColour = White});
     controls.push_back(Picture(StatusCloseImage, footer.close, app::CloseMarkImage));
 }
 
@@ -144,7 +172,8 @@ JudgedAnswer JudgeShownAnswer(const quiz::RunPositions& run, int position, const
     if (place->inSection && quiz::IsOnePage(place->kind)) {
         const quiz::Page page = run.PageOf(position);
         std::vector<int> numbers;
-        for (int p = page.first; p < page.first + page.size; ++p) numbers.push_back(run.QuestionAt(p));
+        for (int p = page.first; p < page.first + page.size; ++p)
+            numbers.push_back(run.QuestionAt(p));
         if (auto rows = quiz::JudgeItemList(run.Table(), place->row, place->offset, numbers, snapshot))
             judged.items = JudgedItems{place->kind, std::move(*rows)};
         return judged;
@@ -264,7 +293,7 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     const int y = request.judged.single ? AddSingleAnswer(spec.controls, *request.judged.single, counts_, fonts)
                                         : AddItemList(spec.controls, *request.judged.items, counts_, fonts);
     const FooterLayout footer =
-        LayOutStatusFooter(y, counts_.right, counts_.wrong, request.position, request.questionCount, fonts);
+            LayOutStatusFooter(y, counts_.right, counts_.wrong, request.position, request.questionCount, fonts);
     AddFooter(spec.controls, footer);
     spec.shortcuts = {{ui::KeyReturn, StatusCloseImage}};
     spec.focus = GivenAnswerArea;
@@ -291,8 +320,7 @@ bool AnswerStatusSession::Pass()
 
 void AnswerStatusSession::Run()
 {
-    while (Pass()) {
-    }
+    while (Pass()) {}
 }
 
 RunCounts ShowAnswerStatus(const AnswerStatusRequest& request)

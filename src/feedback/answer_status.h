@@ -73,9 +73,9 @@ JudgedAnswer JudgeShownAnswer(const quiz::RunPositions& run, int position, const
 
 struct AnswerStatusRequest {
     JudgedAnswer judged;
-    int position = 0;       // shown as "position/questionCount"
+    int position = 0;  // shown as "position/questionCount"
     int questionCount = 0;
-    RunCounts counts;       // before this answer
+    RunCounts counts;              // before this answer
     int owner = app::StudyWindow;  // disabled while the window is open; -1 for none
 };
 
@@ -100,9 +100,9 @@ public:
     AnswerStatusSession(const AnswerStatusSession&) = delete;
     AnswerStatusSession& operator=(const AnswerStatusSession&) = delete;
 
-    bool IsOpen() const;      // false when nothing was judged, and once closed
+    bool IsOpen() const;  // false when nothing was judged, and once closed
     RunCounts Counts() const { return counts_; }
-    bool Moving() const;      // following the mouse after a click on the handle
+    bool Moving() const;  // following the mouse after a click on the handle
 
     // Waits for one event and acts on it; false once the window has closed.
     bool Pass();

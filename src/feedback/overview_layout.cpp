@@ -17,11 +17,12 @@ app::ResizeRule OverviewResizeRule()
 {
     using app::Fixed;
     using app::FromEnd;
-    return {.places = {
-                {OverviewArea, Fixed(5), Fixed(OverviewListTop), FromEnd(-10), FromEnd(-61)},
-                {OverviewSeparatorLine, Fixed(1), FromEnd(-31), FromEnd(0), Fixed(1)},
-                {OverviewContinueButton, FromEnd(-75), FromEnd(-25), Fixed(70), Fixed(20)},
-            },
+    return {.places =
+                    {
+                            {OverviewArea, Fixed(5), Fixed(OverviewListTop), FromEnd(-10), FromEnd(-61)},
+                            {OverviewSeparatorLine, Fixed(1), FromEnd(-31), FromEnd(0), Fixed(1)},
+                            {OverviewContinueButton, FromEnd(-75), FromEnd(-25), Fixed(70), Fixed(20)},
+                    },
             .compute = {}};
 }
 
@@ -49,8 +50,9 @@ std::vector<PlacedLine> ColumnLines(const std::string& text, RowColumn column, i
                                     const ui::TextMeasure& value)
 {
     std::vector<PlacedLine> lines =
-        CutLines(WrapText(text, column.wrapWidth, value), captionHeight + 5, value.lineHeight());
-    for (PlacedLine& line : lines) line.x = CentredX(column.centre, value.width(line.text));
+            CutLines(WrapText(text, column.wrapWidth, value), captionHeight + 5, value.lineHeight());
+    for (PlacedLine& line : lines)
+        line.x = CentredX(column.centre, value.width(line.text));
     return lines;
 }
 

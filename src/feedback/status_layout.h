@@ -28,9 +28,9 @@ inline constexpr int StatusWidth = 400;
 inline constexpr int StatusOpenHeight = 200;
 inline constexpr int PaneX = 6;
 inline constexpr int PaneWidth = 388;
-inline constexpr int PaneGap = 5;            // between panes and below the last one
-inline constexpr int PaneMaxHeight = 150;    // a taller pane scrolls
-inline constexpr int ItemLineX = 21;         // right of an item's mark
+inline constexpr int PaneGap = 5;          // between panes and below the last one
+inline constexpr int PaneMaxHeight = 150;  // a taller pane scrolls
+inline constexpr int ItemLineX = 21;       // right of an item's mark
 inline constexpr int ItemLineWidth = 367;
 inline constexpr int MarkSize = 16;
 
@@ -65,12 +65,12 @@ SingleAnswerLayout LayOutSingleAnswer(bool right, const std::string& given, cons
 // the given answers in the first pane, then every item's correct line in the
 // second pane.
 struct ItemLineLayout {
-    Rect mark;            // in the first pane's canvas
+    Rect mark;  // in the first pane's canvas
     Rect line;
     std::string wrapped;
 };
 struct ItemListLayout {
-    PaneLayout given;     // its text rect and text are unused: the items replace them
+    PaneLayout given;  // its text rect and text are unused: the items replace them
     std::vector<ItemLineLayout> items;
     PaneLayout correct;
     int y = 0;

@@ -77,21 +77,21 @@ AnswerJudgement JudgeBlanks(const SingleInput& in)
 using SingleJudge = AnswerJudgement (*)(const SingleInput&);
 
 constexpr KindColumn<SingleJudge> SingleJudgeOfKind = MakeKindColumn<SingleJudge>({
-    {QuestionKind::MultipleChoice, &JudgeChoices},
-    {QuestionKind::Equals, &JudgeTypedText},
-    {QuestionKind::TrueFalse, &JudgeTrueFalse},
-    {QuestionKind::QuestionAnswer, &JudgeTypedText},
-    {QuestionKind::Cards, nullptr},
-    {QuestionKind::Matching, nullptr},
-    {QuestionKind::FillInTheBlank, &JudgeBlanks},
-    {QuestionKind::ListOrder, nullptr},
-    {QuestionKind::ListWords, nullptr},
-    {QuestionKind::KnowDefinition, &JudgeTypedText},
-    {QuestionKind::KnowTerm, &JudgeTypedText},
-    {QuestionKind::AllTypes, nullptr},
-    {QuestionKind::Test, nullptr},
-    {QuestionKind::Essay, nullptr},
-    {QuestionKind::None, nullptr},
+        {QuestionKind::MultipleChoice, &JudgeChoices},
+        {QuestionKind::Equals, &JudgeTypedText},
+        {QuestionKind::TrueFalse, &JudgeTrueFalse},
+        {QuestionKind::QuestionAnswer, &JudgeTypedText},
+        {QuestionKind::Cards, nullptr},
+        {QuestionKind::Matching, nullptr},
+        {QuestionKind::FillInTheBlank, &JudgeBlanks},
+        {QuestionKind::ListOrder, nullptr},
+        {QuestionKind::ListWords, nullptr},
+        {QuestionKind::KnowDefinition, &JudgeTypedText},
+        {QuestionKind::KnowTerm, &JudgeTypedText},
+        {QuestionKind::AllTypes, nullptr},
+        {QuestionKind::Test, nullptr},
+        {QuestionKind::Essay, nullptr},
+        {QuestionKind::None, nullptr},
 });
 
 // ---------------------------------------------------------------------------
@@ -112,7 +112,10 @@ ItemControlState ControlOf(const PageInput& in, int i)
     return at < in.snapshot.items.size() ? in.snapshot.items[at] : ItemControlState{};
 }
 
-std::string ItemOf(const PageInput& in, std::int64_t k, int field) { return std::string{ItemText(in.table, in.row, k, field)}; }
+std::string ItemOf(const PageInput& in, std::int64_t k, int field)
+{
+    return std::string{ItemText(in.table, in.row, k, field)};
+}
 
 // Matching and word lists stand in their natural sequence, so row i holds the
 // i-th item counted from the page's first question.
@@ -160,21 +163,21 @@ ItemJudgement JudgeOrderItem(const PageInput& in, int i)
 using ItemJudge = ItemJudgement (*)(const PageInput&, int);
 
 constexpr KindColumn<ItemJudge> ItemJudgeOfKind = MakeKindColumn<ItemJudge>({
-    {QuestionKind::MultipleChoice, nullptr},
-    {QuestionKind::Equals, nullptr},
-    {QuestionKind::TrueFalse, nullptr},
-    {QuestionKind::QuestionAnswer, nullptr},
-    {QuestionKind::Cards, nullptr},
-    {QuestionKind::Matching, &JudgeMatchingItem},
-    {QuestionKind::FillInTheBlank, nullptr},
-    {QuestionKind::ListOrder, &JudgeOrderItem},
-    {QuestionKind::ListWords, &JudgeWordItem},
-    {QuestionKind::KnowDefinition, nullptr},
-    {QuestionKind::KnowTerm, nullptr},
-    {QuestionKind::AllTypes, nullptr},
-    {QuestionKind::Test, nullptr},
-    {QuestionKind::Essay, nullptr},
-    {QuestionKind::None, nullptr},
+        {QuestionKind::MultipleChoice, nullptr},
+        {QuestionKind::Equals, nullptr},
+        {QuestionKind::TrueFalse, nullptr},
+        {QuestionKind::QuestionAnswer, nullptr},
+        {QuestionKind::Cards, nullptr},
+        {QuestionKind::Matching, &JudgeMatchingItem},
+        {QuestionKind::FillInTheBlank, nullptr},
+        {QuestionKind::ListOrder, &JudgeOrderItem},
+        {QuestionKind::ListWords, &JudgeWordItem},
+        {QuestionKind::KnowDefinition, nullptr},
+        {QuestionKind::KnowTerm, nullptr},
+        {QuestionKind::AllTypes, nullptr},
+        {QuestionKind::Test, nullptr},
+        {QuestionKind::Essay, nullptr},
+        {QuestionKind::None, nullptr},
 });
 
 }  // namespace
@@ -193,13 +196,13 @@ std::optional<std::vector<ItemJudgement>> JudgeItemList(const TextTable& table, 
 {
     const ItemJudge judge = ValueOf(ItemJudgeOfKind, SectionKind(table, sectionRow));
     if (judge == nullptr) return std::nullopt;
-    const PageInput in{table, sectionRow, offset, pageNumbers, snapshot,
-                       CellInt(table, sectionRow, Section::numberingStyle)};
-    const std::int64_t rows =
-        std::min<std::int64_t>(table.Number(sectionRow, Section::questionCount),
-                               static_cast<std::int64_t>(pageNumbers.size()));
+    const PageInput in{table,       sectionRow, offset,
+                       pageNumbers, snapshot,   CellInt(table, sectionRow, Section::numberingStyle)};
+    const std::int64_t rows = std::min<std::int64_t>(table.Number(sectionRow, Section::questionCount),
+                                                     static_cast<std::int64_t>(pageNumbers.size()));
     std::vector<ItemJudgement> items;
-    for (int i = 1; i <= rows; ++i) items.push_back(judge(in, i));
+    for (int i = 1; i <= rows; ++i)
+        items.push_back(judge(in, i));
     return items;
 }
 

@@ -36,7 +36,8 @@ std::optional<std::string> EncodeAnswer(QuestionKind kind, const AnswerSnapshot&
     case AnswerEncoding::ChosenEntry: return std::to_string(std::max(ItemAt(s, row).index, -1));
     case AnswerEncoding::BlankAnswers: {
         std::string answers;
-        for (int i = 1; i <= blanks; ++i) answers += ItemAt(s, i).text + '\n';
+        for (int i = 1; i <= blanks; ++i)
+            answers += ItemAt(s, i).text + '\n';
         return answers;
     }
     case AnswerEncoding::ListWord: return ItemAt(s, row).text;
@@ -54,8 +55,8 @@ std::vector<StoredCell> StoredAnswers(const RunPositions& run, Page page, const 
         const std::optional<QuestionPlace> place = run.Locate(page.first + i - 1);
         if (!place) continue;
         const int blanks = ControlsOf(place->kind) == AnswerControls::BlankFields
-                               ? BlankCount(ItemText(run.Table(), place->row, place->item, ItemRow::firstText))
-                               : 0;
+                                   ? BlankCount(ItemText(run.Table(), place->row, place->item, ItemRow::firstText))
+                                   : 0;
         std::optional<std::string> text = EncodeAnswer(place->kind, snapshot, i, blanks);
         const int column = GivenAnswerColumn(*place);
         if (!text || column < 0) continue;

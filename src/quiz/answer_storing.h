@@ -26,21 +26,21 @@ enum class AnswerControls {
 };
 
 inline constexpr KindColumn<AnswerControls> AnswerControlsOfKind = MakeKindColumn<AnswerControls>({
-    {QuestionKind::MultipleChoice, AnswerControls::ChoiceList},
-    {QuestionKind::Equals, AnswerControls::AnswerField},
-    {QuestionKind::TrueFalse, AnswerControls::Options},
-    {QuestionKind::QuestionAnswer, AnswerControls::AnswerField},
-    {QuestionKind::Cards, AnswerControls::Nothing},
-    {QuestionKind::Matching, AnswerControls::ItemCombos},
-    {QuestionKind::FillInTheBlank, AnswerControls::BlankFields},
-    {QuestionKind::ListOrder, AnswerControls::ItemCombos},
-    {QuestionKind::ListWords, AnswerControls::ItemFields},
-    {QuestionKind::KnowDefinition, AnswerControls::AnswerField},
-    {QuestionKind::KnowTerm, AnswerControls::AnswerField},
-    {QuestionKind::AllTypes, AnswerControls::Nothing},
-    {QuestionKind::Test, AnswerControls::Nothing},
-    {QuestionKind::Essay, AnswerControls::EssayEditor},
-    {QuestionKind::None, AnswerControls::Nothing},
+        {QuestionKind::MultipleChoice, AnswerControls::ChoiceList},
+        {QuestionKind::Equals, AnswerControls::AnswerField},
+        {QuestionKind::TrueFalse, AnswerControls::Options},
+        {QuestionKind::QuestionAnswer, AnswerControls::AnswerField},
+        {QuestionKind::Cards, AnswerControls::Nothing},
+        {QuestionKind::Matching, AnswerControls::ItemCombos},
+        {QuestionKind::FillInTheBlank, AnswerControls::BlankFields},
+        {QuestionKind::ListOrder, AnswerControls::ItemCombos},
+        {QuestionKind::ListWords, AnswerControls::ItemFields},
+        {QuestionKind::KnowDefinition, AnswerControls::AnswerField},
+        {QuestionKind::KnowTerm, AnswerControls::AnswerField},
+        {QuestionKind::AllTypes, AnswerControls::Nothing},
+        {QuestionKind::Test, AnswerControls::Nothing},
+        {QuestionKind::Essay, AnswerControls::EssayEditor},
+        {QuestionKind::None, AnswerControls::Nothing},
 });
 constexpr AnswerControls ControlsOf(QuestionKind kind) { return ValueOf(AnswerControlsOfKind, kind); }
 

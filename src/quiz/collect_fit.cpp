@@ -12,7 +12,7 @@ constexpr unsigned Bit(StudyType type) { return 1u << static_cast<unsigned>(type
 
 // The targets a question of two texts always fits, beside the mixed ones.
 constexpr unsigned PairTargets =
-    Bit(StudyType::Cards) | Bit(StudyType::QuestionAnswer) | Bit(StudyType::Equals) | Bit(StudyType::Matching);
+        Bit(StudyType::Cards) | Bit(StudyType::QuestionAnswer) | Bit(StudyType::Equals) | Bit(StudyType::Matching);
 constexpr unsigned MixedTargets = Bit(StudyType::AllTypes) | Bit(StudyType::Test);
 constexpr unsigned General = PairTargets | MixedTargets;
 constexpr unsigned Lists = Bit(StudyType::ListOrder) | Bit(StudyType::ListWords);

@@ -1,9 +1,9 @@
 #include "quiz/conversion.h"
 
-#include "text/random_order.h"
 #include "quiz/item_texts.h"
 #include "quiz/question_kinds.h"
 #include "text/numbering_label.h"
+#include "text/random_order.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
@@ -316,8 +316,7 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
 
 std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType from, StudyType to)
 {
-    return ConvertStudyTable(source, from, to, CurrentConversionTexts(),
-                             ProgramRandom);
+    return ConvertStudyTable(source, from, to, CurrentConversionTexts(), ProgramRandom);
 }
 
 }  // namespace quiz

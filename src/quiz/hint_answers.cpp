@@ -74,21 +74,21 @@ void CorrectBlanks(const HintInput& in, AnswerSnapshot& s)
 using CorrectAnswer = void (*)(const HintInput&, AnswerSnapshot&);
 
 constexpr KindColumn<CorrectAnswer> CorrectAnswerOfKind = MakeKindColumn<CorrectAnswer>({
-    {QuestionKind::MultipleChoice, &CorrectChoices},
-    {QuestionKind::Equals, &CorrectText},
-    {QuestionKind::TrueFalse, &CorrectOption},
-    {QuestionKind::QuestionAnswer, &CorrectText},
-    {QuestionKind::Cards, nullptr},
-    {QuestionKind::Matching, &CorrectMatch},
-    {QuestionKind::FillInTheBlank, &CorrectBlanks},
-    {QuestionKind::ListOrder, &CorrectPlace},
-    {QuestionKind::ListWords, &CorrectWord},
-    {QuestionKind::KnowDefinition, &CorrectText},
-    {QuestionKind::KnowTerm, &CorrectText},
-    {QuestionKind::AllTypes, nullptr},
-    {QuestionKind::Test, nullptr},
-    {QuestionKind::Essay, nullptr},
-    {QuestionKind::None, nullptr},
+        {QuestionKind::MultipleChoice, &CorrectChoices},
+        {QuestionKind::Equals, &CorrectText},
+        {QuestionKind::TrueFalse, &CorrectOption},
+        {QuestionKind::QuestionAnswer, &CorrectText},
+        {QuestionKind::Cards, nullptr},
+        {QuestionKind::Matching, &CorrectMatch},
+        {QuestionKind::FillInTheBlank, &CorrectBlanks},
+        {QuestionKind::ListOrder, &CorrectPlace},
+        {QuestionKind::ListWords, &CorrectWord},
+        {QuestionKind::KnowDefinition, &CorrectText},
+        {QuestionKind::KnowTerm, &CorrectText},
+        {QuestionKind::AllTypes, nullptr},
+        {QuestionKind::Test, nullptr},
+        {QuestionKind::Essay, nullptr},
+        {QuestionKind::None, nullptr},
 });
 
 }  // namespace

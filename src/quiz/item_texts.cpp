@@ -38,7 +38,8 @@ int NumberingStyleOf(const EntrySource& source, const Rows& rows)
 // The texts of the choices marked correct, in choice order, joined by ", ".
 std::string CorrectChoices(const TextTable& table, int row)
 {
-    const int choices = static_cast<int>(std::clamp<std::int64_t>(table.Number(row, QuestionRow::choiceCount), 0, MaxChoices));
+    const int choices =
+            static_cast<int>(std::clamp<std::int64_t>(table.Number(row, QuestionRow::choiceCount), 0, MaxChoices));
     std::string joined;
     bool any = false;
     for (int c = 1; c <= choices; ++c) {
@@ -112,21 +113,21 @@ FirstSecondText NoTexts(const EntrySource&, const Rows&, int, std::string_view) 
 
 // One reader a kind, in the order of the kinds' codes.
 constexpr std::array<TextsOf, QuestionKindCount> Readers = {
-    QuestionAndCorrectChoices,  // MultipleChoice
-    FirstThenSecond,            // Equals
-    StatementAndTruth,          // TrueFalse
-    FirstThenSecond,            // QuestionAnswer
-    FirstThenSecond,            // Cards
-    MatchingAndChoice,          // Matching
-    SentenceAndAnswers,         // FillInTheBlank
-    EntryAndPlace,              // ListOrder
-    PlaceAndEntry,              // ListWords
-    SecondThenFirst,            // KnowDefinition
-    FirstThenSecond,            // KnowTerm
-    NoTexts,                    // AllTypes
-    NoTexts,                    // Test
-    RequiredWord,               // Essay
-    NoTexts,                    // None
+        QuestionAndCorrectChoices,  // MultipleChoice
+        FirstThenSecond,            // Equals
+        StatementAndTruth,          // TrueFalse
+        FirstThenSecond,            // QuestionAnswer
+        FirstThenSecond,            // Cards
+        MatchingAndChoice,          // Matching
+        SentenceAndAnswers,         // FillInTheBlank
+        EntryAndPlace,              // ListOrder
+        PlaceAndEntry,              // ListWords
+        SecondThenFirst,            // KnowDefinition
+        FirstThenSecond,            // KnowTerm
+        NoTexts,                    // AllTypes
+        NoTexts,                    // Test
+        RequiredWord,               // Essay
+        NoTexts,                    // None
 };
 static_assert(Readers.size() == QuestionKindCount && static_cast<int>(QuestionKind::None) == QuestionKindCount - 1,
               "one reader of texts for every kind");

@@ -19,7 +19,8 @@ using OptionSet = std::uint32_t;
 constexpr OptionSet OptionFields(std::initializer_list<int> fields)
 {
     OptionSet set = 0;
-    for (const int field : fields) set |= OptionSet{1} << field;
+    for (const int field : fields)
+        set |= OptionSet{1} << field;
     return set;
 }
 
@@ -27,9 +28,9 @@ namespace offered {
 namespace O = StudyOptions;
 inline constexpr OptionSet Always = OptionFields({O::shuffleQuestions, O::showTips, O::showDescription});
 inline constexpr OptionSet Answered =
-    Always | OptionFields({O::askStudentName, O::onlyOnce, O::clearClipboard, O::saveLatestAnswers, O::showScore,
-                           O::ableToQuit, O::cantGoBack, O::ableToShowAnswer, O::showCorrectAfterAnswer,
-                           O::showUnanswered});
+        Always |
+        OptionFields({O::askStudentName, O::onlyOnce, O::clearClipboard, O::saveLatestAnswers, O::showScore,
+                      O::ableToQuit, O::cantGoBack, O::ableToShowAnswer, O::showCorrectAfterAnswer, O::showUnanswered});
 inline constexpr OptionSet OnePage = Answered & ~OptionFields({O::cantGoBack, O::showCorrectAfterAnswer});
 inline constexpr OptionSet Graded = Answered & ~OptionFields({O::ableToShowAnswer, O::showCorrectAfterAnswer});
 // Only sections are of these kinds; no study is.
@@ -37,21 +38,21 @@ inline constexpr OptionSet SectionOnly = 0;
 }  // namespace offered
 
 inline constexpr KindColumn<OptionSet> OfferedOptionsOfKind = MakeKindColumn<OptionSet>({
-    {QuestionKind::MultipleChoice, offered::Answered},
-    {QuestionKind::Equals, offered::Answered},
-    {QuestionKind::TrueFalse, offered::Answered},
-    {QuestionKind::QuestionAnswer, offered::Answered},
-    {QuestionKind::Cards, offered::Always},
-    {QuestionKind::Matching, offered::OnePage},
-    {QuestionKind::FillInTheBlank, offered::Answered},
-    {QuestionKind::ListOrder, offered::OnePage},
-    {QuestionKind::ListWords, offered::OnePage},
-    {QuestionKind::KnowDefinition, offered::Answered},
-    {QuestionKind::KnowTerm, offered::Answered},
-    {QuestionKind::AllTypes, offered::Answered},
-    {QuestionKind::Test, offered::Graded},
-    {QuestionKind::Essay, offered::SectionOnly},
-    {QuestionKind::None, offered::SectionOnly},
+        {QuestionKind::MultipleChoice, offered::Answered},
+        {QuestionKind::Equals, offered::Answered},
+        {QuestionKind::TrueFalse, offered::Answered},
+        {QuestionKind::QuestionAnswer, offered::Answered},
+        {QuestionKind::Cards, offered::Always},
+        {QuestionKind::Matching, offered::OnePage},
+        {QuestionKind::FillInTheBlank, offered::Answered},
+        {QuestionKind::ListOrder, offered::OnePage},
+        {QuestionKind::ListWords, offered::OnePage},
+        {QuestionKind::KnowDefinition, offered::Answered},
+        {QuestionKind::KnowTerm, offered::Answered},
+        {QuestionKind::AllTypes, offered::Answered},
+        {QuestionKind::Test, offered::Graded},
+        {QuestionKind::Essay, offered::SectionOnly},
+        {QuestionKind::None, offered::SectionOnly},
 });
 
 // Whether the settings of a study of `kind` offer the StudyOptions field `field`.

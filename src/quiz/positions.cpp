@@ -75,7 +75,8 @@ std::int64_t QuestionSpan(const TextTable& table, int row)
 int SectionCount(const TextTable& table)
 {
     const std::int64_t rows = std::max(0, table.RowCount() - Section::firstRow);
-    return static_cast<int>(std::clamp<std::int64_t>(table.Number(StudyHeader::row, StudyHeader::sectionCount), 0, rows));
+    return static_cast<int>(
+            std::clamp<std::int64_t>(table.Number(StudyHeader::row, StudyHeader::sectionCount), 0, rows));
 }
 
 std::int64_t RunQuestionCount(const TextTable& table)
@@ -181,8 +182,7 @@ StudyType TypeOfTable(const TextTable& table)
 
 RunPositions::RunPositions(const TextTable& table, QuestionOrder order)
     : RunPositions(table, TypeOfTable(table), std::move(order))
-{
-}
+{}
 
 RunPositions::RunPositions(const TextTable& table, StudyType studyType, QuestionOrder order)
     : table_(table), locator_(table, studyType), order_(std::move(order))
@@ -215,9 +215,11 @@ Page RunPositions::PageOf(int p) const
         return k >= 1 && k <= span;
     };
     int first = p;
-    while (first > 1 && inSection(first - 1)) --first;
+    while (first > 1 && inSection(first - 1))
+        --first;
     int last = p;
-    while (last < Count() && inSection(last + 1)) ++last;
+    while (last < Count() && inSection(last + 1))
+        ++last;
     return {first, last - first + 1};
 }
 

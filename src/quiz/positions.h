@@ -27,62 +27,62 @@ enum class SpanRule {
 };
 
 inline constexpr KindColumn<SpanRule> SpanRuleOfKind = MakeKindColumn<SpanRule>({
-    {QuestionKind::MultipleChoice, SpanRule::QuestionCount},
-    {QuestionKind::Equals, SpanRule::QuestionCount},
-    {QuestionKind::TrueFalse, SpanRule::QuestionCount},
-    {QuestionKind::QuestionAnswer, SpanRule::QuestionCount},
-    {QuestionKind::Cards, SpanRule::QuestionCount},
-    {QuestionKind::Matching, SpanRule::QuestionCount},
-    {QuestionKind::FillInTheBlank, SpanRule::SentenceCount},
-    {QuestionKind::ListOrder, SpanRule::QuestionCount},
-    {QuestionKind::ListWords, SpanRule::QuestionCount},
-    {QuestionKind::KnowDefinition, SpanRule::QuestionCount},
-    {QuestionKind::KnowTerm, SpanRule::QuestionCount},
-    {QuestionKind::AllTypes, SpanRule::SumOfSections},
-    {QuestionKind::Test, SpanRule::SumOfSections},
-    {QuestionKind::Essay, SpanRule::One},
-    {QuestionKind::None, SpanRule::QuestionCount},
+        {QuestionKind::MultipleChoice, SpanRule::QuestionCount},
+        {QuestionKind::Equals, SpanRule::QuestionCount},
+        {QuestionKind::TrueFalse, SpanRule::QuestionCount},
+        {QuestionKind::QuestionAnswer, SpanRule::QuestionCount},
+        {QuestionKind::Cards, SpanRule::QuestionCount},
+        {QuestionKind::Matching, SpanRule::QuestionCount},
+        {QuestionKind::FillInTheBlank, SpanRule::SentenceCount},
+        {QuestionKind::ListOrder, SpanRule::QuestionCount},
+        {QuestionKind::ListWords, SpanRule::QuestionCount},
+        {QuestionKind::KnowDefinition, SpanRule::QuestionCount},
+        {QuestionKind::KnowTerm, SpanRule::QuestionCount},
+        {QuestionKind::AllTypes, SpanRule::SumOfSections},
+        {QuestionKind::Test, SpanRule::SumOfSections},
+        {QuestionKind::Essay, SpanRule::One},
+        {QuestionKind::None, SpanRule::QuestionCount},
 });
 
 // Kinds shown as one page holding all their questions: the single-type study
 // as a whole, or in a mixed study the whole section.
 inline constexpr KindColumn<bool> OnePageKinds = MakeKindColumn<bool>({
-    {QuestionKind::MultipleChoice, false},
-    {QuestionKind::Equals, false},
-    {QuestionKind::TrueFalse, false},
-    {QuestionKind::QuestionAnswer, false},
-    {QuestionKind::Cards, false},
-    {QuestionKind::Matching, true},
-    {QuestionKind::FillInTheBlank, false},
-    {QuestionKind::ListOrder, true},
-    {QuestionKind::ListWords, true},
-    {QuestionKind::KnowDefinition, false},
-    {QuestionKind::KnowTerm, false},
-    {QuestionKind::AllTypes, false},
-    {QuestionKind::Test, false},
-    {QuestionKind::Essay, false},
-    {QuestionKind::None, false},
+        {QuestionKind::MultipleChoice, false},
+        {QuestionKind::Equals, false},
+        {QuestionKind::TrueFalse, false},
+        {QuestionKind::QuestionAnswer, false},
+        {QuestionKind::Cards, false},
+        {QuestionKind::Matching, true},
+        {QuestionKind::FillInTheBlank, false},
+        {QuestionKind::ListOrder, true},
+        {QuestionKind::ListWords, true},
+        {QuestionKind::KnowDefinition, false},
+        {QuestionKind::KnowTerm, false},
+        {QuestionKind::AllTypes, false},
+        {QuestionKind::Test, false},
+        {QuestionKind::Essay, false},
+        {QuestionKind::None, false},
 });
 constexpr bool IsOnePage(QuestionKind kind) { return ValueOf(OnePageKinds, kind); }
 
 // Kinds whose question is held in the row's own fields (item 0) rather than
 // in an item block: a "Multiple Choice" question or section, an "Essay" section.
 inline constexpr KindColumn<bool> HeldInRowKinds = MakeKindColumn<bool>({
-    {QuestionKind::MultipleChoice, true},
-    {QuestionKind::Equals, false},
-    {QuestionKind::TrueFalse, false},
-    {QuestionKind::QuestionAnswer, false},
-    {QuestionKind::Cards, false},
-    {QuestionKind::Matching, false},
-    {QuestionKind::FillInTheBlank, false},
-    {QuestionKind::ListOrder, false},
-    {QuestionKind::ListWords, false},
-    {QuestionKind::KnowDefinition, false},
-    {QuestionKind::KnowTerm, false},
-    {QuestionKind::AllTypes, false},
-    {QuestionKind::Test, false},
-    {QuestionKind::Essay, true},
-    {QuestionKind::None, false},
+        {QuestionKind::MultipleChoice, true},
+        {QuestionKind::Equals, false},
+        {QuestionKind::TrueFalse, false},
+        {QuestionKind::QuestionAnswer, false},
+        {QuestionKind::Cards, false},
+        {QuestionKind::Matching, false},
+        {QuestionKind::FillInTheBlank, false},
+        {QuestionKind::ListOrder, false},
+        {QuestionKind::ListWords, false},
+        {QuestionKind::KnowDefinition, false},
+        {QuestionKind::KnowTerm, false},
+        {QuestionKind::AllTypes, false},
+        {QuestionKind::Test, false},
+        {QuestionKind::Essay, true},
+        {QuestionKind::None, false},
 });
 
 // ---------------------------------------------------------------------------
@@ -111,7 +111,6 @@ std::string PositionLabel(std::int64_t m, int style);
 // The kind of the open study, from its studyType name; none for a name that is
 // no study type.
 std::optional<QuestionKind> StudyKind(const TextTable& table);
-
 
 // The question numbers the section in `row` takes; never below 0.
 std::int64_t QuestionSpan(const TextTable& table, int row);
@@ -154,12 +153,12 @@ std::optional<SectionPlace> FindQuestionSection(const TextTable& table, std::int
 // Where a question lies and what it is.
 struct QuestionPlace {
     QuestionKind kind = QuestionKind::None;  // the study's kind, or its section's in a mixed study
-    int row = 0;             // its QuestionRow, the ItemRow (row 2) or its Section row
-    int item = 0;            // its number within the study, or within its section
-    std::int64_t offset = 0; // mixed studies: the numbers of the sections before
-    bool inSection = false;  // located in a section of a mixed study
-    int numberingStyle = 0;  // of the study or the section: 1 numbers, any other value letters
-    std::int64_t matchChoiceCount = 0;  // of the study or the section
+    int row = 0;                             // its QuestionRow, the ItemRow (row 2) or its Section row
+    int item = 0;                            // its number within the study, or within its section
+    std::int64_t offset = 0;                 // mixed studies: the numbers of the sections before
+    bool inSection = false;                  // located in a section of a mixed study
+    int numberingStyle = 0;                  // of the study or the section: 1 numbers, any other value letters
+    std::int64_t matchChoiceCount = 0;       // of the study or the section
 };
 
 // The column of the question's givenAnswer (-1, which no write reaches, for an

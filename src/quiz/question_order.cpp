@@ -30,7 +30,8 @@ int Draw(const RandomSource& random, int maximum)
 // The numbers not yet placed, each removable in constant time.
 class Unplaced {
 public:
-    explicit Unplaced(int count) : numbers_(static_cast<std::size_t>(count)), where_(static_cast<std::size_t>(count) + 1)
+    explicit Unplaced(int count)
+        : numbers_(static_cast<std::size_t>(count)), where_(static_cast<std::size_t>(count) + 1)
     {
         std::iota(numbers_.begin(), numbers_.end(), 1);
         std::iota(where_.begin(), where_.end(), -1);
@@ -84,9 +85,11 @@ std::string MixedOrder(const TextTable& table, bool shuffle, const RandomSource&
             // The order of a list is what its page asks for, so its items are
             // always shown in a random sequence.
             const std::vector<int> within = OrderNumbers(RandomOrder(n, random), n);
-            for (int k = 1; k <= n; ++k) place(section->offset + within[static_cast<std::size_t>(k)]);
+            for (int k = 1; k <= n; ++k)
+                place(section->offset + within[static_cast<std::size_t>(k)]);
         } else {
-            for (int k = 1; k <= n; ++k) place(section->offset + k);
+            for (int k = 1; k <= n; ++k)
+                place(section->offset + k);
         }
         i += n;
     }
@@ -105,7 +108,8 @@ std::string BuildQuestionOrder(const TextTable& table, bool shuffle, const Rando
     if (shuffle) return RandomOrder(n, random);
     std::string order = " ";
     order.reserve(1 + static_cast<std::size_t>(n) * 6);
-    for (int k = 1; k <= n; ++k) AppendNumber(order, k);
+    for (int k = 1; k <= n; ++k)
+        AppendNumber(order, k);
     return order;
 }
 

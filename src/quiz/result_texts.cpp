@@ -92,8 +92,7 @@ KindTexts MatchingTexts(const TextInput& in)
 KindTexts BlankTexts(const TextInput& in)
 {
     const std::string& given = Given(in);
-    const std::string answers =
-        given.empty() ? Dash : ui::ReplaceString(given.substr(0, given.size() - 1), "\n", ", ");
+    const std::string answers = given.empty() ? Dash : ui::ReplaceString(given.substr(0, given.size() - 1), "\n", ", ");
     return {Wrapped(SentenceWithBlanks(ItemField(in, ItemRow::firstText))),
             given.empty() ? OneLine(Dash) : Wrapped(answers), answers};
 }
@@ -101,9 +100,9 @@ KindTexts BlankTexts(const TextInput& in)
 KindTexts OrderTexts(const TextInput& in)
 {
     const std::int64_t chosen = ParseCellNumber(Given(in));
-    const std::string label =
-        chosen == -1 || chosen == std::numeric_limits<std::int64_t>::max() ? Dash
-                                                                           : PositionLabel(chosen + 1, in.place.numberingStyle);
+    const std::string label = chosen == -1 || chosen == std::numeric_limits<std::int64_t>::max()
+                                      ? Dash
+                                      : PositionLabel(chosen + 1, in.place.numberingStyle);
     // A single-type list draws its label as one line; a section wraps it like every other text.
     const bool wrapped = in.place.inSection && chosen != -1;
     return {Wrapped(ItemField(in, ItemRow::listItemText)), {label, wrapped}, label};
@@ -122,21 +121,21 @@ KindTexts NoTexts(const TextInput&) { return {OneLine(""), OneLine(Dash), Dash};
 using TextsOfKind = KindTexts (*)(const TextInput&);
 
 constexpr KindColumn<TextsOfKind> ResultTextsOfKind = MakeKindColumn<TextsOfKind>({
-    {QuestionKind::MultipleChoice, &ChoiceTexts},
-    {QuestionKind::Equals, &FirstTextTexts},
-    {QuestionKind::TrueFalse, &TrueFalseTexts},
-    {QuestionKind::QuestionAnswer, &FirstTextTexts},
-    {QuestionKind::Cards, &NoTexts},
-    {QuestionKind::Matching, &MatchingTexts},
-    {QuestionKind::FillInTheBlank, &BlankTexts},
-    {QuestionKind::ListOrder, &OrderTexts},
-    {QuestionKind::ListWords, &WordTexts},
-    {QuestionKind::KnowDefinition, &DefinitionTexts},
-    {QuestionKind::KnowTerm, &FirstTextTexts},
-    {QuestionKind::AllTypes, &NoTexts},
-    {QuestionKind::Test, &NoTexts},
-    {QuestionKind::Essay, &EssayTexts},
-    {QuestionKind::None, &NoTexts},
+        {QuestionKind::MultipleChoice, &ChoiceTexts},
+        {QuestionKind::Equals, &FirstTextTexts},
+        {QuestionKind::TrueFalse, &TrueFalseTexts},
+        {QuestionKind::QuestionAnswer, &FirstTextTexts},
+        {QuestionKind::Cards, &NoTexts},
+        {QuestionKind::Matching, &MatchingTexts},
+        {QuestionKind::FillInTheBlank, &BlankTexts},
+        {QuestionKind::ListOrder, &OrderTexts},
+        {QuestionKind::ListWords, &WordTexts},
+        {QuestionKind::KnowDefinition, &DefinitionTexts},
+        {QuestionKind::KnowTerm, &FirstTextTexts},
+        {QuestionKind::AllTypes, &NoTexts},
+        {QuestionKind::Test, &NoTexts},
+        {QuestionKind::Essay, &EssayTexts},
+        {QuestionKind::None, &NoTexts},
 });
 
 KindTexts TextsOf(const TextTable& table, const QuestionPlace& place, const std::string& trueWord)

@@ -36,21 +36,21 @@ DocumentTexts ResultDocumentTexts(const TextTable& table, const QuestionPlace& p
 // score window and a row per question in the results document. "Cards" has
 // nothing to judge and shows none.
 inline constexpr KindColumn<bool> ResultRowKinds = MakeKindColumn<bool>({
-    {QuestionKind::MultipleChoice, true},
-    {QuestionKind::Equals, true},
-    {QuestionKind::TrueFalse, true},
-    {QuestionKind::QuestionAnswer, true},
-    {QuestionKind::Cards, false},
-    {QuestionKind::Matching, true},
-    {QuestionKind::FillInTheBlank, true},
-    {QuestionKind::ListOrder, true},
-    {QuestionKind::ListWords, true},
-    {QuestionKind::KnowDefinition, true},
-    {QuestionKind::KnowTerm, true},
-    {QuestionKind::AllTypes, true},
-    {QuestionKind::Test, true},
-    {QuestionKind::Essay, true},
-    {QuestionKind::None, false},
+        {QuestionKind::MultipleChoice, true},
+        {QuestionKind::Equals, true},
+        {QuestionKind::TrueFalse, true},
+        {QuestionKind::QuestionAnswer, true},
+        {QuestionKind::Cards, false},
+        {QuestionKind::Matching, true},
+        {QuestionKind::FillInTheBlank, true},
+        {QuestionKind::ListOrder, true},
+        {QuestionKind::ListWords, true},
+        {QuestionKind::KnowDefinition, true},
+        {QuestionKind::KnowTerm, true},
+        {QuestionKind::AllTypes, true},
+        {QuestionKind::Test, true},
+        {QuestionKind::Essay, true},
+        {QuestionKind::None, false},
 });
 constexpr bool HasResultRows(StudyType type) { return ValueOf(ResultRowKinds, KindOf(type)); }
 

@@ -22,7 +22,9 @@ inline constexpr int Inside = 21;
 std::string Head(const ResultsDocumentInput& in)
 {
     return "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
-           "<title>" + HtmlEscape(in.studyName) + "</title>"
+           "<title>" +
+           HtmlEscape(in.studyName) +
+           "</title>"
            "<style type=\"text/css\">* {font-family:Comic Sans MS; font-size:12px;} td {vertical-align:top;}</style>"
            "</head><body>";
 }
@@ -30,15 +32,24 @@ std::string Head(const ResultsDocumentInput& in)
 std::string HeaderRow(int language, bool withPoints)
 {
     const auto text = [language](int index) { return ui::TextIn(language, index); };
-    std::string row = "<br /><table border=\"0\" cellspacing=\"15px\"><tr style=\"font-weight:bold; "
-                      "border-bottom-style:solid; border-bottom-color:#000000; border-bottom:1px;\">"
-                      "<td width=\"60px\">" + text(Txt::Number) + "</td>"
-                      "<td align=\"center\" width=\"30px\">A=a:</td>"
-                      "<td align=\"center\" width=\"80px\">" + text(Txt::Inside) + "</td>"
-                      "<td width=\"30px\"></td>"
-                      "<td align=\"center\" width=\"240px\">" + text(ui::TextQuestion) + "</td>"
-                      "<td align=\"center\" width=\"240px\">" + text(ui::TextAnswer) + "</td>"
-                      "<td align=\"center\" width=\"60px\">Score</td>";
+    std::string row =
+            "<br /><table border=\"0\" cellspacing=\"15px\"><tr style=\"font-weight:bold; "
+            "border-bottom-style:solid; border-bottom-color:#000000; border-bottom:1px;\">"
+            "<td width=\"60px\">" +
+            text(Txt::Number) +
+            "</td>"
+            "<td align=\"center\" width=\"30px\">A=a:</td>"
+            "<td align=\"center\" width=\"80px\">" +
+            text(Txt::Inside) +
+            "</td>"
+            "<td width=\"30px\"></td>"
+            "<td align=\"center\" width=\"240px\">" +
+            text(ui::TextQuestion) +
+            "</td>"
+            "<td align=\"center\" width=\"240px\">" +
+            text(ui::TextAnswer) +
+            "</td>"
+            "<td align=\"center\" width=\"60px\">Score</td>";
     if (withPoints) row += "<td align=\"center\" width=\"60px\">" + text(ui::TextPoints) + "</td>";
     return row + "</tr>";
 }
@@ -63,8 +74,8 @@ std::string BuildResultsHtml(const ResultsDocumentInput& in, const DocumentProgr
         html += "<b>" + ui::TextIn(in.language, Txt::Name) + "</b>" +
                 HtmlEscape(table.Text(StudyOptions::row, StudyOptions::studentName)) + "<br />";
     }
-    html += "<b>" + ui::TextIn(in.language, Txt::Date) + "</b>" +
-            ui::FormatDate(ui::DateTimeMask, in.savedAt) + "<br />";
+    html += "<b>" + ui::TextIn(in.language, Txt::Date) + "</b>" + ui::FormatDate(ui::DateTimeMask, in.savedAt) +
+            "<br />";
     html += HeaderRow(in.language, withPoints);
 
     if (HasResultRows(in.studyType)) {

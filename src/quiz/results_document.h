@@ -14,13 +14,13 @@
 namespace quiz {
 
 struct ResultsDocumentInput {
-    const TextTable& table;                // the study with its stored answers
+    const TextTable& table;  // the study with its stored answers
     StudyType studyType;
-    const std::string& studyName;          // the title, and the name of the picture folder
-    const QuestionOrder& order;            // [p] the question at position p, index 0 unused
-    const std::vector<ResultBoxes>& boxes; // [p] the boxes of position p, index 0 unused
-    int language = 0;                      // of the document's words: 0 English, 1 Danish
-    std::int64_t savedAt = 0;              // the moment of saving, seconds since 1970 (local)
+    const std::string& studyName;           // the title, and the name of the picture folder
+    const QuestionOrder& order;             // [p] the question at position p, index 0 unused
+    const std::vector<ResultBoxes>& boxes;  // [p] the boxes of position p, index 0 unused
+    int language = 0;                       // of the document's words: 0 English, 1 Danish
+    std::int64_t savedAt = 0;               // the moment of saving, seconds since 1970 (local)
 };
 
 // Told (row, count) after each row is written.

@@ -53,8 +53,8 @@ std::vector<bool> MatchingPart(const PartsInput& in)
 {
     const std::int64_t chosen = ParseCellNumber(Given(in));
     const int style = in.place.numberingStyle;
-    const bool styled = style == static_cast<int>(NumberingStyle::Numbers) ||
-                        style == static_cast<int>(NumberingStyle::Letters);
+    const bool styled =
+            style == static_cast<int>(NumberingStyle::Numbers) || style == static_cast<int>(NumberingStyle::Letters);
     if (chosen < 0 || chosen >= std::numeric_limits<std::int64_t>::max() || !styled) return {false};
     const std::string label = PositionLabel(chosen + 1, style);
     return {!label.empty() && label == ItemField(in, ItemRow::matchLabel)};
@@ -96,32 +96,34 @@ std::vector<bool> OrderPart(const PartsInput& in)
 std::vector<bool> EssayParts(const PartsInput& in)
 {
     const std::int64_t lastItem = std::max(0, in.table.ColumnCount() - 1) / FieldsPerItem;
-    const std::int64_t words = std::clamp<std::int64_t>(in.table.Number(in.place.row, Section::questionCount), 0, lastItem);
+    const std::int64_t words =
+            std::clamp<std::int64_t>(in.table.Number(in.place.row, Section::questionCount), 0, lastItem);
     const std::string& essay = Given(in);
     std::vector<bool> parts;
     for (std::int64_t j = 1; j <= words; ++j)
-        parts.push_back(EssayWordFound(essay, std::string{ItemText(in.table, in.place.row, j, ItemRow::essayWord)}, in.ignoreCase));
+        parts.push_back(EssayWordFound(essay, std::string{ItemText(in.table, in.place.row, j, ItemRow::essayWord)},
+                                       in.ignoreCase));
     return parts;
 }
 
 using PartsJudge = std::vector<bool> (*)(const PartsInput&);
 
 constexpr KindColumn<PartsJudge> PartsOfKind = MakeKindColumn<PartsJudge>({
-    {QuestionKind::MultipleChoice, &ChoiceParts},
-    {QuestionKind::Equals, &TypedTextPart},
-    {QuestionKind::TrueFalse, &TrueFalsePart},
-    {QuestionKind::QuestionAnswer, &TypedTextPart},
-    {QuestionKind::Cards, nullptr},
-    {QuestionKind::Matching, &MatchingPart},
-    {QuestionKind::FillInTheBlank, &BlankParts},
-    {QuestionKind::ListOrder, &OrderPart},
-    {QuestionKind::ListWords, &TypedTextPart},
-    {QuestionKind::KnowDefinition, &TypedTextPart},
-    {QuestionKind::KnowTerm, &TypedTextPart},
-    {QuestionKind::AllTypes, nullptr},
-    {QuestionKind::Test, nullptr},
-    {QuestionKind::Essay, &EssayParts},
-    {QuestionKind::None, nullptr},
+        {QuestionKind::MultipleChoice, &ChoiceParts},
+        {QuestionKind::Equals, &TypedTextPart},
+        {QuestionKind::TrueFalse, &TrueFalsePart},
+        {QuestionKind::QuestionAnswer, &TypedTextPart},
+        {QuestionKind::Cards, nullptr},
+        {QuestionKind::Matching, &MatchingPart},
+        {QuestionKind::FillInTheBlank, &BlankParts},
+        {QuestionKind::ListOrder, &OrderPart},
+        {QuestionKind::ListWords, &TypedTextPart},
+        {QuestionKind::KnowDefinition, &TypedTextPart},
+        {QuestionKind::KnowTerm, &TypedTextPart},
+        {QuestionKind::AllTypes, nullptr},
+        {QuestionKind::Test, nullptr},
+        {QuestionKind::Essay, &EssayParts},
+        {QuestionKind::None, nullptr},
 });
 
 bool Contains(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -217,12 +219,11 @@ Mark ResultMark(Score score)
 std::string PercentText(std::int64_t earned, std::int64_t possible)
 {
     if (possible == 0) return "0%";
-    const auto percent =
-        static_cast<float>(static_cast<double>(earned) * 100.0 / static_cast<double>(possible));
+    const auto percent = static_cast<float>(static_cast<double>(earned) * 100.0 / static_cast<double>(possible));
     // to_chars writes as "%.1f" does in the C locale, whatever locale the program runs in.
     char digits[64];
-    const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<double>(percent),
-                                      std::chars_format::fixed, 1);
+    const auto result =
+            std::to_chars(digits, digits + sizeof digits, static_cast<double>(percent), std::chars_format::fixed, 1);
     return std::string(digits, result.ptr) + "%";
 }
 

@@ -22,21 +22,21 @@ struct ResultBoxes {
 
 // The boxes each kind's rows have; a box a kind lacks is never read.
 inline constexpr KindColumn<ResultBoxes> BoxesOfKind = MakeKindColumn<ResultBoxes>({
-    {QuestionKind::MultipleChoice, {false, true}},
-    {QuestionKind::Equals, {true, false}},
-    {QuestionKind::TrueFalse, {false, false}},
-    {QuestionKind::QuestionAnswer, {true, false}},
-    {QuestionKind::Cards, {false, false}},
-    {QuestionKind::Matching, {false, false}},
-    {QuestionKind::FillInTheBlank, {true, true}},
-    {QuestionKind::ListOrder, {false, false}},
-    {QuestionKind::ListWords, {true, false}},
-    {QuestionKind::KnowDefinition, {true, false}},
-    {QuestionKind::KnowTerm, {true, false}},
-    {QuestionKind::AllTypes, {false, false}},
-    {QuestionKind::Test, {false, false}},
-    {QuestionKind::Essay, {true, true}},
-    {QuestionKind::None, {false, false}},
+        {QuestionKind::MultipleChoice, {false, true}},
+        {QuestionKind::Equals, {true, false}},
+        {QuestionKind::TrueFalse, {false, false}},
+        {QuestionKind::QuestionAnswer, {true, false}},
+        {QuestionKind::Cards, {false, false}},
+        {QuestionKind::Matching, {false, false}},
+        {QuestionKind::FillInTheBlank, {true, true}},
+        {QuestionKind::ListOrder, {false, false}},
+        {QuestionKind::ListWords, {true, false}},
+        {QuestionKind::KnowDefinition, {true, false}},
+        {QuestionKind::KnowTerm, {true, false}},
+        {QuestionKind::AllTypes, {false, false}},
+        {QuestionKind::Test, {false, false}},
+        {QuestionKind::Essay, {true, true}},
+        {QuestionKind::None, {false, false}},
 });
 
 // The states of the boxes a kind has; the others read unchecked.

@@ -49,10 +49,10 @@ struct SheetContext {
 // Where the entries of a study or a section lie and how they are numbered.
 struct SheetBlock {
     const TextTable& table;
-    int ownRow;      // the study's own fields (row 0) or the section's row
-    int itemRow;     // the row of the item blocks
-    bool inSection;  // numbered by `running` rather than by the entry's index
-    int& running;    // the running question number of a mixed study
+    int ownRow;                     // the study's own fields (row 0) or the section's row
+    int itemRow;                    // the row of the item blocks
+    bool inSection;                 // numbered by `running` rather than by the entry's index
+    int& running;                   // the running question number of a mixed study
     const SheetProgress& progress;  // reported per entry of a single-type study only
 
     // The number of entry k: k in a study of one type, else the next running number.

@@ -19,15 +19,15 @@ using sheet::SheetStyles;
 namespace {
 
 constexpr std::string_view Head =
-    "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /><title>";
+        "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /><title>";
 constexpr std::string_view BodyStart = "</head><body><table width=\"750px\" border=\"0\" align=\"center\"><tr><td>";
 constexpr std::string_view BodyEnd = "</td></tr></table></body></html>";
 constexpr std::string_view Break = "<br />";
 
 // The items of the information table, each already in HTML.
 struct InformationItems {
-    std::vector<std::string> left;   // captions: name, class, date
-    std::vector<std::string> right;  // the count, the type
+    std::vector<std::string> left;         // captions: name, class, date
+    std::vector<std::string> right;        // the count, the type
     std::optional<std::size_t> typeIndex;  // which right item is the type
 };
 
@@ -113,8 +113,9 @@ std::string DescriptionHtml(std::string_view description)
 
 void WriteSections(SheetContext& c, const TextTable& table, bool isTest, const SheetProgress& progress)
 {
-    const int sections = static_cast<int>(std::clamp<std::int64_t>(
-        table.Number(StudyHeader::row, StudyHeader::sectionCount), 0, std::max(table.RowCount() - Section::firstRow, 0)));
+    const int sections =
+            static_cast<int>(std::clamp<std::int64_t>(table.Number(StudyHeader::row, StudyHeader::sectionCount), 0,
+                                                      std::max(table.RowCount() - Section::firstRow, 0)));
     const bool pointsShown = isTest && c.settings.includePoints;
     int running = 0;
     bool lastWasChoice = false;  // the last header written was a Multiple Choice section's
@@ -131,7 +132,8 @@ void WriteSections(SheetContext& c, const TextTable& table, bool isTest, const S
         const bool sameHeader = lastWasChoice && kind == QuestionKind::MultipleChoice && task == lastChoiceTask &&
                                 !(pointsShown && points != lastPoints);
         if (!sameHeader) {
-            c.Label(SheetText::Types, HtmlEscape(c.texts.questionType) + HtmlEscape(table.Text(row, Section::questionType)));
+            c.Label(SheetText::Types,
+                    HtmlEscape(c.texts.questionType) + HtmlEscape(table.Text(row, Section::questionType)));
             c.out += Break;
             if (kind == QuestionKind::Essay)
                 c.Label(SheetText::Task, std::to_string(++running) + ". " + HtmlEscape(task));
@@ -203,8 +205,8 @@ TestSheetResult WriteTestSheet(const TextTable& table, std::string_view studyNam
                                       std::to_string(table.Number(StudyHeader::row, StudyHeader::questionCount)),
                                       HtmlEscape(typeName)));
     if (settings.includeDescription && table.Number(StudyOptions::row, StudyOptions::hasDescription) == 1) {
-        WriteDescription(c, texts.description +
-                                DescriptionHtml(table.Text(StudyOptions::row, StudyOptions::description)));
+        WriteDescription(c,
+                         texts.description + DescriptionHtml(table.Text(StudyOptions::row, StudyOptions::description)));
     }
 
     if (type) {

@@ -1,8 +1,8 @@
 // The questions of the test sheet by kind: one writer a kind, in a column of
 // the table of kinds.
+#include "quiz/test_sheet_blocks.h"
 #include "quiz/kind_column.h"
 #include "quiz/question_kinds.h"
-#include "quiz/test_sheet_blocks.h"
 #include "text/blank_markup.h"
 #include "text/html_text.h"
 #include "text/numbering_label.h"
@@ -17,7 +17,7 @@ namespace {
 
 using K = QuestionKind;
 
-constexpr std::string_view LongBlank = "____________________";  // 20
+constexpr std::string_view LongBlank = "____________________";                               // 20
 constexpr std::string_view WordLine = "__________________________________________________";  // 50
 constexpr std::string_view AnswerBlank = "_____ ";
 constexpr std::string_view Break = "<br />";
@@ -33,10 +33,7 @@ struct Entry {
     std::string Html(int field) const { return Escaped(table, row, FieldIndex(item, field)); }
 };
 
-int EntriesOf(const SheetBlock& b, QuestionKind kind)
-{
-    return EntriesInTable(b.table, b.ownRow, kind, b.inSection);
-}
+int EntriesOf(const SheetBlock& b, QuestionKind kind) { return EntriesInTable(b.table, b.ownRow, kind, b.inSection); }
 
 Entry EntryOf(const SheetBlock& b, QuestionKind kind, int k)
 {
@@ -69,9 +66,10 @@ void KnowTermQuestion(SheetContext& c, const Entry& e, int n)
 
 void MultipleChoiceQuestion(SheetContext& c, const Entry& e, int n)
 {
-    std::string html = std::string(AnswerBlank) + std::to_string(n) + ". " + e.Html(QuestionRow::questionText) + "<br />";
-    const int choices = static_cast<int>(
-        std::clamp<std::int64_t>(e.table.Number(e.row, QuestionRow::choiceCount), 0, MaxChoices));
+    std::string html =
+            std::string(AnswerBlank) + std::to_string(n) + ". " + e.Html(QuestionRow::questionText) + "<br />";
+    const int choices =
+            static_cast<int>(std::clamp<std::int64_t>(e.table.Number(e.row, QuestionRow::choiceCount), 0, MaxChoices));
     for (int j = 1; j <= choices; ++j) {
         html += NumberingLabel(j, static_cast<int>(NumberingStyle::Letters)) + " " +
                 Escaped(e.table, e.row, FieldIndex(j, QuestionRow::choiceText)) + "<br />";
@@ -117,8 +115,8 @@ std::string SecondTextAnswer(const SheetContext&, const Entry& e) { return e.Htm
 
 std::string CorrectChoiceLabels(const SheetContext&, const Entry& e)
 {
-    const int choices = static_cast<int>(
-        std::clamp<std::int64_t>(e.table.Number(e.row, QuestionRow::choiceCount), 0, MaxChoices));
+    const int choices =
+            static_cast<int>(std::clamp<std::int64_t>(e.table.Number(e.row, QuestionRow::choiceCount), 0, MaxChoices));
     std::string labels;
     for (int j = 1; j <= choices; ++j) {
         if (!IsChecked(e.table.Number(e.row, FieldIndex(j, QuestionRow::choiceState)))) continue;
@@ -176,8 +174,8 @@ void ListWordsBlocks(SheetContext& c, const SheetBlock& b)
     for (int k = 1; k <= count; ++k) {
         b.NumberOf(k);  // each entry is a question, though labelled by its own place
         const std::string label = style == static_cast<int>(NumberingStyle::Numbers)
-                                      ? std::to_string(k) + ". "
-                                      : NumberingLabel(k, static_cast<int>(NumberingStyle::Letters)) + " ";
+                                          ? std::to_string(k) + ". "
+                                          : NumberingLabel(k, static_cast<int>(NumberingStyle::Letters)) + " ";
         ListLine(c, label + std::string(WordLine), Escaped(b.table, b.itemRow, FieldIndex(k, ItemRow::listItemText)));
         b.EntryDone(k, count);
     }
@@ -192,11 +190,11 @@ void ListOrderBlocks(SheetContext& c, const SheetBlock& b)
     for (int k = 1; k <= count; ++k) {
         const int p = order[static_cast<std::size_t>(k)];
         const std::string answer = style == static_cast<int>(NumberingStyle::Numbers)
-                                       ? std::to_string(p)
-                                       : NumberingLabel(p, static_cast<int>(NumberingStyle::Letters));
+                                           ? std::to_string(p)
+                                           : NumberingLabel(p, static_cast<int>(NumberingStyle::Letters));
         ListLine(c,
                  std::string(AnswerBlank) + std::to_string(b.NumberOf(k)) + ". " +
-                     Escaped(b.table, b.itemRow, FieldIndex(p, ItemRow::listItemText)),
+                         Escaped(b.table, b.itemRow, FieldIndex(p, ItemRow::listItemText)),
                  answer);
         b.EntryDone(k, count);
     }
@@ -210,7 +208,7 @@ void MatchingBlock(SheetContext& c, const SheetBlock& b)
     const int count = EntriesOf(b, K::Matching);
     const int room = b.table.ColumnCount() / FieldsPerItem;
     const int choices = static_cast<int>(
-        std::clamp<std::int64_t>(b.table.Number(b.ownRow, StudyHeader::matchChoiceCount), 0, std::max(room, 0)));
+            std::clamp<std::int64_t>(b.table.Number(b.ownRow, StudyHeader::matchChoiceCount), 0, std::max(room, 0)));
     const bool letters = b.table.Number(b.ownRow, StudyHeader::numberingStyle) == 0;
     std::string html;
     for (int j = 1; j <= choices; ++j) {
@@ -262,21 +260,21 @@ using SheetBody = void (*)(SheetContext&, const SheetBlock&);
 // "Cards" has no test sheet; a study of sections is written section by
 // section (test_sheet.cpp), each by its own kind's row here.
 constexpr KindColumn<SheetBody> SheetBodyOfKind = MakeKindColumn<SheetBody>({
-    {K::MultipleChoice, EntryBlocks<K::MultipleChoice, MultipleChoiceQuestion, CorrectChoiceLabels>},
-    {K::Equals, EntryBlocks<K::Equals, EqualsQuestion, SecondTextAnswer>},
-    {K::TrueFalse, EntryBlocks<K::TrueFalse, TrueFalseQuestion, TruthAnswer>},
-    {K::QuestionAnswer, EntryBlocks<K::QuestionAnswer, QuestionAnswerQuestion, SecondTextAnswer>},
-    {K::Cards, NoBody},
-    {K::Matching, MatchingBlock},
-    {K::FillInTheBlank, EntryBlocks<K::FillInTheBlank, SentenceQuestion, BlankAnswersAnswer>},
-    {K::ListOrder, ListOrderBlocks},
-    {K::ListWords, ListWordsBlocks},
-    {K::KnowDefinition, EntryBlocks<K::KnowDefinition, KnowDefinitionQuestion, FirstTextAnswer>},
-    {K::KnowTerm, EntryBlocks<K::KnowTerm, KnowTermQuestion, SecondTextAnswer>},
-    {K::AllTypes, NoBody},
-    {K::Test, NoBody},
-    {K::Essay, EssayBlock},
-    {K::None, NoBody},
+        {K::MultipleChoice, EntryBlocks<K::MultipleChoice, MultipleChoiceQuestion, CorrectChoiceLabels>},
+        {K::Equals, EntryBlocks<K::Equals, EqualsQuestion, SecondTextAnswer>},
+        {K::TrueFalse, EntryBlocks<K::TrueFalse, TrueFalseQuestion, TruthAnswer>},
+        {K::QuestionAnswer, EntryBlocks<K::QuestionAnswer, QuestionAnswerQuestion, SecondTextAnswer>},
+        {K::Cards, NoBody},
+        {K::Matching, MatchingBlock},
+        {K::FillInTheBlank, EntryBlocks<K::FillInTheBlank, SentenceQuestion, BlankAnswersAnswer>},
+        {K::ListOrder, ListOrderBlocks},
+        {K::ListWords, ListWordsBlocks},
+        {K::KnowDefinition, EntryBlocks<K::KnowDefinition, KnowDefinitionQuestion, FirstTextAnswer>},
+        {K::KnowTerm, EntryBlocks<K::KnowTerm, KnowTermQuestion, SecondTextAnswer>},
+        {K::AllTypes, NoBody},
+        {K::Test, NoBody},
+        {K::Essay, EssayBlock},
+        {K::None, NoBody},
 });
 
 }  // namespace

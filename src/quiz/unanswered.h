@@ -21,21 +21,21 @@ enum class UnansweredTest {
 };
 
 inline constexpr KindColumn<UnansweredTest> UnansweredTestOfKind = MakeKindColumn<UnansweredTest>({
-    {QuestionKind::MultipleChoice, UnansweredTest::MaskZero},
-    {QuestionKind::Equals, UnansweredTest::EmptyText},
-    {QuestionKind::TrueFalse, UnansweredTest::NeitherChosen},
-    {QuestionKind::QuestionAnswer, UnansweredTest::EmptyText},
-    {QuestionKind::Cards, UnansweredTest::EmptyText},
-    {QuestionKind::Matching, UnansweredTest::NoEntry},
-    {QuestionKind::FillInTheBlank, UnansweredTest::OnlyLineBreaks},
-    {QuestionKind::ListOrder, UnansweredTest::NoEntry},
-    {QuestionKind::ListWords, UnansweredTest::EmptyText},
-    {QuestionKind::KnowDefinition, UnansweredTest::EmptyText},
-    {QuestionKind::KnowTerm, UnansweredTest::EmptyText},
-    {QuestionKind::AllTypes, UnansweredTest::EmptyText},
-    {QuestionKind::Test, UnansweredTest::EmptyText},
-    {QuestionKind::Essay, UnansweredTest::EmptyText},
-    {QuestionKind::None, UnansweredTest::EmptyText},
+        {QuestionKind::MultipleChoice, UnansweredTest::MaskZero},
+        {QuestionKind::Equals, UnansweredTest::EmptyText},
+        {QuestionKind::TrueFalse, UnansweredTest::NeitherChosen},
+        {QuestionKind::QuestionAnswer, UnansweredTest::EmptyText},
+        {QuestionKind::Cards, UnansweredTest::EmptyText},
+        {QuestionKind::Matching, UnansweredTest::NoEntry},
+        {QuestionKind::FillInTheBlank, UnansweredTest::OnlyLineBreaks},
+        {QuestionKind::ListOrder, UnansweredTest::NoEntry},
+        {QuestionKind::ListWords, UnansweredTest::EmptyText},
+        {QuestionKind::KnowDefinition, UnansweredTest::EmptyText},
+        {QuestionKind::KnowTerm, UnansweredTest::EmptyText},
+        {QuestionKind::AllTypes, UnansweredTest::EmptyText},
+        {QuestionKind::Test, UnansweredTest::EmptyText},
+        {QuestionKind::Essay, UnansweredTest::EmptyText},
+        {QuestionKind::None, UnansweredTest::EmptyText},
 });
 
 // Whether a stored answer of a question of `kind` says that nothing was given.

@@ -22,7 +22,7 @@ namespace {
 
 namespace Txt {
 inline constexpr int SaveFile = 22;
-inline constexpr int WithAnswers = 23;   // " - with answers.qzm"
+inline constexpr int WithAnswers = 23;  // " - with answers.qzm"
 inline constexpr int StudyFilter = 24;
 inline constexpr int SaveDocument = 327;
 inline constexpr int HtmlFilter = 328;
@@ -36,9 +36,9 @@ struct DocumentPicture {
     const char* fileName;
 };
 constexpr DocumentPicture DocumentPictures[] = {
-    {app::DocumentWrongImage, "W.bmp"},
-    {app::DocumentRightImage, "C.bmp"},
-    {app::DocumentPartlyImage, "H.bmp"},
+        {app::DocumentWrongImage, "W.bmp"},
+        {app::DocumentRightImage, "C.bmp"},
+        {app::DocumentPartlyImage, "H.bmp"},
 };
 
 void ShowFailure(ui::LibraryText text, const std::string& value)
@@ -69,7 +69,7 @@ bool WriteDocumentPictures(const std::string& folder)
 void SaveResultsDocument(const ResultsDocumentRequest& request)
 {
     const std::string path =
-        ui::SaveFileRequester(ui::Text(Txt::SaveDocument), request.studyName + ".html", ui::Text(Txt::HtmlFilter));
+            ui::SaveFileRequester(ui::Text(Txt::SaveDocument), request.studyName + ".html", ui::Text(Txt::HtmlFilter));
     if (path.empty()) return;
 
     std::string html;
@@ -78,7 +78,7 @@ void SaveResultsDocument(const ResultsDocumentRequest& request)
         app::ProgressWindow progress;
         progress.Open(ui::Text(Txt::Exporting), request.window);
         picturesWritten =
-            WriteDocumentPictures(std::string(DocumentFolder(path)) + PictureFolderName(request.studyName));
+                WriteDocumentPictures(std::string(DocumentFolder(path)) + PictureFolderName(request.studyName));
         html = quiz::BuildResultsHtml({request.table, request.studyType, request.studyName, request.order,
                                        request.boxes, ui::gLanguage, ui::Now()},
                                       [&progress](int row, int count) { progress.Update(row, count); });

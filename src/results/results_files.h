@@ -17,7 +17,7 @@ struct ResultsDocumentRequest {
     const std::string& studyName;
     const quiz::QuestionOrder& order;
     const std::vector<quiz::ResultBoxes>& boxes;  // [p] the boxes of position p as they stand
-    int window = -1;  // the score window, disabled under the progress window meanwhile
+    int window = -1;                              // the score window, disabled under the progress window meanwhile
 };
 
 // Asks where to save the results document ("<study>.html" offered; the path

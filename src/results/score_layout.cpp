@@ -13,13 +13,13 @@ std::vector<app::Placement> ScoreLayout(int width, int height, bool withPoints)
     // The points totals take the 40 pixels under the plain totals.
     const int lift = withPoints ? 40 : 0;
     std::vector<app::Placement> places = {
-        {AnswerDateLabel, {100, 5, W - 105, 15}},
-        {ScoreArea, {5, 20, W - 10, H - 116 - lift}},
-        {AllIgnoreCaseButton, {10, H - 91 - lift, 30, 20}},
-        {AllInsideButton, {50, H - 91 - lift, 30, 20}},
-        {TotalCaptionLabel, {5, H - 66 - lift, 80, 15}},
-        {TotalScoreLabel, {85, H - 66 - lift, W - 90, 15}},
-        {TotalPercentLabel, {5, H - 51 - lift, W - 10, 15}},
+            {AnswerDateLabel, {100, 5, W - 105, 15}},
+            {ScoreArea, {5, 20, W - 10, H - 116 - lift}},
+            {AllIgnoreCaseButton, {10, H - 91 - lift, 30, 20}},
+            {AllInsideButton, {50, H - 91 - lift, 30, 20}},
+            {TotalCaptionLabel, {5, H - 66 - lift, 80, 15}},
+            {TotalScoreLabel, {85, H - 66 - lift, W - 90, 15}},
+            {TotalPercentLabel, {5, H - 51 - lift, W - 10, 15}},
     };
     if (withPoints) {
         places.push_back({PointsCaptionLabel, {5, H - 66, 100, 15}});

@@ -28,9 +28,9 @@ inline constexpr int MenuSaveDocument = 370;
 inline constexpr int MenuExportAnswered = 371;
 inline constexpr int MenuCloseScore = 372;
 
-inline constexpr int ScoreWindowWidth = 400;   // inner size when it opens, menu bar included
+inline constexpr int ScoreWindowWidth = 400;  // inner size when it opens, menu bar included
 inline constexpr int ScoreWindowHeight = 500;
-inline constexpr int ScoreWindowMinimum = 400; // smallest width and height
+inline constexpr int ScoreWindowMinimum = 400;  // smallest width and height
 
 // The window's layout height H: its inner height with the menu bar, less 18.
 int LayoutHeight(int innerHeightWithMenuBar);

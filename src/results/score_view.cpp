@@ -50,12 +50,14 @@ app::WindowSpec ScoreWindowSpec(const ScoreRequest& request)
     spec.owner = OwnerOf(request);
     spec.menu = ScoreMenu;
     spec.menuItems = {
-        {.kind = app::MenuItemSpec::Title, .text = LangText(Txt::File)},
-        {.number = MenuSaveDocument, .text = LangText(Txt::SaveDocument), .keyLabel = "Ctrl + P",
-         .key = ui::Ctrl(ui::KeyLetter('P'))},
-        {.number = MenuExportAnswered, .text = LangText(Txt::Export), .keyLabel = "Ctrl + S", .key = ui::KeyCtrlS},
-        {.kind = app::MenuItemSpec::Separator},
-        {.number = MenuCloseScore, .text = LangText(ui::TextClose)},
+            {.kind = app::MenuItemSpec::Title, .text = LangText(Txt::File)},
+            {.number = MenuSaveDocument,
+             .text = LangText(Txt::SaveDocument),
+             .keyLabel = "Ctrl + P",
+             .key = ui::Ctrl(ui::KeyLetter('P'))},
+            {.number = MenuExportAnswered, .text = LangText(Txt::Export), .keyLabel = "Ctrl + S", .key = ui::KeyCtrlS},
+            {.kind = app::MenuItemSpec::Separator},
+            {.number = MenuCloseScore, .text = LangText(ui::TextClose)},
     };
     spec.minimumWidth = ScoreWindowMinimum;
     spec.minimumHeight = ScoreWindowMinimum;
@@ -72,22 +74,35 @@ std::vector<app::ControlSpec> ScoreControls(int width, int height, bool withPoin
         return app::Rect{};
     };
     std::vector<app::ControlSpec> controls = {
-        {.kind = SpecKind::Label, .rect = {5, 5, 40, 15}, .text = Lit("A=a"), .flags = ui::LabelCenter},
-        {.kind = SpecKind::Label, .rect = {45, 5, 50, 15}, .text = LangText(Txt::Inside), .flags = ui::LabelCenter},
+            {.kind = SpecKind::Label, .rect = {5, 5, 40, 15}, .text = Lit("A=a"), .flags = ui::LabelCenter},
+            {.kind = SpecKind::Label, .rect = {45, 5, 50, 15}, .text = LangText(Txt::Inside), .flags = ui::LabelCenter},
     };
     if (!dateText.empty()) {
-        controls.push_back({.kind = SpecKind::Label, .number = AnswerDateLabel, .rect = rect(AnswerDateLabel),
-                            .text = Lit(dateText), .flags = ui::LabelRight});
+        controls.push_back({.kind = SpecKind::Label,
+                            .number = AnswerDateLabel,
+                            .rect = rect(AnswerDateLabel),
+                            .text = Lit(dateText),
+                            .flags = ui::LabelRight});
     }
-    controls.push_back({.kind = SpecKind::ScrollArea, .number = ScoreArea, .rect = rect(ScoreArea),
-                        .innerWidth = CanvasWidth(width), .innerHeight = count * RowHeight, .step = 45});
+    controls.push_back({.kind = SpecKind::ScrollArea,
+                        .number = ScoreArea,
+                        .rect = rect(ScoreArea),
+                        .innerWidth = CanvasWidth(width),
+                        .innerHeight = count * RowHeight,
+                        .step = 45});
     const auto toggle = [&](int number) {
-        return app::ControlSpec{.kind = SpecKind::Button, .number = number, .rect = rect(number),
-                                .text = LangText(Txt::All), .flags = ui::ButtonToggle};
+        return app::ControlSpec{.kind = SpecKind::Button,
+                                .number = number,
+                                .rect = rect(number),
+                                .text = LangText(Txt::All),
+                                .flags = ui::ButtonToggle};
     };
     const auto label = [&](int number, app::SpecText text, unsigned flags) {
-        return app::ControlSpec{.kind = SpecKind::Label, .number = number, .rect = rect(number),
-                                .text = std::move(text), .flags = flags};
+        return app::ControlSpec{.kind = SpecKind::Label,
+                                .number = number,
+                                .rect = rect(number),
+                                .text = std::move(text),
+                                .flags = flags};
     };
     controls.push_back(toggle(AllIgnoreCaseButton));
     controls.push_back(toggle(AllInsideButton));
@@ -100,8 +115,11 @@ std::vector<app::ControlSpec> ScoreControls(int width, int height, bool withPoin
         controls.push_back(label(PointsPercentLabel, Lit(""), ui::LabelRight));
     }
     controls.push_back({.kind = SpecKind::Separator, .number = ScoreSeparatorLine, .rect = rect(ScoreSeparatorLine)});
-    controls.push_back({.kind = SpecKind::Button, .number = ScoreOkButton, .rect = rect(ScoreOkButton),
-                        .text = Lit("OK"), .flags = ui::ButtonDefault});
+    controls.push_back({.kind = SpecKind::Button,
+                        .number = ScoreOkButton,
+                        .rect = rect(ScoreOkButton),
+                        .text = Lit("OK"),
+                        .flags = ui::ButtonDefault});
     return controls;
 }
 
@@ -114,8 +132,10 @@ std::string AnswerDateText(std::int64_t answersSavedAt)
 }  // namespace
 
 ScoreView::ScoreView(const ScoreRequest& request)
-    : request_(request), loop_(app::ScoreWindow, OwnerOf(request), app::OwnerMode::Disable),
-      locator_(request.table, request.studyType), count_(std::max(0, static_cast<int>(request.order.size()) - 1)),
+    : request_(request),
+      loop_(app::ScoreWindow, OwnerOf(request), app::OwnerMode::Disable),
+      locator_(request.table, request.studyType),
+      count_(std::max(0, static_cast<int>(request.order.size()) - 1)),
       pictures_(quiz::HasResultRows(request.studyType))
 {
     present_.resize(static_cast<std::size_t>(count_) + 1);
@@ -185,7 +205,7 @@ void ScoreView::OnResize()
 int ScoreView::BoxNumber(int p, Column column) const
 {
     const app::ItemNumbers& numbers =
-        column == Column::IgnoreCase ? app::IgnoreCaseCheckBoxNumbers : app::InsideCheckBoxNumbers;
+            column == Column::IgnoreCase ? app::IgnoreCaseCheckBoxNumbers : app::InsideCheckBoxNumbers;
     return numbers.Number(p, count_);
 }
 
@@ -219,8 +239,8 @@ void ScoreView::OnAll(Column column)
 
 void ScoreView::SaveDocument()
 {
-    SaveResultsDocument({request_.table, request_.studyType, request_.studyName, request_.order, boxes_,
-                         app::ScoreWindow});
+    SaveResultsDocument(
+            {request_.table, request_.studyType, request_.studyName, request_.order, boxes_, app::ScoreWindow});
 }
 
 void ScoreView::FollowView()
@@ -285,7 +305,8 @@ void ScoreView::DrawRow(int p)
 
 void ScoreView::RedrawShown()
 {
-    for (int p = shown_.first; p <= shown_.last; ++p) DrawRow(p);
+    for (int p = shown_.first; p <= shown_.last; ++p)
+        DrawRow(p);
 }
 
 }  // namespace results

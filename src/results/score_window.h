@@ -14,12 +14,12 @@
 namespace results {
 
 struct ScoreRequest {
-    const TextTable& table;         // the study with the answers to score; only read
-    std::string studyName;          // the caption, the results document, the study file to export
+    const TextTable& table;  // the study with the answers to score; only read
+    std::string studyName;   // the caption, the results document, the study file to export
     StudyType studyType;
-    quiz::QuestionOrder order;      // [p] the question asked at position p, index 0 unused (N = size - 1)
+    quiz::QuestionOrder order;        // [p] the question asked at position p, index 0 unused (N = size - 1)
     std::int64_t answersSavedAt = 0;  // minutes since 1970-01-01; 0 shows no answer date
-    int owner = -1;                 // disabled while the window is open; -1 for none
+    int owner = -1;                   // disabled while the window is open; -1 for none
 };
 
 // Opens the score window (window 14) over `request.owner`, runs its loop until

@@ -42,23 +42,19 @@ void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column)
 
 void ReadItemTexts(ByteReader& in, TextTable& table, int row, int field, std::int64_t count)
 {
-    for (std::int64_t k = 1; k <= count; ++k) ReadTextCell(in, table, row, FieldIndex(static_cast<int>(k), field));
+    for (std::int64_t k = 1; k <= count; ++k)
+        ReadTextCell(in, table, row, FieldIndex(static_cast<int>(k), field));
 }
 
 void WriteItemTexts(ByteWriter& out, const TextTable& table, int row, int field, std::int64_t count)
 {
-    for (std::int64_t k = 1; k <= count; ++k) WriteTextCell(out, table, row, FieldIndex(static_cast<int>(k), field));
+    for (std::int64_t k = 1; k <= count; ++k)
+        WriteTextCell(out, table, row, FieldIndex(static_cast<int>(k), field));
 }
 
-void ReadByteCell(ByteReader& in, TextTable& table, int row, int column)
-{
-    table.SetNumber(row, column, in.Byte());
-}
+void ReadByteCell(ByteReader& in, TextTable& table, int row, int column) { table.SetNumber(row, column, in.Byte()); }
 
-void ReadWordCell(ByteReader& in, TextTable& table, int row, int column)
-{
-    table.SetNumber(row, column, in.Word());
-}
+void ReadWordCell(ByteReader& in, TextTable& table, int row, int column) { table.SetNumber(row, column, in.Word()); }
 
 void WriteByteCell(ByteWriter& out, const TextTable& table, int row, int column)
 {
@@ -80,8 +76,10 @@ void WriteChosenEntry(ByteWriter& out, const TextTable& table, int row, int colu
 {
     const std::string_view cell = table.Text(row, column);
     const std::int64_t stored = cell.empty() ? 0 : ParseCellNumber(cell) + 1;
-    if (width == AnswerWidth::Word) out.Word(stored);
-    else out.Byte(stored);
+    if (width == AnswerWidth::Word)
+        out.Word(stored);
+    else
+        out.Byte(stored);
 }
 
 std::optional<std::int64_t> WritableCount(const TextTable& table, int row, int column, std::int64_t limit)

@@ -21,10 +21,7 @@ constexpr char32_t kReplacement = 0xFFFD;
 bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-std::size_t Utf8Length(char32_t c)
-{
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-}
+std::size_t Utf8Length(char32_t c) { return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4; }
 
 // Writes c at out and returns the position after it.
 char* PutUtf8(char* out, char32_t c)
@@ -64,9 +61,12 @@ void ForEachUtf16Character(std::size_t count, Unit unit, Emit emit)
             emit(kReplacement);
             pendingHigh = 0;
         }
-        if (IsHighSurrogate(u)) pendingHigh = u;
-        else if (IsLowSurrogate(u)) emit(kReplacement);
-        else emit(u);
+        if (IsHighSurrogate(u))
+            pendingHigh = u;
+        else if (IsLowSurrogate(u))
+            emit(kReplacement);
+        else
+            emit(u);
     }
     if (pendingHigh != 0) emit(kReplacement);
 }
@@ -94,10 +94,20 @@ char32_t NextUtf8Character(std::string_view utf8, std::size_t& i)
     std::size_t need = 0;
     char32_t c = b0;
     char32_t min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) { need = 1; c = b0 & 0x1F; min = 0x80; }
-    else if (b0 >= 0xE0 && b0 <= 0xEF) { need = 2; c = b0 & 0x0F; min = 0x800; }
-    else if (b0 >= 0xF0 && b0 <= 0xF4) { need = 3; c = b0 & 0x07; min = 0x10000; }
-    else if (b0 >= 0x80) c = kReplacement;  // a stray continuation or invalid lead byte
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        need = 1;
+        c = b0 & 0x1F;
+        min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        need = 2;
+        c = b0 & 0x0F;
+        min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        need = 3;
+        c = b0 & 0x07;
+        min = 0x10000;
+    } else if (b0 >= 0x80)
+        c = kReplacement;  // a stray continuation or invalid lead byte
     std::size_t length = 1;
     if (need > 0) {
         bool ok = true;
@@ -150,10 +160,7 @@ constexpr bool HasZeroByte(std::uint64_t x) { return ((x - kLow8) & ~x & kHigh8)
 
 // The four stored words of x with the shift added, lane by lane without
 // carries between lanes: the four UTF-16 units.
-constexpr std::uint64_t AddShift(std::uint64_t x)
-{
-    return ((x & ~kHigh16) + kLow16 * CodedTextShift) ^ (x & kHigh16);
-}
+constexpr std::uint64_t AddShift(std::uint64_t x) { return ((x & ~kHigh16) + kLow16 * CodedTextShift) ^ (x & kHigh16); }
 // Bits of a unit that are set only when it is 0x80 or above.
 constexpr std::uint64_t kNotAscii16 = 0xFF80FF80FF80FF80u;
 
@@ -168,7 +175,8 @@ std::size_t PlainAsciiPrefix(std::string_view text)
         const std::uint64_t x = Load64(at + i);
         if ((x & kHigh8) != 0 || HasZeroByte(x ^ (kLow8 * CodedTextShift))) break;
     }
-    while (i < n && static_cast<unsigned char>(at[i]) < 0x80 && at[i] != static_cast<char>(CodedTextShift)) ++i;
+    while (i < n && static_cast<unsigned char>(at[i]) < 0x80 && at[i] != static_cast<char>(CodedTextShift))
+        ++i;
     return i;
 }
 
@@ -179,7 +187,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8)
     std::u16string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
-    while (i < utf8.size()) PutUtf16(NextUtf8Character(utf8, i), [&out](char16_t unit) { out += unit; });
+    while (i < utf8.size())
+        PutUtf16(NextUtf8Character(utf8, i), [&out](char16_t unit) { out += unit; });
     return out;
 }
 
@@ -243,7 +252,8 @@ StoredText ByteReader::ScanCodedText(char* out)
         const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(x, zero)));
         const unsigned taken = ends == 0 ? 0xFFFFu : (1u << std::countr_zero(ends)) - 1;  // bytes before the mark
         const __m128i units = _mm_add_epi16(x, shift);
-        const auto plain = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, notAscii), zero)));
+        const auto plain =
+                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, notAscii), zero)));
         ascii = ascii && (plain & taken) == taken;
         if (out != nullptr && ascii)
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out + count), _mm_packus_epi16(units, units));
@@ -264,7 +274,8 @@ StoredText ByteReader::ScanCodedText(char* out)
     }
     ascii = (seen & kNotAscii16) == 0;
     if (out != nullptr && ascii)
-        for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<char>(static_cast<std::uint8_t>(words[2 * i] + CodedTextShift));
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = static_cast<char>(static_cast<std::uint8_t>(words[2 * i] + CodedTextShift));
 #endif
     for (; count < available; ++count) {
         const auto word = static_cast<std::uint16_t>(words[2 * count] | (words[2 * count + 1] << 8));
@@ -301,17 +312,18 @@ std::size_t StoredText::DecodeInto(char* out) const
                 std::memcpy(out + i, &units, sizeof units);
             }
         }
-        for (; i < count; ++i) out[i] = static_cast<char>(static_cast<std::uint8_t>(stored[2 * i] + CodedTextShift));
+        for (; i < count; ++i)
+            out[i] = static_cast<char>(static_cast<std::uint8_t>(stored[2 * i] + CodedTextShift));
         return count;
     }
     char* at = out;
     ForEachUtf16Character(
-        count,
-        [stored](std::size_t i) {
-            return static_cast<char16_t>(static_cast<std::uint16_t>(stored[2 * i] | (stored[2 * i + 1] << 8)) +
-                                         CodedTextShift);
-        },
-        [&at](char32_t c) { at = PutUtf8(at, c); });
+            count,
+            [stored](std::size_t i) {
+                return static_cast<char16_t>(static_cast<std::uint16_t>(stored[2 * i] | (stored[2 * i + 1] << 8)) +
+                                             CodedTextShift);
+            },
+            [&at](char32_t c) { at = PutUtf8(at, c); });
     return static_cast<std::size_t>(at - out);
 }
 
@@ -325,8 +337,7 @@ std::string ByteReader::CodedText()
 
 void ByteReader::SkipCodedText()
 {
-    while (Word() != 0) {
-    }
+    while (Word() != 0) {}
 }
 
 std::optional<std::string> ByteReader::OptionalText()
@@ -361,10 +372,7 @@ bool ByteReader::CanHold(std::int64_t count, std::size_t bytesPerUnit) const
 
 // ---------------------------------------------------------------------------
 
-void ByteWriter::Byte(std::int64_t value)
-{
-    bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF));
-}
+void ByteWriter::Byte(std::int64_t value) { bytes_.push_back(static_cast<std::uint8_t>(value & 0xFF)); }
 
 void ByteWriter::Word(std::int64_t value)
 {
@@ -374,7 +382,8 @@ void ByteWriter::Word(std::int64_t value)
 
 void ByteWriter::Long(std::int64_t value)
 {
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes_.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
 }
 
 void ByteWriter::CodedText(std::string_view utf8)

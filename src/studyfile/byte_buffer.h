@@ -153,5 +153,4 @@ private:
 std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path);
 
 // The whole file, or its first maxBytes bytes; nothing when it cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path,
-                                                       std::size_t maxBytes = SIZE_MAX);
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);

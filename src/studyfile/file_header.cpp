@@ -14,14 +14,11 @@ bool ReadsAsOne(const TextTable& table, int row, int column) { return table.Numb
 OptionsVariant OptionsVariantOf(StudyType type)
 {
     switch (type) {
-    case StudyType::Cards:
-        return OptionsVariant::None;
+    case StudyType::Cards: return OptionsVariant::None;
     case StudyType::Matching:
     case StudyType::ListOrder:
-    case StudyType::ListWords:
-        return OptionsVariant::B;
-    case StudyType::Test:
-        return OptionsVariant::C;
+    case StudyType::ListWords: return OptionsVariant::B;
+    case StudyType::Test: return OptionsVariant::C;
     case StudyType::MultipleChoice:
     case StudyType::Equals:
     case StudyType::TrueFalse:
@@ -29,8 +26,7 @@ OptionsVariant OptionsVariantOf(StudyType type)
     case StudyType::FillInTheBlank:
     case StudyType::KnowDefinition:
     case StudyType::KnowTerm:
-    case StudyType::AllTypes:
-        return OptionsVariant::A;
+    case StudyType::AllTypes: return OptionsVariant::A;
     }
     return OptionsVariant::None;
 }

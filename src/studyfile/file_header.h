@@ -40,7 +40,7 @@ struct FileHeader {
     bool hasDescription = false;
     std::string description;
     std::uint8_t lockByte = 0;
-    bool isLocked = false;  // lockByte == 1
+    bool isLocked = false;         // lockByte == 1
     std::int64_t lockedUntil = 0;  // minutes; 0 unless locked
     std::uint8_t showDescription = 0;
     std::uint8_t showTips = 0;
@@ -52,7 +52,8 @@ struct FileHeader {
 // Which fields the options block holds, by study type.
 enum class OptionsVariant {
     None,  // "Cards": no options block at all
-    A,     // Multiple Choice, Equals, True/False, Question - Answer, Fill in the blank, Know definition, Know term, All types
+    A,     // Multiple Choice, Equals, True/False, Question - Answer, Fill in the blank, Know definition, Know term, All
+           // types
     B,     // Matching, List - Order, List - Words: A without cantGoBack and showCorrectAfterAnswer
     C,     // Test: A without ableToShowAnswer
 };

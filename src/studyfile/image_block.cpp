@@ -74,7 +74,8 @@ ImageBlockInfo ReadImageBlockInto(ByteReader& in, int imageNumber)
         return info;
     }
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) ui::SetImagePixel(imageNumber, x, y, OverBlack(in.CodedPixel()));
+        for (int x = 0; x < width; ++x)
+            ui::SetImagePixel(imageNumber, x, y, OverBlack(in.CodedPixel()));
     return info;
 }
 
@@ -101,20 +102,14 @@ PictureReading::PictureReading(StudyPictures& into, bool decode)
     gActiveReading = this;
 }
 
-PictureReading::~PictureReading()
-{
-    gActiveReading = previous_;
-}
+PictureReading::~PictureReading() { gActiveReading = previous_; }
 
 PictureWriting::PictureWriting(const StudyPictures& from) : previous_(gActiveWriting), from_(from)
 {
     gActiveWriting = this;
 }
 
-PictureWriting::~PictureWriting()
-{
-    gActiveWriting = previous_;
-}
+PictureWriting::~PictureWriting() { gActiveWriting = previous_; }
 
 bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item)
 {
@@ -126,8 +121,10 @@ bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int ite
         // picture of the slot to let go.
         in = ahead;
         if (slotValid && (reading == nullptr || reading->decode_)) {
-            if (reading != nullptr) reading->into_.Forget(slot);
-            else ui::FreeImage(QuestionImageBase + slot);
+            if (reading != nullptr)
+                reading->into_.Forget(slot);
+            else
+                ui::FreeImage(QuestionImageBase + slot);
         }
     } else if (reading != nullptr && !reading->decode_) {
         const ImageBlockInfo info = SkipImageBlock(in);
@@ -142,8 +139,10 @@ bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int ite
         if (reading != nullptr) reading->damaged_ = reading->damaged_ || info.damaged;
         held = slotValid && info.present && ui::IsImage(number);
         if (!held) {
-            if (reading != nullptr && slotValid) reading->into_.Forget(slot);
-            else ui::FreeImage(number);
+            if (reading != nullptr && slotValid)
+                reading->into_.Forget(slot);
+            else
+                ui::FreeImage(number);
         } else if (reading == nullptr) {
             NoteOpenStudyPicture(slot);
         }
@@ -189,8 +188,8 @@ bool WriteImageBlock(ByteWriter& out, const TextTable& table, int row, int item)
         const auto slot = table.Number(row, FieldIndex(item, ItemRow::imageSlot));
         if (slot >= FirstImageSlot && slot <= LastImageSlot) {
             const int held = static_cast<int>(slot);
-            return WriteImageBlockFromImage(out, gActiveWriting != nullptr ? gActiveWriting->from_.ImageOf(held)
-                                                                           : QuestionImageBase + held);
+            return WriteImageBlockFromImage(
+                    out, gActiveWriting != nullptr ? gActiveWriting->from_.ImageOf(held) : QuestionImageBase + held);
         }
     }
     out.Byte(0);

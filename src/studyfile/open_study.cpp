@@ -30,17 +30,12 @@ void InstallStudy(Study study)
 
 void FreeStudy()
 {
-    for (int slot : gHeldSlots) ui::FreeImage(QuestionImageBase + slot);
+    for (int slot : gHeldSlots)
+        ui::FreeImage(QuestionImageBase + slot);
     gHeldSlots.clear();
     StudyTable.Clear();
 }
 
-void NoteOpenStudyPicture(int slot)
-{
-    gHeldSlots.insert(slot);
-}
+void NoteOpenStudyPicture(int slot) { gHeldSlots.insert(slot); }
 
-std::vector<int> OpenStudyPictureSlots()
-{
-    return {gHeldSlots.begin(), gHeldSlots.end()};
-}
+std::vector<int> OpenStudyPictureSlots() { return {gHeldSlots.begin(), gHeldSlots.end()}; }

@@ -23,18 +23,19 @@ struct SectionKind {
 
 // Indexed by the QuestionType code, which is the type byte of the section.
 constexpr std::array<SectionKind, QuestionTypeCount> kSectionKinds = {{
-    /* 0  Multiple Choice */ {ReadMultipleChoiceSection, WriteMultipleChoiceSection, CountShare::One},
-    /* 1  Equals */ {ReadEqualsSection, WriteEqualsSection, CountShare::QuestionCount},
-    /* 2  True/False */ {ReadTrueFalseSection, WriteTrueFalseSection, CountShare::QuestionCount},
-    /* 3  Question - Answer */ {ReadTextPairSection, WriteTextPairSection, CountShare::QuestionCount},
-    /* 4  Matching */ {ReadMatchingSection, WriteMatchingSection, CountShare::QuestionCount},
-    /* 5  Fill in the blank */ {ReadFillInTheBlankSection, WriteFillInTheBlankSection, CountShare::QuestionCount},
-    /* 6  List - Know order */ {ReadListOrderSection, WriteListOrderSection, CountShare::QuestionCount},
-    /* 7  List - Know words */ {ReadListWordsSection, WriteListWordsSection, CountShare::QuestionCount},
-    /* 8  Term/Definition - Know definition */ {ReadTextPairSection, WriteTextPairSection, CountShare::QuestionCount},
-    /* 9  Term/Definition - Know term */ {ReadTextPairSection, WriteTextPairSection, CountShare::QuestionCount},
-    /* 10 Essay */ {ReadEssaySection, WriteEssaySection, CountShare::QuestionCount},
-    /* 11 None */ {nullptr, nullptr, CountShare::Nothing},
+        /* 0  Multiple Choice */ {ReadMultipleChoiceSection, WriteMultipleChoiceSection, CountShare::One},
+        /* 1  Equals */ {ReadEqualsSection, WriteEqualsSection, CountShare::QuestionCount},
+        /* 2  True/False */ {ReadTrueFalseSection, WriteTrueFalseSection, CountShare::QuestionCount},
+        /* 3  Question - Answer */ {ReadTextPairSection, WriteTextPairSection, CountShare::QuestionCount},
+        /* 4  Matching */ {ReadMatchingSection, WriteMatchingSection, CountShare::QuestionCount},
+        /* 5  Fill in the blank */ {ReadFillInTheBlankSection, WriteFillInTheBlankSection, CountShare::QuestionCount},
+        /* 6  List - Know order */ {ReadListOrderSection, WriteListOrderSection, CountShare::QuestionCount},
+        /* 7  List - Know words */ {ReadListWordsSection, WriteListWordsSection, CountShare::QuestionCount},
+        /* 8  Term/Definition - Know definition */
+        {ReadTextPairSection, WriteTextPairSection, CountShare::QuestionCount},
+        /* 9  Term/Definition - Know term */ {ReadTextPairSection, WriteTextPairSection, CountShare::QuestionCount},
+        /* 10 Essay */ {ReadEssaySection, WriteEssaySection, CountShare::QuestionCount},
+        /* 11 None */ {nullptr, nullptr, CountShare::Nothing},
 }};
 
 bool IsMixedType(StudyType type) { return type == StudyType::AllTypes || type == StudyType::Test; }

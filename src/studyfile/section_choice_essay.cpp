@@ -31,10 +31,7 @@ bool ReadMultipleChoiceSection(SectionReading& r)
     return ReadMultipleChoiceQuestion(r.in, r.table, r.row, r.Pictures());
 }
 
-bool WriteMultipleChoiceSection(SectionWriting& w)
-{
-    return WriteMultipleChoiceQuestion(w.out, w.table, w.row);
-}
+bool WriteMultipleChoiceSection(SectionWriting& w) { return WriteMultipleChoiceQuestion(w.out, w.table, w.row); }
 
 // The picture first, then the essay typed, then the required words, as many as
 // the section's questionCount says.

@@ -12,7 +12,8 @@ bool ReadItems(SectionReading& r, const ItemLayout& layout)
 {
     const std::int64_t itemCount = r.table.Number(r.row, Section::questionCount);
     if (!CountFitsFile(r.in, itemCount, MaxSectionItems, layout.smallestBytes)) return false;
-    for (int k = 1; k <= itemCount; ++k) layout.read(r.in, r.table, r.row, k, r.Pictures());
+    for (int k = 1; k <= itemCount; ++k)
+        layout.read(r.in, r.table, r.row, k, r.Pictures());
     return true;
 }
 
@@ -20,7 +21,8 @@ bool WriteItems(SectionWriting& w, const ItemLayout& layout)
 {
     const auto itemCount = WritableCount(w.table, w.row, Section::questionCount, MaxSectionItems);
     if (!itemCount) return false;
-    for (int k = 1; k <= *itemCount; ++k) layout.write(w.out, w.table, w.row, k);
+    for (int k = 1; k <= *itemCount; ++k)
+        layout.write(w.out, w.table, w.row, k);
     return true;
 }
 
@@ -57,6 +59,7 @@ bool WriteFillInTheBlankSection(SectionWriting& w)
     const auto sentenceCount = WritableCount(w.table, w.row, Section::sentenceCount, MaxSectionItems);
     if (!sentenceCount) return false;
     w.out.Byte(*sentenceCount);
-    for (int k = 1; k <= *sentenceCount; ++k) SentenceItem.write(w.out, w.table, w.row, k);
+    for (int k = 1; k <= *sentenceCount; ++k)
+        SentenceItem.write(w.out, w.table, w.row, k);
     return true;
 }

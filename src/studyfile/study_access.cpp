@@ -18,7 +18,4 @@ AccessDecision DecideStudyAccess(const StudyHead& head, const std::string& study
     return decision;
 }
 
-bool PasswordMatches(const std::string& typed, const std::string& password)
-{
-    return typed == password;
-}
+bool PasswordMatches(const std::string& typed, const std::string& password) { return typed == password; }

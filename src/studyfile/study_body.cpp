@@ -12,27 +12,24 @@ namespace {
 
 // By StudyType code.
 const std::array<StudyBody, StudyTypeCount> kBodies = {{
-    {MultipleChoiceShape, ReadMultipleChoiceBody, WriteMultipleChoiceBody},  // Multiple Choice
-    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Equals
-    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // True/False
-    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Question - Answer
-    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Cards
-    {MatchingShape, ReadMatchingBody, WriteMatchingBody},                    // Matching
-    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Fill in the blank
-    {ListShape, ReadListBody, WriteListBody},                                // List - Order
-    {ListShape, ReadListBody, WriteListBody},                                // List - Words
-    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Know definition
-    {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Know term
-    {MixedShape, ReadMixedBody, WriteMixedBody},                             // All types
-    {MixedShape, ReadMixedBody, WriteMixedBody},                             // Test
+        {MultipleChoiceShape, ReadMultipleChoiceBody, WriteMultipleChoiceBody},  // Multiple Choice
+        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Equals
+        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // True/False
+        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Question - Answer
+        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Cards
+        {MatchingShape, ReadMatchingBody, WriteMatchingBody},                    // Matching
+        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Fill in the blank
+        {ListShape, ReadListBody, WriteListBody},                                // List - Order
+        {ListShape, ReadListBody, WriteListBody},                                // List - Words
+        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Know definition
+        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Know term
+        {MixedShape, ReadMixedBody, WriteMixedBody},                             // All types
+        {MixedShape, ReadMixedBody, WriteMixedBody},                             // Test
 }};
 
 }  // namespace
 
-const StudyBody& StudyBodyOf(StudyType type)
-{
-    return kBodies[static_cast<std::size_t>(type)];
-}
+const StudyBody& StudyBodyOf(StudyType type) { return kBodies[static_cast<std::size_t>(type)]; }
 
 std::optional<TableShape> MixedShape(const StudyHead& head, const ByteReader& body)
 {

@@ -42,10 +42,7 @@ FirstPassResult RunFirstPass(std::span<const std::uint8_t> bytes)
 // and a number its bytes; a study's cells average more than this.
 constexpr std::size_t kFileBytesPerCell = 16;
 
-StudyReadResult Refused(StudyReadError error)
-{
-    return {std::nullopt, error};
-}
+StudyReadResult Refused(StudyReadError error) { return {std::nullopt, error}; }
 
 bool WriteStudyBytes(const std::string& studyName, int asDraft, const std::optional<std::vector<std::uint8_t>>& bytes)
 {
@@ -114,8 +111,7 @@ std::uint8_t FileMarkerFor(std::int64_t tableMarker, bool asDraft)
     return IsFinishedStudyMarker(marker) ? marker : static_cast<std::uint8_t>(210 + marker % 21);
 }
 
-std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, bool asDraft,
-                                                     const FileProgress& progress)
+std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, bool asDraft, const FileProgress& progress)
 {
     const auto type = StudyTypeFromName(table.Text(StudyHeader::row, StudyHeader::studyType));
     if (!type) return std::nullopt;

@@ -12,15 +12,9 @@ constexpr int kLockedText = 65;       // "The study is locked until "
 
 }  // namespace
 
-std::string StudyFilePath(const std::string& studyName)
-{
-    return ui::ProgramFolder() + "Data/" + studyName + ".qzm";
-}
+std::string StudyFilePath(const std::string& studyName) { return ui::ProgramFolder() + "Data/" + studyName + ".qzm"; }
 
-std::string FormatLockDate(std::int64_t seconds)
-{
-    return ui::FormatDate(ui::DateTimeMask, seconds);
-}
+std::string FormatLockDate(std::int64_t seconds) { return ui::FormatDate(ui::DateTimeMask, seconds); }
 
 LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName, std::int64_t nowMinutes)
 {
@@ -38,12 +32,9 @@ LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName
         decision.mayTake = true;
         return decision;
     }
-    decision.message = LockMessage{ui::Text(kLockedTitleText) + studyName,
-                                   ui::Text(kLockedText) + FormatLockDate(until * 60)};
+    decision.message =
+            LockMessage{ui::Text(kLockedTitleText) + studyName, ui::Text(kLockedText) + FormatLockDate(until * 60)};
     return decision;
 }
 
-std::int64_t CurrentMinutes()
-{
-    return ui::Now() / 60;
-}
+std::int64_t CurrentMinutes() { return ui::Now() / 60; }

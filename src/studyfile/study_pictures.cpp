@@ -28,10 +28,7 @@ void GiveBack(int number)
 
 }  // namespace
 
-StudyPictures::~StudyPictures()
-{
-    Clear();
-}
+StudyPictures::~StudyPictures() { Clear(); }
 
 StudyPictures::StudyPictures(StudyPictures&& other) noexcept : held_(std::exchange(other.held_, {})) {}
 
@@ -76,12 +73,14 @@ std::vector<int> StudyPictures::Slots() const
 {
     std::vector<int> slots;
     slots.reserve(held_.size());
-    for (const auto& [slot, held] : held_) slots.push_back(slot);
+    for (const auto& [slot, held] : held_)
+        slots.push_back(slot);
     return slots;
 }
 
 void StudyPictures::Clear()
 {
-    for (const auto& [slot, held] : held_) GiveBack(held.image);
+    for (const auto& [slot, held] : held_)
+        GiveBack(held.image);
     held_.clear();
 }

@@ -11,24 +11,34 @@ TextTable StudyTable;
 namespace {
 
 constexpr std::array<const char*, StudyTypeCount> kStudyTypeNames = {
-    "Multiple Choice", "Equals",          "True/False",    "Question - Answer", "Cards",
-    "Matching",        "Fill in the blank", "List - Order", "List - Words",      "Know definition",
-    "Know term",       "All types",       "Test",
+        "Multiple Choice",
+        "Equals",
+        "True/False",
+        "Question - Answer",
+        "Cards",
+        "Matching",
+        "Fill in the blank",
+        "List - Order",
+        "List - Words",
+        "Know definition",
+        "Know term",
+        "All types",
+        "Test",
 };
 
 // Codes 0..10; code 11 (None) is named by the language table.
 constexpr std::array<const char*, QuestionTypeCount - 1> kQuestionTypeNames = {
-    "Multiple Choice",
-    "Equals",
-    "True/False",
-    "Question - Answer",
-    "Matching",
-    "Fill in the blank",
-    "List - Know order",
-    "List - Know words",
-    "Term/Definition - Know definition",
-    "Term/Definition - Know term",
-    "Essay",
+        "Multiple Choice",
+        "Equals",
+        "True/False",
+        "Question - Answer",
+        "Matching",
+        "Fill in the blank",
+        "List - Know order",
+        "List - Know words",
+        "Term/Definition - Know definition",
+        "Term/Definition - Know term",
+        "Essay",
 };
 
 constexpr int kNoneTextIndex = 0;

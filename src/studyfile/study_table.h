@@ -31,10 +31,10 @@ inline constexpr int LastUsedField = 27;
 // Column count of a row with room for items 1..n.
 constexpr int ColumnsForItems(int n) { return FieldIndex(n, LastUsedField) + 1; }
 
-inline constexpr int MaxChoices = 32;           // choices of a Multiple Choice question
-inline constexpr int MaxSectionItems = 250;     // items of a section of a mixed study
-inline constexpr int MultipleChoiceColumns = ColumnsForItems(MaxChoices);      // 1052
-inline constexpr int SectionColumns = ColumnsForItems(MaxSectionItems);        // 8028
+inline constexpr int MaxChoices = 32;                                      // choices of a Multiple Choice question
+inline constexpr int MaxSectionItems = 250;                                // items of a section of a mixed study
+inline constexpr int MultipleChoiceColumns = ColumnsForItems(MaxChoices);  // 1052
+inline constexpr int SectionColumns = ColumnsForItems(MaxSectionItems);    // 8028
 
 // Question pictures live in image objects QuestionImageBase + slot.
 inline constexpr int QuestionImageBase = 28;
@@ -47,18 +47,18 @@ inline constexpr int LastImageSlot = 65530;
 
 namespace StudyHeader {
 inline constexpr int row = 0;
-inline constexpr int studyType = 0;        // StudyType name
+inline constexpr int studyType = 0;  // StudyType name
 inline constexpr int questionCount = 1;
 inline constexpr int sectionCount = 2;
 inline constexpr int fileMarker = 3;
-inline constexpr int editedDay = 4;        // days since 1970-01-01
+inline constexpr int editedDay = 4;  // days since 1970-01-01
 inline constexpr int timesStudied = 5;
 inline constexpr int taskText = 6;
 inline constexpr int imagePath = 9;        // study picture (Matching, lists), memory only
 inline constexpr int numberingStyle = 13;  // NumberingStyle code
 inline constexpr int matchChoiceCount = 14;
 inline constexpr int sentenceCount = 15;
-inline constexpr int totalPoints = 23;     // Test
+inline constexpr int totalPoints = 23;  // Test
 inline constexpr int hasImage = 25;
 inline constexpr int imageSlot = 26;
 }  // namespace StudyHeader
@@ -83,7 +83,7 @@ inline constexpr int saveLatestAnswers = 14;
 inline constexpr int showScore = 15;
 inline constexpr int ableToShowAnswer = 16;
 inline constexpr int isLocked = 17;
-inline constexpr int lockedUntil = 18;     // minutes since 1970-01-01, local time
+inline constexpr int lockedUntil = 18;  // minutes since 1970-01-01, local time
 inline constexpr int studentName = 19;
 inline constexpr int answersSavedAt = 20;  // minutes since 1970-01-01
 }  // namespace StudyOptions
@@ -128,18 +128,18 @@ namespace Section {
 inline constexpr int firstRow = 2;
 inline constexpr int questionCount = 1;
 inline constexpr int taskText = 6;
-inline constexpr int questionText = 7;      // Multiple Choice section
+inline constexpr int questionText = 7;  // Multiple Choice section
 inline constexpr int imagePath = 9;
-inline constexpr int choiceCount = 10;      // Multiple Choice section
-inline constexpr int numberingStyle = 13;   // Matching, list sections
-inline constexpr int matchChoiceCount = 14; // Matching section
-inline constexpr int sentenceCount = 15;    // Fill in the blank section
-inline constexpr int questionType = 22;     // QuestionType name
-inline constexpr int points = 23;           // Test: points per question
+inline constexpr int choiceCount = 10;       // Multiple Choice section
+inline constexpr int numberingStyle = 13;    // Matching, list sections
+inline constexpr int matchChoiceCount = 14;  // Matching section
+inline constexpr int sentenceCount = 15;     // Fill in the blank section
+inline constexpr int questionType = 22;      // QuestionType name
+inline constexpr int points = 23;            // Test: points per question
 inline constexpr int restartNumbering = 24;
 inline constexpr int hasImage = 25;
 inline constexpr int imageSlot = 26;
-inline constexpr int givenAnswer = 27;      // Multiple Choice and Essay sections
+inline constexpr int givenAnswer = 27;  // Multiple Choice and Essay sections
 }  // namespace Section
 
 // ---------------------------------------------------------------------------

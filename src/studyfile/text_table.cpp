@@ -21,7 +21,8 @@ namespace {
 // Every byte value once, for the views of one-byte texts held in their cells.
 constexpr std::array<char, 256> kAllBytes = [] {
     std::array<char, 256> all{};
-    for (std::size_t b = 0; b < all.size(); ++b) all[b] = static_cast<char>(static_cast<unsigned char>(b));
+    for (std::size_t b = 0; b < all.size(); ++b)
+        all[b] = static_cast<char>(static_cast<unsigned char>(b));
     return all;
 }();
 
@@ -59,7 +60,8 @@ void TextTable::Resize(int rowCount, int columnCount)
     const std::size_t oldRows = rows_.Size();
     for (std::size_t r = rows; r < oldRows; ++r) {
         const Row& row = rows_[r];
-        for (std::uint32_t k = 0; k < row.count; ++k) DropText(cells_[row.first + k]);
+        for (std::uint32_t k = 0; k < row.count; ++k)
+            DropText(cells_[row.first + k]);
         deadCells_ += row.room;
     }
     rows_.SetSize(rows);
@@ -68,16 +70,14 @@ void TextTable::Resize(int rowCount, int columnCount)
     for (std::size_t r = 0; r < rows_.Size(); ++r) {
         Row& row = rows_[r];
         const std::size_t cut = FindCell(row, columnCount_);
-        for (std::size_t k = cut; k < row.count; ++k) DropText(cells_[row.first + k]);
+        for (std::size_t k = cut; k < row.count; ++k)
+            DropText(cells_[row.first + k]);
         row.count = static_cast<std::uint32_t>(cut);
     }
     CompactIfMostlyDead();
 }
 
-void TextTable::Clear()
-{
-    Create(0, 0);
-}
+void TextTable::Clear() { Create(0, 0); }
 
 std::string_view TextTable::TextOf(const Cell& cell) const
 {
@@ -98,7 +98,8 @@ std::size_t TextTable::FindCell(const Row& row, int column) const
     constexpr std::size_t kShortRow = 32;
     if (n <= kShortRow) return static_cast<std::size_t>(std::lower_bound(cells, cells + n, column, before) - cells);
     const int last = cells[n - 1].column;
-    const auto guess = static_cast<std::size_t>(static_cast<std::int64_t>(n - 1) * std::max(0, column) / std::max(1, last));
+    const auto guess =
+            static_cast<std::size_t>(static_cast<std::int64_t>(n - 1) * std::max(0, column) / std::max(1, last));
     std::size_t low = guess;
     std::size_t high = guess + 1;
     if (cells[guess].column < column) {
@@ -271,7 +272,8 @@ void TextTable::FinishRow()
                 continue;
             }
             std::size_t j = i - 1;
-            while (j > 0 && cells[j - 1].column > column) --j;
+            while (j > 0 && cells[j - 1].column > column)
+                --j;
             strip = strip || (j > 0 && cells[j - 1].column == column);
             const Cell cell = cells[i];
             std::memmove(cells + j + 1, cells + j, (i - j) * sizeof(Cell));
@@ -302,8 +304,8 @@ bool TextTable::SetText(int row, int column, std::string_view text)
     // move: find it again by its offset.
     const char* base = bytes_.Data();
     const std::less<const char*> before;
-    const bool own = !text.empty() && base != nullptr && !before(text.data(), base) &&
-                     before(text.data(), base + bytes_.Size());
+    const bool own =
+            !text.empty() && base != nullptr && !before(text.data(), base) && before(text.data(), base + bytes_.Size());
     const std::size_t offset = own ? static_cast<std::size_t>(text.data() - base) : 0;
     char* room = TextRoom(text.size());
     if (!text.empty()) std::memcpy(room, own ? bytes_.Data() + offset : text.data(), text.size());
@@ -345,7 +347,8 @@ void TextTable::CompactIfMostlyDead()
 void TextTable::CompactCells()
 {
     std::size_t live = 0;
-    for (std::size_t r = 0; r < rows_.Size(); ++r) live += rows_[r].count;
+    for (std::size_t r = 0; r < rows_.Size(); ++r)
+        live += rows_[r].count;
     PlainArray<Cell> packed;
     packed.SetSize(live);
     std::size_t at = 0;

@@ -94,7 +94,8 @@ void ShowSnapshot(const quiz::AnswerSnapshot& s)
 int StoreCurrentAnswer()
 {
     if (!ui::ControlExists(SaveAnswerButton)) return gRow;
-    for (const quiz::StoredCell& cell : quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage()))
+    for (const quiz::StoredCell& cell :
+         quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage()))
         StudyTable.SetText(cell.row, cell.column, cell.text);
     return gRow;
 }

@@ -26,8 +26,8 @@ inline constexpr int TakenBefore = 89;   // "You have already taken this study/t
 
 ScoreRun ScoreRunOfRun()
 {
-    return {gStudyName, RunStudyType(), gQuestionOrder, gQuestionCount, gSectionCount, gMatchChoiceCount,
-            gNumberingStyle};
+    return {gStudyName,    RunStudyType(),    gQuestionOrder, gQuestionCount,
+            gSectionCount, gMatchChoiceCount, gNumberingStyle};
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "studying/start_study.h"
 #include "studying/study_loop.h"
 #include "studying/study_moves.h"
-#include "studying/study_tools.h"
 #include "studying/study_numbers.h"
+#include "studying/study_tools.h"
 
 namespace studying {
 

@@ -54,10 +54,13 @@ app::WindowSpec ViewerSpec(int image)
     const ViewerGeometry g = ViewerGeometryFor(ui::ImageWidth(image), ui::ImageHeight(image));
     app::WindowSpec spec = app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), -1);
     spec.controls = {
-        {.kind = app::SpecKind::Picture, .rect = g.picture, .image = image},
-        {.kind = app::SpecKind::Separator, .rect = g.separator},
-        {.kind = app::SpecKind::Button, .number = ImageCloseButton, .rect = g.closeButton,
-         .text = app::LangText(Txt::Close), .flags = ui::ButtonDefault},
+            {.kind = app::SpecKind::Picture, .rect = g.picture, .image = image},
+            {.kind = app::SpecKind::Separator, .rect = g.separator},
+            {.kind = app::SpecKind::Button,
+             .number = ImageCloseButton,
+             .rect = g.closeButton,
+             .text = app::LangText(Txt::Close),
+             .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyEscape, ImageCloseButton}};
     spec.focus = ImageCloseButton;

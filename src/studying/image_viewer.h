@@ -8,7 +8,7 @@ namespace studying {
 
 // The viewer's layout for a picture of width x height pixels.
 struct ViewerGeometry {
-    int width = 0;   // inner size of the window
+    int width = 0;  // inner size of the window
     int height = 0;
     app::Rect picture{};
     app::Rect separator{};

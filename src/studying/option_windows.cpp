@@ -26,7 +26,8 @@ inline constexpr int EmptyName = 71;    // "The name textbox is empty. Please en
 
 // The texts of each tips page, by their index in the language table.
 const std::vector<std::vector<int>> TipsPageTexts = {
-    {41, 42, 43, 44, 45, 46, 47}, {48, 49}, {50, 51}, {52, 53}, {54, 55, 41, 56}, {57, 58}, {59, 60, 41, 61, 62, 63},
+        {41, 42, 43, 44, 45, 46, 47}, {48, 49}, {50, 51}, {52, 53}, {54, 55, 41, 56}, {57, 58},
+        {59, 60, 41, 61, 62, 63},
 };
 
 constexpr int TipsWidth = 240;
@@ -36,7 +37,8 @@ void ShowTipsPage(const std::string& page)
     const ui::FontMeasure measure(TipsFont);
     const std::string wrapped = WrapText(page, TipsWidth, measure);
     int lines = 1;
-    for (const char c : wrapped) lines += c == '\n' ? 1 : 0;
+    for (const char c : wrapped)
+        lines += c == '\n' ? 1 : 0;
     const int height = measure.lineHeight() * lines;
     ui::SetText(TipsLabel, wrapped);
     ui::ResizeControl(TipsLabel, ui::Keep, ui::Keep, ui::Keep, height);
@@ -53,10 +55,13 @@ app::WindowSpec StudentNameWindowLayout(const std::string& studyName)
     app::WindowSpec spec = app::CentredDialog(app::StudentNameWindow, 180, 70,
                                               app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
     spec.controls = {
-        {.kind = SpecKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(Txt::Name)},
-        {.kind = SpecKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
-        {.kind = SpecKind::Button, .number = StudentNameOkButton, .rect = {125, 45, 50, 20}, .text = app::Lit("OK"),
-         .flags = ui::ButtonDefault},
+            {.kind = SpecKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(Txt::Name)},
+            {.kind = SpecKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
+            {.kind = SpecKind::Button,
+             .number = StudentNameOkButton,
+             .rect = {125, 45, 50, 20},
+             .text = app::Lit("OK"),
+             .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyReturn, StudentNameOkButton}};
     spec.focus = StudentNameField;
@@ -103,16 +108,30 @@ app::WindowSpec TipsWindowLayout()
     using app::SpecKind;
     app::WindowSpec spec = app::CentredDialog(app::TipsWindow, 250, 350, app::Lit("Tips"), -1);
     spec.controls = {
-        {.kind = SpecKind::ScrollArea, .number = TipsArea, .rect = {0, 0, 250, 314}, .innerWidth = 250,
-         .innerHeight = 1, .step = 30},
-        {.kind = SpecKind::Label, .number = TipsLabel, .rect = {5, 5, 240, 304}, .font = TipsFont, .parent = TipsArea},
-        {.kind = SpecKind::Separator, .rect = {1, 319, 250, 1}},
-        {.kind = SpecKind::Button, .number = TipsCloseButton, .rect = {5, 325, 50, 20},
-         .text = app::LangText(ui::TextClose)},
-        {.kind = SpecKind::PictureButton, .number = TipsPreviousButton, .rect = {184, 325, 30, 20},
-         .image = app::PreviousArrowImage},
-        {.kind = SpecKind::PictureButton, .number = TipsNextButton, .rect = {215, 325, 30, 20},
-         .image = app::NextArrowImage},
+            {.kind = SpecKind::ScrollArea,
+             .number = TipsArea,
+             .rect = {0, 0, 250, 314},
+             .innerWidth = 250,
+             .innerHeight = 1,
+             .step = 30},
+            {.kind = SpecKind::Label,
+             .number = TipsLabel,
+             .rect = {5, 5, 240, 304},
+             .font = TipsFont,
+             .parent = TipsArea},
+            {.kind = SpecKind::Separator, .rect = {1, 319, 250, 1}},
+            {.kind = SpecKind::Button,
+             .number = TipsCloseButton,
+             .rect = {5, 325, 50, 20},
+             .text = app::LangText(ui::TextClose)},
+            {.kind = SpecKind::PictureButton,
+             .number = TipsPreviousButton,
+             .rect = {184, 325, 30, 20},
+             .image = app::PreviousArrowImage},
+            {.kind = SpecKind::PictureButton,
+             .number = TipsNextButton,
+             .rect = {215, 325, 30, 20},
+             .image = app::NextArrowImage},
     };
     spec.focus = TipsLabel;
     return spec;

@@ -17,7 +17,8 @@ std::vector<std::string> Labels(std::int64_t count, int style)
 {
     std::vector<std::string> labels;
     labels.reserve(static_cast<size_t>(std::max<std::int64_t>(count, 0)));
-    for (std::int64_t k = 1; k <= count; ++k) labels.push_back(quiz::PositionLabel(k, style));
+    for (std::int64_t k = 1; k <= count; ++k)
+        labels.push_back(quiz::PositionLabel(k, style));
     return labels;
 }
 
@@ -65,7 +66,7 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
     switch (c.layout) {
     case quiz::PageLayout::Card:
         c.texts = {std::string{
-            quiz::ItemText(table, place.row, place.item, showingBack ? ItemRow::secondText : ItemRow::firstText)}};
+                quiz::ItemText(table, place.row, place.item, showingBack ? ItemRow::secondText : ItemRow::firstText)}};
         break;
     case quiz::PageLayout::BlankFlow:
         c.texts = {std::string{quiz::ItemText(table, place.row, place.item, ItemRow::firstText)}};
@@ -90,8 +91,8 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
             c.texts.push_back(part.field >= 0 ? std::string{quiz::ItemText(table, place.row, ownItem, part.field)}
                                               : std::string{part.literal});
         if (c.layout == quiz::PageLayout::ChoiceList) {
-            const std::int64_t count =
-                std::clamp<std::int64_t>(quiz::ItemNumber(table, place.row, 0, QuestionRow::choiceCount), 0, MaxChoices);
+            const std::int64_t count = std::clamp<std::int64_t>(
+                    quiz::ItemNumber(table, place.row, 0, QuestionRow::choiceCount), 0, MaxChoices);
             for (std::int64_t k = 1; k <= count; ++k)
                 c.choices.emplace_back(quiz::ItemText(table, place.row, k, QuestionRow::choiceText));
         }

@@ -15,10 +15,10 @@ namespace studying {
 
 // One row of a one-page study or section: an item and its answer.
 struct PageRow {
-    int item = 0;          // the item's number within its study or section
-    std::string text;      // firstText (matching) or listItemText (list order)
-    std::string label;     // list words: the label of the row's field
-    std::string stored;    // the answer stored for the item
+    int item = 0;        // the item's number within its study or section
+    std::string text;    // firstText (matching) or listItemText (list order)
+    std::string label;   // list words: the label of the row's field
+    std::string stored;  // the answer stored for the item
 };
 
 struct PageContent {
@@ -27,7 +27,7 @@ struct PageContent {
     quiz::Page page{};            // the positions shown
     int slot = 0;                 // the picture's slot, 0 for none
     int numberingStyle = 0;
-    bool showStored = false;      // stored answers go into the controls
+    bool showStored = false;  // stored answers go into the controls
 
     // One text per part of a stacked layout (stacked_layouts.h), the side of a
     // card, or the sentence of a blank flow.
@@ -37,10 +37,10 @@ struct PageContent {
     std::vector<PageRow> rows;
     // Entries of the drop-down lists of the page (places or matching choices).
     std::vector<std::string> entries;
-    std::string stored;           // the question's stored answer (single-question pages)
-    std::string taskText;         // of the study, or of the section in a mixed study
-    std::string points;           // a section's points as stored (shown by studies with points)
-    int blanks = 0;               // BlankFlow: the blanks of the sentence, one answer field each
+    std::string stored;    // the question's stored answer (single-question pages)
+    std::string taskText;  // of the study, or of the section in a mixed study
+    std::string points;    // a section's points as stored (shown by studies with points)
+    int blanks = 0;        // BlankFlow: the blanks of the sentence, one answer field each
 };
 
 // The page holding position p of the run, as the question display shows it.

@@ -18,14 +18,14 @@ using app::ControlSpec;
 using app::SpecKind;
 
 namespace Txt {
-inline constexpr int Image = 1;          // "Image"
-inline constexpr int ImageShortcut = 28; // "Shortcut: Ctrl + F"
-inline constexpr int Choices = 27;       // "Choices"
-inline constexpr int True = 6;           // "True"
+inline constexpr int Image = 1;           // "Image"
+inline constexpr int ImageShortcut = 28;  // "Shortcut: Ctrl + F"
+inline constexpr int Choices = 27;        // "Choices"
+inline constexpr int True = 6;            // "True"
 }  // namespace Txt
 
 constexpr int ChoiceRowHeight = 17;
-constexpr int BlankStep = 136;   // a blank's field and the gap after it
+constexpr int BlankStep = 136;  // a blank's field and the gap after it
 constexpr int BlankField = 132;
 constexpr int BlankSpaces = 34;  // the blanks standing for a field in the sentence
 constexpr int ComboWidth = 50;
@@ -33,8 +33,11 @@ constexpr int RowTextX = 55;
 
 ControlSpec ImageButton(int x, int y)
 {
-    return {.kind = SpecKind::Button, .number = ShowImageButton, .rect = {x, y, 50, 20},
-            .text = app::LangText(Txt::Image), .toolTip = app::LangText(Txt::ImageShortcut)};
+    return {.kind = SpecKind::Button,
+            .number = ShowImageButton,
+            .rect = {x, y, 50, 20},
+            .text = app::LangText(Txt::Image),
+            .toolTip = app::LangText(Txt::ImageShortcut)};
 }
 
 std::string Wrap(const std::string& text, int width, const ui::TextMeasure& m) { return WrapText(text, width, m); }
@@ -98,22 +101,32 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
         case PartKind::Label: {
             const std::string wrapped = Wrap(text, W - 10, m);
             const int height = LineCount(wrapped) * h;
-            g.controls.push_back({.kind = SpecKind::Label, .number = part.number, .rect = {0, y, W - 10, height},
-                                  .text = app::Lit(wrapped), .flags = ui::LabelCenter, .font = part.font});
+            g.controls.push_back({.kind = SpecKind::Label,
+                                  .number = part.number,
+                                  .rect = {0, y, W - 10, height},
+                                  .text = app::Lit(wrapped),
+                                  .flags = ui::LabelCenter,
+                                  .font = part.font});
             y += height + 5;
             break;
         }
         case PartKind::FixedLabel:
-            g.controls.push_back({.kind = SpecKind::Label, .number = part.number, .rect = {0, y, W - 10, h},
-                                  .text = app::Lit(text), .flags = ui::LabelCenter, .font = part.font});
+            g.controls.push_back({.kind = SpecKind::Label,
+                                  .number = part.number,
+                                  .rect = {0, y, W - 10, h},
+                                  .text = app::Lit(text),
+                                  .flags = ui::LabelCenter,
+                                  .font = part.font});
             y += h + 5;
             break;
         case PartKind::ChoiceList: {
             int widest = 0;
-            for (const std::string& choice : c.choices) widest = std::max(widest, m.width(choice));
+            for (const std::string& choice : c.choices)
+                widest = std::max(widest, m.width(choice));
             const int w = widest + 45;
             const int height = static_cast<int>(c.choices.size()) * ChoiceRowHeight + 25;
-            g.controls.push_back({.kind = SpecKind::List, .number = part.number,
+            g.controls.push_back({.kind = SpecKind::List,
+                                  .number = part.number,
                                   .rect = {W / 2 - w / 2 - 5, y, w, height},
                                   .flags = ui::ListCheckBoxes,
                                   .columns = {{app::LangText(Txt::Choices), w - 4}}});
@@ -132,21 +145,31 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
             const int wFalse = m.width("False");
             const int x = W / 2 - wFalse / 2 - 15;
             const auto [trueState, falseState] = c.showStored ? OptionStates(c.stored) : std::pair{0, 0};
-            g.controls.push_back({.kind = SpecKind::Option, .number = TrueOption, .rect = {x, y, wFalse + 20, h},
-                                  .text = app::LangText(Txt::True), .font = part.font, .state = trueState});
+            g.controls.push_back({.kind = SpecKind::Option,
+                                  .number = TrueOption,
+                                  .rect = {x, y, wFalse + 20, h},
+                                  .text = app::LangText(Txt::True),
+                                  .font = part.font,
+                                  .state = trueState});
             y += h + 5;
             // "False" is the same in every language.
-            g.controls.push_back({.kind = SpecKind::Option, .number = FalseOption, .rect = {x, y, wFalse + 20, h},
-                                  .text = app::Lit("False"), .font = part.font, .state = falseState});
+            g.controls.push_back({.kind = SpecKind::Option,
+                                  .number = FalseOption,
+                                  .rect = {x, y, wFalse + 20, h},
+                                  .text = app::Lit("False"),
+                                  .font = part.font,
+                                  .state = falseState});
             y += h + 5;
             g.focus = TrueOption;
             break;
         }
         case PartKind::AnswerField:
-            g.controls.push_back({.kind = SpecKind::TextField, .number = AnswerField,
+            g.controls.push_back({.kind = SpecKind::TextField,
+                                  .number = AnswerField,
                                   .rect = {W / 2 - 150, y, 290, h + 6},
                                   .text = app::Lit(c.showStored ? c.stored : std::string{}),
-                                  .flags = ui::FieldCenter, .font = part.font});
+                                  .flags = ui::FieldCenter,
+                                  .font = part.font});
             g.focus = AnswerField;
             y += h + 6 + 5;
             break;
@@ -168,10 +191,15 @@ int LayOutComboRows(const PageContent& c, int W, int y0, const ui::TextMeasure& 
         const PageRow& row = c.rows[r];
         const std::string wrapped = Wrap(row.text, W - 65, m);
         const int height = LineCount(wrapped) * h;
-        g.controls.push_back({.kind = SpecKind::Combo, .number = ItemChoiceCombo(i), .rect = {0, y0, ComboWidth, 20},
+        g.controls.push_back({.kind = SpecKind::Combo,
+                              .number = ItemChoiceCombo(i),
+                              .rect = {0, y0, ComboWidth, 20},
                               .state = c.showStored ? ComboState(row.stored, c.entries.size()) : -1});
-        g.controls.push_back({.kind = SpecKind::Label, .number = ItemTextLabel(i),
-                              .rect = {RowTextX, y0, W - 65, height}, .text = app::Lit(wrapped), .font = ItemFont});
+        g.controls.push_back({.kind = SpecKind::Label,
+                              .number = ItemTextLabel(i),
+                              .rect = {RowTextX, y0, W - 65, height},
+                              .text = app::Lit(wrapped),
+                              .font = ItemFont});
         y0 += height + 5;
     }
     if (!c.rows.empty()) g.focus = ItemChoiceCombo(1);
@@ -195,8 +223,11 @@ void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, PageG
         }
         const int height = LineCount(text) * h;
         tallest = std::max(tallest, height);
-        g.controls.push_back({.kind = SpecKind::Label, .number = MatchColumn1Label + col,
-                              .rect = {columnX[col], 0, columnWidth, height}, .text = app::Lit(text), .font = ItemFont});
+        g.controls.push_back({.kind = SpecKind::Label,
+                              .number = MatchColumn1Label + col,
+                              .rect = {columnX[col], 0, columnWidth, height},
+                              .text = app::Lit(text),
+                              .font = ItemFont});
     }
     int y0 = tallest + 5;
     if (c.slot > 0) {
@@ -232,13 +263,18 @@ void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, Page
     }
     const int labelWidth = MaxLineWidth(labels, m);
     const int labelHeight = LineCount(labels) * h;
-    g.controls.push_back({.kind = SpecKind::Label, .number = QuestionLabel, .rect = {0, y0 + 3, labelWidth, labelHeight},
-                          .text = app::Lit(labels), .font = ItemFont});
+    g.controls.push_back({.kind = SpecKind::Label,
+                          .number = QuestionLabel,
+                          .rect = {0, y0 + 3, labelWidth, labelHeight},
+                          .text = app::Lit(labels),
+                          .font = ItemFont});
     for (size_t r = 0; r < c.rows.size(); ++r) {
         const int i = static_cast<int>(r) + 1;
-        g.controls.push_back({.kind = SpecKind::TextField, .number = ItemAnswerField(i),
+        g.controls.push_back({.kind = SpecKind::TextField,
+                              .number = ItemAnswerField(i),
                               .rect = {labelWidth + 5, y0 + 2 * (i - 1) * h, W - labelWidth - 15, h + 6},
-                              .text = app::Lit(c.showStored ? c.rows[r].stored : std::string{}), .font = ItemFont});
+                              .text = app::Lit(c.showStored ? c.rows[r].stored : std::string{}),
+                              .font = ItemFont});
     }
     if (!c.rows.empty()) g.focus = ItemAnswerField(1);
     g.innerHeight = y0 + labelHeight + 6;
@@ -252,7 +288,9 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
     const int blanks = BlankCount(sentence);
     const std::vector<std::string> pieces = SplitLines(SentenceWithBlanks(sentence, "\n"));
     const std::vector<std::string> stored = SplitLines(c.stored);
-    const auto piece = [&pieces](int k) { return k < static_cast<int>(pieces.size()) ? pieces[static_cast<size_t>(k)] : std::string{}; };
+    const auto piece = [&pieces](int k) {
+        return k < static_cast<int>(pieces.size()) ? pieces[static_cast<size_t>(k)] : std::string{};
+    };
     const auto newLine = [h](std::string& t, int& x, int& y) {
         x = 0;
         y += 2 * h;
@@ -272,9 +310,15 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
     for (int i = 1; i <= blanks; ++i) {
         if (x + BlankStep > W - 10) newLine(t, x, y);
         t += std::string(BlankSpaces, ' ');
-        const std::string typed = c.showStored && i <= static_cast<int>(stored.size()) ? stored[static_cast<size_t>(i - 1)] : std::string{};
-        fields.push_back({.kind = SpecKind::TextField, .number = ItemAnswerField(i), .rect = {x, y, BlankField, h + 6},
-                          .text = app::Lit(typed), .flags = ui::FieldCenter, .font = ItemFont});
+        const std::string typed = c.showStored && i <= static_cast<int>(stored.size())
+                                          ? stored[static_cast<size_t>(i - 1)]
+                                          : std::string{};
+        fields.push_back({.kind = SpecKind::TextField,
+                          .number = ItemAnswerField(i),
+                          .rect = {x, y, BlankField, h + 6},
+                          .text = app::Lit(typed),
+                          .flags = ui::FieldCenter,
+                          .font = ItemFont});
         x += BlankStep;
         const std::string next = piece(i);
         if (!next.empty()) {
@@ -283,9 +327,13 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
         }
     }
     y += h;
-    g.controls.push_back({.kind = SpecKind::Label, .number = QuestionLabel, .rect = {0, 3, W - 10, y},
-                          .text = app::Lit(t), .font = ItemFont});
-    for (ControlSpec& field : fields) g.controls.push_back(std::move(field));
+    g.controls.push_back({.kind = SpecKind::Label,
+                          .number = QuestionLabel,
+                          .rect = {0, 3, W - 10, y},
+                          .text = app::Lit(t),
+                          .font = ItemFont});
+    for (ControlSpec& field : fields)
+        g.controls.push_back(std::move(field));
     if (c.slot > 0) {
         g.controls.push_back(ImageButton(W / 2 - 30, y + 5));
         g.innerHeight = y + 31;
@@ -297,8 +345,11 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
 
 void LayOutEssay(const PageContent& c, int W, int H, PageGeometry& g)
 {
-    g.controls.push_back({.kind = SpecKind::Editor, .number = EssayEditor, .rect = {0, 0, W - 10, H - 103},
-                          .text = app::Lit(c.showStored ? c.stored : std::string{}), .font = ItemFont});
+    g.controls.push_back({.kind = SpecKind::Editor,
+                          .number = EssayEditor,
+                          .rect = {0, 0, W - 10, H - 103},
+                          .text = app::Lit(c.showStored ? c.stored : std::string{}),
+                          .font = ItemFont});
     if (c.slot > 0) {
         g.controls.push_back(ImageButton(W / 2 - 30, H - 98));
         g.innerHeight = H - 78;

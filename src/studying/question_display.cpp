@@ -49,8 +49,8 @@ void MakePageControls(const PageGeometry& g)
     for (const app::ControlSpec& spec : g.controls) {
         if (spec.kind == app::SpecKind::Combo) {
             const app::Rect& r = spec.rect;
-            const int combo = ui::MakeSharedCombo(app::StudyWindow, spec.number, r.x, r.y, r.width, r.height,
-                                                  PageEntryList);
+            const int combo =
+                    ui::MakeSharedCombo(app::StudyWindow, spec.number, r.x, r.y, r.width, r.height, PageEntryList);
             if (combo >= 0 && spec.state >= 0) ui::SetState(combo, spec.state);
             continue;
         }
@@ -58,8 +58,10 @@ void MakePageControls(const PageGeometry& g)
     }
     ui::CloseContainer();
     if (ui::ControlExists(AnswerChoiceList)) {
-        for (const std::string& row : g.listRows) ui::AddItem(AnswerChoiceList, -1, row);
-        for (const int row : g.checkedRows) ui::SetItemState(AnswerChoiceList, row, ui::ItemChecked);
+        for (const std::string& row : g.listRows)
+            ui::AddItem(AnswerChoiceList, -1, row);
+        for (const int row : g.checkedRows)
+            ui::SetItemState(AnswerChoiceList, row, ui::ItemChecked);
         ui::SetColumnWidth(AnswerChoiceList, 0, g.listColumnWidth);
     }
 }
@@ -109,8 +111,9 @@ void DrawQuestion()
         ui::EnableControl(NextButton, LastPosition(gPage.page) < gQuestionCount);
         if (quiz::LayoutOf(studyKind) != quiz::PageLayout::Sections) ui::EnableControl(PreviousButton, p > 1);
     }
-    if (gPage.layout == quiz::PageLayout::Matching) gMatchChoiceCount = static_cast<int>(
-        std::clamp<std::int64_t>(gPage.place.matchChoiceCount, 0, std::numeric_limits<int>::max()));
+    if (gPage.layout == quiz::PageLayout::Matching)
+        gMatchChoiceCount = static_cast<int>(
+                std::clamp<std::int64_t>(gPage.place.matchChoiceCount, 0, std::numeric_limits<int>::max()));
     const int W = ui::WindowWidth(app::StudyWindow);
     const int H = ui::WindowHeight(app::StudyWindow);
 

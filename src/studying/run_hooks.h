@@ -56,9 +56,9 @@ struct AnswerStatusCall {
     quiz::QuestionOrder order;  // [p]: the question at position p
     int position = 0;           // the position on display, before the move
     int questionCount = 0;
-    int answeredRow = 0;        // the StudyTable row holding the question's answer
+    int answeredRow = 0;  // the StudyTable row holding the question's answer
     quiz::AnswerSnapshot snapshot;
-    AnswerCounts counts;        // before this answer
+    AnswerCounts counts;  // before this answer
 };
 
 // Judges the answer the user is leaving (Previous, Next, Go, Finish, when the

@@ -63,8 +63,7 @@ const quiz::RunPositions& RunPositionsOfRun()
 void SetRunOrder(const std::string& order)
 {
     gQuestionOrder = order;
-    gPositions = std::make_unique<quiz::RunPositions>(StudyTable, RunStudyType(),
-                                                      OrderNumbers(order, gQuestionCount));
+    gPositions = std::make_unique<quiz::RunPositions>(StudyTable, RunStudyType(), OrderNumbers(order, gQuestionCount));
 }
 
 void ForgetRunOrder() { gPositions.reset(); }

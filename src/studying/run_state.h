@@ -12,23 +12,23 @@
 
 namespace studying {
 
-extern std::string gStudyName;     // the study's name, without folder and extension
-extern std::string gStudyType;     // the study's type name in English ("Multiple Choice" ...)
-extern int gQuestionCount;         // the run's positions
-extern int gCurrentQuestion;       // the position on display, from 1
-extern std::string gQuestionOrder; // " 3 1 2 ": the question at each position
-extern int gRow;                   // the StudyTable row of the question on display
-extern int gSectionCount;          // "All types", "Test": the sections
-extern int gItemOffset;            // mixed studies: the question numbers of the sections before
-extern int gItemInSection;         // the question's number within its section (or study)
-extern int gShowingBack;           // 1 while a card shows its back
-extern int gFinishRequested;       // 1 once finishing was asked for
-extern int gLoadSavedAnswers;      // 1 when stored answers are shown in the controls
-extern int gMatchChoiceCount;      // "Matching": the matching choices
-extern int gNumberingStyle;        // "Matching", the lists: the study's numberingStyle
-extern int gCorrectCount;          // answers judged right during the run
-extern int gIncorrectCount;        // answers judged wrong during the run
-extern int gRunFinished;           // the run's outcome: 1 finished, 0 cancelled
+extern std::string gStudyName;      // the study's name, without folder and extension
+extern std::string gStudyType;      // the study's type name in English ("Multiple Choice" ...)
+extern int gQuestionCount;          // the run's positions
+extern int gCurrentQuestion;        // the position on display, from 1
+extern std::string gQuestionOrder;  // " 3 1 2 ": the question at each position
+extern int gRow;                    // the StudyTable row of the question on display
+extern int gSectionCount;           // "All types", "Test": the sections
+extern int gItemOffset;             // mixed studies: the question numbers of the sections before
+extern int gItemInSection;          // the question's number within its section (or study)
+extern int gShowingBack;            // 1 while a card shows its back
+extern int gFinishRequested;        // 1 once finishing was asked for
+extern int gLoadSavedAnswers;       // 1 when stored answers are shown in the controls
+extern int gMatchChoiceCount;       // "Matching": the matching choices
+extern int gNumberingStyle;         // "Matching", the lists: the study's numberingStyle
+extern int gCorrectCount;           // answers judged right during the run
+extern int gIncorrectCount;         // answers judged wrong during the run
+extern int gRunFinished;            // the run's outcome: 1 finished, 0 cancelled
 
 // Whether an option of the open study (a column of StudyOptions) is set: its
 // text reads as the number 1.

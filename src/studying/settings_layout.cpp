@@ -25,7 +25,7 @@ inline constexpr int Cancel = ui::TextCancel;
 inline constexpr int Save = 80;
 inline constexpr int Description = 153;
 inline constexpr int Change = 156;
-inline constexpr int Answers = 159;          // "Answers:"
+inline constexpr int Answers = 159;  // "Answers:"
 inline constexpr int EditPassword = 179;
 inline constexpr int CurrentPassword = 180;
 inline constexpr int NewPassword = 181;
@@ -39,7 +39,7 @@ inline constexpr int DescriptionCaption = 295;        // "Description:"
 inline constexpr int Deny = 296;
 inline constexpr int Set = 297;
 inline constexpr int Clear = 298;
-inline constexpr int Caption = 355;          // "Settings - "
+inline constexpr int Caption = 355;  // "Settings - "
 inline constexpr int Remove = 356;
 inline constexpr int Create = 357;
 inline constexpr int Read = 358;
@@ -53,19 +53,19 @@ inline constexpr int WhileStudying = 371;
 namespace O = StudyOptions;
 
 constexpr OptionBox Boxes[] = {
-    {AskNameCheckBox, 363, O::askStudentName, false},
-    {OnlyOnceCheckBox, 364, O::onlyOnce, false},
-    {ClearClipboardCheckBox, 365, O::clearClipboard, false},
-    {ShuffleCheckBox, 366, O::shuffleQuestions, false},
-    {ShowTipsCheckBox, 367, O::showTips, false},
-    {ShowDescriptionCheckBox, 368, O::showDescription, false},
-    {SaveAnswersCheckBox, 369, O::saveLatestAnswers, false},
-    {ShowScoreCheckBox, 370, O::showScore, false},
-    {AbleToQuitCheckBox, 372, O::ableToQuit, true},
-    {CantGoBackCheckBox, 373, O::cantGoBack, true},
-    {HintAllowedCheckBox, 374, O::ableToShowAnswer, true},
-    {ShowCorrectnessCheckBox, 375, O::showCorrectAfterAnswer, true},
-    {ShowUnansweredCheckBox, 376, O::showUnanswered, true},
+        {AskNameCheckBox, 363, O::askStudentName, false},
+        {OnlyOnceCheckBox, 364, O::onlyOnce, false},
+        {ClearClipboardCheckBox, 365, O::clearClipboard, false},
+        {ShuffleCheckBox, 366, O::shuffleQuestions, false},
+        {ShowTipsCheckBox, 367, O::showTips, false},
+        {ShowDescriptionCheckBox, 368, O::showDescription, false},
+        {SaveAnswersCheckBox, 369, O::saveLatestAnswers, false},
+        {ShowScoreCheckBox, 370, O::showScore, false},
+        {AbleToQuitCheckBox, 372, O::ableToQuit, true},
+        {CantGoBackCheckBox, 373, O::cantGoBack, true},
+        {HintAllowedCheckBox, 374, O::ableToShowAnswer, true},
+        {ShowCorrectnessCheckBox, 375, O::showCorrectAfterAnswer, true},
+        {ShowUnansweredCheckBox, 376, O::showUnanswered, true},
 };
 
 constexpr int Width = 290;  // at least; wider where a text needs it
@@ -86,7 +86,10 @@ ControlSpec Label(int number, app::Rect rect, app::SpecText text, unsigned flags
 
 ControlSpec Button(int number, int x, int y, int width, int text, unsigned flags = 0)
 {
-    return {.kind = SpecKind::Button, .number = number, .rect = {x, y, width, ButtonHeight}, .text = LangText(text),
+    return {.kind = SpecKind::Button,
+            .number = number,
+            .rect = {x, y, width, ButtonHeight},
+            .text = LangText(text),
             .flags = flags};
 }
 
@@ -135,29 +138,37 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
                                          Lit(LangText(Txt::Caption).Resolve() + studyName), app::MainWindow);
     std::vector<ControlSpec>& c = spec.controls;
     c = {
-        Frame(5, 40, wider, Txt::Password),
-        Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(Txt::None)),
-        Button(PasswordChangeButton, 176 + wider, 18, SmallButton, Txt::Change),
-        Button(PasswordRemoveButton, 228 + wider, 18, SmallButton, Txt::Remove),
-        Button(PasswordCreateButton, 228 + wider, 18, SmallButton, Txt::Create),
+            Frame(5, 40, wider, Txt::Password),
+            Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(Txt::None)),
+            Button(PasswordChangeButton, 176 + wider, 18, SmallButton, Txt::Change),
+            Button(PasswordRemoveButton, 228 + wider, 18, SmallButton, Txt::Remove),
+            Button(PasswordCreateButton, 228 + wider, 18, SmallButton, Txt::Create),
 
-        Frame(50, 40, wider, Txt::Description),
-        Label(DescriptionStateLabel, {14, 67, StateWidth, TextHeight}, LangText(Txt::None)),
-        Button(DescriptionReadButton, 124 + wider, 63, SmallButton, Txt::Read),
-        Button(DescriptionEditButton, 176 + wider, 63, SmallButton, Txt::Edit),
-        Button(DescriptionClearButton, 228 + wider, 63, SmallButton, Txt::Clear),
-        Button(DescriptionCreateButton, 228 + wider, 63, SmallButton, Txt::Create),
+            Frame(50, 40, wider, Txt::Description),
+            Label(DescriptionStateLabel, {14, 67, StateWidth, TextHeight}, LangText(Txt::None)),
+            Button(DescriptionReadButton, 124 + wider, 63, SmallButton, Txt::Read),
+            Button(DescriptionEditButton, 176 + wider, 63, SmallButton, Txt::Edit),
+            Button(DescriptionClearButton, 228 + wider, 63, SmallButton, Txt::Clear),
+            Button(DescriptionCreateButton, 228 + wider, 63, SmallButton, Txt::Create),
 
-        Frame(95, 45, wider, Txt::LockStudy),
-        Label(LockStateLabel, {14, 117, 113, TextHeight}, LangText(Txt::NotLocked)),
-        {.kind = SpecKind::TextField, .number = LockDateField, .rect = {14, 113, dateWidth, 20},
-         .flags = ui::FieldReadOnly},
-        Label(LockDashLabel, {dashX, 117, 10, TextHeight}, Lit("-"), ui::LabelCenter),
-        {.kind = SpecKind::Spin, .number = LockHourSpin, .rect = {hourX, 113, spinWidth, 20}, .minimum = 0,
-         .maximum = 23},
-        {.kind = SpecKind::Spin, .number = LockMinuteSpin, .rect = {hourX + spinWidth + 1, 113, spinWidth, 20},
-         .minimum = 0, .maximum = 59},
-        Button(LockSetButton, 228 + wider, 113, SmallButton, Txt::Set),
+            Frame(95, 45, wider, Txt::LockStudy),
+            Label(LockStateLabel, {14, 117, 113, TextHeight}, LangText(Txt::NotLocked)),
+            {.kind = SpecKind::TextField,
+             .number = LockDateField,
+             .rect = {14, 113, dateWidth, 20},
+             .flags = ui::FieldReadOnly},
+            Label(LockDashLabel, {dashX, 117, 10, TextHeight}, Lit("-"), ui::LabelCenter),
+            {.kind = SpecKind::Spin,
+             .number = LockHourSpin,
+             .rect = {hourX, 113, spinWidth, 20},
+             .minimum = 0,
+             .maximum = 23},
+            {.kind = SpecKind::Spin,
+             .number = LockMinuteSpin,
+             .rect = {hourX + spinWidth + 1, 113, spinWidth, 20},
+             .minimum = 0,
+             .maximum = 59},
+            Button(LockSetButton, 228 + wider, 113, SmallButton, Txt::Set),
     };
 
     // The saved answers can be looked at only where a study keeps them.
@@ -175,11 +186,14 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     bool headingMade = false;
     for (const OptionBox& box : boxes) {
         if (box.whileStudying && !headingMade) {
-            c.push_back(Label(ui::AnyNumber, {Margin, y, width - 2 * Margin, TextHeight}, LangText(Txt::WhileStudying)));
+            c.push_back(
+                    Label(ui::AnyNumber, {Margin, y, width - 2 * Margin, TextHeight}, LangText(Txt::WhileStudying)));
             y += TextHeight;
             headingMade = true;
         }
-        c.push_back({.kind = SpecKind::CheckBox, .number = box.control, .rect = {BoxX, y, width - BoxX - Margin, TextHeight},
+        c.push_back({.kind = SpecKind::CheckBox,
+                     .number = box.control,
+                     .rect = {BoxX, y, width - BoxX - Margin, TextHeight},
                      .text = LangText(box.text)});
         y += BoxStep;
     }
@@ -195,9 +209,9 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
 WindowSpec PasswordWindowLayout(PasswordForm form)
 {
     const bool edit = form == PasswordForm::Edit;
-    WindowSpec spec = app::CentredDialog(app::PasswordEditWindow, 160, edit ? 150 : 110,
-                                         LangText(edit ? Txt::EditPassword : Txt::CreatePassword),
-                                         app::StudySettingsWindow);
+    WindowSpec spec =
+            app::CentredDialog(app::PasswordEditWindow, 160, edit ? 150 : 110,
+                               LangText(edit ? Txt::EditPassword : Txt::CreatePassword), app::StudySettingsWindow);
     int y = 5;
     if (edit) {
         spec.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::CurrentPassword)));
@@ -219,13 +233,13 @@ WindowSpec PasswordWindowLayout(PasswordForm form)
 
 WindowSpec DescriptionEditLayout(const std::string& text)
 {
-    WindowSpec spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315,
-                                         LangText(Txt::DescriptionWindowCaption), app::StudySettingsWindow);
+    WindowSpec spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315, LangText(Txt::DescriptionWindowCaption),
+                                         app::StudySettingsWindow);
     spec.controls = {
-        Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionCaption)),
-        {.kind = SpecKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
-        Button(DescriptionAcceptButton, 294, 290, SmallButton, Txt::Accept, ui::ButtonDefault),
-        Button(DescriptionDenyButton, 345, 290, SmallButton, Txt::Deny),
+            Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionCaption)),
+            {.kind = SpecKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
+            Button(DescriptionAcceptButton, 294, 290, SmallButton, Txt::Accept, ui::ButtonDefault),
+            Button(DescriptionDenyButton, 345, 290, SmallButton, Txt::Deny),
     };
     // No keys: Return makes a new line in the editor.
     spec.focus = DescriptionEditor;

@@ -20,9 +20,9 @@ namespace studying {
 // One option check box of the settings window.
 struct OptionBox {
     int control;
-    int text;             // its language text
-    int field;            // the StudyOptions field it edits
-    bool whileStudying;   // listed under "While studying/taking test:"
+    int text;            // its language text
+    int field;           // the StudyOptions field it edits
+    bool whileStudying;  // listed under "While studying/taking test:"
 };
 
 // Every option box, in the order of the window.

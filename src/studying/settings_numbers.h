@@ -43,8 +43,8 @@ inline constexpr int ShowScoreCheckBox = 228;
 inline constexpr int HintAllowedCheckBox = 229;
 
 // --- PasswordEditWindow (20).
-inline constexpr int PasswordAcceptButton = 192;     // also Return
-inline constexpr int PasswordEditCancelButton = 193; // also Escape
+inline constexpr int PasswordAcceptButton = 192;      // also Return
+inline constexpr int PasswordEditCancelButton = 193;  // also Escape
 inline constexpr int ConfirmPasswordField = 194;
 inline constexpr int CurrentPasswordField = 195;
 inline constexpr int NewPasswordField = 196;
@@ -55,8 +55,8 @@ inline constexpr int DescriptionAcceptButton = 14;
 inline constexpr int DescriptionDenyButton = 15;
 
 // --- DescriptionWindow (15): app's description window, read-only.
-using app::DescriptionOkButton;      // 174, also Escape
-using app::DescriptionReadEditor;    // 175
+using app::DescriptionOkButton;    // 174, also Escape
+using app::DescriptionReadEditor;  // 175
 
 // --- CalendarWindow (26).
 inline constexpr int LockCalendar = 293;

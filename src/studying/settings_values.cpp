@@ -12,9 +12,9 @@ namespace studying {
 namespace {
 
 namespace Txt {
-inline constexpr int NoMatch = 291;          // "The new passwords do not match! ..."
-inline constexpr int NoNewPassword = 292;    // "You have to type a password on the 'New password' textbox! ..."
-inline constexpr int WrongCurrent = 293;     // "The password you just entered is incorrect! ..."
+inline constexpr int NoMatch = 291;        // "The new passwords do not match! ..."
+inline constexpr int NoNewPassword = 292;  // "You have to type a password on the 'New password' textbox! ..."
+inline constexpr int WrongCurrent = 293;   // "The password you just entered is incorrect! ..."
 }  // namespace Txt
 
 namespace O = StudyOptions;
@@ -41,7 +41,8 @@ StudySettings ReadStudySettings(const TextTable& table)
 
 void WriteStudySettings(TextTable& table, const StudySettings& settings, std::span<const OptionState> options)
 {
-    for (const OptionState& option : options) table.SetNumber(O::row, option.field, option.state);
+    for (const OptionState& option : options)
+        table.SetNumber(O::row, option.field, option.state);
     WriteFlagged(table, O::hasPassword, O::password, settings.hasPassword, settings.password);
     WriteFlagged(table, O::hasDescription, O::description, settings.hasDescription, settings.description);
     table.SetText(O::row, O::isLocked, settings.locked ? "1" : "0");
@@ -73,7 +74,7 @@ std::optional<PasswordRefusal> RefusePassword(PasswordForm form, const std::stri
 quiz::QuestionOrder SavedAnswersOrder(const TextTable& table, const RandomSource& random)
 {
     const auto count = static_cast<int>(
-        std::min<std::int64_t>(quiz::RunQuestionCount(table), std::numeric_limits<int>::max() - 1));
+            std::min<std::int64_t>(quiz::RunQuestionCount(table), std::numeric_limits<int>::max() - 1));
     return OrderNumbers(quiz::BuildQuestionOrder(table, false, random), count);
 }
 

@@ -61,7 +61,7 @@ std::optional<std::int64_t> LockMinutes(const LockFields& fields);
 enum class PasswordForm { Edit, Create };
 
 struct PasswordEntry {
-    std::string current;       // the Edit form only
+    std::string current;  // the Edit form only
     std::string fresh;
     std::string confirmation;
 };

@@ -166,7 +166,7 @@ void AcceptPassword()
     const PasswordEntry entry{ui::GetText(CurrentPasswordField), ui::GetText(NewPasswordField),
                               ui::GetText(ConfirmPasswordField)};
     if (const std::optional<PasswordRefusal> refusal =
-            RefusePassword(gOpen->passwordForm, gOpen->values.password, entry)) {
+                RefusePassword(gOpen->passwordForm, gOpen->values.password, entry)) {
         ui::AskMessage(ui::ObsTitle, ui::Text(refusal->text), ui::MessageButtons::Ok);
         ui::SetFocus(refusal->field);
         return;
@@ -286,8 +286,7 @@ void ShowSavedAnswers()
 {
     if (!gOpen) return;
     results::ShowScoreWindow({StudyTable, gOpen->studyName, gOpen->type, SavedAnswersOrder(StudyTable, ProgramRandom),
-                              StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt),
-                              StudySettingsWindow});
+                              StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt), StudySettingsWindow});
 }
 
 void ClearAnswers()

@@ -7,42 +7,42 @@ namespace studying {
 
 namespace {
 
-constexpr int QuestionField = 7;   // questionText of a question row, firstText of an item
-constexpr int SecondField = 8;     // secondText
+constexpr int QuestionField = 7;  // questionText of a question row, firstText of an item
+constexpr int SecondField = 8;    // secondText
 constexpr int Expression1 = 16;
 constexpr int Expression2 = 17;
 
 constexpr StackPart ChoiceListParts[] = {
-    {PartKind::Label, QuestionLabel, AnswerFont, QuestionField},
-    {PartKind::ChoiceList, AnswerChoiceList, ui::DefaultFont, -1},
+        {PartKind::Label, QuestionLabel, AnswerFont, QuestionField},
+        {PartKind::ChoiceList, AnswerChoiceList, ui::DefaultFont, -1},
 };
 constexpr StackPart EqualsParts[] = {
-    {PartKind::Label, PromptCaptionLabel, PromptCaptionFont, Expression1},
-    {PartKind::Label, PromptLabel, AnswerFont, QuestionField},
-    {PartKind::FixedLabel, PromptEqualsLabel, PromptCaptionFont, -1, "="},
-    {PartKind::Label, AnswerCaptionLabel, PromptCaptionFont, Expression2},
-    {PartKind::AnswerField, AnswerField, AnswerFont, -1},
+        {PartKind::Label, PromptCaptionLabel, PromptCaptionFont, Expression1},
+        {PartKind::Label, PromptLabel, AnswerFont, QuestionField},
+        {PartKind::FixedLabel, PromptEqualsLabel, PromptCaptionFont, -1, "="},
+        {PartKind::Label, AnswerCaptionLabel, PromptCaptionFont, Expression2},
+        {PartKind::AnswerField, AnswerField, AnswerFont, -1},
 };
 constexpr StackPart TrueFalseParts[] = {
-    {PartKind::Label, QuestionLabel, AnswerFont, QuestionField},
-    {PartKind::Options, TrueOption, AnswerFont, -1},
+        {PartKind::Label, QuestionLabel, AnswerFont, QuestionField},
+        {PartKind::Options, TrueOption, AnswerFont, -1},
 };
 constexpr StackPart QuestionAnswerParts[] = {
-    {PartKind::Label, QuestionLabel, AnswerFont, QuestionField},
-    {PartKind::AnswerField, AnswerField, AnswerFont, -1},
+        {PartKind::Label, QuestionLabel, AnswerFont, QuestionField},
+        {PartKind::AnswerField, AnswerField, AnswerFont, -1},
 };
 // The captions "Term" and "Definition" are the same in every language.
 constexpr StackPart KnowDefinitionParts[] = {
-    {PartKind::Label, PromptCaptionLabel, PromptCaptionFont, -1, "Term"},
-    {PartKind::Label, PromptLabel, AnswerFont, SecondField},
-    {PartKind::Label, AnswerCaptionLabel, PromptCaptionFont, -1, "Definition"},
-    {PartKind::AnswerField, AnswerField, AnswerFont, -1},
+        {PartKind::Label, PromptCaptionLabel, PromptCaptionFont, -1, "Term"},
+        {PartKind::Label, PromptLabel, AnswerFont, SecondField},
+        {PartKind::Label, AnswerCaptionLabel, PromptCaptionFont, -1, "Definition"},
+        {PartKind::AnswerField, AnswerField, AnswerFont, -1},
 };
 constexpr StackPart KnowTermParts[] = {
-    {PartKind::Label, PromptCaptionLabel, PromptCaptionFont, -1, "Definition"},
-    {PartKind::Label, PromptLabel, AnswerFont, QuestionField},
-    {PartKind::Label, AnswerCaptionLabel, PromptCaptionFont, -1, "Term"},
-    {PartKind::AnswerField, AnswerField, AnswerFont, -1},
+        {PartKind::Label, PromptCaptionLabel, PromptCaptionFont, -1, "Definition"},
+        {PartKind::Label, PromptLabel, AnswerFont, QuestionField},
+        {PartKind::Label, AnswerCaptionLabel, PromptCaptionFont, -1, "Term"},
+        {PartKind::AnswerField, AnswerField, AnswerFont, -1},
 };
 
 }  // namespace

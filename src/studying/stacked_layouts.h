@@ -19,9 +19,9 @@ enum class PartKind {
 
 struct StackPart {
     PartKind kind;
-    int number;                   // the control (Options: the first option)
+    int number;  // the control (Options: the first option)
     int font;
-    int field;                    // the question's field shown, -1 for the literal
+    int field;  // the question's field shown, -1 for the literal
     std::string_view literal{};
 };
 

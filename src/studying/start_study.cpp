@@ -1,6 +1,5 @@
 #include "studying/start_study.h"
 
-#include "text/random_order.h"
 #include "app/description_window.h"
 #include "app/list_rows.h"
 #include "app/study_access_window.h"
@@ -16,6 +15,7 @@
 #include "studying/run_state.h"
 #include "studying/study_loop.h"
 #include "studying/study_window.h"
+#include "text/random_order.h"
 #include "ui/desktop.h"
 #include "ui/language.h"
 #include "ui/requesters.h"
@@ -38,14 +38,15 @@ void ApplyOptions()
     if (StudyOption(StudyOptions::askStudentName))
         StudyTable.SetText(StudyOptions::row, StudyOptions::studentName, AskStudentName(gStudyName));
     if (StudyOption(StudyOptions::showDescription) && StudyOption(StudyOptions::hasDescription))
-        app::ShowDescriptionWindow(gStudyName, std::string{StudyTable.Text(StudyOptions::row, StudyOptions::description)},
+        app::ShowDescriptionWindow(gStudyName,
+                                   std::string{StudyTable.Text(StudyOptions::row, StudyOptions::description)},
                                    app::MainWindow);
     gLoadSavedAnswers = 0;
     if (StudyOption(StudyOptions::saveLatestAnswers))
         gLoadSavedAnswers = ui::AskMessage(ui::Text(Txt::LoadAnswersTitle), ui::Text(Txt::LoadAnswers),
                                            ui::MessageButtons::YesNo) == ui::MessageYes
-                                ? 1
-                                : 0;
+                                    ? 1
+                                    : 0;
     if (StudyOption(StudyOptions::showTips)) ShowTips();
     if (StudyOption(StudyOptions::clearClipboard)) ui::ClearClipboard();
 }

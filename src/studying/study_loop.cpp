@@ -30,8 +30,8 @@ void DecideFinish()
 {
     if (gFinishRequested != 1) return;
     if (StudyOption(StudyOptions::showUnanswered) && gShowOverview != nullptr) {
-        const OverviewRun run{RunStudyType(), gQuestionOrder, gQuestionCount,
-                              StudyOption(StudyOptions::cantGoBack), gNumberingStyle};
+        const OverviewRun run{RunStudyType(), gQuestionOrder, gQuestionCount, StudyOption(StudyOptions::cantGoBack),
+                              gNumberingStyle};
         const int chosen = gShowOverview(run);
         if (chosen >= 1 && chosen <= gQuestionCount) {
             gCurrentQuestion = chosen;
@@ -70,7 +70,8 @@ void RunStudyLoop()
     app::DispatchTable& table = loop.Table();
     // Events are served by their number alone, whichever of the two windows sent them.
     for (const int window : {app::StudyWindow, app::ImageWindow}) {
-        for (const auto& [number, handler] : Handlers()) table.OnControl(window, number, handler);
+        for (const auto& [number, handler] : Handlers())
+            table.OnControl(window, number, handler);
         table.OnControl(window, QuitButton, CancelRun);
         table.OnControl(window, ShowImageButton, OpenImageViewer);
         table.OnControl(window, ImageCloseButton, CloseImageViewer);

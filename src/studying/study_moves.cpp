@@ -72,8 +72,7 @@ void MovePrevious()
     if (p <= 1) return;
     LeaveQuestion();
     const std::optional<int> target = quiz::PreviousTarget(RunPositionsOfRun(), p, CantGoBack());
-    if (!target)
-        TellFinish(ui::Text(Txt::FromFirstTo) + std::to_string(p - 1) + ui::Text(Txt::AllBeenAnswered));
+    if (!target) TellFinish(ui::Text(Txt::FromFirstTo) + std::to_string(p - 1) + ui::Text(Txt::AllBeenAnswered));
     ShowPosition(target.value_or(p));
 }
 

@@ -16,8 +16,8 @@ namespace studying {
 namespace {
 
 using app::ControlSpec;
-using app::Lit;
 using app::LangText;
+using app::Lit;
 using app::SpecKind;
 
 namespace Txt {
@@ -39,19 +39,31 @@ bool IsCardLayout(quiz::QuestionKind kind) { return quiz::LayoutOf(kind) == quiz
 
 void AddGotoControls(std::vector<ControlSpec>& controls, int questionCount)
 {
-    controls.push_back({.kind = SpecKind::Label, .number = GotoLabel, .rect = {0, 9, 1, 15},
-                        .text = LangText(Txt::Goto), .flags = ui::LabelRight});
-    controls.push_back({.kind = SpecKind::TextField, .number = GotoField, .rect = {0, 5, 40, 20}, .text = Lit("1"),
+    controls.push_back({.kind = SpecKind::Label,
+                        .number = GotoLabel,
+                        .rect = {0, 9, 1, 15},
+                        .text = LangText(Txt::Goto),
+                        .flags = ui::LabelRight});
+    controls.push_back({.kind = SpecKind::TextField,
+                        .number = GotoField,
+                        .rect = {0, 5, 40, 20},
+                        .text = Lit("1"),
                         .flags = ui::FieldDigits});
-    controls.push_back({.kind = SpecKind::Label, .number = GotoCountLabel, .rect = {0, 9, 1, 15},
+    controls.push_back({.kind = SpecKind::Label,
+                        .number = GotoCountLabel,
+                        .rect = {0, 9, 1, 15},
                         .text = Lit("/" + std::to_string(questionCount))});
 }
 
 void AddMoveButtons(std::vector<ControlSpec>& controls, int y)
 {
-    controls.push_back({.kind = SpecKind::PictureButton, .number = PreviousButton, .rect = {0, y, 30, 20},
+    controls.push_back({.kind = SpecKind::PictureButton,
+                        .number = PreviousButton,
+                        .rect = {0, y, 30, 20},
                         .image = app::PreviousArrowImage});
-    controls.push_back({.kind = SpecKind::PictureButton, .number = NextButton, .rect = {0, y, 30, 20},
+    controls.push_back({.kind = SpecKind::PictureButton,
+                        .number = NextButton,
+                        .rect = {0, y, 30, 20},
                         .image = app::NextArrowImage});
 }
 
@@ -59,7 +71,8 @@ void AddMoveButtons(std::vector<ControlSpec>& controls, int y)
 
 void FitToText(int control)
 {
-    if (ui::ControlExists(control)) ui::ResizeControl(control, ui::Keep, ui::Keep, ui::ControlTextWidth(control), ui::Keep);
+    if (ui::ControlExists(control))
+        ui::ResizeControl(control, ui::Keep, ui::Keep, ui::ControlTextWidth(control), ui::Keep);
 }
 
 StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount)
@@ -78,25 +91,44 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
     spec.width = 500;
     spec.height = 300;
     spec.caption = Lit(ui::Text(Txt::Caption) + studyName);
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
-                 ui::WindowCentered;
+    spec.flags =
+            ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable | ui::WindowCentered;
     std::vector<ControlSpec>& c = spec.controls;
     const bool moves = quiz::HasGotoField(o.kind);
     if (IsCardLayout(o.kind)) {
         AddGotoControls(c, o.questionCount);
-        c.push_back({.kind = SpecKind::ScrollArea, .number = QuestionArea, .rect = {5, 30, 1, 1}, .innerWidth = 1,
-                     .innerHeight = 1, .step = 45});
-        c.push_back({.kind = SpecKind::Label, .number = CardTextLabel, .rect = {0, 0, 1, 1}, .flags = ui::LabelCenter,
-                     .font = CardFont, .parent = QuestionArea});
-        c.push_back({.kind = SpecKind::Button, .number = ShowImageButton, .rect = {5, 0, 75, 20},
-                     .text = LangText(Txt::Image), .toolTip = LangText(Txt::ImageShortcut)});
-        c.push_back({.kind = SpecKind::Button, .number = FlipButton, .rect = {0, 0, 50, 20}, .text = LangText(Txt::Back),
+        c.push_back({.kind = SpecKind::ScrollArea,
+                     .number = QuestionArea,
+                     .rect = {5, 30, 1, 1},
+                     .innerWidth = 1,
+                     .innerHeight = 1,
+                     .step = 45});
+        c.push_back({.kind = SpecKind::Label,
+                     .number = CardTextLabel,
+                     .rect = {0, 0, 1, 1},
+                     .flags = ui::LabelCenter,
+                     .font = CardFont,
+                     .parent = QuestionArea});
+        c.push_back({.kind = SpecKind::Button,
+                     .number = ShowImageButton,
+                     .rect = {5, 0, 75, 20},
+                     .text = LangText(Txt::Image),
+                     .toolTip = LangText(Txt::ImageShortcut)});
+        c.push_back({.kind = SpecKind::Button,
+                     .number = FlipButton,
+                     .rect = {0, 0, 50, 20},
+                     .text = LangText(Txt::Back),
                      .toolTip = LangText(Txt::FlipShortcut)});
         c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {0, 0, 5, 1}});
         // A card study can always be left.
-        c.push_back({.kind = SpecKind::Button, .number = QuitButton, .rect = {5, 0, 50, 20}, .text = LangText(Txt::Cancel)});
+        c.push_back({.kind = SpecKind::Button,
+                     .number = QuitButton,
+                     .rect = {5, 0, 50, 20},
+                     .text = LangText(Txt::Cancel)});
         AddMoveButtons(c, 0);
-        c.push_back({.kind = SpecKind::Button, .number = FinishButton, .rect = {0, 0, 50, 20},
+        c.push_back({.kind = SpecKind::Button,
+                     .number = FinishButton,
+                     .rect = {0, 0, 50, 20},
                      .text = LangText(Txt::Finish)});
         spec.shortcuts = {{ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField},
                           {ui::KeyLetter('F'), FlipButton},
@@ -108,24 +140,38 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
         return spec;
     }
     if (o.saveLatestAnswers) {
-        c.push_back({.kind = SpecKind::Button, .number = SaveAnswerButton, .rect = {5, 5, 50, 20},
-                     .text = LangText(Txt::Save), .toolTip = LangText(Txt::SaveShortcut)});
+        c.push_back({.kind = SpecKind::Button,
+                     .number = SaveAnswerButton,
+                     .rect = {5, 5, 50, 20},
+                     .text = LangText(Txt::Save),
+                     .toolTip = LangText(Txt::SaveShortcut)});
         spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('S')), SaveAnswerButton});
     }
     if (o.ableToShowAnswer)
-        c.push_back({.kind = SpecKind::Button, .number = HintButton, .rect = {225, 5, 50, 20}, .text = LangText(Txt::Hint),
+        c.push_back({.kind = SpecKind::Button,
+                     .number = HintButton,
+                     .rect = {225, 5, 50, 20},
+                     .text = LangText(Txt::Hint),
                      .flags = ui::ButtonToggle});
     if (moves) AddGotoControls(c, o.questionCount);
     c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {1, 30, 5, 1}});
     if (o.ableToQuit)
-        c.push_back({.kind = SpecKind::Button, .number = QuitButton, .rect = {5, 36, 50, 20}, .text = LangText(Txt::Cancel)});
+        c.push_back({.kind = SpecKind::Button,
+                     .number = QuitButton,
+                     .rect = {5, 36, 50, 20},
+                     .text = LangText(Txt::Cancel)});
     if (moves) AddMoveButtons(c, 36);
-    c.push_back({.kind = SpecKind::Button, .number = FinishButton, .rect = {0, 36, 50, 20}, .text = LangText(Txt::Finish)});
+    c.push_back(
+            {.kind = SpecKind::Button, .number = FinishButton, .rect = {0, 36, 50, 20}, .text = LangText(Txt::Finish)});
     c.push_back({.kind = SpecKind::Separator, .number = TaskSeparatorLine, .rect = {1, 61, 5, 1}});
-    c.push_back({.kind = SpecKind::Label, .number = TaskCaptionLabel, .rect = {5, 71, 1, 15}, .text = LangText(Txt::Task)});
-    c.push_back({.kind = SpecKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
+    c.push_back(
+            {.kind = SpecKind::Label, .number = TaskCaptionLabel, .rect = {5, 71, 1, 15}, .text = LangText(Txt::Task)});
+    c.push_back(
+            {.kind = SpecKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
     if (quiz::HasSectionPoints(o.kind))
-        c.push_back({.kind = SpecKind::Label, .number = QuestionPointsLabel, .rect = {0, 71, 1, 15},
+        c.push_back({.kind = SpecKind::Label,
+                     .number = QuestionPointsLabel,
+                     .rect = {0, 71, 1, 15},
                      .flags = ui::LabelRight});
     c.push_back({.kind = SpecKind::Separator, .number = QuestionSeparatorLine, .rect = {1, 92, 5, 1}});
     if (moves) {
@@ -160,9 +206,9 @@ std::vector<app::Placement> StudyBarPlaces(bool cards, bool points, const BarWid
 {
     constexpr int K = ui::Keep;
     std::vector<app::Placement> p = {
-        {GotoLabel, {W - w.gotoCount - w.gotoLabel - 55, K, K, K}},
-        {GotoField, {W - w.gotoCount - 50, K, K, K}},
-        {GotoCountLabel, {W - w.gotoCount - 5, K, K, K}},
+            {GotoLabel, {W - w.gotoCount - w.gotoLabel - 55, K, K, K}},
+            {GotoField, {W - w.gotoCount - 50, K, K, K}},
+            {GotoCountLabel, {W - w.gotoCount - 5, K, K, K}},
     };
     if (cards) {
         p.push_back({QuestionArea, {K, K, W - 10, H - 91}});
@@ -200,8 +246,7 @@ void PlaceStudyBars()
     const BarWidths widths{ui::ControlWidth(GotoLabel), ui::ControlWidth(GotoCountLabel),
                            ui::ControlWidth(TaskCaptionLabel), ui::ControlWidth(QuestionPointsLabel)};
     const bool cards = ui::ControlExists(CardTextLabel);
-    for (const app::Placement& place :
-         StudyBarPlaces(cards, ui::ControlExists(QuestionPointsLabel), widths, W, H)) {
+    for (const app::Placement& place : StudyBarPlaces(cards, ui::ControlExists(QuestionPointsLabel), widths, W, H)) {
         if (!ui::ControlExists(place.number)) continue;
         const app::Rect& r = place.rect;
         ui::ResizeControl(place.number, r.x, r.y, r.width, r.height);

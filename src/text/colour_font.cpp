@@ -81,13 +81,11 @@ FontParts ReadFontDescription(std::string_view description)
     bool negative = false;
     if (i != std::string_view::npos && (size[i] == '-' || size[i] == '+')) negative = size[i++] == '-';
     long long value = 0;
-    for (; i < size.size() && size[i] >= '0' && size[i] <= '9' && value < 100000000; ++i) value = value * 10 + (size[i] - '0');
+    for (; i < size.size() && size[i] >= '0' && size[i] <= '9' && value < 100000000; ++i)
+        value = value * 10 + (size[i] - '0');
     parts.size = static_cast<int>(negative ? -value : value);
     parts.style = FontStyleFromText(description);
     return parts;
 }
 
-int FontStyleFromText(int control)
-{
-    return FontStyleFromText(std::string_view(ui::GetText(control)));
-}
+int FontStyleFromText(int control) { return FontStyleFromText(std::string_view(ui::GetText(control))); }

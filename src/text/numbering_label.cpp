@@ -43,13 +43,14 @@ int LabelNumber(std::string_view label, int style)
 {
     if (IsNumbers(style)) {
         const std::int64_t value = ui::Val(std::string(label));
-        return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                          std::numeric_limits<int>::max()));
+        return static_cast<int>(
+                std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
     if (label.empty()) return 0;
     // A label is made of one repeated letter and "."; its length counts characters.
     std::int64_t length = 0;
-    for (unsigned char c : label) length += (c & 0xC0) != 0x80;
+    for (unsigned char c : label)
+        length += (c & 0xC0) != 0x80;
     const std::int64_t number = (FirstCode(label) - 64) + 26 * (length - 2);
     return static_cast<int>(std::max<std::int64_t>(std::numeric_limits<int>::min(),
                                                    std::min<std::int64_t>(number, std::numeric_limits<int>::max())));

@@ -26,14 +26,13 @@ QuestionImageHtml WriteQuestionImageHtml(bool hasImage, std::string_view studyNa
     return result;
 }
 
-
 QuestionImageHtml WriteQuestionImageHtml(bool hasImage, int image, std::string_view studyName,
                                          std::string_view documentPath, int& pictureCounter)
 {
     // A file in the folder's place makes the folder fail, and so the picture.
     const PictureStore disk{
-        [](const std::string& folder) { return ui::DirectoryExists(folder) || ui::CreateDirectory(folder); },
-        [image](const std::string& path) { return ui::SaveImage(image, path, ui::ImageFormat::Jpeg, 10); },
+            [](const std::string& folder) { return ui::DirectoryExists(folder) || ui::CreateDirectory(folder); },
+            [image](const std::string& path) { return ui::SaveImage(image, path, ui::ImageFormat::Jpeg, 10); },
     };
     return WriteQuestionImageHtml(hasImage, studyName, documentPath, pictureCounter, disk);
 }

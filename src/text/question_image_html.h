@@ -37,7 +37,6 @@ struct QuestionImageHtml {
 QuestionImageHtml WriteQuestionImageHtml(bool hasImage, std::string_view studyName, std::string_view documentPath,
                                          int& pictureCounter, const PictureStore& store);
 
-
 // The same for the numbered image `image` of the platform layer (for a
 // question picture QuestionImageBase + its imageSlot), written to disk.
 QuestionImageHtml WriteQuestionImageHtml(bool hasImage, int image, std::string_view studyName,

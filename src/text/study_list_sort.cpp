@@ -9,7 +9,10 @@ namespace {
 
 std::int32_t CellNumber(const std::string& text) { return static_cast<std::int32_t>(ui::Val(text)); }
 
-unsigned char FoldAsciiUpper(unsigned char c) { return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c; }
+unsigned char FoldAsciiUpper(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
+}
 
 int CompareNumbers(std::int32_t a, std::int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
@@ -32,21 +35,26 @@ int CompareByColumn(const StudyListRow& a, const StudyListRow& b, int column)
 StudyListRow StudyListRowFromCells(const StudyListRowCells& cells)
 {
     return StudyListRow{
-        .name = cells[0],
-        .typeName = cells[1],
-        .questionCount = CellNumber(cells[2]),
-        .passwordText = cells[3],
-        .timesStudied = CellNumber(cells[4]),
-        .totalPoints = CellNumber(cells[5]),
-        .editedText = cells[6],
-        .editedKey = EditedDateKey(cells[6]),
+            .name = cells[0],
+            .typeName = cells[1],
+            .questionCount = CellNumber(cells[2]),
+            .passwordText = cells[3],
+            .timesStudied = CellNumber(cells[4]),
+            .totalPoints = CellNumber(cells[5]),
+            .editedText = cells[6],
+            .editedKey = EditedDateKey(cells[6]),
     };
 }
 
 StudyListRowCells StudyListRowToCells(const StudyListRow& row)
 {
-    return {row.name,           row.typeName,          ui::Str(row.questionCount), row.passwordText,
-            ui::Str(row.timesStudied), ui::Str(row.totalPoints), row.editedText};
+    return {row.name,
+            row.typeName,
+            ui::Str(row.questionCount),
+            row.passwordText,
+            ui::Str(row.timesStudied),
+            ui::Str(row.totalPoints),
+            row.editedText};
 }
 
 std::int32_t EditedDateKey(const std::string& dateText)

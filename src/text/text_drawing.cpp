@@ -14,10 +14,7 @@ std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, int
     return FitTextInBox(text, maxWidth, maxHeight, ui::FontMeasure(font));
 }
 
-int MaxLineWidth(std::string_view text, int font)
-{
-    return MaxLineWidth(text, ui::FontMeasure(font));
-}
+int MaxLineWidth(std::string_view text, int font) { return MaxLineWidth(text, ui::FontMeasure(font)); }
 
 void DrawTextLines(ui::DrawTarget target, int x, int y, std::string_view text, int font, std::uint32_t front,
                    std::uint32_t back, int mode)

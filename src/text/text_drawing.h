@@ -21,7 +21,6 @@ int MaxLineWidth(std::string_view text, int font);
 void DrawTextLines(ui::DrawTarget target, int x, int y, std::string_view text, int font, std::uint32_t front,
                    std::uint32_t back, int mode = ui::DrawDefault);
 
-
 // The width in pixels of the control's current text, measured as one line
 // (a "\n" in it is not a line break here) in the control's own font.
 int ControlTextWidth(int window, int control);

@@ -7,10 +7,7 @@
 
 namespace {
 
-int Width(const ui::TextMeasure& measure, std::string_view text)
-{
-    return measure.width(std::string(text));
-}
+int Width(const ui::TextMeasure& measure, std::string_view text) { return measure.width(std::string(text)); }
 
 // Byte length of the UTF-8 character at `i`. A byte that does not start a
 // valid sequence counts as a character of its own, so a damaged text is
@@ -37,7 +34,8 @@ std::vector<std::size_t> CharOffsets(std::string_view s)
 {
     std::vector<std::size_t> offsets;
     offsets.reserve(s.size() + 1);
-    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i)) offsets.push_back(i);
+    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i))
+        offsets.push_back(i);
     offsets.push_back(s.size());
     return offsets;
 }
@@ -162,11 +160,11 @@ std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, con
 std::string JoinFields(std::string_view text, std::string_view separator, int first, int last)
 {
     const std::string_view splitter =
-        separator.empty() ? std::string_view{} : separator.substr(0, CharLength(separator, 0));
+            separator.empty() ? std::string_view{} : separator.substr(0, CharLength(separator, 0));
     const std::vector<std::string_view> fields = SplitAt(text, splitter);
     auto field = [&](int number) {
         return number >= 1 && static_cast<std::size_t>(number) <= fields.size() ? fields[number - 1]
-                                                                                 : std::string_view{};
+                                                                                : std::string_view{};
     };
 
     std::string out;
@@ -181,6 +179,7 @@ std::string JoinFields(std::string_view text, std::string_view separator, int fi
 int MaxLineWidth(std::string_view text, const ui::TextMeasure& measure)
 {
     int widest = 0;
-    for (std::string_view line : SplitAt(text, "\n")) widest = std::max(widest, Width(measure, line));
+    for (std::string_view line : SplitAt(text, "\n"))
+        widest = std::max(widest, Width(measure, line));
     return widest;
 }

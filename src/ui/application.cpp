@@ -3,8 +3,8 @@
 #include "ui/fonts.h"
 #include "ui/images.h"
 #include "ui/instance.h"
-#include "ui/language.h"
 #include "ui/internal/window_registry.h"
+#include "ui/language.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -259,7 +259,8 @@ QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool che
 {
     const QStringList cells = ToQ(text).split(QLatin1Char('\n'));
     auto* item = new QTreeWidgetItem;
-    for (int c = 0; c < cells.size() && c < list->columnCount(); ++c) item->setText(c, cells[c]);
+    for (int c = 0; c < cells.size() && c < list->columnCount(); ++c)
+        item->setText(c, cells[c]);
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
     if (checkList) {
         flags |= Qt::ItemIsUserCheckable;
@@ -320,7 +321,8 @@ void AddListRows(int control, const std::vector<std::string>& rows)
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
     const bool checkList = IsCheckList(list);
-    for (const std::string& text : rows) items.append(NewListRow(list, text, checkList));
+    for (const std::string& text : rows)
+        items.append(NewListRow(list, text, checkList));
     // One insertion and one repaint for the whole batch, however many rows.
     const bool updating = list->updatesEnabled();
     list->setUpdatesEnabled(false);
@@ -347,7 +349,8 @@ void RemoveItem(int control, int position)
         delete row;
         if (list->selectedItems().size() != selected.size()) {
             list->clearSelection();
-            for (QTreeWidgetItem* item : selected) item->setSelected(true);
+            for (QTreeWidgetItem* item : selected)
+                item->setSelected(true);
         }
         break;
     }
@@ -393,7 +396,8 @@ void ClearItems(int control)
         rec->comboIndexSet = false;
         break;
     case ControlKind::Panel:
-        while (CountItems(control) > 0) RemoveItem(control, CountItems(control) - 1);
+        while (CountItems(control) > 0)
+            RemoveItem(control, CountItems(control) - 1);
         break;
     default: break;
     }
@@ -510,19 +514,23 @@ void AddColumn(int control, int position, const std::string& title, int width)
     const int count = list->columnCount();
     const int at = (position < 0 || position > count) ? count : position;
     std::vector<int> widths;
-    for (int c = 0; c < count; ++c) widths.push_back(list->columnWidth(c));
+    for (int c = 0; c < count; ++c)
+        widths.push_back(list->columnWidth(c));
     list->setColumnCount(count + 1);
     // Cells right of the new column move one place to the right.
     QTreeWidgetItem* header = list->headerItem();
-    for (int c = count; c > at; --c) header->setText(c, header->text(c - 1));
+    for (int c = count; c > at; --c)
+        header->setText(c, header->text(c - 1));
     header->setText(at, ToQ(title));
     for (int r = 0; r < list->topLevelItemCount(); ++r) {
         QTreeWidgetItem* row = list->topLevelItem(r);
-        for (int c = count; c > at; --c) row->setText(c, row->text(c - 1));
+        for (int c = count; c > at; --c)
+            row->setText(c, row->text(c - 1));
         row->setText(at, QString());
     }
     widths.insert(widths.begin() + at, qMax(0, width));
-    for (int c = 0; c <= count; ++c) list->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+    for (int c = 0; c <= count; ++c)
+        list->setColumnWidth(c, widths[static_cast<size_t>(c)]);
 }
 
 int CountColumns(int control)

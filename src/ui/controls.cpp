@@ -102,7 +102,8 @@ int Place(int window, int number, ControlKind kind, QWidget* widget, int x, int 
     widget->setGeometry(x, y, qMax(0, width), qMax(0, height));
     if (WindowRec* w = FindWindow(window); w && w->trackMouse) {
         widget->setMouseTracking(true);
-        for (QWidget* child : widget->findChildren<QWidget*>()) child->setMouseTracking(true);
+        for (QWidget* child : widget->findChildren<QWidget*>())
+            child->setMouseTracking(true);
     }
     widget->show();
 
@@ -206,8 +207,7 @@ int MakeFrame(int window, int number, int x, int y, int width, int height, const
     return n;
 }
 
-int MakeTextField(int window, int number, int x, int y, int width, int height, const std::string& text,
-                  unsigned flags)
+int MakeTextField(int window, int number, int x, int y, int width, int height, const std::string& text, unsigned flags)
 {
     if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* field = new QLineEdit;
@@ -220,8 +220,9 @@ int MakeTextField(int window, int number, int x, int y, int width, int height, c
     field->setCursorPosition(0);
     int n = Place(window, number, ControlKind::TextField, field, x, y, width, height);
     if (n >= 0) {
-        QObject::connect(field, &QLineEdit::textEdited, field,
-                         [n, window] { Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}}); });
+        QObject::connect(field, &QLineEdit::textEdited, field, [n, window] {
+            Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}});
+        });
     }
     return n;
 }
@@ -237,8 +238,9 @@ int MakeEditor(int window, int number, int x, int y, int width, int height, unsi
     int n = Place(window, number, ControlKind::Editor, editor, x, y, width, height);
     if (n >= 0) {
         // SetText blocks this signal, so only the user's typing arrives.
-        QObject::connect(editor, &QPlainTextEdit::textChanged, editor,
-                         [n, window] { Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}}); });
+        QObject::connect(editor, &QPlainTextEdit::textChanged, editor, [n, window] {
+            Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}});
+        });
     }
     return n;
 }
@@ -302,7 +304,8 @@ int MakeOption(int window, int number, int x, int y, int width, int height, cons
     auto& reg = Reg();
     // An option right after another in the same parent joins its group.
     QPointer<QButtonGroup> group;
-    if (reg.lastKind == ControlKind::Option && reg.lastParent && reg.lastParent == ParentFor(window)) group = reg.lastGroup;
+    if (reg.lastKind == ControlKind::Option && reg.lastParent && reg.lastParent == ParentFor(window))
+        group = reg.lastGroup;
     auto* option = new QRadioButton(EscapeMnemonic(text));
     option->setAutoExclusive(false);
     option->setFocusPolicy(Qt::StrongFocus);
@@ -344,8 +347,8 @@ int PlaceCombo(int window, int number, int x, int y, int width, int height, QCom
 
 }  // namespace detail
 
-int MakeList(int window, int number, int x, int y, int width, int height, const std::string& firstTitle,
-             int firstWidth, unsigned flags)
+int MakeList(int window, int number, int x, int y, int width, int height, const std::string& firstTitle, int firstWidth,
+             unsigned flags)
 {
     if (const int admitted = Admit(window, number); admitted != 1) return admitted;
     auto* list = new QTreeWidget;
@@ -371,7 +374,9 @@ int MakeList(int window, int number, int x, int y, int width, int height, const 
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list->setColumnWidth(0, qMax(0, firstWidth));
-    if (flags & ListGridLines) list->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
+    if (flags & ListGridLines)
+        list->setStyleSheet(QStringLiteral(
+                "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"));
     // The selection stays visible when the list does not have the focus.
     QPalette pal = list->palette();
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
@@ -429,8 +434,9 @@ int MakePanel(int window, int number, int x, int y, int width, int height)
     int n = Place(window, number, ControlKind::Panel, panel, x, y, width, height);
     if (n >= 0) {
         // The program's own tab changes are made under a signal blocker.
-        QObject::connect(panel, &QTabWidget::currentChanged, panel,
-                         [n, window] { Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}}); });
+        QObject::connect(panel, &QTabWidget::currentChanged, panel, [n, window] {
+            Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}});
+        });
     }
     return n;
 }
@@ -444,8 +450,9 @@ int MakeSpin(int window, int number, int x, int y, int width, int height, int mi
     spin->setFocusPolicy(Qt::StrongFocus);
     int n = Place(window, number, ControlKind::Spin, spin, x, y, width, height);
     if (n >= 0) {
-        QObject::connect(spin, &QSpinBox::valueChanged, spin,
-                         [n, window] { Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}}); });
+        QObject::connect(spin, &QSpinBox::valueChanged, spin, [n, window] {
+            Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}});
+        });
     }
     return n;
 }
@@ -473,8 +480,9 @@ int MakeCalendar(int window, int number, int x, int y, int width, int height, lo
         if ((widest + CalendarHeaderMargin) * 7 > width)
             calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
         SetCalendarDate(n, seconds);
-        QObject::connect(calendar, &QCalendarWidget::clicked, calendar,
-                         [n, window] { Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}}); });
+        QObject::connect(calendar, &QCalendarWidget::clicked, calendar, [n, window] {
+            Queue(Event{ControlEvent, window, n, ChangeDetail, 0, {}});
+        });
     }
     return n;
 }
@@ -485,20 +493,15 @@ void OpenContainer(int control, int tab)
     if (!rec) return;
     QWidget* holder = nullptr;
     switch (rec->kind) {
-    case ControlKind::Container:
-        holder = rec->widget;
-        break;
-    case ControlKind::ScrollArea:
-        holder = static_cast<QScrollArea*>(rec->widget.data())->widget();
-        break;
+    case ControlKind::Container: holder = rec->widget; break;
+    case ControlKind::ScrollArea: holder = static_cast<QScrollArea*>(rec->widget.data())->widget(); break;
     case ControlKind::Panel: {
         auto* panel = static_cast<QTabWidget*>(rec->widget.data());
         if (panel->count() == 0) return;
         holder = panel->widget((tab < 0 || tab >= panel->count()) ? panel->count() - 1 : tab);
         break;
     }
-    default:
-        return;
+    default: return;
     }
     Reg().containers.push_back(OpenedContainer{control, rec->window, holder});
 }
@@ -702,8 +705,8 @@ int GetBackColor(int control)
     ControlRec* rec = FindControl(control);
     if (!rec) return -1;
     if (rec->back >= 0) return rec->back;
-    const bool baseRole = rec->kind == ControlKind::TextField || rec->kind == ControlKind::Editor ||
-                          rec->kind == ControlKind::List;
+    const bool baseRole =
+            rec->kind == ControlKind::TextField || rec->kind == ControlKind::Editor || rec->kind == ControlKind::List;
     return FromQColor(rec->widget->palette().color(baseRole ? QPalette::Base : QPalette::Window));
 }
 

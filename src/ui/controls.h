@@ -60,7 +60,7 @@ inline constexpr unsigned LabelBorder = 1u << 2;
 // Text field flags.
 inline constexpr unsigned FieldPassword = 1u << 0;
 inline constexpr unsigned FieldReadOnly = 1u << 1;
-inline constexpr unsigned FieldDigits = 1u << 2;   // only the digits 0-9 can be typed
+inline constexpr unsigned FieldDigits = 1u << 2;  // only the digits 0-9 can be typed
 inline constexpr unsigned FieldCenter = 1u << 3;
 
 // Editor flags.
@@ -71,9 +71,9 @@ inline constexpr unsigned ButtonDefault = 1u << 0;  // the look of the default b
 inline constexpr unsigned ButtonToggle = 1u << 1;   // stays pressed; state 1 = pressed
 
 // List flags.
-inline constexpr unsigned ListCheckBoxes = 1u << 0;  // a check box in column 0 of every row
-inline constexpr unsigned ListMultiSelect = 1u << 1; // several rows can be selected
-inline constexpr unsigned ListNoHeader = 1u << 2;    // no column header
+inline constexpr unsigned ListCheckBoxes = 1u << 0;   // a check box in column 0 of every row
+inline constexpr unsigned ListMultiSelect = 1u << 1;  // several rows can be selected
+inline constexpr unsigned ListNoHeader = 1u << 2;     // no column header
 inline constexpr unsigned ListGridLines = 1u << 3;
 
 // Container flags.
@@ -90,8 +90,7 @@ inline constexpr int ItemChecked = 2;
 // container of that window is open (OpenContainer), the control goes into it.
 
 // A text label; no wrapping, "\n" starts a new line.
-int MakeLabel(int window, int number, int x, int y, int width, int height, const std::string& text,
-              unsigned flags = 0);
+int MakeLabel(int window, int number, int x, int y, int width, int height, const std::string& text, unsigned flags = 0);
 // An etched line: horizontal when it is wider than high, else vertical.
 int MakeSeparator(int window, int number, int x, int y, int width, int height);
 // A group frame with a caption. It holds nothing: make it before the controls that lie on it.
@@ -116,8 +115,8 @@ int MakeCombo(int window, int number, int x, int y, int width, int height);
 // A list with columns (report view, whole rows selected). The first column is
 // made here; AddColumn() adds more. The user can drag column widths; the list
 // never sorts itself.
-int MakeList(int window, int number, int x, int y, int width, int height, const std::string& firstTitle,
-             int firstWidth, unsigned flags = 0);
+int MakeList(int window, int number, int x, int y, int width, int height, const std::string& firstTitle, int firstWidth,
+             unsigned flags = 0);
 int MakeContainer(int window, int number, int x, int y, int width, int height, unsigned flags = 0);
 // A scroll area without a frame, whose inner canvas is innerWidth x innerHeight
 // and whose arrows scroll by `step` pixels.
@@ -193,13 +192,13 @@ void SetColumnWidth(int control, int column, int width);
 
 // --- Attributes.
 enum class Attribute {
-    Minimum,       // progress bar, spin
-    Maximum,       // progress bar, spin
-    InnerWidth,    // scroll area canvas
-    InnerHeight,   // scroll area canvas
-    ScrollX,       // scroll area position
+    Minimum,      // progress bar, spin
+    Maximum,      // progress bar, spin
+    InnerWidth,   // scroll area canvas
+    InnerHeight,  // scroll area canvas
+    ScrollX,      // scroll area position
     ScrollY,
-    ScrollStep,    // scroll area arrow step
+    ScrollStep,  // scroll area arrow step
 };
 int GetAttribute(int control, Attribute attribute);
 void SetAttribute(int control, Attribute attribute, int value);
@@ -207,10 +206,10 @@ void SetAttribute(int control, Attribute attribute, int value);
 // --- Look and place.
 void EnableControl(int control, bool enabled = true);
 void DisableControl(int control);
-bool ControlEnabled(int control);      // the control's own flag, whatever its window
+bool ControlEnabled(int control);  // the control's own flag, whatever its window
 void HideControl(int control, bool hidden = true);
 void ShowControl(int control);
-bool ControlVisible(int control);      // not hidden by the program, whatever its window
+bool ControlVisible(int control);                                      // not hidden by the program, whatever its window
 void ResizeControl(int control, int x, int y, int width, int height);  // Keep leaves a value as it is
 int ControlX(int control);
 int ControlY(int control);

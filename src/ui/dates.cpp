@@ -44,8 +44,12 @@ Civil CivilFromDate(int64_t date)
     const int64_t d = doy - (153 * mp + 2) / 5 + 1;
     const int64_t m = mp < 10 ? mp + 3 : mp - 9;
     const int64_t y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-    return {y, static_cast<int>(m), static_cast<int>(d), static_cast<int>(rest / 3600),
-            static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+    return {y,
+            static_cast<int>(m),
+            static_cast<int>(d),
+            static_cast<int>(rest / 3600),
+            static_cast<int>(rest / 60 % 60),
+            static_cast<int>(rest % 60)};
 }
 
 int DaysInMonth(int64_t year, int month)
@@ -97,7 +101,8 @@ std::string FormatDate(const std::string& mask, int64_t date)
     for (size_t i = 0; i < mask.size();) {
         if (StartsWith(mask, i, "%yyyy")) {
             std::string year = std::to_string(c.year);
-            while (year.size() < 4) year.insert(year.begin(), '0');
+            while (year.size() < 4)
+                year.insert(year.begin(), '0');
             out += year;
             i += 5;
         } else if (StartsWith(mask, i, "%yy")) {
@@ -172,40 +177,22 @@ int64_t MakeDate(int year, int month, int day, int hour, int minute, int second)
     return DaysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
-int DateYear(int64_t date)
-{
-    return static_cast<int>(CivilFromDate(date).year);
-}
+int DateYear(int64_t date) { return static_cast<int>(CivilFromDate(date).year); }
 
-int DateMonth(int64_t date)
-{
-    return CivilFromDate(date).month;
-}
+int DateMonth(int64_t date) { return CivilFromDate(date).month; }
 
-int DateDay(int64_t date)
-{
-    return CivilFromDate(date).day;
-}
+int DateDay(int64_t date) { return CivilFromDate(date).day; }
 
-int DateHour(int64_t date)
-{
-    return CivilFromDate(date).hour;
-}
+int DateHour(int64_t date) { return CivilFromDate(date).hour; }
 
-int DateMinute(int64_t date)
-{
-    return CivilFromDate(date).minute;
-}
+int DateMinute(int64_t date) { return CivilFromDate(date).minute; }
 
-int DateSecond(int64_t date)
-{
-    return CivilFromDate(date).second;
-}
+int DateSecond(int64_t date) { return CivilFromDate(date).second; }
 
 int64_t ElapsedMilliseconds()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+            .count();
 }
 
 }  // namespace ui

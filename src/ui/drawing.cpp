@@ -34,7 +34,8 @@ void FillBox(QImage& canvas, int x, int y, int width, int height, uint32_t colou
     const int x1 = std::min<int64_t>(int64_t{x} + width, canvas.width());
     const int y1 = std::min<int64_t>(int64_t{y} + height, canvas.height());
     for (int yy = y0; yy < y1; ++yy) {
-        for (int xx = x0; xx < x1; ++xx) SetCanvasPixel(canvas, xx, yy, colour, mode);
+        for (int xx = x0; xx < x1; ++xx)
+            SetCanvasPixel(canvas, xx, yy, colour, mode);
     }
 }
 
@@ -118,7 +119,7 @@ void DrawPicture(DrawTarget target, int image, int x, int y, int width, int heig
     if (width > 0 && height > 0 && (width != picture.width() || height != picture.height())) {
         const bool alpha = picture.format() == QImage::Format_ARGB32;
         picture = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+                          .convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     }
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min<int64_t>(int64_t{x} + picture.width(), canvas->width());

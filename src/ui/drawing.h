@@ -19,15 +19,9 @@ struct DrawTarget {
     int number = -1;
 };
 
-inline DrawTarget ImageTarget(int image)
-{
-    return {false, image};
-}
+inline DrawTarget ImageTarget(int image) { return {false, image}; }
 
-inline DrawTarget WindowTarget(int window)
-{
-    return {true, window};
-}
+inline DrawTarget WindowTarget(int window) { return {true, window}; }
 
 // Draws a line of text with its top left corner at (x, y) in a numbered font
 // (DefaultFont for the default one): glyphs in `front` over a box of `back`

@@ -66,8 +66,10 @@ namespace detail {
 void FreeAllEntryLists()
 {
     std::vector<int> numbers;
-    for (const auto& entry : Lists()) numbers.push_back(entry.first);
-    for (int n : numbers) FreeEntryList(n);
+    for (const auto& entry : Lists())
+        numbers.push_back(entry.first);
+    for (int n : numbers)
+        FreeEntryList(n);
 }
 
 }  // namespace detail
@@ -77,7 +79,8 @@ bool MakeEntryList(int list, const std::vector<std::string>& entries)
     if (list < 0) return false;
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::string& entry : entries) texts.append(ToQ(entry));
+    for (const std::string& entry : entries)
+        texts.append(ToQ(entry));
     auto& slot = Lists()[list];
     if (!slot) {
         slot = std::make_unique<QStringListModel>(std::move(texts));
@@ -85,8 +88,10 @@ bool MakeEntryList(int list, const std::vector<std::string>& entries)
     }
     // A reset makes every combo over the list forget its entry: note them first.
     std::vector<std::pair<ControlRec*, int>> chosen;
-    ForEachComboOver(list, [&](ControlRec& rec, QComboBox* combo) { chosen.emplace_back(&rec, combo->currentIndex()); });
-    for (auto& [rec, index] : chosen) static_cast<QComboBox*>(rec->widget.data())->blockSignals(true);
+    ForEachComboOver(list,
+                     [&](ControlRec& rec, QComboBox* combo) { chosen.emplace_back(&rec, combo->currentIndex()); });
+    for (auto& [rec, index] : chosen)
+        static_cast<QComboBox*>(rec->widget.data())->blockSignals(true);
     slot->setStringList(texts);
     for (auto& [rec, index] : chosen) {
         auto* combo = static_cast<QComboBox*>(rec->widget.data());

@@ -122,8 +122,12 @@ private:
         ControlRec* rec = ControlOfWidget(watched);
         if (!rec || rec->widget != watched) return;
         if (rec->kind != ControlKind::TextField && rec->kind != ControlKind::Editor) return;
-        Queue(Event{ControlEvent, rec->window, rec->number,
-                    event->type() == QEvent::FocusIn ? FocusDetail : FocusLostDetail, 0, {}});
+        Queue(Event{ControlEvent,
+                    rec->window,
+                    rec->number,
+                    event->type() == QEvent::FocusIn ? FocusDetail : FocusLostDetail,
+                    0,
+                    {}});
     }
 
     bool Mouse(QObject* watched, QMouseEvent* event)
@@ -251,7 +255,8 @@ private:
         event->accept();
         if (event->type() == QEvent::Drop) {
             QStringList paths;
-            for (const QUrl& url : event->mimeData()->urls()) paths << url.toLocalFile();
+            for (const QUrl& url : event->mimeData()->urls())
+                paths << url.toLocalFile();
             Queue(Event{ControlDropEvent, rec->window, rec->number, NoDetail, DropFilesKind,
                         FromQ(paths.join(QLatin1Char('\n')))});
         }

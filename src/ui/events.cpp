@@ -79,10 +79,7 @@ std::string EventDropPaths() { return gCurrent.dropPaths; }
 
 void DiscardEvents() { gQueue.clear(); }
 
-void PaintPendingWindows()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void PaintPendingWindows() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void PostEvent(const Event& event) { detail::Queue(event); }
 

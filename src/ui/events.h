@@ -13,15 +13,15 @@
 namespace ui {
 
 // Event codes, as returned by WaitEvent().
-inline constexpr int NoEvent = 0;              // the wait ended at its time limit
-inline constexpr int OtherEvent = 1;           // activation, minimise, restore, mouse movement; no handler serves it
-inline constexpr int ListHeaderEvent = 2;      // a column header of a list was clicked; detail = column
-inline constexpr int ScrollEvent = 3;          // a scroll area or list showed another part; number = control (scrolling.h)
-inline constexpr int WindowResizeEvent = 5;    // the inner size of a window changed (or it was first shown)
-inline constexpr int WindowCloseEvent = 16;    // the close box of an enabled window was clicked
-inline constexpr int ControlEvent = 13100;     // a control was used; number = control, detail below
-inline constexpr int MenuEvent = 13101;        // a menu entry or a bound shortcut; detail = NoDetail
-inline constexpr int ControlDropEvent = 13106; // something was dropped on a drop-target control
+inline constexpr int NoEvent = 0;          // the wait ended at its time limit
+inline constexpr int OtherEvent = 1;       // activation, minimise, restore, mouse movement; no handler serves it
+inline constexpr int ListHeaderEvent = 2;  // a column header of a list was clicked; detail = column
+inline constexpr int ScrollEvent = 3;      // a scroll area or list showed another part; number = control (scrolling.h)
+inline constexpr int WindowResizeEvent = 5;     // the inner size of a window changed (or it was first shown)
+inline constexpr int WindowCloseEvent = 16;     // the close box of an enabled window was clicked
+inline constexpr int ControlEvent = 13100;      // a control was used; number = control, detail below
+inline constexpr int MenuEvent = 13101;         // a menu entry or a bound shortcut; detail = NoDetail
+inline constexpr int ControlDropEvent = 13106;  // something was dropped on a drop-target control
 
 // Details of a control event.
 inline constexpr int ClickDetail = 0;          // left click (buttons, check boxes, options, pictures, lists)
@@ -39,17 +39,20 @@ inline constexpr int DropFilesKind = 15;
 struct Event {
     Event() = default;
     Event(int code_, int window_, int number_, int detail_ = NoDetail, int dropKind_ = 0, std::string dropPaths_ = {})
-        : code(code_), window(window_), number(number_), detail(detail_), dropKind(dropKind_),
+        : code(code_),
+          window(window_),
+          number(number_),
+          detail(detail_),
+          dropKind(dropKind_),
           dropPaths(std::move(dropPaths_))
-    {
-    }
+    {}
 
     int code = NoEvent;
-    int window = -1;   // the window the event belongs to, -1 for none
-    int number = -1;   // control, menu entry or shortcut number; -1 for window events
+    int window = -1;  // the window the event belongs to, -1 for none
+    int number = -1;  // control, menu entry or shortcut number; -1 for window events
     int detail = NoDetail;
-    int dropKind = 0;          // ControlDropEvent only
-    std::string dropPaths;     // ControlDropEvent only: local paths joined by line feeds
+    int dropKind = 0;       // ControlDropEvent only
+    std::string dropPaths;  // ControlDropEvent only: local paths joined by line feeds
 };
 
 // Returns the code of the next event, waiting at most timeoutMs milliseconds

@@ -1,11 +1,11 @@
 #include "ui/files.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <map>
 
 namespace ui {
 
@@ -35,12 +35,14 @@ bool ReadRaw(int number, uint8_t* out, size_t n)
 {
     NumberedFile* f = Find(number);
     if (f == nullptr || f->writing) {
-        for (size_t i = 0; i < n; ++i) out[i] = 0;
+        for (size_t i = 0; i < n; ++i)
+            out[i] = 0;
         return false;
     }
     const size_t got = std::fread(out, 1, n, f->handle);
     if (got < n) {
-        for (size_t i = 0; i < n; ++i) out[i] = 0;
+        for (size_t i = 0; i < n; ++i)
+            out[i] = 0;
         f->pastEnd = true;
         return false;
     }
@@ -86,15 +88,9 @@ bool WriteAllFd(int fd, const std::vector<uint8_t>& bytes)
 
 }  // namespace
 
-bool OpenFileRead(int number, const std::string& path)
-{
-    return OpenAs(number, path, "rb", false);
-}
+bool OpenFileRead(int number, const std::string& path) { return OpenAs(number, path, "rb", false); }
 
-bool CreateFile(int number, const std::string& path)
-{
-    return OpenAs(number, path, "wb", true);
-}
+bool CreateFile(int number, const std::string& path) { return OpenAs(number, path, "wb", true); }
 
 bool CloseFile(int number)
 {
@@ -106,10 +102,7 @@ bool CloseFile(int number)
     return closed && !f.writeFailed;
 }
 
-bool IsFileOpen(int number)
-{
-    return Find(number) != nullptr;
-}
+bool IsFileOpen(int number) { return Find(number) != nullptr; }
 
 int ReadByte(int number)
 {
@@ -140,8 +133,8 @@ std::string ReadText(int number, int64_t byteCount)
     std::string text;
     char buffer[4096];
     while (byteCount > 0) {
-        const size_t want = byteCount < static_cast<int64_t>(sizeof buffer) ? static_cast<size_t>(byteCount)
-                                                                             : sizeof buffer;
+        const size_t want =
+                byteCount < static_cast<int64_t>(sizeof buffer) ? static_cast<size_t>(byteCount) : sizeof buffer;
         const size_t got = std::fread(buffer, 1, want, f->handle);
         text.append(buffer, got);
         byteCount -= static_cast<int64_t>(got);
@@ -202,15 +195,9 @@ bool WriteLong(int number, uint32_t value)
     return WriteRaw(number, b, 4);
 }
 
-bool WriteText(int number, const std::string& text)
-{
-    return WriteRaw(number, text.data(), text.size());
-}
+bool WriteText(int number, const std::string& text) { return WriteRaw(number, text.data(), text.size()); }
 
-bool WriteBytes(int number, const std::vector<uint8_t>& bytes)
-{
-    return WriteRaw(number, bytes.data(), bytes.size());
-}
+bool WriteBytes(int number, const std::vector<uint8_t>& bytes) { return WriteRaw(number, bytes.data(), bytes.size()); }
 
 int64_t FilePosition(int number)
 {

@@ -1,14 +1,14 @@
 #include "ui/filesystem.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
 
 namespace ui {
 
@@ -30,10 +30,7 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-size_t LastSeparator(const std::string& path)
-{
-    return path.find_last_of("/\\");
-}
+size_t LastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
 
 bool RemoveTree(const std::string& path)
 {
@@ -76,10 +73,7 @@ bool CopyData(int in, int out)
 
 }  // namespace
 
-bool CreateDirectory(const std::string& path)
-{
-    return !path.empty() && ::mkdir(path.c_str(), 0777) == 0;
-}
+bool CreateDirectory(const std::string& path) { return !path.empty() && ::mkdir(path.c_str(), 0777) == 0; }
 
 bool DeleteDirectory(const std::string& path, bool withContents)
 {
@@ -152,10 +146,7 @@ bool SameFile(const std::string& a, const std::string& b)
            first.st_ino == second.st_ino;
 }
 
-bool DirectoryExists(const std::string& path)
-{
-    return IsFolder(path);
-}
+bool DirectoryExists(const std::string& path) { return IsFolder(path); }
 
 bool ListDirectory(const std::string& folder, const std::string& pattern, std::vector<std::string>& names,
                    EntryKind kind)
@@ -202,10 +193,7 @@ long ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer)
     return static_cast<long>(got);
 }
 
-bool SetHiddenSystem(const std::string& path)
-{
-    return true;
-}
+bool SetHiddenSystem(const std::string& path) { return true; }
 
 std::string GetFilePart(const std::string& path)
 {
@@ -259,26 +247,18 @@ std::string CurrentDirectory()
     return folder;
 }
 
-bool SetCurrentDirectory(const std::string& path)
-{
-    return !path.empty() && ::chdir(path.c_str()) == 0;
-}
+bool SetCurrentDirectory(const std::string& path) { return !path.empty() && ::chdir(path.c_str()) == 0; }
 
 void SetCommandLine(int argc, char** argv)
 {
     gParameters.clear();
-    for (int i = 1; i < argc; ++i) gParameters.emplace_back(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        gParameters.emplace_back(argv[i]);
 }
 
-void SetCommandLine(const std::vector<std::string>& parameters)
-{
-    gParameters = parameters;
-}
+void SetCommandLine(const std::vector<std::string>& parameters) { gParameters = parameters; }
 
-int CountProgramParameters()
-{
-    return static_cast<int>(gParameters.size());
-}
+int CountProgramParameters() { return static_cast<int>(gParameters.size()); }
 
 std::string ProgramParameter(int index)
 {

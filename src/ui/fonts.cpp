@@ -93,20 +93,11 @@ bool LoadFont(int number, const std::string& face, int size, int style)
     return true;
 }
 
-void FreeFont(int number)
-{
-    Fonts().erase(number);
-}
+void FreeFont(int number) { Fonts().erase(number); }
 
-void FreeAllFonts()
-{
-    Fonts().clear();
-}
+void FreeAllFonts() { Fonts().clear(); }
 
-bool IsFont(int number)
-{
-    return Fonts().count(number) != 0;
-}
+bool IsFont(int number) { return Fonts().count(number) != 0; }
 
 int TextWidth(int font, const std::string& text)
 {

@@ -56,7 +56,8 @@ QImage FromRaw(const codecs::RawImage& raw)
         if (raw.alpha) {
             std::memcpy(line, source, static_cast<size_t>(raw.width) * 4);
         } else {
-            for (int x = 0; x < raw.width; ++x) line[x] = source[x] | 0xFF000000u;
+            for (int x = 0; x < raw.width; ++x)
+                line[x] = source[x] | 0xFF000000u;
         }
     }
     return image;
@@ -72,7 +73,8 @@ codecs::RawImage ToRaw(const QImage& image, bool withAlpha)
     for (int y = 0; y < raw.height; ++y) {
         const auto* line = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
         uint32_t* target = raw.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(raw.width);
-        for (int x = 0; x < raw.width; ++x) target[x] = withAlpha ? line[x] : (line[x] | 0xFF000000u);
+        for (int x = 0; x < raw.width; ++x)
+            target[x] = withAlpha ? line[x] : (line[x] | 0xFF000000u);
     }
     return raw;
 }
@@ -102,28 +104,16 @@ QImage Decode(const uint8_t* data, size_t size)
     codecs::RawImage raw;
     bool decoded = false;
     switch (codecs::Detect(data, size)) {
-    case codecs::Format::Jpeg:
-        decoded = codecs::DecodeJpeg(data, size, raw);
-        break;
-    case codecs::Format::Png:
-        decoded = codecs::DecodePng(data, size, raw);
-        break;
-    case codecs::Format::Tiff:
-        decoded = codecs::DecodeTiff(data, size, raw);
-        break;
-    case codecs::Format::Jp2:
-        decoded = codecs::DecodeJp2(data, size, raw);
-        break;
-    case codecs::Format::Tga:
-        decoded = codecs::DecodeTga(data, size, raw);
-        break;
+    case codecs::Format::Jpeg: decoded = codecs::DecodeJpeg(data, size, raw); break;
+    case codecs::Format::Png: decoded = codecs::DecodePng(data, size, raw); break;
+    case codecs::Format::Tiff: decoded = codecs::DecodeTiff(data, size, raw); break;
+    case codecs::Format::Jp2: decoded = codecs::DecodeJp2(data, size, raw); break;
+    case codecs::Format::Tga: decoded = codecs::DecodeTga(data, size, raw); break;
     case codecs::Format::Bmp:
         if (!codecs::BmpDataComplete(data, size)) return {};
         return DecodeWithQt(data, size, "bmp");
-    case codecs::Format::Ico:
-        return DecodeWithQt(data, size, "ico");
-    case codecs::Format::Unknown:
-        return {};
+    case codecs::Format::Ico: return DecodeWithQt(data, size, "ico");
+    case codecs::Format::Unknown: return {};
     }
     return decoded ? FromRaw(raw) : QImage();
 }
@@ -222,25 +212,13 @@ bool CopyImage(int from, int to)
     return true;
 }
 
-void FreeImage(int number)
-{
-    Images().erase(number);
-}
+void FreeImage(int number) { Images().erase(number); }
 
-void FreeAllImages()
-{
-    Images().clear();
-}
+void FreeAllImages() { Images().clear(); }
 
-bool IsImage(int number)
-{
-    return Find(number) != nullptr;
-}
+bool IsImage(int number) { return Find(number) != nullptr; }
 
-bool ImageSizeAcceptable(int64_t width, int64_t height)
-{
-    return codecs::SizeAcceptable(width, height);
-}
+bool ImageSizeAcceptable(int64_t width, int64_t height) { return codecs::SizeAcceptable(width, height); }
 
 int ImageWidth(int number)
 {
@@ -328,10 +306,7 @@ QImage ImageAsQImage(int number)
     return image == nullptr ? QImage() : *image;
 }
 
-QImage* ImageObject(int number)
-{
-    return Find(number);
-}
+QImage* ImageObject(int number) { return Find(number); }
 
 bool SetImageFromQImage(int number, const QImage& image)
 {

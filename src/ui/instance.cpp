@@ -8,11 +8,11 @@
 #include <QLocalSocket>
 #include <QPointer>
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 namespace ui {
 using namespace detail;

@@ -26,7 +26,7 @@ inline constexpr const char* EntryProperty = "quizmoraEntry";
 
 struct MenuRec {
     bool popup = false;
-    int window = -1;           // the menu bar's window; a popup's window of its last showing
+    int window = -1;  // the menu bar's window; a popup's window of its last showing
     QPointer<QMenuBar> bar;
     QPointer<QMenu> popupMenu;
     QPointer<QMenu> lastTitle;
@@ -84,14 +84,17 @@ namespace detail {
 
 void ForgetMenusOf(int window)
 {
-    std::erase_if(Menus(), [window](const auto& entry) { return !entry.second.popup && entry.second.window == window; });
+    std::erase_if(Menus(),
+                  [window](const auto& entry) { return !entry.second.popup && entry.second.window == window; });
 }
 
 void FreeAllMenus()
 {
     std::vector<int> numbers;
-    for (auto& [n, rec] : Menus()) numbers.push_back(n);
-    for (int n : numbers) FreeMenu(n);
+    for (auto& [n, rec] : Menus())
+        numbers.push_back(n);
+    for (int n : numbers)
+        FreeMenu(n);
     Menus().clear();
 }
 

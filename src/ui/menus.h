@@ -30,7 +30,7 @@ bool MenuExists(int menu);
 void EnableMenuEntry(int menu, int entry, bool enabled = true);
 bool MenuEntryEnabled(int menu, int entry);
 std::string GetMenuEntryText(int menu, int entry);
-int CountMenuEntries(int menu);   // entries only, not separators or titles
+int CountMenuEntries(int menu);  // entries only, not separators or titles
 
 // Shows the popup menu at the mouse over `window` and returns when it closes;
 // the chosen entry (if any) is queued as a MenuEvent of `window`.

@@ -10,8 +10,8 @@ namespace {
 std::mt19937_64& Generator()
 {
     static std::mt19937_64 generator(
-        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+            static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+            static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return generator;
 }
 
@@ -24,9 +24,6 @@ int64_t Random(int64_t maximum)
     return pick(Generator());
 }
 
-void SeedRandom(uint64_t seed)
-{
-    Generator().seed(seed);
-}
+void SeedRandom(uint64_t seed) { Generator().seed(seed); }
 
 }  // namespace ui

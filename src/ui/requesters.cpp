@@ -97,7 +97,8 @@ std::string QtFilterFromPattern(const std::string& filter)
                 patterns += pattern;
                 // File names on Linux keep their case: "*.qzm" must also find "X.QZM".
                 std::string upper = pattern;
-                for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                for (char& c : upper)
+                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
                 if (upper != pattern) patterns += ' ' + upper;
             }
             if (semi == std::string::npos) break;
@@ -108,8 +109,7 @@ std::string QtFilterFromPattern(const std::string& filter)
         // (*.html)") gets the full list in their place, not a second list.
         std::string description = parts[i];
         const size_t open = description.rfind(" (");
-        if (!description.empty() && description.back() == ')' && open != std::string::npos)
-            description.erase(open);
+        if (!description.empty() && description.back() == ')' && open != std::string::npos) description.erase(open);
         out += description + " (" + patterns + ")";
     }
     return out;
@@ -213,8 +213,8 @@ int ScriptedRequesters::Message(const std::string& title, const std::string& tex
     return Next(r).button;
 }
 
-FileAnswer ScriptedRequesters::OpenFiles(const std::string& title, const std::string& preset,
-                                         const std::string& filter, int filterIndex, bool multiple)
+FileAnswer ScriptedRequesters::OpenFiles(const std::string& title, const std::string& preset, const std::string& filter,
+                                         int filterIndex, bool multiple)
 {
     Request r;
     r.kind = RequestKind::OpenFiles;

@@ -27,9 +27,9 @@ inline constexpr int FontStrikeOut = 8;
 
 struct FontChoice {
     std::string face;
-    int size = 0;       // points
-    int style = 0;      // FontBold | FontItalic | FontUnderline | FontStrikeOut
-    int colour = 0;     // red + green*256 + blue*65536
+    int size = 0;    // points
+    int style = 0;   // FontBold | FontItalic | FontUnderline | FontStrikeOut
+    int colour = 0;  // red + green*256 + blue*65536
 };
 
 // A file filter is "label|patterns|label|patterns...", patterns separated by ";"
@@ -85,14 +85,14 @@ enum class RequestKind { Message, OpenFiles, SaveFile, Folder, Font, Colour };
 struct Request {
     RequestKind kind = RequestKind::Message;
     std::string title;
-    std::string text;                // message text
+    std::string text;  // message text
     MessageButtons buttons = MessageButtons::Ok;
-    std::string preset;              // preset path (files, folder)
+    std::string preset;  // preset path (files, folder)
     std::string filter;
     int filterIndex = 0;
     bool multiple = false;
-    FontChoice font;                 // preset font
-    int colour = 0;                  // preset colour
+    FontChoice font;  // preset font
+    int colour = 0;   // preset colour
 };
 
 struct ScriptedAnswer {
@@ -101,7 +101,7 @@ struct ScriptedAnswer {
     std::vector<std::string> paths;
     int filterIndex = 0;
     std::string folder;
-    bool chosen = true;              // font: false = cancelled
+    bool chosen = true;  // font: false = cancelled
     FontChoice font;
     int colour = -1;
 };
@@ -118,7 +118,7 @@ public:
     ScriptedRequesters& AnswerFolder(std::string path);                     // "" = cancelled
     ScriptedRequesters& AnswerFont(FontChoice font);
     ScriptedRequesters& CancelFont();
-    ScriptedRequesters& AnswerColour(int colour);                           // -1 = cancelled
+    ScriptedRequesters& AnswerColour(int colour);  // -1 = cancelled
 
     const std::vector<Request>& Requests() const { return requests_; }
     // Requests of kind Message only, in order.

@@ -22,10 +22,7 @@ using namespace detail;
 
 namespace {
 
-QWidget* OwnerWidget()
-{
-    return FindWindowWidget(ActiveWindow());
-}
+QWidget* OwnerWidget() { return FindWindowWidget(ActiveWindow()); }
 
 // A Yes/No box must be answered: Escape and the close button do nothing.
 class AnswerBox : public QMessageBox {
@@ -207,10 +204,11 @@ public:
             paths = QFileDialog::getOpenFileNames(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"), &chosen);
         } else {
             const QString one =
-                QFileDialog::getOpenFileName(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"), &chosen);
+                    QFileDialog::getOpenFileName(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"), &chosen);
             if (!one.isEmpty()) paths << one;
         }
-        for (const QString& p : paths) answer.paths.push_back(FromQ(p));
+        for (const QString& p : paths)
+            answer.paths.push_back(FromQ(p));
         answer.filterIndex = FilterIndex(filters, chosen);
         return answer;
     }

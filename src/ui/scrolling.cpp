@@ -65,14 +65,20 @@ RowRange VisibleRows(int list)
     int hi = rows;  // first row whose bottom edge is inside or below the view
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (bottom(mid) < 0) lo = mid + 1; else hi = mid;
+        if (bottom(mid) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     const int first = lo;
     if (first >= rows || top(first) >= height) return {};
     hi = rows;  // first row that starts below the view
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (top(mid) < height) lo = mid + 1; else hi = mid;
+        if (top(mid) < height)
+            lo = mid + 1;
+        else
+            hi = mid;
     }
     return RowRange{first, lo - first};
 }

@@ -91,9 +91,6 @@ void* ControlWidgetForTest(int control)
     return rec ? static_cast<QWidget*>(rec->widget.data()) : nullptr;
 }
 
-void* WindowWidgetForTest(int window)
-{
-    return static_cast<QWidget*>(detail::FindWindowWidget(window));
-}
+void* WindowWidgetForTest(int window) { return static_cast<QWidget*>(detail::FindWindowWidget(window)); }
 
 }  // namespace ui

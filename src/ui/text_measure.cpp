@@ -4,9 +4,6 @@
 
 namespace ui {
 
-int FixedWidthMeasure::width(const std::string& text) const
-{
-    return Len(text) * charWidth_;
-}
+int FixedWidthMeasure::width(const std::string& text) const { return Len(text) * charWidth_; }
 
 }  // namespace ui

@@ -13,10 +13,14 @@ size_t CharBytes(const std::string& s, size_t i)
 {
     const auto lead = static_cast<unsigned char>(s[i]);
     size_t n = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4;
-    else return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        n = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        n = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        n = 4;
+    else
+        return 1;
     if (i + n > s.size()) return 1;
     for (size_t k = 1; k < n; ++k) {
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
@@ -39,14 +43,12 @@ size_t ByteOffset(const std::string& s, int64_t index)
 int CharsBefore(const std::string& s, size_t end)
 {
     int count = 0;
-    for (size_t i = 0; i < end && i < s.size(); i += CharBytes(s, i)) ++count;
+    for (size_t i = 0; i < end && i < s.size(); i += CharBytes(s, i))
+        ++count;
     return count;
 }
 
-QString ToQString(const std::string& s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 std::string FromQString(const QString& s)
 {
@@ -64,10 +66,7 @@ int DigitValue(char c)
 
 }  // namespace
 
-int Len(const std::string& text)
-{
-    return CharsBefore(text, text.size());
-}
+int Len(const std::string& text) { return CharsBefore(text, text.size()); }
 
 std::string Left(const std::string& text, int count)
 {
@@ -89,14 +88,16 @@ std::string Mid(const std::string& text, int start, int count)
     const size_t from = ByteOffset(text, start - 1);
     if (count < 0) return text.substr(from);
     size_t to = from;
-    for (int k = 0; k < count && to < text.size(); ++k) to += CharBytes(text, to);
+    for (int k = 0; k < count && to < text.size(); ++k)
+        to += CharBytes(text, to);
     return text.substr(from, to - from);
 }
 
 int64_t Val(const std::string& text)
 {
     size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -121,10 +122,7 @@ int64_t Val(const std::string& text)
     return static_cast<int64_t>(value);
 }
 
-std::string Str(int64_t value)
-{
-    return std::to_string(value);
-}
+std::string Str(int64_t value) { return std::to_string(value); }
 
 std::string PadLeft(const std::string& text, int length, const std::string& pad)
 {
@@ -133,7 +131,8 @@ std::string PadLeft(const std::string& text, int length, const std::string& pad)
     if (current >= length) return Left(text, length);
     const std::string padChar = pad.empty() ? std::string(" ") : pad.substr(0, CharBytes(pad, 0));
     std::string result;
-    for (int k = current; k < length; ++k) result += padChar;
+    for (int k = current; k < length; ++k)
+        result += padChar;
     return result + text;
 }
 
@@ -180,7 +179,8 @@ int CountString(const std::string& text, const std::string& what)
 {
     if (what.empty()) return 0;
     int count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++count;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
     return count;
 }
 
@@ -211,15 +211,9 @@ std::string ReplaceString(const std::string& text, const std::string& what, cons
     return result;
 }
 
-std::string UpperCase(const std::string& text)
-{
-    return FromQString(ToQString(text).toUpper());
-}
+std::string UpperCase(const std::string& text) { return FromQString(ToQString(text).toUpper()); }
 
-std::string LowerCase(const std::string& text)
-{
-    return FromQString(ToQString(text).toLower());
-}
+std::string LowerCase(const std::string& text) { return FromQString(ToQString(text).toLower()); }
 
 uint32_t Asc(const std::string& text)
 {
@@ -228,7 +222,8 @@ uint32_t Asc(const std::string& text)
     const auto b0 = static_cast<unsigned char>(text[0]);
     if (n == 1) return b0;
     uint32_t code = b0 & (0xFF >> (n + 1));
-    for (size_t k = 1; k < n; ++k) code = (code << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
+    for (size_t k = 1; k < n; ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[k]) & 0x3F);
     return code;
 }
 

@@ -192,8 +192,10 @@ void ContentWidget::resizeEvent(QResizeEvent* event)
 void CloseAllWindows()
 {
     std::vector<int> numbers;
-    for (auto& [n, rec] : Reg().windows) numbers.push_back(n);
-    for (int n : numbers) ::ui::CloseWindow(n);
+    for (auto& [n, rec] : Reg().windows)
+        numbers.push_back(n);
+    for (int n : numbers)
+        ::ui::CloseWindow(n);
     Reg().windows.clear();
 }
 
@@ -278,7 +280,8 @@ void CloseWindow(int number)
     std::vector<int> owned;
     for (auto& [n, rec] : windows)
         if (rec.owner == number && n != number) owned.push_back(n);
-    for (int n : owned) CloseWindow(n);
+    for (int n : owned)
+        CloseWindow(n);
 
     it = windows.find(number);
     if (it == windows.end()) return;
@@ -465,7 +468,8 @@ void TrackMouse(int number, bool on)
     rec->trackMouse = on;
     // Every widget in the window must report plain movements, not only drags.
     rec->widget->setMouseTracking(on);
-    for (QWidget* child : rec->widget->findChildren<QWidget*>()) child->setMouseTracking(on);
+    for (QWidget* child : rec->widget->findChildren<QWidget*>())
+        child->setMouseTracking(on);
 }
 
 }  // namespace ui

@@ -13,8 +13,8 @@
 namespace ui {
 
 // Window flags, combined with |.
-inline constexpr unsigned WindowTitleBar = 1u << 0;    // caption bar
-inline constexpr unsigned WindowCloseBox = 1u << 1;    // system menu with close box
+inline constexpr unsigned WindowTitleBar = 1u << 0;  // caption bar
+inline constexpr unsigned WindowCloseBox = 1u << 1;  // system menu with close box
 inline constexpr unsigned WindowMinimizeBox = 1u << 2;
 inline constexpr unsigned WindowMaximizeBox = 1u << 3;
 inline constexpr unsigned WindowSizable = 1u << 4;     // the user may resize it (else fixed size)

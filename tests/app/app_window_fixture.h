@@ -8,10 +8,10 @@
 #include "app/handlers.h"
 #include "app/main_loop.h"
 #include "app/main_window.h"
+#include "app/progress_window.h"
 #include "app/startup.h"
 #include "app/startup_handover.h"
 #include "common/temp_folder.h"
-#include "app/progress_window.h"
 #include "studyfile/study_table.h"
 #include "ui/controls.h"
 #include "ui/filesystem.h"
@@ -21,8 +21,8 @@
 #include "ui/test_seams.h"
 #include "ui/windows.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include <algorithm>
 #include <cstdint>

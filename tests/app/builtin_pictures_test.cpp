@@ -21,19 +21,18 @@ struct Expected {
 const std::map<int, Expected>& ExpectedPictures()
 {
     static const std::map<int, Expected> table = {
-        {app::StudyToolImage, {48, 48, "png8"}},    {app::RefreshToolImage, {48, 48, "png8"}},
-        {app::ExportToolImage, {48, 48, "png8"}},   {app::ImportToolImage, {48, 48, "png8"}},
-        {app::ConvertToolImage, {48, 48, "png8"}},  {app::CollectToolImage, {48, 48, "png8"}},
-        {app::CopyToolImage, {48, 48, "png8"}},     {app::CrossImage, {16, 16, "png8"}},
-        {app::UpArrowImage, {16, 16, "png8"}},      {app::DownArrowImage, {16, 16, "png8"}},
-        {app::UnansweredImage, {14, 23, "png8"}},   {app::AnsweredImage, {14, 23, "png8"}},
-        {app::HandleGripImage, {11, 11, "bmp24"}},  {app::CloseMarkImage, {35, 35, "bmp24"}},
-        {app::CheckImage, {16, 16, "png8"}},        {app::PartlyImage, {16, 16, "png8"}},
-        {app::PreviousArrowImage, {30, 20, "png8"}}, {app::NextArrowImage, {30, 20, "png8"}},
-        {app::DeleteImage, {20, 20, "png8"}},       {app::AddImage, {20, 20, "png8"}},
-        {app::AboutImage, {407, 232, "png16"}},
-        {app::DocumentWrongImage, {24, 23, "bmp24"}}, {app::DocumentRightImage, {24, 23, "bmp24"}},
-        {app::DocumentPartlyImage, {24, 23, "bmp24"}},
+            {app::StudyToolImage, {48, 48, "png8"}},      {app::RefreshToolImage, {48, 48, "png8"}},
+            {app::ExportToolImage, {48, 48, "png8"}},     {app::ImportToolImage, {48, 48, "png8"}},
+            {app::ConvertToolImage, {48, 48, "png8"}},    {app::CollectToolImage, {48, 48, "png8"}},
+            {app::CopyToolImage, {48, 48, "png8"}},       {app::CrossImage, {16, 16, "png8"}},
+            {app::UpArrowImage, {16, 16, "png8"}},        {app::DownArrowImage, {16, 16, "png8"}},
+            {app::UnansweredImage, {14, 23, "png8"}},     {app::AnsweredImage, {14, 23, "png8"}},
+            {app::HandleGripImage, {11, 11, "bmp24"}},    {app::CloseMarkImage, {35, 35, "bmp24"}},
+            {app::CheckImage, {16, 16, "png8"}},          {app::PartlyImage, {16, 16, "png8"}},
+            {app::PreviousArrowImage, {30, 20, "png8"}},  {app::NextArrowImage, {30, 20, "png8"}},
+            {app::DeleteImage, {20, 20, "png8"}},         {app::AddImage, {20, 20, "png8"}},
+            {app::AboutImage, {407, 232, "png16"}},       {app::DocumentWrongImage, {24, 23, "bmp24"}},
+            {app::DocumentRightImage, {24, 23, "bmp24"}}, {app::DocumentPartlyImage, {24, 23, "bmp24"}},
     };
     return table;
 }
@@ -50,9 +49,11 @@ int32_t LittleEndian32(const uint8_t* p)
 TEST(BuiltInPictures, EveryPictureIsThereOnceAtItsNumber)
 {
     std::map<int, int> seen;
-    for (const app::BuiltInPicture& p : app::BuiltInPictures()) ++seen[p.number];
+    for (const app::BuiltInPicture& p : app::BuiltInPictures())
+        ++seen[p.number];
     ASSERT_EQ(seen.size(), ExpectedPictures().size());
-    for (const auto& [number, expected] : ExpectedPictures()) EXPECT_EQ(seen[number], 1) << number;
+    for (const auto& [number, expected] : ExpectedPictures())
+        EXPECT_EQ(seen[number], 1) << number;
 }
 
 TEST(BuiltInPictures, FilesHaveTheirFormatAndSize)
@@ -100,7 +101,8 @@ TEST(BuiltInPictures, DecodeIntoTheirImageNumbers)
         EXPECT_EQ(ui::ImageDepth(number), std::string(e.format) == "bmp24" ? 24 : 32) << number;
     }
     // Work images and question images are not made here.
-    for (int number : {13, 14, 15, 19, 20, 21, 22, 28}) EXPECT_FALSE(ui::IsImage(number)) << number;
+    for (int number : {13, 14, 15, 19, 20, 21, 22, 28})
+        EXPECT_FALSE(ui::IsImage(number)) << number;
     // The toolbar pictures have a transparent background and a drawing in the middle.
     EXPECT_EQ(ui::ImagePixel(app::StudyToolImage, 0, 0, ui::DrawAlphaBlend) >> 24, 0u);
     EXPECT_EQ(ui::ImagePixel(app::AddImage, 10, 10, ui::DrawAlphaBlend) >> 24, 255u);
@@ -116,7 +118,7 @@ TEST(BuiltInPictures, StartUpLeavesTheAboutPictureForItsWindow)
     ASSERT_TRUE(app::DecodeBuiltInPicture(app::AboutImage));
     EXPECT_EQ(ui::ImageWidth(app::AboutImage), 407);
     EXPECT_TRUE(app::DecodeBuiltInPicture(app::AddImage));  // already there
-    EXPECT_FALSE(app::DecodeBuiltInPicture(13));             // a work image, not built in
+    EXPECT_FALSE(app::DecodeBuiltInPicture(13));            // a work image, not built in
     ui::FreeAllImages();
 }
 

@@ -24,13 +24,13 @@ TEST(CommandLinePath, RelativePathsMeanTheStartFolder)
         const char* startFolder;
         const char* expected;
     } cases[] = {
-        {"a.qzm", "/home/user", "/home/user/a.qzm"},
-        {"sub/a.qzm", "/home/user/", "/home/user/sub/a.qzm"},
-        {"../a.qzm", "/home/user", "/home/user/../a.qzm"},
-        {"/abs/a.qzm", "/home/user", "/abs/a.qzm"},
-        {"C:\\studies\\a.qzm", "/home/user", "C:\\studies\\a.qzm"},
-        {"\\\\server\\a.qzm", "/home/user", "\\\\server\\a.qzm"},
-        {"", "/home/user", ""},
+            {"a.qzm", "/home/user", "/home/user/a.qzm"},
+            {"sub/a.qzm", "/home/user/", "/home/user/sub/a.qzm"},
+            {"../a.qzm", "/home/user", "/home/user/../a.qzm"},
+            {"/abs/a.qzm", "/home/user", "/abs/a.qzm"},
+            {"C:\\studies\\a.qzm", "/home/user", "C:\\studies\\a.qzm"},
+            {"\\\\server\\a.qzm", "/home/user", "\\\\server\\a.qzm"},
+            {"", "/home/user", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::ResolveCommandLinePath(c.argument, c.startFolder), c.expected) << c.argument;
@@ -79,12 +79,12 @@ TEST_F(CommandLineImport, RefusedFilesShowTheirEnglishMessageAndCopyNothing)
         ImportOutcome outcome;
         const char* message;  // nullptr: no message
     } cases[] = {
-        {"capitals.QZM", 215, ImportOutcome::WrongExtension,
-         "The file you tried to open is not of the format .qzm!"},
-        {"other.txt", 215, ImportOutcome::WrongExtension, "The file you tried to open is not of the format .qzm!"},
-        {"draft.qzm", 5, ImportOutcome::NotAStudy, "The file you tried to open is not created by Quizmora!"},
-        {"below.qzm", 209, ImportOutcome::NotAStudy, "The file you tried to open is not created by Quizmora!"},
-        {"above.qzm", 231, ImportOutcome::NotAStudy, "The file you tried to open is not created by Quizmora!"},
+            {"capitals.QZM", 215, ImportOutcome::WrongExtension,
+             "The file you tried to open is not of the format .qzm!"},
+            {"other.txt", 215, ImportOutcome::WrongExtension, "The file you tried to open is not of the format .qzm!"},
+            {"draft.qzm", 5, ImportOutcome::NotAStudy, "The file you tried to open is not created by Quizmora!"},
+            {"below.qzm", 209, ImportOutcome::NotAStudy, "The file you tried to open is not created by Quizmora!"},
+            {"above.qzm", 231, ImportOutcome::NotAStudy, "The file you tried to open is not created by Quizmora!"},
     };
     for (const Case& c : cases) {
         requesters_.AnswerMessage(ui::MessageOk);
@@ -166,7 +166,8 @@ TEST_F(CommandLineImport, TakenNamesGetTheNextFreeCopyNumberAndNothingIsReplaced
 TEST_F(CommandLineImport, FreeNameSkipsEveryTakenNumber)
 {
     fs::create_directory(data_);
-    for (const char* name : {"A.qzm", "A Copy 1.qzm", "A Copy 2.qzm", "A Copy 4.qzm"}) std::ofstream(data_ + name) << "x";
+    for (const char* name : {"A.qzm", "A Copy 1.qzm", "A Copy 2.qzm", "A Copy 4.qzm"})
+        std::ofstream(data_ + name) << "x";
     EXPECT_EQ(app::FreeCopyName(data_, "A.qzm", " Copy "), "A Copy 3.qzm");
     EXPECT_EQ(app::FreeCopyName(data_, "B.qzm", " Copy "), "B.qzm");
     fs::create_directory(data_ + "C.qzm");  // a folder takes the name too

@@ -4,8 +4,8 @@
 #include "convert_window_fixture.h"
 
 #include "app/convert_window.h"
-#include "quiz/conversion.h"
 #include "app/study_list.h"
+#include "quiz/conversion.h"
 #include "quiz/convert_study_tables.h"
 #include "ui/colour.h"
 #include "ui/random.h"
@@ -87,7 +87,7 @@ TEST_F(ConvertRoundTrip, EveryOfferedConversionLoadsAndListsAsItsTarget)
             for (int field : StoredItemFields(to)) {
                 for (int k = 1; k <= 3; ++k) {
                     EXPECT_EQ(loaded.Text(Row, FieldIndex(k, field)), expected.Text(Row, FieldIndex(k, field)))
-                        << pair << ", item " << k << ", field " << field;
+                            << pair << ", item " << k << ", field " << field;
                 }
             }
             if (to == T::Matching) {

@@ -3,8 +3,8 @@
 // and scripted requesters.
 #pragma once
 
-#include "app_window_fixture.h"
 #include "app/study_io.h"
+#include "app_window_fixture.h"
 #include "studyfile/study_file.h"
 #include "ui/files.h"
 

@@ -6,11 +6,11 @@
 #include "common/whole_texts.h"
 
 #include "app/convert_window.h"
+#include "app/study_access_window.h"
 #include "app/study_search.h"
 #include "quiz/convert_study_tables.h"
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
-#include "app/study_access_window.h"
 #include "ui/menus.h"
 
 namespace {
@@ -251,13 +251,13 @@ TEST_F(ConvertWindowTests, ANewNameMustBeValidAndFree)
 
     const std::string invalid = "The given name is invalid. A study name cannot contain:\n\\ / : * ? < > | \"";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"", invalid},
-        {"a/b", invalid},
-        {"what?", invalid},
-        {".hidden", invalid},
-        {"new\nline", invalid},
-        {"DECK", "There is already a study with the name 'DECK'!"},
-        {"physics", "There is already a study with the name 'physics'!"},
+            {"", invalid},
+            {"a/b", invalid},
+            {"what?", invalid},
+            {".hidden", invalid},
+            {"new\nline", invalid},
+            {"DECK", "There is already a study with the name 'DECK'!"},
+            {"physics", "There is already a study with the name 'physics'!"},
     };
     for (const auto& [typed, message] : cases) {
         requesters_.AnswerMessage(ui::MessageOk);
@@ -291,8 +291,9 @@ TEST_F(ConvertWindowTests, ADamagedStudyIsLeftOutAndNamedInTheObservations)
 
     ASSERT_EQ(requesters_.Messages().size(), 1u);
     EXPECT_EQ(requesters_.Messages()[0].title, "OBS!");
-    EXPECT_EQ(requesters_.Messages()[0].text, "The following observations has occured:\n"
-                                              "\n  - The study 'Bad' could not be loaded and was not converted");
+    EXPECT_EQ(requesters_.Messages()[0].text,
+              "The following observations has occured:\n"
+              "\n  - The study 'Bad' could not be loaded and was not converted");
     EXPECT_EQ(ReadAllBytes(DataFile("Bad.qzm")), bad);
     EXPECT_EQ(ListedType("Good"), "Know definition");
     EXPECT_EQ(ListedType("Bad"), "Know term");

@@ -21,27 +21,28 @@ protected:
     }
     void TearDown() override
     {
-        for (app::Hook* hook : AllHooks()) *hook = nullptr;
+        for (app::Hook* hook : AllHooks())
+            *hook = nullptr;
         LibraryTest::TearDown();
     }
 
     static std::vector<app::Hook*> AllHooks()
     {
-        return {&app::gOfferUnfinishedDrafts, &app::gStartStudy,       &app::gOpenStudySettings,
-                &app::gStartNewStudy,         &app::gEditSelectedStudy, &app::gOpenExportWindow,
-                &app::gOpenCollectWindow};
+        return {&app::gOfferUnfinishedDrafts, &app::gStartStudy,       &app::gOpenStudySettings, &app::gStartNewStudy,
+                &app::gEditSelectedStudy,     &app::gOpenExportWindow, &app::gOpenCollectWindow};
     }
 
     // Each hook records its own position in AllHooks().
     static void SetAllHooks()
     {
         static constexpr app::Hook Recorders[] = {
-            [] { gCalls.push_back(0); }, [] { gCalls.push_back(1); }, [] { gCalls.push_back(2); },
-            [] { gCalls.push_back(3); }, [] { gCalls.push_back(4); }, [] { gCalls.push_back(5); },
-            [] { gCalls.push_back(6); },
+                [] { gCalls.push_back(0); }, [] { gCalls.push_back(1); }, [] { gCalls.push_back(2); },
+                [] { gCalls.push_back(3); }, [] { gCalls.push_back(4); }, [] { gCalls.push_back(5); },
+                [] { gCalls.push_back(6); },
         };
         const std::vector<app::Hook*> hooks = AllHooks();
-        for (std::size_t i = 0; i < hooks.size(); ++i) *hooks[i] = Recorders[i];
+        for (std::size_t i = 0; i < hooks.size(); ++i)
+            *hooks[i] = Recorders[i];
     }
 };
 
@@ -59,11 +60,11 @@ TEST_F(HooksTest, EachButtonAndMenuEntryReachesItsHook)
         int hook;
     };
     const Case cases[] = {
-        {Click(app::StudyToolButton), Study},       {Menu(app::MenuStudy), Study},
-        {Menu(app::MenuStudySettings), Settings},   {Click(app::NewStudyButton), NewStudy},
-        {Menu(app::MenuNewStudy), NewStudy},        {Menu(app::MenuEdit), Edit},
-        {Click(app::ExportToolButton), Export},     {Menu(app::MenuExport), Export},
-        {Click(app::CollectToolButton), Collect},   {Menu(app::MenuCollect), Collect},
+            {Click(app::StudyToolButton), Study},     {Menu(app::MenuStudy), Study},
+            {Menu(app::MenuStudySettings), Settings}, {Click(app::NewStudyButton), NewStudy},
+            {Menu(app::MenuNewStudy), NewStudy},      {Menu(app::MenuEdit), Edit},
+            {Click(app::ExportToolButton), Export},   {Menu(app::MenuExport), Export},
+            {Click(app::CollectToolButton), Collect}, {Menu(app::MenuCollect), Collect},
     };
     for (const Case& c : cases) {
         gCalls.clear();
@@ -102,8 +103,8 @@ TEST_F(HooksTest, UnsetHooksDoNothing)
     ui::SetState(app::StudyList, 0);
     for (int number : {app::StudyToolButton, app::NewStudyButton, app::ExportToolButton, app::CollectToolButton})
         Send(Click(number));
-    for (int number : {app::MenuStudy, app::MenuStudySettings, app::MenuNewStudy, app::MenuEdit, app::MenuExport,
-                       app::MenuCollect})
+    for (int number :
+         {app::MenuStudy, app::MenuStudySettings, app::MenuNewStudy, app::MenuEdit, app::MenuExport, app::MenuCollect})
         Send(Menu(number));
     app::OfferUnfinishedDrafts();
     EXPECT_TRUE(requesters_.Requests().empty());

@@ -52,10 +52,7 @@ protected:
         });
     }
 
-    void WriteSettings(const std::string& text) const
-    {
-        WriteFileText(SettingsPath(), text);
-    }
+    void WriteSettings(const std::string& text) const { WriteFileText(SettingsPath(), text); }
     int StoredLanguage() const
     {
         app::PreferencesFile file;

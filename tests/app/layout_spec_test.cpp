@@ -1,8 +1,8 @@
 // Windows built from specs: the same controls as the creating calls written
 // out by hand, every kind of spec, menu bars with their keys, and resize rules.
+#include "app/layout_spec.h"
 #include "app/about_window.h"
 #include "app/language_window.h"
-#include "app/layout_spec.h"
 #include "app/main_window.h"
 #include "app/rename_window.h"
 #include "ui/controls.h"
@@ -34,7 +34,8 @@ std::vector<Look> LooksOf(const std::vector<int>& controls)
 {
     std::vector<Look> looks;
     for (const int c : controls) {
-        looks.push_back({ui::GetControlKind(c), {ui::ControlX(c), ui::ControlY(c), ui::ControlWidth(c), ui::ControlHeight(c)},
+        looks.push_back({ui::GetControlKind(c),
+                         {ui::ControlX(c), ui::ControlY(c), ui::ControlWidth(c), ui::ControlHeight(c)},
                          ui::GetText(c)});
     }
     return looks;
@@ -121,27 +122,57 @@ TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
     spec.flags = ui::WindowTitleBar | ui::WindowSizable;
     spec.menu = 600;
     spec.menuItems = {
-        {.kind = app::MenuItemSpec::Title, .text = LangText(8)},
-        {.kind = app::MenuItemSpec::Entry, .number = 601, .text = Lit("Save"), .keyLabel = "Ctrl + S",
-         .key = ui::KeyCtrlS},
-        {.kind = app::MenuItemSpec::Separator},
-        {.kind = app::MenuItemSpec::Entry, .number = 602, .text = Lit("Close")},
+            {.kind = app::MenuItemSpec::Title, .text = LangText(8)},
+            {.kind = app::MenuItemSpec::Entry,
+             .number = 601,
+             .text = Lit("Save"),
+             .keyLabel = "Ctrl + S",
+             .key = ui::KeyCtrlS},
+            {.kind = app::MenuItemSpec::Separator},
+            {.kind = app::MenuItemSpec::Entry, .number = 602, .text = Lit("Close")},
     };
     spec.controls = {
-        {.kind = SpecKind::Frame, .number = 700, .rect = {5, 5, 200, 60}, .text = Lit("Group")},
-        {.kind = SpecKind::Panel, .number = 701, .rect = {5, 70, 300, 150}, .items = {Lit("One"), Lit("Two")}},
-        {.kind = SpecKind::Spin, .number = 702, .rect = {5, 5, 40, 20}, .parent = 701, .tab = 0, .minimum = 1,
-         .maximum = 9, .state = 4},
-        {.kind = SpecKind::Label, .number = 703, .rect = {50, 5, 20, 20}, .flags = ui::LabelBorder, .parent = 701,
-         .tab = 1, .backColour = 255},
-        {.kind = SpecKind::List, .number = 704, .rect = {210, 5, 180, 60}, .flags = ui::ListMultiSelect,
-         .columns = {{Lit("Name"), 100}, {Lit("Type"), 60}}},
-        {.kind = SpecKind::ScrollArea, .number = 705, .rect = {5, 225, 100, 50}, .innerWidth = 100,
-         .innerHeight = 500, .step = 45},
-        {.kind = SpecKind::CheckBox, .number = 706, .rect = {0, 480, 90, 15}, .text = Lit("Deep"), .parent = 705,
-         .state = 1},
-        {.kind = SpecKind::Label, .number = 707, .rect = {110, 225, 80, 15}, .text = Lit("Tip"), .font = 31,
-         .toolTip = Lit("Shortcut: F"), .hidden = true},
+            {.kind = SpecKind::Frame, .number = 700, .rect = {5, 5, 200, 60}, .text = Lit("Group")},
+            {.kind = SpecKind::Panel, .number = 701, .rect = {5, 70, 300, 150}, .items = {Lit("One"), Lit("Two")}},
+            {.kind = SpecKind::Spin,
+             .number = 702,
+             .rect = {5, 5, 40, 20},
+             .parent = 701,
+             .tab = 0,
+             .minimum = 1,
+             .maximum = 9,
+             .state = 4},
+            {.kind = SpecKind::Label,
+             .number = 703,
+             .rect = {50, 5, 20, 20},
+             .flags = ui::LabelBorder,
+             .parent = 701,
+             .tab = 1,
+             .backColour = 255},
+            {.kind = SpecKind::List,
+             .number = 704,
+             .rect = {210, 5, 180, 60},
+             .flags = ui::ListMultiSelect,
+             .columns = {{Lit("Name"), 100}, {Lit("Type"), 60}}},
+            {.kind = SpecKind::ScrollArea,
+             .number = 705,
+             .rect = {5, 225, 100, 50},
+             .innerWidth = 100,
+             .innerHeight = 500,
+             .step = 45},
+            {.kind = SpecKind::CheckBox,
+             .number = 706,
+             .rect = {0, 480, 90, 15},
+             .text = Lit("Deep"),
+             .parent = 705,
+             .state = 1},
+            {.kind = SpecKind::Label,
+             .number = 707,
+             .rect = {110, 225, 80, 15},
+             .text = Lit("Tip"),
+             .font = 31,
+             .toolTip = Lit("Shortcut: F"),
+             .hidden = true},
     };
     spec.shortcuts = {{ui::KeyF(2), 707}};
     spec.minimumWidth = 300;
@@ -150,7 +181,8 @@ TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
     const std::vector<int> made = app::BuildWindow(spec);
 
     EXPECT_EQ(made, (std::vector<int>{700, 701, 702, 703, 704, 705, 706, 707}));
-    for (const int c : made) EXPECT_EQ(ui::ControlWindow(c), W) << c;
+    for (const int c : made)
+        EXPECT_EQ(ui::ControlWindow(c), W) << c;
     EXPECT_EQ(ui::GetControlKind(700), ui::ControlKind::Frame);
     EXPECT_EQ(ui::GetText(700), "Group");
     EXPECT_EQ(ui::CountItems(701), 2);
@@ -186,14 +218,14 @@ app::ResizeRule CardsRule()
     using app::FromEnd;
     app::ResizeRule rule;
     rule.places = {
-        {312, Fixed(5), Fixed(30), FromEnd(-10), FromEnd(-91)},     // QuestionArea
-        {324, Fixed(5), FromEnd(-56), Fixed(75), Fixed(20)},        // ShowImageButton
-        {310, FromEnd(-55), FromEnd(-56), Fixed(50), Fixed(20)},    // FlipButton
-        {299, Fixed(0), FromEnd(-31), FromEnd(0), Fixed(5)},        // ButtonSeparatorLine
-        {300, Fixed(5), FromEnd(-25), Fixed(50), Fixed(20)},        // QuitButton
-        {301, FromEnd(-126), FromEnd(-25), Fixed(30), Fixed(20)},   // PreviousButton
-        {302, FromEnd(-95), FromEnd(-25), Fixed(30), Fixed(20)},    // NextButton
-        {303, FromEnd(-55), FromEnd(-25), Fixed(50), Fixed(20)},    // FinishButton
+            {312, Fixed(5), Fixed(30), FromEnd(-10), FromEnd(-91)},    // QuestionArea
+            {324, Fixed(5), FromEnd(-56), Fixed(75), Fixed(20)},       // ShowImageButton
+            {310, FromEnd(-55), FromEnd(-56), Fixed(50), Fixed(20)},   // FlipButton
+            {299, Fixed(0), FromEnd(-31), FromEnd(0), Fixed(5)},       // ButtonSeparatorLine
+            {300, Fixed(5), FromEnd(-25), Fixed(50), Fixed(20)},       // QuitButton
+            {301, FromEnd(-126), FromEnd(-25), Fixed(30), Fixed(20)},  // PreviousButton
+            {302, FromEnd(-95), FromEnd(-25), Fixed(30), Fixed(20)},   // NextButton
+            {303, FromEnd(-55), FromEnd(-25), Fixed(50), Fixed(20)},   // FinishButton
     };
     // GotoCountLabel keeps its measured width and stands 5 pixels from the right.
     rule.compute = [](int width, int) {
@@ -209,19 +241,34 @@ TEST_F(LayoutSpecTest, TheResizeRuleGivesThePlacesForEachSize)
         int width, height;
         std::vector<app::Placement> places;
     } cases[] = {
-        {500, 300,
-         {{312, {5, 30, 490, 209}}, {324, {5, 244, 75, 20}}, {310, {445, 244, 50, 20}}, {299, {0, 269, 500, 5}},
-          {300, {5, 275, 50, 20}}, {301, {374, 275, 30, 20}}, {302, {405, 275, 30, 20}}, {303, {445, 275, 50, 20}},
-          {298, {475, 9, 20, 15}}}},
-        {191, 200,
-         {{312, {5, 30, 181, 109}}, {324, {5, 144, 75, 20}}, {310, {136, 144, 50, 20}}, {299, {0, 169, 191, 5}},
-          {300, {5, 175, 50, 20}}, {301, {65, 175, 30, 20}}, {302, {96, 175, 30, 20}}, {303, {136, 175, 50, 20}},
-          {298, {166, 9, 20, 15}}}},
+            {500,
+             300,
+             {{312, {5, 30, 490, 209}},
+              {324, {5, 244, 75, 20}},
+              {310, {445, 244, 50, 20}},
+              {299, {0, 269, 500, 5}},
+              {300, {5, 275, 50, 20}},
+              {301, {374, 275, 30, 20}},
+              {302, {405, 275, 30, 20}},
+              {303, {445, 275, 50, 20}},
+              {298, {475, 9, 20, 15}}}},
+            {191,
+             200,
+             {{312, {5, 30, 181, 109}},
+              {324, {5, 144, 75, 20}},
+              {310, {136, 144, 50, 20}},
+              {299, {0, 169, 191, 5}},
+              {300, {5, 175, 50, 20}},
+              {301, {65, 175, 30, 20}},
+              {302, {96, 175, 30, 20}},
+              {303, {136, 175, 50, 20}},
+              {298, {166, 9, 20, 15}}}},
     };
     constexpr int W = 27;
     ui::OpenWindow(W, 0, 0, 500, 300, "Study", ui::WindowTitleBar | ui::WindowSizable);
     ui::MakeLabel(W, 298, 0, 9, 20, 15, "/3");
-    for (const int c : {312, 324, 310, 299, 300, 301, 302, 303}) ui::MakeButton(W, c, 0, 0, 1, 1, "");
+    for (const int c : {312, 324, 310, 299, 300, 301, 302, 303})
+        ui::MakeButton(W, c, 0, 0, 1, 1, "");
     const app::ResizeRule rule = CardsRule();
     for (const Case& c : cases) {
         EXPECT_EQ(app::PlacesFor(rule, c.width, c.height), c.places) << c.width << "x" << c.height;
@@ -231,7 +278,7 @@ TEST_F(LayoutSpecTest, TheResizeRuleGivesThePlacesForEachSize)
             EXPECT_EQ((Rect{ui::ControlX(p.number), ui::ControlY(p.number), ui::ControlWidth(p.number),
                             ui::ControlHeight(p.number)}),
                       p.rect)
-                << p.number;
+                    << p.number;
         }
     }
 }

@@ -21,14 +21,14 @@ TEST_F(LibraryTest, ImportOfAMixedSelectionReportsEveryFileNotImported)
     BuildWindow();
 
     const std::vector<std::string> chosen = {
-        Outside("Botany.qzm", StudyBytes(5)),
-        Outside("Plan.mzq", StudyBytes(2, 7)),     // an editor draft
-        Outside("notes.txt", {'h', 'i'}),           // not a study at all
-        Outside("Math.qzm", StudyBytes(9)),          // a name already listed
-        Outside("Zoo.qzm", StudyBytes(4)),           // a name taken by a file that is not listed
-        Outside(".qzm", StudyBytes(1)),              // a study without a name
-        outside_ + "Gone.qzm",                       // cannot be read
-        Outside("Old.QZM", StudyBytes(6)),           // the extension of a chosen file is not tested
+            Outside("Botany.qzm", StudyBytes(5)),
+            Outside("Plan.mzq", StudyBytes(2, 7)),  // an editor draft
+            Outside("notes.txt", {'h', 'i'}),       // not a study at all
+            Outside("Math.qzm", StudyBytes(9)),     // a name already listed
+            Outside("Zoo.qzm", StudyBytes(4)),      // a name taken by a file that is not listed
+            Outside(".qzm", StudyBytes(1)),         // a study without a name
+            outside_ + "Gone.qzm",                  // cannot be read
+            Outside("Old.QZM", StudyBytes(6)),      // the extension of a chosen file is not tested
     };
     requesters_.AnswerOpen(chosen).AnswerMessage(ui::MessageOk);
     Send(Click(app::ImportToolButton));
@@ -122,9 +122,9 @@ TEST_F(LibraryTest, DroppedPictureNamedLikeAStudyImportsNothing)
 TEST_F(LibraryTest, DroppedFilesAreTestedOneByOneAndSeeEachOther)
 {
     BuildWindow();
-    const std::string paths = Outside("a/Bio.qzm", StudyBytes(1)) + "\n" + Outside("b/Bio.qzm", StudyBytes(2)) +
-                              "\n" + Outside("Fake.qzm", {'x'}) + "\n" + Outside("Shot.jpg", {0xFF, 0xD8}) +
-                              "\n" + Outside("Upper.QZM", StudyBytes(3)) + "\n";
+    const std::string paths = Outside("a/Bio.qzm", StudyBytes(1)) + "\n" + Outside("b/Bio.qzm", StudyBytes(2)) + "\n" +
+                              Outside("Fake.qzm", {'x'}) + "\n" + Outside("Shot.jpg", {0xFF, 0xD8}) + "\n" +
+                              Outside("Upper.QZM", StudyBytes(3)) + "\n";
     requesters_.AnswerMessage(ui::MessageOk);
     Send(Drop(paths));
 
@@ -245,7 +245,8 @@ TEST_F(LibraryTest, DeleteOneStudyAsksAndOnlyYesDeletes)
 
 TEST_F(LibraryTest, DeleteSeveralStudies)
 {
-    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}) WriteStudy(name);
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"})
+        WriteStudy(name);
     BuildWindow();
     Select({"B", "E", "J"});
     requesters_.AnswerMessage(ui::MessageNo);

@@ -49,7 +49,8 @@ protected:
         ByteWriter out;
         WriteFileHeader(out, h);
         WriteOptionsBlock(out, OptionsVariantOf(StudyType::Equals), OptionsBlock{});
-        for (int i = 0; i < 8; ++i) out.Byte(questions);
+        for (int i = 0; i < 8; ++i)
+            out.Byte(questions);
         return out.Take();
     }
 

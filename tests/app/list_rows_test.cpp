@@ -36,13 +36,15 @@ protected:
     static std::vector<std::string> Column(int column)
     {
         std::vector<std::string> cells;
-        for (int r = 0; r < ui::CountItems(List); ++r) cells.push_back(ui::GetItemText(List, r, column));
+        for (int r = 0; r < ui::CountItems(List); ++r)
+            cells.push_back(ui::GetItemText(List, r, column));
         return cells;
     }
     static std::vector<int> Data()
     {
         std::vector<int> data;
-        for (int r = 0; r < ui::CountItems(List); ++r) data.push_back(ui::GetItemData(List, r));
+        for (int r = 0; r < ui::CountItems(List); ++r)
+            data.push_back(ui::GetItemData(List, r));
         return data;
     }
 };
@@ -55,8 +57,8 @@ TEST_F(ListRowsTest, RowsAndSelectedNamesOfTheGivenList)
     EXPECT_EQ(app::SelectedStudyNames(List), (std::vector<std::string>{"Algebra", "Physics"}));
     EXPECT_EQ(app::SelectedRows(List), (std::vector<int>{0, 2}));
     EXPECT_EQ(app::StudyListRows(List),
-              (std::vector<app::StudyRow>{{"Algebra", "Cards", true}, {"Words", "List - Words", false},
-                                          {"Physics", "Test", true}}));
+              (std::vector<app::StudyRow>{
+                      {"Algebra", "Cards", true}, {"Words", "List - Words", false}, {"Physics", "Test", true}}));
     EXPECT_TRUE(app::SelectedStudyNames().empty());  // the main window's list does not exist here
 }
 

@@ -18,7 +18,7 @@ struct StudyFileFields {
     std::int64_t timesStudied = 0;
     std::int64_t editedDay = 15000;  // 26/01/2011
     bool password = false;
-    std::int64_t totalPoints = 0;    // "Test" only
+    std::int64_t totalPoints = 0;  // "Test" only
     int marker = 215;
 };
 
@@ -50,7 +50,8 @@ protected:
         if (s.type == StudyType::Test || s.type == StudyType::AllTypes) out.Byte(1);
         if (s.type == StudyType::Test) out.CodedNumber(s.totalPoints);
         // Something of a body, as a real study has.
-        for (int i = 0; i < 8; ++i) out.Byte(0);
+        for (int i = 0; i < 8; ++i)
+            out.Byte(0);
         return out.Take();
     }
 

@@ -22,14 +22,14 @@ TEST(MainWindowLayout, PlacesForSizes)
         int width, areaHeight;
         ControlPlace list, total, add, del;
     } cases[] = {
-        // The size of a first start.
-        {609, 299, {5, 74, 599, 200}, {50, 278, 554, 15}, {5, 276, 20, 20}, {25, 276, 20, 20}},
-        // The smallest area the window can be dragged to.
-        {551, 156, {5, 74, 541, 57}, {50, 136, 496, 15}, {5, 133, 20, 20}, {25, 133, 20, 20}},
-        {1024, 700, {5, 74, 1014, 601}, {50, 680, 969, 15}, {5, 677, 20, 20}, {25, 677, 20, 20}},
-        // U - 20.5 rounds to the even neighbour: 279.5 -> 280, 280.5 -> 280.
-        {609, 300, {5, 74, 599, 201}, {50, 280, 554, 15}, {5, 277, 20, 20}, {25, 277, 20, 20}},
-        {609, 301, {5, 74, 599, 202}, {50, 280, 554, 15}, {5, 278, 20, 20}, {25, 278, 20, 20}},
+            // The size of a first start.
+            {609, 299, {5, 74, 599, 200}, {50, 278, 554, 15}, {5, 276, 20, 20}, {25, 276, 20, 20}},
+            // The smallest area the window can be dragged to.
+            {551, 156, {5, 74, 541, 57}, {50, 136, 496, 15}, {5, 133, 20, 20}, {25, 133, 20, 20}},
+            {1024, 700, {5, 74, 1014, 601}, {50, 680, 969, 15}, {5, 677, 20, 20}, {25, 677, 20, 20}},
+            // U - 20.5 rounds to the even neighbour: 279.5 -> 280, 280.5 -> 280.
+            {609, 300, {5, 74, 599, 201}, {50, 280, 554, 15}, {5, 277, 20, 20}, {25, 277, 20, 20}},
+            {609, 301, {5, 74, 599, 202}, {50, 280, 554, 15}, {5, 278, 20, 20}, {25, 278, 20, 20}},
     };
     for (const Case& c : cases) {
         const app::MainWindowLayout l = app::ComputeMainWindowLayout(c.width, c.areaHeight);
@@ -106,7 +106,8 @@ TEST_F(MainWindowBuilt, ColumnWidthsComeFromThePreferencesAndGoBackAtExit)
     prefs.columnWidths = {120, 60, 70, 75, 80, 90, 100};
     BuildWindow(prefs);
     ASSERT_EQ(ui::CountColumns(StudyList), 7);
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(ui::GetColumnWidth(StudyList, c), prefs.columnWidths[static_cast<size_t>(c)]);
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(ui::GetColumnWidth(StudyList, c), prefs.columnWidths[static_cast<size_t>(c)]);
 
     ui::SetColumnWidth(StudyList, 0, 150);
     const app::MainWindowPreferences atExit = app::MainWindowPreferencesAtExit(prefs);
@@ -133,12 +134,17 @@ TEST_F(MainWindowBuilt, MenusShortcutsAndControlsInTheirStartState)
     const struct {
         int key, number;
     } keys[] = {
-        {ui::KeyF5, app::MenuRefresh},          {ui::KeyCtrlO, app::MenuImport},
-        {ui::KeyCtrlN, app::MenuNewStudy},      {ui::KeyF1, app::MenuAbout},
-        {ui::KeyCtrlDelete, app::DeleteStudyButton}, {ui::KeyCtrlC, app::CopyToolButton},
-        {ui::KeyReturn, app::SearchField},      {ui::KeyEscape, app::ClearSearchButton},
+            {ui::KeyF5, app::MenuRefresh},
+            {ui::KeyCtrlO, app::MenuImport},
+            {ui::KeyCtrlN, app::MenuNewStudy},
+            {ui::KeyF1, app::MenuAbout},
+            {ui::KeyCtrlDelete, app::DeleteStudyButton},
+            {ui::KeyCtrlC, app::CopyToolButton},
+            {ui::KeyReturn, app::SearchField},
+            {ui::KeyEscape, app::ClearSearchButton},
     };
-    for (const auto& k : keys) EXPECT_EQ(ui::ShortcutNumber(MainWindow, k.key), k.number) << k.key;
+    for (const auto& k : keys)
+        EXPECT_EQ(ui::ShortcutNumber(MainWindow, k.key), k.number) << k.key;
 
     EXPECT_EQ(ui::GetText(app::SearchField), "Search...");
     EXPECT_EQ(ui::GetFrontColor(app::SearchField), app::SearchHintColor);
@@ -177,8 +183,9 @@ TEST_F(MainLoop, ControlTableThenMenuTableForTheSameNumber)
     ui::PostEvent(ui::Event{ui::MenuEvent, MainWindow, 7, ui::NoDetail});  // Ctrl+Del reaches the button's case
     ui::PostEvent(ui::Event{ui::ControlEvent, MainWindow, 392, ui::ClickDetail});
     ui::PostEvent(ui::Event{ui::ControlEvent, MainWindow, 250, ui::ClickDetail});  // in neither table
-    ui::PostEvent(ui::Event{ui::WindowResizeEvent, 5, -1, ui::NoDetail});  // no dispatch for other codes
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(app::RunMainLoopPass(0));
+    ui::PostEvent(ui::Event{ui::WindowResizeEvent, 5, -1, ui::NoDetail});          // no dispatch for other codes
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(app::RunMainLoopPass(0));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"control 7, detail -1", "menu 7", "menu 392"}));
 
     app::RegisterControlHandler(7, nullptr);
@@ -261,12 +268,12 @@ TEST_F(MainWindowUse, SearchKeepsRowsHoldingAnyWordIgnoringCase)
         const char* text;
         std::vector<std::string> names;
     } cases[] = {
-        {"alg 2013", {"Algebra", "Physics"}},    // a name part, or a year in the date
-        {"ør", {"Ørsted"}},                      // upper-cased as letters, not bytes
-        {"ØRSTED", {"Ørsted"}},
-        {"wordslist", {"Words"}},                // across two columns: the name then the type
-        {"nothing", {}},
-        {"  ", {}},                              // blanks only: empty words match nothing
+            {"alg 2013", {"Algebra", "Physics"}},  // a name part, or a year in the date
+            {"ør", {"Ørsted"}},                    // upper-cased as letters, not bytes
+            {"ØRSTED", {"Ørsted"}},
+            {"wordslist", {"Words"}},  // across two columns: the name then the type
+            {"nothing", {}},
+            {"  ", {}},  // blanks only: empty words match nothing
     };
     for (const Case& c : cases) {
         Search(c.text);

@@ -42,34 +42,34 @@ TEST_P(PreferencesRead, ReadsTheKeyOrGivesTheDefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PreferencesRead,
-    testing::Values(
-        ReadCase{"WithByteOrderMark", Bom + "\r\n[#]\r\n, = 1\r\n", "#", ",", 1},
-        ReadCase{"WithoutByteOrderMarkAndLf", "[#]\n# = 700\n", "#", "#", 700},
-        ReadCase{"LoneCarriageReturns", "[#]\r$ = 400\r% = 12", "#", "%", 12},
-        ReadCase{"LastLineWithoutLineEnd", "[#]\r\n( = 75", "#", "(", 75},
-        ReadCase{"BlanksAndTabsBeforeKey", "[#]\r\n \t $ = 401\r\n", "#", "$", 401},
-        ReadCase{"BlanksAroundEquals", "[#]\r\n#    =    42\r\n", "#", "#", 42},
-        ReadCase{"NoBlanksAroundEquals", "[#]\r\n#=7\r\n", "#", "#", 7},
-        ReadCase{"CommentIsNoKey", "[#]\r\n; # = 5\r\n", "#", "#", -99},
-        ReadCase{"IndentedComment", "[#]\r\n  ;# = 5\r\n", "#", "#", -99},
-        ReadCase{"KeyOfOtherGroupIgnored", "[other]\r\n# = 1\r\n[#]\r\n$ = 2\r\n", "#", "#", -99},
-        ReadCase{"OtherGroupBeforeOurs", "[other]\r\n# = 1\r\n[#]\r\n# = 2\r\n[more]\r\n# = 3\r\n", "#", "#", 2},
-        ReadCase{"KeyBeforeAnyGroupIsNotInGroup", "# = 1\r\n[#]\r\n", "#", "#", -99},
-        ReadCase{"KeyBeforeAnyGroupWithoutSelection", "# = 1\r\n[#]\r\n# = 2\r\n", nullptr, "#", 1},
-        ReadCase{"GroupNameIgnoresCase", "[Window]\r\nwidth = 3\r\n", "WINDOW", "width", 3},
-        ReadCase{"KeyIgnoresCase", "[w]\r\nWidth = 4\r\n", "w", "WIDTH", 4},
-        ReadCase{"ValueNotANumber", "[#]\r\n# = abc\r\n", "#", "#", 0},
-        ReadCase{"EmptyValue", "[#]\r\n# =\r\n", "#", "#", 0},
-        ReadCase{"NumberFollowedByText", "[#]\r\n# = 12px\r\n", "#", "#", 12},
-        ReadCase{"NegativeValue", "[#]\r\n# = -5\r\n", "#", "#", -5},
-        ReadCase{"HugeValueClamped", "[#]\r\n# = 99999999999999999999\r\n", "#", "#", INT_MAX},
-        ReadCase{"MissingGroup", "[other]\r\n# = 1\r\n", "#", "#", -99},
-        ReadCase{"EmptyFile", "", "#", "#", -99},
-        ReadCase{"LineWithoutEquals", "[#]\r\n#\r\n", "#", "#", -99},
-        ReadCase{"FirstOfTwoLinesWins", "[#]\r\n# = 1\r\n# = 2\r\n", "#", "#", 1},
-        ReadCase{"CodePageTextWithoutMark", "[#]\r\n; caf\xE9\r\n, = 1\r\n", "#", ",", 1}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+        Table, PreferencesRead,
+        testing::Values(ReadCase{"WithByteOrderMark", Bom + "\r\n[#]\r\n, = 1\r\n", "#", ",", 1},
+                        ReadCase{"WithoutByteOrderMarkAndLf", "[#]\n# = 700\n", "#", "#", 700},
+                        ReadCase{"LoneCarriageReturns", "[#]\r$ = 400\r% = 12", "#", "%", 12},
+                        ReadCase{"LastLineWithoutLineEnd", "[#]\r\n( = 75", "#", "(", 75},
+                        ReadCase{"BlanksAndTabsBeforeKey", "[#]\r\n \t $ = 401\r\n", "#", "$", 401},
+                        ReadCase{"BlanksAroundEquals", "[#]\r\n#    =    42\r\n", "#", "#", 42},
+                        ReadCase{"NoBlanksAroundEquals", "[#]\r\n#=7\r\n", "#", "#", 7},
+                        ReadCase{"CommentIsNoKey", "[#]\r\n; # = 5\r\n", "#", "#", -99},
+                        ReadCase{"IndentedComment", "[#]\r\n  ;# = 5\r\n", "#", "#", -99},
+                        ReadCase{"KeyOfOtherGroupIgnored", "[other]\r\n# = 1\r\n[#]\r\n$ = 2\r\n", "#", "#", -99},
+                        ReadCase{"OtherGroupBeforeOurs", "[other]\r\n# = 1\r\n[#]\r\n# = 2\r\n[more]\r\n# = 3\r\n", "#",
+                                 "#", 2},
+                        ReadCase{"KeyBeforeAnyGroupIsNotInGroup", "# = 1\r\n[#]\r\n", "#", "#", -99},
+                        ReadCase{"KeyBeforeAnyGroupWithoutSelection", "# = 1\r\n[#]\r\n# = 2\r\n", nullptr, "#", 1},
+                        ReadCase{"GroupNameIgnoresCase", "[Window]\r\nwidth = 3\r\n", "WINDOW", "width", 3},
+                        ReadCase{"KeyIgnoresCase", "[w]\r\nWidth = 4\r\n", "w", "WIDTH", 4},
+                        ReadCase{"ValueNotANumber", "[#]\r\n# = abc\r\n", "#", "#", 0},
+                        ReadCase{"EmptyValue", "[#]\r\n# =\r\n", "#", "#", 0},
+                        ReadCase{"NumberFollowedByText", "[#]\r\n# = 12px\r\n", "#", "#", 12},
+                        ReadCase{"NegativeValue", "[#]\r\n# = -5\r\n", "#", "#", -5},
+                        ReadCase{"HugeValueClamped", "[#]\r\n# = 99999999999999999999\r\n", "#", "#", INT_MAX},
+                        ReadCase{"MissingGroup", "[other]\r\n# = 1\r\n", "#", "#", -99},
+                        ReadCase{"EmptyFile", "", "#", "#", -99},
+                        ReadCase{"LineWithoutEquals", "[#]\r\n#\r\n", "#", "#", -99},
+                        ReadCase{"FirstOfTwoLinesWins", "[#]\r\n# = 1\r\n# = 2\r\n", "#", "#", 1},
+                        ReadCase{"CodePageTextWithoutMark", "[#]\r\n; caf\xE9\r\n, = 1\r\n", "#", ",", 1}),
+        [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(PreferencesText, LanguageIsDanishOnlyForOne)
 {
@@ -99,41 +99,40 @@ TEST(PreferencesText, NewFileHasTheExactBytes)
 TEST(PreferencesText, WritingKeepsOtherLinesAndPlaces)
 {
     PreferencesText text = PreferencesText::Parse(
-        "; my settings\n"
-        "[other]\n"
-        "# = 11\n"
-        "\n"
-        "[#]\n"
-        "  , = 1\n"
-        "#    = 100\n"
-        "; note\n"
-        "\n"
-        "[last]\n"
-        "x = y\n");
+            "; my settings\n"
+            "[other]\n"
+            "# = 11\n"
+            "\n"
+            "[#]\n"
+            "  , = 1\n"
+            "#    = 100\n"
+            "; note\n"
+            "\n"
+            "[last]\n"
+            "x = y\n");
     app::MainWindowPreferences prefs;
     prefs.width = 800;
     prefs.height = -3;
     app::WriteMainWindowPreferences(text, prefs);
-    EXPECT_EQ(text.Serialize(), Bom +
-                                    "; my settings\r\n"
-                                    "[other]\r\n"
-                                    "# = 11\r\n"
-                                    "\r\n"
-                                    "[#]\r\n"
-                                    "  , = 1\r\n"
-                                    "# = 800\r\n"
-                                    "; note\r\n"
-                                    "$ = -3\r\n"
-                                    "% = 50\r\n"
-                                    "& = 50\r\n"
-                                    "' = 70\r\n"
-                                    "( = 75\r\n"
-                                    ") = 50\r\n"
-                                    "* = 50\r\n"
-                                    "+ = 50\r\n"
-                                    "\r\n"
-                                    "[last]\r\n"
-                                    "x = y\r\n");
+    EXPECT_EQ(text.Serialize(), Bom + "; my settings\r\n"
+                                      "[other]\r\n"
+                                      "# = 11\r\n"
+                                      "\r\n"
+                                      "[#]\r\n"
+                                      "  , = 1\r\n"
+                                      "# = 800\r\n"
+                                      "; note\r\n"
+                                      "$ = -3\r\n"
+                                      "% = 50\r\n"
+                                      "& = 50\r\n"
+                                      "' = 70\r\n"
+                                      "( = 75\r\n"
+                                      ") = 50\r\n"
+                                      "* = 50\r\n"
+                                      "+ = 50\r\n"
+                                      "\r\n"
+                                      "[last]\r\n"
+                                      "x = y\r\n");
 }
 
 TEST(PreferencesText, MissingGroupIsAddedAfterAnEmptyLine)
@@ -186,12 +185,12 @@ struct SizeCase {
 TEST(PreferencesText, WindowSizeIsNeverBelowTheMinimum)
 {
     const SizeCase cases[] = {
-        {609, 299, 21, {609, 299}},    // defaults
-        {0, 0, 21, {551, 177}},        // values that were not numbers
-        {-40, -1, 21, {551, 177}},     // negative
-        {550, 176, 21, {551, 177}},    // one pixel short
-        {551, 177, 21, {551, 177}},    // exactly the minimum
-        {3000, 2000, 21, {3000, 2000}} // large stays
+            {609, 299, 21, {609, 299}},     // defaults
+            {0, 0, 21, {551, 177}},         // values that were not numbers
+            {-40, -1, 21, {551, 177}},      // negative
+            {550, 176, 21, {551, 177}},     // one pixel short
+            {551, 177, 21, {551, 177}},     // exactly the minimum
+            {3000, 2000, 21, {3000, 2000}}  // large stays
     };
     for (const SizeCase& c : cases)
         EXPECT_EQ(app::UsableMainWindowSize(c.width, c.height, c.bar), c.expected) << c.width << "x" << c.height;

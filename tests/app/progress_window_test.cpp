@@ -33,16 +33,14 @@ TEST_P(RemainingTimeTable, FormatsSecondsMinutesAndHours)
     EXPECT_EQ(EstimatedTimeText(GetParam().remaining), std::string("Estimated time: ") + GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, RemainingTimeTable,
-                         testing::Values(TimeCase{"Nothing", 0, "0s"}, TimeCase{"LastSeconds", 59, "59s"},
-                                         TimeCase{"FirstMinute", 60, "01m 00s"},
-                                         TimeCase{"LastMinutes", 3599, "59m 59s"},
-                                         TimeCase{"FirstHour", 3600, "01h 00m 00s"},
-                                         TimeCase{"HourMinutesSeconds", 3725, "01h 02m 05s"},
-                                         // A day or more keeps counting instead of starting again at 00.
-                                         TimeCase{"MoreThanADay", 86401, "24h 00m 01s"},
-                                         TimeCase{"Negative", -3, "0s"}),
-                         [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+        Boundaries, RemainingTimeTable,
+        testing::Values(TimeCase{"Nothing", 0, "0s"}, TimeCase{"LastSeconds", 59, "59s"},
+                        TimeCase{"FirstMinute", 60, "01m 00s"}, TimeCase{"LastMinutes", 3599, "59m 59s"},
+                        TimeCase{"FirstHour", 3600, "01h 00m 00s"}, TimeCase{"HourMinutesSeconds", 3725, "01h 02m 05s"},
+                        // A day or more keeps counting instead of starting again at 00.
+                        TimeCase{"MoreThanADay", 86401, "24h 00m 01s"}, TimeCase{"Negative", -3, "0s"}),
+        [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
 TEST(EstimatedTime, FollowsTheLanguage)
 {

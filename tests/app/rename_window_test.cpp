@@ -110,19 +110,19 @@ TEST_F(RenameWindowTest, RefusesATakenInvalidOrEmptyNameWithTheFirstFailingCheck
 {
     const std::string cannotContain = "A study name can't contain:\n\\ / : * ? < > | \"";
     const std::vector<Refusal> refusals = {
-        // Its own name in other letters is taken, as is any listed name.
-        {"MATH", "There is already a study with the name 'MATH'!"},
-        {" physics ", "There is already a study with the name 'physics'!"},
-        {"a/b", ""},
-        {"a\\b", ""},
-        {"why?", ""},
-        {"say \"hi\"", ""},
-        {"x|y", ""},
-        {".hidden", ""},
-        {"tab\there", ""},
-        {"bell\x07", ""},
-        {"   ", "You have to name the study!"},
-        {"", "You have to name the study!"},
+            // Its own name in other letters is taken, as is any listed name.
+            {"MATH", "There is already a study with the name 'MATH'!"},
+            {" physics ", "There is already a study with the name 'physics'!"},
+            {"a/b", ""},
+            {"a\\b", ""},
+            {"why?", ""},
+            {"say \"hi\"", ""},
+            {"x|y", ""},
+            {".hidden", ""},
+            {"tab\there", ""},
+            {"bell\x07", ""},
+            {"   ", "You have to name the study!"},
+            {"", "You have to name the study!"},
     };
     OpenFor("Math");
     for (const Refusal& r : refusals) {

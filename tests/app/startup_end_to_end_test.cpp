@@ -8,8 +8,8 @@
 #include "common/temp_folder.h"
 #include "ui/controls.h"
 #include "ui/events.h"
-#include "ui/images.h"
 #include "ui/filesystem.h"
+#include "ui/images.h"
 #include "ui/instance.h"
 #include "ui/language.h"
 #include "ui/test_seams.h"
@@ -21,13 +21,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 
 const std::string Bom = "\xEF\xBB\xBF";
 const std::string DefaultKeys =
-    "# = 609\r\n$ = 299\r\n% = 50\r\n& = 50\r\n' = 70\r\n( = 75\r\n) = 50\r\n* = 50\r\n+ = 50\r\n";
+        "# = 609\r\n$ = 299\r\n% = 50\r\n& = 50\r\n' = 70\r\n( = 75\r\n) = 50\r\n* = 50\r\n+ = 50\r\n";
 
 class ProgramRun : public testing::Test {
 protected:
@@ -82,7 +82,8 @@ protected:
             std::vector<std::string> all{program_ + "quizmora"};
             all.insert(all.end(), args.begin(), args.end());
             std::vector<char*> argv;
-            for (std::string& a : all) argv.push_back(a.data());
+            for (std::string& a : all)
+                argv.push_back(a.data());
             argv.push_back(nullptr);
             execv(argv[0], argv.data());
             _exit(127);
@@ -154,8 +155,8 @@ TEST_F(ProgramRun, StoredSizesComeBackAndUnusableOnesAreRaisedToTheMinimum)
 {
     WriteFileText(program_ + "Settings.dat", "[#]\r\n# = 700\r\n$ = 400\r\n' = 90\r\n");
     RunAndClose("");
-    EXPECT_EQ(ReadAllText(program_ + "Settings.dat"),
-              Bom + "[#]\r\n# = 700\r\n$ = 400\r\n' = 90\r\n% = 50\r\n& = 50\r\n( = 75\r\n) = 50\r\n* = 50\r\n+ = 50\r\n");
+    EXPECT_EQ(ReadAllText(program_ + "Settings.dat"), Bom + "[#]\r\n# = 700\r\n$ = 400\r\n' = 90\r\n% = 50\r\n& = "
+                                                            "50\r\n( = 75\r\n) = 50\r\n* = 50\r\n+ = 50\r\n");
 
     WriteFileText(program_ + "Settings.dat", "[#]\r\n# = wide\r\n$ = 3\r\n");
     RunAndClose("");
@@ -171,7 +172,8 @@ class ShowWatcher : public QObject {
 public:
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && object->objectName() == QString::fromStdString(ui::WindowName(app::MainWindow))) {
+        if (event->type() == QEvent::Show &&
+            object->objectName() == QString::fromStdString(ui::WindowName(app::MainWindow))) {
             rowsWhenShown.push_back(ui::CountItems(app::StudyList));
         }
         return false;

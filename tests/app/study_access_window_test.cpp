@@ -15,9 +15,9 @@
 #include "ui/test_seams.h"
 #include "ui/windows.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include <deque>
 #include <string>

@@ -14,10 +14,13 @@ class StudyListFill : public MainWindowTest {};
 
 TEST_F(StudyListFill, ListsSoundStudiesAndLeavesOutEverythingElse)
 {
-    WriteStudy({.name = "Algebra", .type = StudyType::MultipleChoice, .questionCount = 12, .timesStudied = 3,
-                .editedDay = 15000, .password = true});
-    WriteStudy({.name = "Exam", .type = StudyType::Test, .questionCount = 7, .editedDay = 15400,
-                .totalPoints = 42});
+    WriteStudy({.name = "Algebra",
+                .type = StudyType::MultipleChoice,
+                .questionCount = 12,
+                .timesStudied = 3,
+                .editedDay = 15000,
+                .password = true});
+    WriteStudy({.name = "Exam", .type = StudyType::Test, .questionCount = 7, .editedDay = 15400, .totalPoints = 42});
     WriteStudy({.name = "Words", .type = StudyType::Cards, .questionCount = 30});
     // An editor draft: its own extension, and a draft's marker under the study extension.
     WriteFile("Data/Draft.mzq", StudyBytes({.name = "Draft", .marker = 5}));
@@ -45,7 +48,8 @@ TEST_F(StudyListFill, ListsSoundStudiesAndLeavesOutEverythingElse)
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra", "Exam", "Words"}));
     const std::vector<std::string> algebra = {"Algebra", "Multiple Choice", "12", "Yes", "3", "0", "26/01/2011"};
-    for (int c = 0; c < 7; ++c) EXPECT_EQ(ui::GetItemText(StudyList, 0, c), algebra[static_cast<size_t>(c)]) << c;
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(ui::GetItemText(StudyList, 0, c), algebra[static_cast<size_t>(c)]) << c;
     EXPECT_EQ(ui::GetItemText(StudyList, 1, 1), "Test");
     EXPECT_EQ(ui::GetItemText(StudyList, 1, 3), "None");
     EXPECT_EQ(ui::GetItemText(StudyList, 1, 5), "42");
@@ -85,7 +89,8 @@ TEST_F(StudyListFill, DanishTextsForPasswordAndTotal)
 
 TEST_F(StudyListFill, RefreshAfterASortGivesFolderOrderAndNoSelection)
 {
-    for (const char* name : {"a", "b", "c"}) WriteStudy({.name = name});
+    for (const char* name : {"a", "b", "c"})
+        WriteStudy({.name = name});
     BuildWindow();
     app::RefreshStudyList();
     app::SortStudyListDescending(0);
@@ -98,7 +103,8 @@ TEST_F(StudyListFill, RefreshAfterASortGivesFolderOrderAndNoSelection)
 
 TEST_F(StudyListFill, AnotherWindowsListIsFilledAndFilteredLeavingTheMainListAndTotalAlone)
 {
-    for (const char* name : {"Algebra", "Words", "Physics"}) WriteStudy({.name = name});
+    for (const char* name : {"Algebra", "Words", "Physics"})
+        WriteStudy({.name = name});
     BuildWindow();
     app::RefreshStudyList();
     ASSERT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 3");
@@ -108,12 +114,14 @@ TEST_F(StudyListFill, AnotherWindowsListIsFilledAndFilteredLeavingTheMainListAnd
     constexpr int OtherList = 520;
     ui::OpenWindow(OtherWindow, 0, 0, 400, 200, "other", ui::WindowTitleBar);
     ui::MakeList(OtherWindow, OtherList, 0, 0, 400, 200, "Name", 100, ui::ListMultiSelect);
-    for (int c = 1; c < app::StudyListColumns; ++c) ui::AddColumn(OtherList, c, "column", 40);
+    for (int c = 1; c < app::StudyListColumns; ++c)
+        ui::AddColumn(OtherList, c, "column", 40);
     const auto rowsOf = [](int list) {
         std::vector<std::string> rows;
         for (int r = 0; r < ui::CountItems(list); ++r) {
             std::string row;
-            for (int c = 0; c < app::StudyListColumns; ++c) row += ui::GetItemText(list, r, c) + "|";
+            for (int c = 0; c < app::StudyListColumns; ++c)
+                row += ui::GetItemText(list, r, c) + "|";
             rows.push_back(row);
         }
         return rows;
@@ -146,13 +154,23 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        WriteStudy({.name = "beta", .type = StudyType::Cards, .questionCount = 9, .timesStudied = 1,
-                    .editedDay = 15005});
-        WriteStudy({.name = "Alpha", .type = StudyType::Equals, .questionCount = 100, .timesStudied = 0,
+        WriteStudy(
+                {.name = "beta", .type = StudyType::Cards, .questionCount = 9, .timesStudied = 1, .editedDay = 15005});
+        WriteStudy({.name = "Alpha",
+                    .type = StudyType::Equals,
+                    .questionCount = 100,
+                    .timesStudied = 0,
                     .editedDay = 14000});
-        WriteStudy({.name = "gamma", .type = StudyType::Test, .questionCount = 20, .timesStudied = 5,
-                    .editedDay = 16000, .totalPoints = 7});
-        WriteStudy({.name = "_first", .type = StudyType::Matching, .questionCount = 3, .timesStudied = 2,
+        WriteStudy({.name = "gamma",
+                    .type = StudyType::Test,
+                    .questionCount = 20,
+                    .timesStudied = 5,
+                    .editedDay = 16000,
+                    .totalPoints = 7});
+        WriteStudy({.name = "_first",
+                    .type = StudyType::Matching,
+                    .questionCount = 3,
+                    .timesStudied = 2,
                     .editedDay = 15000});
         BuildWindow();
         app::RefreshStudyList();
@@ -166,15 +184,13 @@ TEST_F(StudyListSorting, ByTextNumberAndDateColumnsBothWays)
         bool descending;
         std::vector<std::string> names;
     } cases[] = {
-        {0, false, {"_first", "Alpha", "beta", "gamma"}},
-        {0, true, {"gamma", "beta", "Alpha", "_first"}},
-        {1, false, {"beta", "Alpha", "_first", "gamma"}},  // Cards, Equals, Matching, Test
-        {2, false, {"_first", "beta", "gamma", "Alpha"}},  // 3, 9, 20, 100: as numbers, not texts
-        {2, true, {"Alpha", "gamma", "beta", "_first"}},
-        {4, true, {"gamma", "_first", "beta", "Alpha"}},
-        {5, true, {"gamma", "Alpha", "_first", "beta"}},   // 7, then the zeros in folder order
-        {6, false, {"Alpha", "_first", "beta", "gamma"}},  // 2008, 2011-01-26, 2011-01-31, 2013
-        {6, true, {"gamma", "beta", "_first", "Alpha"}},
+            {0, false, {"_first", "Alpha", "beta", "gamma"}}, {0, true, {"gamma", "beta", "Alpha", "_first"}},
+            {1, false, {"beta", "Alpha", "_first", "gamma"}},  // Cards, Equals, Matching, Test
+            {2, false, {"_first", "beta", "gamma", "Alpha"}},  // 3, 9, 20, 100: as numbers, not texts
+            {2, true, {"Alpha", "gamma", "beta", "_first"}},  {4, true, {"gamma", "_first", "beta", "Alpha"}},
+            {5, true, {"gamma", "Alpha", "_first", "beta"}},   // 7, then the zeros in folder order
+            {6, false, {"Alpha", "_first", "beta", "gamma"}},  // 2008, 2011-01-26, 2011-01-31, 2013
+            {6, true, {"gamma", "beta", "_first", "Alpha"}},
     };
     for (const Case& c : cases) {
         app::RefreshStudyList();

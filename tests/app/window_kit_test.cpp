@@ -77,8 +77,8 @@ TEST_F(WindowKitTest, TheSameNumberOnTwoWindowsReachesEachWindowsOwnHandler)
     MainLoopTakes({ui::ControlEvent, Owner, OkButton, ui::ClickDetail});  // a window without entries
     MainLoopTakes({ui::WindowCloseEvent, Owner, -1});
 
-    EXPECT_EQ(calls_, (std::vector<std::string>{"control 42", "menu 42", "control 41", "menu 41", "close 42",
-                                                 "resize 41"}));
+    EXPECT_EQ(calls_,
+              (std::vector<std::string>{"control 42", "menu 42", "control 41", "menu 41", "close 42", "resize 41"}));
 }
 
 TEST_F(WindowKitTest, AHandlerMayRemoveItsOwnEntryWhileItRuns)
@@ -109,10 +109,10 @@ TEST_F(WindowKitTest, LeftClickIsTheLeftClickOfAControlOnly)
         ui::Event event;
         bool left;
     } cases[] = {
-        {{ui::ControlEvent, 0, 4, ui::ClickDetail}, true},
-        {{ui::ControlEvent, 0, 4, ui::RightClickDetail}, false},
-        {{ui::ControlEvent, 0, 4, ui::DoubleClickDetail}, false},
-        {{ui::MenuEvent, 0, 4, ui::NoDetail}, false},
+            {{ui::ControlEvent, 0, 4, ui::ClickDetail}, true},
+            {{ui::ControlEvent, 0, 4, ui::RightClickDetail}, false},
+            {{ui::ControlEvent, 0, 4, ui::DoubleClickDetail}, false},
+            {{ui::MenuEvent, 0, 4, ui::NoDetail}, false},
     };
     for (const Case& c : cases) {
         ui::PostEvent(c.event);
@@ -146,11 +146,11 @@ TEST_F(WindowKitTest, EveryWayOutGivesTheOwnerBackAndClosesTheWindow)
         std::vector<ui::Event> script;
         int result;  // -99: the run throws
     } cases[] = {
-        {WayOut::CancelButton, {{ui::ControlEvent, Dialog, CancelButton, ui::ClickDetail}}, 2},
-        {WayOut::Escape, {{ui::MenuEvent, Dialog, CancelButton, ui::NoDetail}}, 2},
-        {WayOut::CloseBox, {{ui::WindowCloseEvent, Dialog, -1}}, app::ModalCloseBox},
-        {WayOut::HandlerThrows, {{ui::ControlEvent, Dialog, OkButton, ui::ClickDetail}}, -99},
-        {WayOut::ScriptUsedUp, {}, -99},
+            {WayOut::CancelButton, {{ui::ControlEvent, Dialog, CancelButton, ui::ClickDetail}}, 2},
+            {WayOut::Escape, {{ui::MenuEvent, Dialog, CancelButton, ui::NoDetail}}, 2},
+            {WayOut::CloseBox, {{ui::WindowCloseEvent, Dialog, -1}}, app::ModalCloseBox},
+            {WayOut::HandlerThrows, {{ui::ControlEvent, Dialog, OkButton, ui::ClickDetail}}, -99},
+            {WayOut::ScriptUsedUp, {}, -99},
     };
     for (const bool ownerEnabledBefore : {true, false}) {
         for (const Case& c : cases) {
@@ -215,11 +215,11 @@ TEST_F(WindowKitTest, ALoopServesItsWindowsAndDropsEveryOtherEvent)
         loop.Table().OnMenu(Dialog, CancelButton, [] { app::EndModalLoop(7); });
         loop.AfterEvent([&afterEvents] { ++afterEvents; });
         ui::ScriptEvents({
-            {ui::ControlEvent, Owner, OkButton, ui::ClickDetail},
-            {ui::ControlEvent, Other, OkButton, ui::ClickDetail},
-            {ui::WindowCloseEvent, Other, -1},
-            {ui::ControlEvent, Dialog, OkButton, ui::ClickDetail},
-            {ui::MenuEvent, Dialog, CancelButton, ui::NoDetail},
+                {ui::ControlEvent, Owner, OkButton, ui::ClickDetail},
+                {ui::ControlEvent, Other, OkButton, ui::ClickDetail},
+                {ui::WindowCloseEvent, Other, -1},
+                {ui::ControlEvent, Dialog, OkButton, ui::ClickDetail},
+                {ui::MenuEvent, Dialog, CancelButton, ui::NoDetail},
         });
         EXPECT_EQ(loop.Run(), 7);
         EXPECT_TRUE(ui::WindowExists(Dialog));

@@ -1,11 +1,11 @@
 // The numbers of all windows: windows that can be open at the same time never
 // share a control number, however many items their lists hold.
+#include "app/window_numbers.h"
 #include "app/about_window.h"
 #include "app/convert_window.h"
 #include "app/language_window.h"
 #include "app/main_window.h"
 #include "app/rename_window.h"
-#include "app/window_numbers.h"
 #include "ui/controls.h"
 
 #include <gtest/gtest.h>
@@ -42,13 +42,14 @@ TEST(WindowNumbers, WindowsOpenTogetherShareNoNumberForAnyItemCount)
             for (const int page : counts) {
                 if (page > run) continue;
                 std::vector<std::vector<int>> numbers;
-                for (const std::string& name : group.windows) numbers.push_back(app::NumbersOfWindow(Named(name), page, run));
+                for (const std::string& name : group.windows)
+                    numbers.push_back(app::NumbersOfWindow(Named(name), page, run));
                 for (size_t a = 0; a < numbers.size(); ++a) {
                     for (size_t b = a + 1; b < numbers.size(); ++b) {
                         const std::vector<int> both = Shared(numbers[a], numbers[b]);
-                        EXPECT_TRUE(both.empty()) << group.name << ": " << group.windows[a] << " and "
-                                                  << group.windows[b] << " share " << both.front()
-                                                  << " with page " << page << ", run " << run;
+                        EXPECT_TRUE(both.empty())
+                                << group.name << ": " << group.windows[a] << " and " << group.windows[b] << " share "
+                                << both.front() << " with page " << page << ", run " << run;
                     }
                 }
             }
@@ -101,15 +102,16 @@ TEST(WindowNumbers, PerItemNumbersFollowTheirFormulas)
         app::ItemNumbers items;
         int i, number;
     } cases[] = {
-        {app::IgnoreCaseCheckBoxNumbers, 1, 399},      // 398 + i
-        {app::InsideCheckBoxNumbers, 2, 405},          // 398 + N + i
-        {app::ResultImageNumbers, 5, 413},             // 398 + 2N + i
-        {app::ItemChoiceComboNumbers, 3, 403},         // 397 + 2i
-        {app::ItemTextLabelNumbers, 3, 404},           // 398 + 2i
-        {app::PairedItemMarkImageNumbers, 1, 409},     // 397 + 2N + 2i
-        {app::FieldItemStatusLabelNumbers, 2, 407},    // 398 + N + 2i
+            {app::IgnoreCaseCheckBoxNumbers, 1, 399},    // 398 + i
+            {app::InsideCheckBoxNumbers, 2, 405},        // 398 + N + i
+            {app::ResultImageNumbers, 5, 413},           // 398 + 2N + i
+            {app::ItemChoiceComboNumbers, 3, 403},       // 397 + 2i
+            {app::ItemTextLabelNumbers, 3, 404},         // 398 + 2i
+            {app::PairedItemMarkImageNumbers, 1, 409},   // 397 + 2N + 2i
+            {app::FieldItemStatusLabelNumbers, 2, 407},  // 398 + N + 2i
     };
-    for (const Case& c : cases) EXPECT_EQ(c.items.Number(c.i, n), c.number) << c.i;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.items.Number(c.i, n), c.number) << c.i;
     // Outside the list: before the first item and past the last.
     EXPECT_FALSE(app::WindowHoldsNumber(Named("score"), 398, n, n));
     EXPECT_TRUE(app::WindowHoldsNumber(Named("score"), 398 + 3 * n, n, n));
@@ -129,17 +131,18 @@ TEST(WindowNumbers, TheNamedControlsOfTheWindowsLieInTheirRanges)
         const char* window;
         std::vector<int> numbers;
     } cases[] = {
-        {"main",
-         {app::StudyTotalLabel, app::StudyList, app::ClearSearchButton, app::NoSelectionPopupMenu, app::MenuStudySettings,
-          app::MainMenu, app::MenuAbout}},
-        {"rename", {app::RenameField, app::RenameButton, app::RenameCancelButton}},
-        {"convert", {app::ConvertSelectedField, app::KeepOldStudyCheckBox, app::ConvertCloseButton}},
-        {"language", {app::LanguageCombo, app::LanguageCloseButton, app::LanguageChangeButton}},
-        {"about", {app::AboutCloseButton}},
+            {"main",
+             {app::StudyTotalLabel, app::StudyList, app::ClearSearchButton, app::NoSelectionPopupMenu,
+              app::MenuStudySettings, app::MainMenu, app::MenuAbout}},
+            {"rename", {app::RenameField, app::RenameButton, app::RenameCancelButton}},
+            {"convert", {app::ConvertSelectedField, app::KeepOldStudyCheckBox, app::ConvertCloseButton}},
+            {"language", {app::LanguageCombo, app::LanguageCloseButton, app::LanguageChangeButton}},
+            {"about", {app::AboutCloseButton}},
     };
     for (const Case& c : cases) {
         const WindowNumbers& w = Named(c.window);
-        for (const int number : c.numbers) EXPECT_TRUE(app::WindowHoldsNumber(w, number, 0, 0)) << c.window << " " << number;
+        for (const int number : c.numbers)
+            EXPECT_TRUE(app::WindowHoldsNumber(w, number, 0, 0)) << c.window << " " << number;
     }
     EXPECT_EQ(Named("rename").window, app::RenameWindow);
     EXPECT_EQ(Named("about").window, app::AboutWindow);

@@ -31,7 +31,8 @@ protected:
     void AddAll()
     {
         std::vector<int> rows;
-        for (int row = 0; row < ui::CountItems(SourceQuestionList); ++row) rows.push_back(row);
+        for (int row = 0; row < ui::CountItems(SourceQuestionList); ++row)
+            rows.push_back(row);
         SelectRows(SourceQuestionList, rows);
         Act(SourceQuestionList, ui::DoubleClickDetail);
     }
@@ -51,7 +52,8 @@ protected:
     static std::string Observations(std::initializer_list<const char*> lines)
     {
         std::string text = "The following observations has occured:\n";
-        for (const char* line : lines) text += std::string("\n") + line;
+        for (const char* line : lines)
+            text += std::string("\n") + line;
         return text;
     }
 };
@@ -59,7 +61,8 @@ protected:
 TEST_F(CollectButton, TheChecksListEveryProblemNameFirstAndWriteNothing)
 {
     const std::vector<std::string> before = DataFiles();
-    EXPECT_EQ(CollectAs(""), Observations({"  - The Name box is empty", "  - There is no questions in the collected study"}));
+    EXPECT_EQ(CollectAs(""),
+              Observations({"  - The Name box is empty", "  - There is no questions in the collected study"}));
     AddAll();
     EXPECT_EQ(CollectAs("   "), Observations({"  - The Name box is empty"}));
     EXPECT_EQ(CollectAs("a?b"), Observations({"  - A study name can't contain:  \\ / : * ? < > | .\""}));

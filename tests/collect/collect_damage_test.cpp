@@ -98,12 +98,13 @@ TEST_F(CollectDamageTest, EachDamagedFileCostsOnlyItsOwnEntry)
     // A section of 251 items.
     {
         ByteWriter body;
-        body.Byte(1);      // one section
-        body.Word(251);    // its items
+        body.Byte(1);    // one section
+        body.Word(251);  // its items
         body.CodedText("");
-        body.Byte(0);      // restart numbering
-        body.Byte(1);      // Equals
-        for (int i = 0; i < 251 * 12; ++i) body.Byte(0);
+        body.Byte(0);  // restart numbering
+        body.Byte(1);  // Equals
+        for (int i = 0; i < 251 * 12; ++i)
+            body.Byte(0);
         std::vector<std::uint8_t> bytes = Head(static_cast<int>(StudyType::AllTypes), 251);
         const std::vector<std::uint8_t> rest = body.Take();
         bytes.insert(bytes.end(), rest.begin(), rest.end());
@@ -114,18 +115,24 @@ TEST_F(CollectDamageTest, EachDamagedFileCostsOnlyItsOwnEntry)
     const std::uint64_t size = std::filesystem::file_size(DataFile("Cut"));
     std::filesystem::resize_file(DataFile("Cut"), size - 3);
 
-    const std::vector<app::StudyRow> rows = {
-        Row("Good1", "Question - Answer"), Row("Type13", "Question - Answer"), Row("Mixed", "All types"),
-        Row("Huge", "Question - Answer"),  Row("Wide", "All types"),          Row("Cut", "Question - Answer"),
-        Row("Locked", "Question - Answer"), Row("Strange", "Essay"),          Row("Liar", "Cards"),
-        Row("Missing", "Equals"),          Row("Good2", "Question - Answer")};
+    const std::vector<app::StudyRow> rows = {Row("Good1", "Question - Answer"),
+                                             Row("Type13", "Question - Answer"),
+                                             Row("Mixed", "All types"),
+                                             Row("Huge", "Question - Answer"),
+                                             Row("Wide", "All types"),
+                                             Row("Cut", "Question - Answer"),
+                                             Row("Locked", "Question - Answer"),
+                                             Row("Strange", "Essay"),
+                                             Row("Liar", "Cards"),
+                                             Row("Missing", "Equals"),
+                                             Row("Good2", "Question - Answer")};
     WriteTable(QuestionAnswer("locked "), "Locked");
     WriteTable(QuestionAnswer("strange "), "Strange");
     WriteTable(QuestionAnswer("liar "), "Liar");  // its row says "Cards"
 
     const CollectModel m = collect::BuildCollectModel(
-        rows, [](const std::string& name) { return name != "Locked"; },
-        [](const std::string& name) { return collect::ReadStudyForCollect(name); }, {});
+            rows, [](const std::string& name) { return name != "Locked"; },
+            [](const std::string& name) { return collect::ReadStudyForCollect(name); }, {});
     EXPECT_EQ(Entries(m), (std::vector<Entry>{{"Good1", 3, 2}, {"Mixed", 9, 22}, {"Cut", 3, 2}, {"Good2", 3, 2}}));
     EXPECT_EQ(collect::CollectFirstText(m, 0, 2), "good 2");
     EXPECT_EQ(collect::CollectFirstText(m, 2, 1), "cut 1");
@@ -152,14 +159,12 @@ TEST_F(CollectDamageTest, AFileThatChangesOrGoesBetweenThePassesKeepsItsEntryWit
         return table;
     };
     const CollectModel m = collect::BuildCollectModel(
-        {Row("Before", "Question - Answer"), Row("Changing", "Test"), Row("Vanishing", "Question - Answer"),
-         Row("Growing", "Question - Answer"), Row("After", "Question - Answer")},
-        [](const std::string&) { return true; }, reader, {});
-    EXPECT_EQ(Entries(m), (std::vector<Entry>{{"Before", 3, 2},
-                                              {"Changing", 10, 0},
-                                              {"Vanishing", 3, 0},
-                                              {"Growing", 3, 0},
-                                              {"After", 3, 2}}));
+            {Row("Before", "Question - Answer"), Row("Changing", "Test"), Row("Vanishing", "Question - Answer"),
+             Row("Growing", "Question - Answer"), Row("After", "Question - Answer")},
+            [](const std::string&) { return true; }, reader, {});
+    EXPECT_EQ(Entries(m),
+              (std::vector<Entry>{
+                      {"Before", 3, 2}, {"Changing", 10, 0}, {"Vanishing", 3, 0}, {"Growing", 3, 0}, {"After", 3, 2}}));
     EXPECT_EQ(collect::CollectFirstText(m, 4, 1), "z 1");
     EXPECT_EQ(collect::CollectFirstText(m, 1, 1), "");
 }
@@ -168,8 +173,8 @@ TEST_F(CollectDamageTest, NoStudyAdmittedGivesEmptyLists)
 {
     WriteTable(QuestionAnswer("a "), "A");
     const CollectModel m = collect::BuildCollectModel(
-        {Row("A", "Question - Answer")}, [](const std::string&) { return false; },
-        [](const std::string& name) { return collect::ReadStudyForCollect(name); }, {});
+            {Row("A", "Question - Answer")}, [](const std::string&) { return false; },
+            [](const std::string& name) { return collect::ReadStudyForCollect(name); }, {});
     EXPECT_TRUE(Entries(m).empty());
     EXPECT_EQ(collect::ListItemCount(m.studyTypes), 0);
     EXPECT_EQ(collect::CollectFirstText(m, 0, 1), "");

@@ -1,15 +1,15 @@
 // The collect model: every study of a library read twice into the lists of
 // names, codes and counts and the "1st" / "2nd" texts of each question.
-#include "collect/collect_codes.h"
 #include "collect/collect_model.h"
+#include "collect/collect_codes.h"
 
+#include "app/progress_window.h"
 #include "collect_library.h"
 #include "quiz/question_kind.h"
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
 #include "text/blank_markup.h"
 #include "ui/language.h"
-#include "app/progress_window.h"
 
 #include <gtest/gtest.h>
 
@@ -31,16 +31,13 @@ CollectModel Build(const std::vector<app::StudyRow>& rows, const collect::Collec
     return collect::BuildCollectModel(rows, access, reader, {});
 }
 
-std::vector<int> Types(const CollectModel& m)
-{
-    return {m.studyTypes.items.begin(), m.studyTypes.items.end()};
-}
-std::vector<int> Counts(const CollectModel& m)
-{
-    return {m.studyCounts.items.begin(), m.studyCounts.items.end()};
-}
+std::vector<int> Types(const CollectModel& m) { return {m.studyTypes.items.begin(), m.studyTypes.items.end()}; }
+std::vector<int> Counts(const CollectModel& m) { return {m.studyCounts.items.begin(), m.studyCounts.items.end()}; }
 
-std::string Blank(const std::string& answer) { return std::string(BlankOpenMark) + answer + std::string(BlankCloseMark); }
+std::string Blank(const std::string& answer)
+{
+    return std::string(BlankOpenMark) + answer + std::string(BlankCloseMark);
+}
 
 // Walks the three lists in step, passing over each mixed study's question
 // entries; gives each study's (name, code, count) and checks the walk ends
@@ -69,7 +66,8 @@ std::vector<Walked> WalkInStep(const CollectModel& m)
     EXPECT_FALSE(collect::NextListItem(m.studyTypes)) << "question entries left over";
     EXPECT_FALSE(collect::NextListItem(m.studyCounts));
     EXPECT_EQ(static_cast<int>(m.texts.size()), collect::ListItemCount(m.studyNames));
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_EQ(static_cast<int>(m.texts[i].size()), out[i].count);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        EXPECT_EQ(static_cast<int>(m.texts[i].size()), out[i].count);
     return out;
 }
 
@@ -108,16 +106,17 @@ TEST(CollectList, OperationsKeepTheCurrentElementAsTheWalksNeedIt)
 
 TEST(CollectCodes, TypeCellsAndQuestionTypesGiveTheirCodesAndLabels)
 {
-    const std::map<std::string, int> cells = {
-        {"Multiple Choice", 0}, {"Equals", 1},     {"True/False", 2},       {"Question - Answer", 3},
-        {"Cards", 4},           {"Matching", 5},   {"Fill in the blank", 6}, {"List - Order", 7},
-        {"List - Words", 8},    {"All types", 9},  {"Test", 10},            {"Know definition", 31},
-        {"Know term", 32}};
+    const std::map<std::string, int> cells = {{"Multiple Choice", 0},   {"Equals", 1},       {"True/False", 2},
+                                              {"Question - Answer", 3}, {"Cards", 4},        {"Matching", 5},
+                                              {"Fill in the blank", 6}, {"List - Order", 7}, {"List - Words", 8},
+                                              {"All types", 9},         {"Test", 10},        {"Know definition", 31},
+                                              {"Know term", 32}};
     for (const auto& [cell, code] : cells) {
         EXPECT_EQ(collect::CollectTypeCode(cell), code) << cell;
         EXPECT_EQ(collect::CodeLabel(code, false), cell);
     }
-    for (const char* cell : {"", "cards", "Essay", "Multiple Choice "}) EXPECT_FALSE(collect::CollectTypeCode(cell)) << cell;
+    for (const char* cell : {"", "cards", "Essay", "Multiple Choice "})
+        EXPECT_FALSE(collect::CollectTypeCode(cell)) << cell;
 
     EXPECT_EQ(collect::CollectQuestionCode(StudyType::AllTypes, QuestionType::MultipleChoice), 9);
     EXPECT_EQ(collect::CollectQuestionCode(StudyType::AllTypes, QuestionType::Essay), 19);
@@ -142,14 +141,19 @@ TEST_F(CollectModelTest, EveryFixtureStudyGivesItsEntriesCountsAndTexts)
         const char* file;
         const char* type;
     };
-    const Sample samples[] = {
-        {"multiple_choice", "Multiple Choice"}, {"equals", "Equals"},
-        {"true_false", "True/False"},           {"question_answer", "Question - Answer"},
-        {"cards", "Cards"},                     {"matching", "Matching"},
-        {"fill_in_the_blank", "Fill in the blank"}, {"list_order", "List - Order"},
-        {"list_words", "List - Words"},         {"know_definition", "Know definition"},
-        {"know_term", "Know term"},             {"all_types", "All types"},
-        {"test", "Test"}};
+    const Sample samples[] = {{"multiple_choice", "Multiple Choice"},
+                              {"equals", "Equals"},
+                              {"true_false", "True/False"},
+                              {"question_answer", "Question - Answer"},
+                              {"cards", "Cards"},
+                              {"matching", "Matching"},
+                              {"fill_in_the_blank", "Fill in the blank"},
+                              {"list_order", "List - Order"},
+                              {"list_words", "List - Words"},
+                              {"know_definition", "Know definition"},
+                              {"know_term", "Know term"},
+                              {"all_types", "All types"},
+                              {"test", "Test"}};
     std::vector<app::StudyRow> rows;
     for (const Sample& s : samples) {
         CopySample(s.file, s.file);
@@ -157,29 +161,37 @@ TEST_F(CollectModelTest, EveryFixtureStudyGivesItsEntriesCountsAndTexts)
     }
     const CollectModel m = Build(rows);
 
-    const std::vector<Walked> expected = {
-        {"multiple_choice", 0, 2}, {"equals", 1, 3},           {"true_false", 2, 3},
-        {"question_answer", 3, 2}, {"cards", 4, 2},            {"matching", 5, 2},
-        {"fill_in_the_blank", 6, 2}, {"list_order", 7, 3},     {"list_words", 8, 3},
-        {"know_definition", 31, 2}, {"know_term", 32, 2},      {"all_types", 9, 22},
-        {"test", 10, 22}};
+    const std::vector<Walked> expected = {{"multiple_choice", 0, 2},
+                                          {"equals", 1, 3},
+                                          {"true_false", 2, 3},
+                                          {"question_answer", 3, 2},
+                                          {"cards", 4, 2},
+                                          {"matching", 5, 2},
+                                          {"fill_in_the_blank", 6, 2},
+                                          {"list_order", 7, 3},
+                                          {"list_words", 8, 3},
+                                          {"know_definition", 31, 2},
+                                          {"know_term", 32, 2},
+                                          {"all_types", 9, 22},
+                                          {"test", 10, 22}};
     EXPECT_EQ(WalkInStep(m), expected);
 
     const FirstSecondText qa1{"Capital of France?", "Paris"};
     const FirstSecondText qa2{"Line one\nline two", "tab\there"};
     const std::map<int, std::vector<FirstSecondText>> texts = {
-        {1, {{"3", "6"}, {"", "only the answer"}, {"1", "2"}}},
-        {2, {{"The sky is blue", "True"}, {"Grass is red", "False"}, {"Unanswered", "True"}}},
-        {3, {qa1, qa2}},
-        {4, {{"Front", "Back"}, {"", "Back only"}}},
-        {5, {{"Cat", "Meow"}, {"Dog", "Woof"}}},
-        {6, {{"Roses are _____, violets are _____.", "red, blue"}, {"The _____", "end"}}},
-        {7, {{"First", "1."}, {"Second", "2."}, {"Third", "3."}}},
-        {8, {{"1.", "First"}, {"2.", "Second"}, {"3.", "Third"}}},
-        {9, {{qa1.second, qa1.first}, {qa2.second, qa2.first}}},
-        {10, {qa1, qa2}},
+            {1, {{"3", "6"}, {"", "only the answer"}, {"1", "2"}}},
+            {2, {{"The sky is blue", "True"}, {"Grass is red", "False"}, {"Unanswered", "True"}}},
+            {3, {qa1, qa2}},
+            {4, {{"Front", "Back"}, {"", "Back only"}}},
+            {5, {{"Cat", "Meow"}, {"Dog", "Woof"}}},
+            {6, {{"Roses are _____, violets are _____.", "red, blue"}, {"The _____", "end"}}},
+            {7, {{"First", "1."}, {"Second", "2."}, {"Third", "3."}}},
+            {8, {{"1.", "First"}, {"2.", "Second"}, {"3.", "Third"}}},
+            {9, {{qa1.second, qa1.first}, {qa2.second, qa2.first}}},
+            {10, {qa1, qa2}},
     };
-    for (const auto& [study, expectedTexts] : texts) EXPECT_EQ(TextsOf(m, study), expectedTexts) << study;
+    for (const auto& [study, expectedTexts] : texts)
+        EXPECT_EQ(TextsOf(m, study), expectedTexts) << study;
 
     // A choice state of 255 has the bit of value 2: that choice is correct too.
     EXPECT_EQ(collect::CollectFirstText(m, 0, 1), "2 + 2?");
@@ -190,10 +202,11 @@ TEST_F(CollectModelTest, EveryFixtureStudyGivesItsEntriesCountsAndTexts)
 
     // The mixed studies: a None section first makes no entry; then one
     // section of every question type.
-    const std::vector<int> allTypesCodes = {9, 10, 10, 11, 11, 11, 12, 12, 13, 13, 14,
+    const std::vector<int> allTypesCodes = {9,  10, 10, 11, 11, 11, 12, 12, 13, 13, 14,
                                             14, 15, 15, 15, 16, 16, 17, 18, 19, 19, 19};
     std::vector<int> testCodes;
-    for (int code : allTypesCodes) testCodes.push_back(code + 11);
+    for (int code : allTypesCodes)
+        testCodes.push_back(code + 11);
     std::vector<int> types = {0, 1, 2, 3, 4, 5, 6, 7, 8, 31, 32, 9};
     types.insert(types.end(), allTypesCodes.begin(), allTypesCodes.end());
     types.push_back(10);
@@ -302,19 +315,24 @@ TEST_F(CollectModelTest, MixedStudiesNumberTheirQuestionsThroughTheirSections)
         if (++reads <= 3 && t) firstCounts.push_back(static_cast<int>(t->Number(0, StudyHeader::questionCount)));
         return t;
     };
-    const CollectModel m = Build({Row("Mixed", "All types"), Row("Points", "Test"), Row("After", "List - Words")},
-                                 AdmitAll, counting);
+    const CollectModel m =
+            Build({Row("Mixed", "All types"), Row("Points", "Test"), Row("After", "List - Words")}, AdmitAll, counting);
     EXPECT_EQ(firstCounts, (std::vector<int>{11, 11, 1}));
     EXPECT_EQ(Counts(m), (std::vector<int>{8, 8, 1}));
     EXPECT_EQ(Types(m), (std::vector<int>{9, 9, 10, 10, 19, 19, 19, 14, 14,  //
                                           10, 20, 21, 21, 30, 30, 30, 25, 25, 8}));
-    const std::vector<FirstSecondText> expected = {
-        {"Pick two", "B, D"}, {"x", "1"},         {"y", "2"},
-        {"leaves", ""},       {"rain", ""},       {"cold", ""},
-        {"_____ and _____", "a, b"}, {"_____________________", "c, d, e"}};
+    const std::vector<FirstSecondText> expected = {{"Pick two", "B, D"},
+                                                   {"x", "1"},
+                                                   {"y", "2"},
+                                                   {"leaves", ""},
+                                                   {"rain", ""},
+                                                   {"cold", ""},
+                                                   {"_____ and _____", "a, b"},
+                                                   {"_____________________", "c, d, e"}};
     // The last sentence's three blanks stand side by side.
     EXPECT_EQ(TextsOf(m, 0).size(), expected.size());
-    for (std::size_t q = 0; q + 1 < expected.size(); ++q) EXPECT_EQ(TextsOf(m, 0)[q], expected[q]) << q;
+    for (std::size_t q = 0; q + 1 < expected.size(); ++q)
+        EXPECT_EQ(TextsOf(m, 0)[q], expected[q]) << q;
     EXPECT_EQ(TextsOf(m, 0)[7].second, "c, d, e");
     EXPECT_EQ(TextsOf(m, 1), TextsOf(m, 0));
     EXPECT_EQ(WalkInStep(m).back(), (Walked{"After", 8, 1}));
@@ -327,7 +345,8 @@ TEST_F(CollectModelTest, LabelsAndTruthReadAsTheirStudiesSay)
     letters.SetText(0, StudyHeader::studyType, "Matching");
     letters.SetNumber(0, StudyHeader::questionCount, 3);
     letters.SetNumber(0, StudyHeader::matchChoiceCount, 28);
-    for (int j = 1; j <= 28; ++j) letters.SetText(2, FieldIndex(j, ItemRow::matchChoiceText), "c" + std::to_string(j));
+    for (int j = 1; j <= 28; ++j)
+        letters.SetText(2, FieldIndex(j, ItemRow::matchChoiceText), "c" + std::to_string(j));
     letters.SetText(2, FieldIndex(1, ItemRow::matchLabel), "B.");
     letters.SetText(2, FieldIndex(2, ItemRow::matchLabel), "AA.");
     TextTable numbers = letters;
@@ -374,12 +393,12 @@ TEST_F(CollectModelTest, FillInTheBlankSentencesShowTheirBlanksAndAnswers)
         FirstSecondText texts;
     };
     const std::vector<Case> cases = {
-        {"Roses are " + Blank("red") + " and " + Blank("blue") + ".", {"Roses are _____ and _____.", "red, blue"}},
-        {"No blanks at all", {"No blanks at all", ""}},
-        {Blank("") + " then " + Blank("blue"), {"_____ then _____", ", blue"}},
-        {"in " + Blank("p" + Blank("q") + "r") + " out", {"in _____ out", "p" + Blank("q") + "r"}},
-        {Blank("a") + " or " + Blank("a"), {"_____ or _____", "a, a"}},
-        {Blank("x") + " then /[\\\"open", {"_____ then /[\\\"open", "x"}},
+            {"Roses are " + Blank("red") + " and " + Blank("blue") + ".", {"Roses are _____ and _____.", "red, blue"}},
+            {"No blanks at all", {"No blanks at all", ""}},
+            {Blank("") + " then " + Blank("blue"), {"_____ then _____", ", blue"}},
+            {"in " + Blank("p" + Blank("q") + "r") + " out", {"in _____ out", "p" + Blank("q") + "r"}},
+            {Blank("a") + " or " + Blank("a"), {"_____ or _____", "a, a"}},
+            {Blank("x") + " then /[\\\"open", {"_____ then /[\\\"open", "x"}},
     };
     TextTable t(3, ColumnsForItems(static_cast<int>(cases.size())));
     t.SetNumber(0, StudyHeader::sentenceCount, static_cast<int>(cases.size()));
@@ -388,7 +407,8 @@ TEST_F(CollectModelTest, FillInTheBlankSentencesShowTheirBlanksAndAnswers)
     // The first reading counted blanks; one question a sentence is stored.
     const auto texts = collect::StoreSingleStudyTexts(t, 6, 11, "True").texts;
     ASSERT_EQ(texts.size(), cases.size());
-    for (std::size_t k = 0; k < cases.size(); ++k) EXPECT_EQ(texts[k], cases[k].texts) << cases[k].sentence;
+    for (std::size_t k = 0; k < cases.size(); ++k)
+        EXPECT_EQ(texts[k], cases[k].texts) << cases[k].sentence;
 }
 
 TEST(CollectProgress, TheEstimateCountsTheReadingsStillToCome)
@@ -396,8 +416,9 @@ TEST(CollectProgress, TheEstimateCountsTheReadingsStillToCome)
     // Ten studies: after the first reading of pass 1, 1 of 20 and 19 seconds.
     std::vector<std::pair<int, int>> steps;
     const std::vector<app::StudyRow> rows(10, app::StudyRow{"s", "Equals", false});
-    collect::BuildCollectModel(rows, AdmitAll, [](const std::string&) { return std::optional<TextTable>(); },
-                               [&](int value, int maximum) { steps.emplace_back(value, maximum); });
+    collect::BuildCollectModel(
+            rows, AdmitAll, [](const std::string&) { return std::optional<TextTable>(); },
+            [&](int value, int maximum) { steps.emplace_back(value, maximum); });
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front(), std::make_pair(1, 20));
     EXPECT_EQ(app::EstimatedTimeText(steps.front().second - steps.front().first), ui::Text(3) + "19s");

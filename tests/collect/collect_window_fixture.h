@@ -55,7 +55,10 @@ protected:
         if (ui::WindowExists(W)) ui::SetActiveWindowForTest(W);
     }
 
-    static void Act(int number, int detail = ui::ClickDetail) { AppWindowTest::Send({ui::ControlEvent, W, number, detail}); }
+    static void Act(int number, int detail = ui::ClickDetail)
+    {
+        AppWindowTest::Send({ui::ControlEvent, W, number, detail});
+    }
     static void Key(int number) { AppWindowTest::Send({ui::MenuEvent, W, number, ui::NoDetail}); }
 
     static void ChooseTarget(const std::string& name)
@@ -86,14 +89,16 @@ protected:
     static std::vector<std::string> Cells(int list, int column)
     {
         std::vector<std::string> cells;
-        for (int row = 0; row < ui::CountItems(list); ++row) cells.push_back(ui::GetItemText(list, row, column));
+        for (int row = 0; row < ui::CountItems(list); ++row)
+            cells.push_back(ui::GetItemText(list, row, column));
         return cells;
     }
 
     static std::vector<std::string> ComboTexts(int combo)
     {
         std::vector<std::string> texts;
-        for (int i = 0; i < ui::CountItems(combo); ++i) texts.push_back(ui::GetItemText(combo, i));
+        for (int i = 0; i < ui::CountItems(combo); ++i)
+            texts.push_back(ui::GetItemText(combo, i));
         return texts;
     }
 
@@ -111,6 +116,7 @@ protected:
     static void SelectRows(int list, const std::vector<int>& rows)
     {
         ui::SetState(list, -1);
-        for (int row : rows) ui::SetItemState(list, row, ui::ItemSelected);
+        for (int row : rows)
+            ui::SetItemState(list, row, ui::ItemSelected);
     }
 };

@@ -16,8 +16,8 @@
 #include "ui/menus.h"
 #include "ui/windows.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -87,7 +87,6 @@ protected:
         t.SetText(5, FieldIndex(1, ItemRow::essayWord), "autumn");
         Save(t, "Mixed");
     }
-
 };
 
 TEST_F(CollectWindow, AnEmptyLibraryShowsOneBoxAndNoWindowAndResetsTheMainSearch)
@@ -371,7 +370,8 @@ TEST_F(CollectWindow, AnotherTargetKeepsOnlyTheCollectedRowsThatFitIt)
 
     ChooseTarget("Cards");
     EXPECT_EQ(Cells(CollectedList, 1).size(), 4u);  // the Essay goes
-    for (const std::string& label : Cells(CollectedList, 1)) EXPECT_NE(label, "All types - Essay");
+    for (const std::string& label : Cells(CollectedList, 1))
+        EXPECT_NE(label, "All types - Essay");
     EXPECT_EQ(ui::GetText(CollectSearchField), "Search...");
 
     ChooseTarget("Multiple Choice");

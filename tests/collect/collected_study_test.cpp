@@ -1,9 +1,9 @@
 // The collected study: each record found again in its source, written as a
 // question of the target type with its picture and an answer of "nothing
 // given", saved and read back.
+#include "collect/collected_study.h"
 #include "collect/collect_codes.h"
 #include "collect/collect_model.h"
-#include "collect/collected_study.h"
 
 #include "collect_library.h"
 #include "text/blank_markup.h"
@@ -72,9 +72,15 @@ TextTable Items(StudyType type, int n)
     return t;
 }
 
-void Put(TextTable& t, int row, int item, int field, const std::string& text) { t.SetText(row, FieldIndex(item, field), text); }
+void Put(TextTable& t, int row, int item, int field, const std::string& text)
+{
+    t.SetText(row, FieldIndex(item, field), text);
+}
 
-std::string Blank(const std::string& answer) { return std::string(BlankOpenMark) + answer + std::string(BlankCloseMark); }
+std::string Blank(const std::string& answer)
+{
+    return std::string(BlankOpenMark) + answer + std::string(BlankCloseMark);
+}
 
 // Always the first random choice: RandomOrder then keeps a fixed, known order.
 const RandomSource Seeded = [](int maximum) { return maximum; };
@@ -154,8 +160,9 @@ TEST_F(CollectedStudyTest, EachTargetWritesItsQuestionsAndLeavesThemUnanswered)
     EXPECT_EQ(kt.Text(2, FieldIndex(1, I::givenAnswer)), "");
 
     // Sentences keep their marks; the study counts its blanks.
-    TextTable sentences = Collect({Single("FIB", StudyType::FillInTheBlank, 2), Single("FIB", StudyType::FillInTheBlank, 1)},
-                                  StudyType::FillInTheBlank);
+    TextTable sentences =
+            Collect({Single("FIB", StudyType::FillInTheBlank, 2), Single("FIB", StudyType::FillInTheBlank, 1)},
+                    StudyType::FillInTheBlank);
     EXPECT_EQ(sentences.Number(0, StudyHeader::sentenceCount), 2);
     EXPECT_EQ(sentences.Number(0, StudyHeader::questionCount), 3);
     EXPECT_EQ(sentences.Text(2, FieldIndex(2, I::firstText)), "The " + Blank("sun") + " and the " + Blank("moon"));
@@ -202,7 +209,8 @@ TEST_F(CollectedStudyTest, EveryMatchingPointsAtTheChoiceHoldingItsOwnAnswer)
 TEST_F(CollectedStudyTest, SectionsOpenAtEachChangeOfTypeForEveryChoiceQuestionAndWhenFull)
 {
     TextTable eq = Items(StudyType::Equals, 251);
-    for (int k = 1; k <= 251; ++k) Put(eq, 2, k, I::firstText, "e" + std::to_string(k));
+    for (int k = 1; k <= 251; ++k)
+        Put(eq, 2, k, I::firstText, "e" + std::to_string(k));
     tables_["Eq"] = eq;
     TextTable mc(4, MultipleChoiceColumns);
     mc.SetText(0, StudyHeader::studyType, "Multiple Choice");
@@ -226,7 +234,8 @@ TEST_F(CollectedStudyTest, SectionsOpenAtEachChangeOfTypeForEveryChoiceQuestionA
     EXPECT_EQ(four.Text(5, FieldIndex(1, I::firstText)), "e3");
 
     std::vector<CollectRecord> many;
-    for (int q = 1; q <= 251; ++q) many.push_back(eqRow(q));
+    for (int q = 1; q <= 251; ++q)
+        many.push_back(eqRow(q));
     EXPECT_EQ(CollectedSectionCount(many), 2);
     TextTable full = Collect(many, StudyType::Test);
     EXPECT_EQ(full.Number(2, Section::questionCount), 250);
@@ -272,9 +281,10 @@ TEST_F(CollectedStudyTest, AMixedSourceIsNumberedAsTheCollectListsNumberedIt)
     WriteTable(t, "Mixed");
 
     const CollectModel model = BuildCollectModel(
-        {Row("Mixed", "All types")}, [](const std::string&) { return true; },
-        [](const std::string& name) { return ReadStudyForCollect(name); }, {});
-    const std::vector<CollectRecord> rows = BuildSourceRows(model, {"<All>", "Mixed"}, 0, "<All>", StudyType::QuestionAnswer);
+            {Row("Mixed", "All types")}, [](const std::string&) { return true; },
+            [](const std::string& name) { return ReadStudyForCollect(name); }, {});
+    const std::vector<CollectRecord> rows =
+            BuildSourceRows(model, {"<All>", "Mixed"}, 0, "<All>", StudyType::QuestionAnswer);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].question, 2);
     EXPECT_EQ(rows[1].first, "QA one");
@@ -289,7 +299,7 @@ TEST_F(CollectedStudyTest, AMixedSourceIsNumberedAsTheCollectListsNumberedIt)
     for (CollectRecord lost : {Mixed("Mixed", QuestionType::QuestionAnswer, 4), Mixed("Mixed", QuestionType::Equals, 2),
                                Mixed("Gone", QuestionType::QuestionAnswer, 2)}) {
         const CollectedStudy made =
-            AssembleCollectedStudy({rows[0], lost}, StudyType::QuestionAnswer, Sources(), Seeded, Texts(), {});
+                AssembleCollectedStudy({rows[0], lost}, StudyType::QuestionAnswer, Sources(), Seeded, Texts(), {});
         EXPECT_FALSE(made.study);
         EXPECT_EQ(made.failedSource, lost.name);
     }
@@ -306,7 +316,8 @@ TEST_F(CollectedStudyTest, APictureTravelsWithItsQuestionOncePerCopy)
     const int image = source.pictures.Place(1, {2, 1});
     ASSERT_TRUE(ui::CreateImage(image, 3, 2, 32));
     for (int x = 0; x < 3; ++x)
-        for (int y = 0; y < 2; ++y) ui::SetImagePixel(image, x, y, ui::Rgba(10 * x, 20 * y, 30, 255));
+        for (int y = 0; y < 2; ++y)
+            ui::SetImagePixel(image, x, y, ui::Rgba(10 * x, 20 * y, 30, 255));
     ASSERT_TRUE(WriteStudy(source, "Shapes", 0));
 
     const CollectRecord record = Single("Shapes", StudyType::QuestionAnswer, 1, "Shape?", "");
@@ -324,11 +335,13 @@ TEST_F(CollectedStudyTest, APictureTravelsWithItsQuestionOncePerCopy)
         ASSERT_EQ(ui::ImageWidth(copy), 3);
         ASSERT_EQ(ui::ImageHeight(copy), 2);
         for (int x = 0; x < 3; ++x)
-            for (int y = 0; y < 2; ++y) EXPECT_EQ(ui::ImagePixel(copy, x, y), ui::Rgba(10 * x, 20 * y, 30, 255));
+            for (int y = 0; y < 2; ++y)
+                EXPECT_EQ(ui::ImagePixel(copy, x, y), ui::Rgba(10 * x, 20 * y, 30, 255));
     }
     // Nothing was made beside the program's studies.
     std::vector<std::string> entries;
-    for (const auto& e : std::filesystem::directory_iterator(root_)) entries.push_back(e.path().filename().string());
+    for (const auto& e : std::filesystem::directory_iterator(root_))
+        entries.push_back(e.path().filename().string());
     EXPECT_EQ(entries, (std::vector<std::string>{"Data"}));
 }
 

@@ -1,8 +1,8 @@
 // The source question list's rows for a target and a choice of study, the
 // studies the source combo offers, the rows a change of target keeps, and the
 // search over the rows.
-#include "collect/collect_codes.h"
 #include "collect/source_rows.h"
+#include "collect/collect_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -32,10 +32,12 @@ CollectModel Model(const std::vector<StudySpec>& specs)
         const int count = mixed ? static_cast<int>(s.questionCodes.size()) : s.count;
         collect::AppendListItem(m.studyNames, s.name);
         collect::AppendListItem(m.studyTypes, static_cast<std::int8_t>(s.code));
-        for (int q : s.questionCodes) collect::AppendListItem(m.studyTypes, static_cast<std::int8_t>(q));
+        for (int q : s.questionCodes)
+            collect::AppendListItem(m.studyTypes, static_cast<std::int8_t>(q));
         collect::AppendListItem(m.studyCounts, count);
         std::vector<quiz::FirstSecondText> texts;
-        for (int q = 1; q <= count; ++q) texts.push_back({s.name + " q" + std::to_string(q), "a" + std::to_string(q)});
+        for (int q = 1; q <= count; ++q)
+            texts.push_back({s.name + " q" + std::to_string(q), "a" + std::to_string(q)});
         m.texts.push_back(texts);
     }
     return m;
@@ -55,7 +57,8 @@ struct Shown {
 std::vector<Shown> Shows(const std::vector<CollectRecord>& rows)
 {
     std::vector<Shown> out;
-    for (const CollectRecord& r : rows) out.push_back({r.name, r.label, r.question});
+    for (const CollectRecord& r : rows)
+        out.push_back({r.name, r.label, r.question});
     return out;
 }
 
@@ -160,24 +163,24 @@ TEST(SourceStudies, TargetByStudyAdmitted)
         bool admitted;
     };
     const Case cases[] = {
-        {T::AllTypes, 4, &none, false},         // Cards
-        {T::Cards, 4, &none, true},
-        {T::Test, 31, &none, true},
-        {T::MultipleChoice, 2, &none, true},     // True/False
-        {T::TrueFalse, 0, &none, false},         // Multiple Choice
-        {T::MultipleChoice, 9, &trueFalse, true},
-        {T::TrueFalse, 9, &trueFalse, true},
-        {T::FillInTheBlank, 9, &trueFalse, false},
-        {T::KnowDefinition, 32, &none, true},
-        {T::ListOrder, 8, &none, true},
-        {T::ListOrder, 6, &none, false},
-        {T::Cards, 10, &essay, true},            // a mixed study for a general target
-        {T::AllTypes, 10, &none, true},
-        {T::MultipleChoice, 10, &essay, false},
+            {T::AllTypes, 4, &none, false},  // Cards
+            {T::Cards, 4, &none, true},
+            {T::Test, 31, &none, true},
+            {T::MultipleChoice, 2, &none, true},  // True/False
+            {T::TrueFalse, 0, &none, false},      // Multiple Choice
+            {T::MultipleChoice, 9, &trueFalse, true},
+            {T::TrueFalse, 9, &trueFalse, true},
+            {T::FillInTheBlank, 9, &trueFalse, false},
+            {T::KnowDefinition, 32, &none, true},
+            {T::ListOrder, 8, &none, true},
+            {T::ListOrder, 6, &none, false},
+            {T::Cards, 10, &essay, true},  // a mixed study for a general target
+            {T::AllTypes, 10, &none, true},
+            {T::MultipleChoice, 10, &essay, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(collect::AdmitsStudy(c.target, c.code, *c.questions), c.admitted)
-            << StudyTypeName(c.target) << " " << c.code;
+                << StudyTypeName(c.target) << " " << c.code;
 }
 
 TEST(CollectedRows, AChangeOfTargetKeepsTheRowsThatFitIt)
@@ -194,21 +197,16 @@ TEST(CollectedRows, AChangeOfTargetKeepsTheRowsThatFitIt)
         bool kept;
     };
     const Case cases[] = {
-        {T::AllTypes, record(4, false), false},  // Cards
-        {T::Cards, record(4, false), true},
-        {T::Cards, record(19, true), false},     // an Essay
-        {T::Test, record(30, true), true},
-        {T::MultipleChoice, record(22, true), true},
-        {T::MultipleChoice, record(2, false), true},
-        {T::MultipleChoice, record(10, true), false},
-        {T::TrueFalse, record(9, true), false},
-        {T::ListWords, record(15, true), true},
-        {T::KnowTerm, record(31, false), true},
-        {T::Equals, record(8, false), true},
+            {T::AllTypes, record(4, false), false},                                            // Cards
+            {T::Cards, record(4, false), true},          {T::Cards, record(19, true), false},  // an Essay
+            {T::Test, record(30, true), true},           {T::MultipleChoice, record(22, true), true},
+            {T::MultipleChoice, record(2, false), true}, {T::MultipleChoice, record(10, true), false},
+            {T::TrueFalse, record(9, true), false},      {T::ListWords, record(15, true), true},
+            {T::KnowTerm, record(31, false), true},      {T::Equals, record(8, false), true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(collect::KeepsCollectedRow(c.target, c.record), c.kept)
-            << StudyTypeName(c.target) << " " << c.record.code;
+                << StudyTypeName(c.target) << " " << c.record.code;
 }
 
 TEST(SourceSearch, ARowStaysWhenOneWordOccursInItsCells)
@@ -222,13 +220,12 @@ TEST(SourceSearch, ARowStaysWhenOneWordOccursInItsCells)
         r.second = std::move(second);
         return r;
     };
-    const std::vector<CollectRecord> rows = {row("Geo", "Capital of France?", "Paris"),
-                                             row("Sums", "2 + 2", "4", 2),
-                                             row("Norse", "\xC3\x98 is a letter", "yes"),
-                                             row("Parts", "ab", "cd")};
+    const std::vector<CollectRecord> rows = {row("Geo", "Capital of France?", "Paris"), row("Sums", "2 + 2", "4", 2),
+                                             row("Norse", "\xC3\x98 is a letter", "yes"), row("Parts", "ab", "cd")};
     const auto names = [](const std::vector<CollectRecord>& kept) {
         std::vector<std::string> out;
-        for (const CollectRecord& r : kept) out.push_back(r.name);
+        for (const CollectRecord& r : kept)
+            out.push_back(r.name);
         return out;
     };
     EXPECT_EQ(names(collect::FilterRows(rows, "paris")), (std::vector<std::string>{"Geo"}));

@@ -14,10 +14,7 @@
 #include <vector>
 
 // The bytes of `text`, one for each char.
-inline std::vector<std::uint8_t> BytesOf(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
+inline std::vector<std::uint8_t> BytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 // Makes `path` a file holding exactly `bytes` (replacing what was there).
 inline void WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
@@ -39,10 +36,7 @@ inline std::string ReadAllText(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-inline std::vector<std::uint8_t> ReadAllBytes(const std::string& path)
-{
-    return BytesOf(ReadAllText(path));
-}
+inline std::vector<std::uint8_t> ReadAllBytes(const std::string& path) { return BytesOf(ReadAllText(path)); }
 
 class TempFolder {
 public:

@@ -2,9 +2,9 @@
 // platform with the same stable font metrics as the real program.
 #include "ui/fonts.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {

@@ -38,8 +38,8 @@ inline std::vector<std::string> CutTexts(int window)
         if (text.isEmpty()) continue;
         // A push button asks for a wide minimum; its text needs only a margin.
         const int needed = qobject_cast<QPushButton*>(widget)
-                               ? QFontMetrics(widget->font()).horizontalAdvance(text) + PushButtonTextMargin
-                               : widget->sizeHint().width();
+                                   ? QFontMetrics(widget->font()).horizontalAdvance(text) + PushButtonTextMargin
+                                   : widget->sizeHint().width();
         if (needed > widget->width())
             cut.push_back(text.toStdString() + " (needs " + std::to_string(needed) + ", has " +
                           std::to_string(widget->width()) + ")");

@@ -5,13 +5,13 @@
 
 #include "app/app_window_fixture.h"
 #include "app/hooks.h"
+#include "app/study_list.h"
+#include "app/study_name_check.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_handlers.h"
 #include "editor/editor_kinds.h"
 #include "editor/editor_numbers.h"
 #include "editor/new_study_window.h"
-#include "app/study_list.h"
-#include "app/study_name_check.h"
 #include "studyfile/study_file.h"
 #include "ui/menus.h"
 
@@ -41,7 +41,8 @@ protected:
     // Copies a sample study of the fixtures into "Data" as `name`.
     void CopySample(const std::string& sample, const std::string& name, const char* extension = ".qzm") const
     {
-        ASSERT_TRUE(ui::CopyFile(std::string(QUIZMORA_FIXTURES) + "/study_files/" + sample, DataFile(name + extension)));
+        ASSERT_TRUE(
+                ui::CopyFile(std::string(QUIZMORA_FIXTURES) + "/study_files/" + sample, DataFile(name + extension)));
     }
 
     // The user opens New study, names the study and picks its type (and target).
@@ -85,21 +86,24 @@ protected:
     static void AddEntry(quiz::QuestionKind kind, const std::vector<std::string>& texts)
     {
         const editor::EditorKind& k = Kind(kind);
-        for (std::size_t c = 0; c < texts.size() && c < k.columns.size(); ++c) ui::SetText(k.columns[c].field, texts[c]);
+        for (std::size_t c = 0; c < texts.size() && c < k.columns.size(); ++c)
+            ui::SetText(k.columns[c].field, texts[c]);
         Send(Menu(k.window, k.addControl));
     }
 
     static std::vector<std::string> ListColumn(int list, int column)
     {
         std::vector<std::string> cells;
-        for (int row = 0; row < ui::CountItems(list); ++row) cells.push_back(ui::GetItemText(list, row, column));
+        for (int row = 0; row < ui::CountItems(list); ++row)
+            cells.push_back(ui::GetItemText(list, row, column));
         return cells;
     }
 
     std::vector<std::string> MessageTexts() const
     {
         std::vector<std::string> texts;
-        for (const ui::Request& r : requesters_.Messages()) texts.push_back(r.text);
+        for (const ui::Request& r : requesters_.Messages())
+            texts.push_back(r.text);
         return texts;
     }
 };

@@ -14,14 +14,16 @@ using editor::PictureState;
 std::vector<EntryRow> Rows(std::initializer_list<std::pair<const char*, int>> rows)
 {
     std::vector<EntryRow> result;
-    for (const auto& [text, state] : rows) result.push_back({{text, std::string(text) + "'"}, {}, state});
+    for (const auto& [text, state] : rows)
+        result.push_back({{text, std::string(text) + "'"}, {}, state});
     return result;
 }
 
 std::vector<std::string> Firsts(const std::vector<EntryRow>& rows)
 {
     std::vector<std::string> texts;
-    for (const EntryRow& r : rows) texts.push_back(r.texts.front());
+    for (const EntryRow& r : rows)
+        texts.push_back(r.texts.front());
     return texts;
 }
 
@@ -55,15 +57,14 @@ TEST_P(MoveTest, MovesOrLeavesTheListAsItWas)
     EXPECT_EQ(Firsts(rows), c.order);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MoveTest,
-    testing::Values(MoveCase{"UpOnTheFirstRow", 3, 0, -1, 0, {"a", "b", "c"}},
-                    MoveCase{"DownOnTheLastRow", 3, 2, 1, 2, {"a", "b", "c"}},
-                    MoveCase{"UpFromTheMiddle", 3, 1, -1, 0, {"b", "a", "c"}},
-                    MoveCase{"DownFromTheFirst", 3, 0, 1, 1, {"b", "a", "c"}},
-                    MoveCase{"OneRowOnly", 1, 0, 1, 0, {"a"}},
-                    MoveCase{"NoRowSelected", 3, -1, 1, -1, {"a", "b", "c"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, MoveTest,
+                         testing::Values(MoveCase{"UpOnTheFirstRow", 3, 0, -1, 0, {"a", "b", "c"}},
+                                         MoveCase{"DownOnTheLastRow", 3, 2, 1, 2, {"a", "b", "c"}},
+                                         MoveCase{"UpFromTheMiddle", 3, 1, -1, 0, {"b", "a", "c"}},
+                                         MoveCase{"DownFromTheFirst", 3, 0, 1, 1, {"b", "a", "c"}},
+                                         MoveCase{"OneRowOnly", 1, 0, 1, 0, {"a"}},
+                                         MoveCase{"NoRowSelected", 3, -1, 1, -1, {"a", "b", "c"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EntryListTest, AWholeRowMoveTakesTextsPictureAndCheckButLeavesTheSelectionWithTheMovedRow)
 {

@@ -27,12 +27,12 @@ TEST_P(BlankInsertionTest, TheTemplateTakesTheSelectionsPlaceAndBlankIsSelected)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Fields, BlankInsertionTest,
-    testing::Values(BlankCase{"CaretAtTheEnd", {"Oslo is in ", {11, 0}}, {"Oslo is in " + Blank, {15, 5}}},
-                    BlankCase{"AWordSelected", {"Oslo is in Norway", {11, 6}}, {"Oslo is in " + Blank, {15, 5}}},
-                    BlankCase{"EmptyField", {"", {0, 0}}, {Blank, {4, 5}}},
-                    BlankCase{"AfterWideCharacters", {"Ærø ", {4, 0}}, {"Ærø " + Blank, {8, 5}}}),
-    [](const testing::TestParamInfo<BlankCase>& info) { return std::string(info.param.name); });
+        Fields, BlankInsertionTest,
+        testing::Values(BlankCase{"CaretAtTheEnd", {"Oslo is in ", {11, 0}}, {"Oslo is in " + Blank, {15, 5}}},
+                        BlankCase{"AWordSelected", {"Oslo is in Norway", {11, 6}}, {"Oslo is in " + Blank, {15, 5}}},
+                        BlankCase{"EmptyField", {"", {0, 0}}, {Blank, {4, 5}}},
+                        BlankCase{"AfterWideCharacters", {"Ærø ", {4, 0}}, {"Ærø " + Blank, {8, 5}}}),
+        [](const testing::TestParamInfo<BlankCase>& info) { return std::string(info.param.name); });
 
 class FillInBlankTest : public EditorTest {
 protected:
@@ -72,9 +72,10 @@ TEST_F(FillInBlankTest, SentencesNeedABlankAndFinishCountsBlanksAndSentences)
     requesters_.AnswerMessage(ui::MessageOk);
     AddSentence("No marks here");
     AddSentence("One empty " + Marked(""));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                  "The following observations has occured:\n\n  - There is no blanks in your sentence",
-                                  "The following observations has occured:\n\n  - There is no blanks in your sentence"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{
+                      "The following observations has occured:\n\n  - There is no blanks in your sentence",
+                      "The following observations has occured:\n\n  - There is no blanks in your sentence"}));
     EXPECT_EQ(ui::CountItems(editor::SentenceList), 0);
 
     AddSentence("Two empty " + Marked("") + " and " + Marked(""));  // counted as ExtractMarkedParts counts
@@ -100,7 +101,8 @@ TEST_F(ListEditorTest, DeletingRelabelsLettersRelabelAndMovesKeepTheLabels)
 {
     OpenNewEditor(QuestionKind::ListOrder, "Steps");
     EXPECT_EQ(ui::GetState(editor::ListNumbersOption), 1);
-    for (const char* item : {"a", "b", "c", "d"}) AddItem(item);
+    for (const char* item : {"a", "b", "c", "d"})
+        AddItem(item);
     ui::SetItemState(editor::ListItemList, 1, ui::ItemSelected);
     ui::SetFocus(editor::ListItemField);  // deletes whatever has the focus
     Send(Menu(editor::ListEditorWindow, editor::ListDeleteLabel));
@@ -122,7 +124,8 @@ TEST_F(ListEditorTest, DeletingRelabelsLettersRelabelAndMovesKeepTheLabels)
     EXPECT_EQ(std::string{t.Text(0, StudyHeader::studyType)}, "List - Order");
     EXPECT_EQ(t.Number(0, StudyHeader::questionCount), 3);
     EXPECT_EQ(std::string{t.Text(0, StudyHeader::numberingStyle)}, "0");
-    for (int k = 1; k <= 3; ++k) EXPECT_EQ(std::string{t.Text(2, FieldIndex(k, ItemRow::givenAnswer))}, "-1");
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(std::string{t.Text(2, FieldIndex(k, ItemRow::givenAnswer))}, "-1");
     EXPECT_EQ(std::string{t.Text(2, FieldIndex(2, ItemRow::listItemText))}, "d");
 
     // Filled back, the list keeps its style and texts and Finish is the default.

@@ -35,7 +35,8 @@ std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -78,19 +79,19 @@ struct LayoutCase {
 std::vector<LayoutCase> Layouts()
 {
     std::vector<LayoutCase> cases = {
-        {"new study", [] { return editor::NewStudyLayout(); }},
-        {"task", [] { return editor::TaskLayout(""); }},
-        {"term/definition", [] { return editor::TermDefinitionLayout(false); }},
-        {"question - answer", [] { return editor::QuestionAnswerLayout(false); }},
-        {"cards", [] { return editor::CardsLayout(false); }},
-        {"equals", [] { return editor::EqualsLayout(false); }},
-        {"true/false", [] { return editor::TrueFalseLayout(false); }},
-        {"multiple choice", [] { return editor::MultipleChoiceLayout(false); }},
-        {"matching", [] { return editor::MatchingLayout(false); }},
-        {"fill in the blank", [] { return editor::FillInBlankLayout(false); }},
-        {"list", [] { return editor::ListLayout(false); }},
-        {"essay pane", [] { return editor::EssayPane(1, 2, 3, 4, 100); }},
-        {"essay pane of a shown section", [] { return editor::EssayPane(1, 2, 3, 4, 95); }},
+            {"new study", [] { return editor::NewStudyLayout(); }},
+            {"task", [] { return editor::TaskLayout(""); }},
+            {"term/definition", [] { return editor::TermDefinitionLayout(false); }},
+            {"question - answer", [] { return editor::QuestionAnswerLayout(false); }},
+            {"cards", [] { return editor::CardsLayout(false); }},
+            {"equals", [] { return editor::EqualsLayout(false); }},
+            {"true/false", [] { return editor::TrueFalseLayout(false); }},
+            {"multiple choice", [] { return editor::MultipleChoiceLayout(false); }},
+            {"matching", [] { return editor::MatchingLayout(false); }},
+            {"fill in the blank", [] { return editor::FillInBlankLayout(false); }},
+            {"list", [] { return editor::ListLayout(false); }},
+            {"essay pane", [] { return editor::EssayPane(1, 2, 3, 4, 100); }},
+            {"essay pane of a shown section", [] { return editor::EssayPane(1, 2, 3, 4, 95); }},
     };
     for (const editor::MixedWindow* w : editor::MixedWindows())
         cases.push_back({w->caption, [w] { return editor::MixedWindowLayout(*w, "Study", false); }});
@@ -105,7 +106,8 @@ protected:
 TEST_P(EditorLayoutFitTest, EveryTextShowsWhole)
 {
     ui::gLanguage = GetParam();
-    for (const LayoutCase& c : Layouts()) EXPECT_EQ(Overflows(c.build()), "") << c.name;
+    for (const LayoutCase& c : Layouts())
+        EXPECT_EQ(Overflows(c.build()), "") << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EditorLayoutFitTest, testing::Values(0, 1),
@@ -128,15 +130,15 @@ TEST(EditorLayoutTest, FinishIsDrawnAsDefaultOnlyWhereReopenedWindowsSaySo)
         bool defaultWhenReopened;
     };
     const Case cases[] = {
-        {"term/definition", editor::TermDefinitionLayout, editor::TermFinishButton, false},
-        {"question - answer", editor::QuestionAnswerLayout, editor::QaFinishButton, false},
-        {"cards", editor::CardsLayout, editor::CardFinishButton, true},
-        {"equals", editor::EqualsLayout, editor::EqualsFinishButton, false},
-        {"true/false", editor::TrueFalseLayout, editor::TrueFalseFinishButton, false},
-        {"multiple choice", editor::MultipleChoiceLayout, editor::ChoiceFinishButton, false},
-        {"matching", editor::MatchingLayout, editor::MatchFinishButton, true},
-        {"fill in the blank", editor::FillInBlankLayout, editor::BlankFinishButton, false},
-        {"list", editor::ListLayout, editor::ListFinishButton, true},
+            {"term/definition", editor::TermDefinitionLayout, editor::TermFinishButton, false},
+            {"question - answer", editor::QuestionAnswerLayout, editor::QaFinishButton, false},
+            {"cards", editor::CardsLayout, editor::CardFinishButton, true},
+            {"equals", editor::EqualsLayout, editor::EqualsFinishButton, false},
+            {"true/false", editor::TrueFalseLayout, editor::TrueFalseFinishButton, false},
+            {"multiple choice", editor::MultipleChoiceLayout, editor::ChoiceFinishButton, false},
+            {"matching", editor::MatchingLayout, editor::MatchFinishButton, true},
+            {"fill in the blank", editor::FillInBlankLayout, editor::BlankFinishButton, false},
+            {"list", editor::ListLayout, editor::ListFinishButton, true},
     };
     for (const Case& c : cases) {
         for (bool reopened : {false, true}) {
@@ -145,7 +147,7 @@ TEST(EditorLayoutTest, FinishIsDrawnAsDefaultOnlyWhereReopenedWindowsSaySo)
                                              [&](const ControlSpec& control) { return control.number == c.finish; });
             ASSERT_NE(finish, spec.controls.end()) << c.name;
             EXPECT_EQ((finish->flags & ui::ButtonDefault) != 0, reopened && c.defaultWhenReopened)
-                << c.name << (reopened ? " reopened" : " new");
+                    << c.name << (reopened ? " reopened" : " new");
         }
     }
 }

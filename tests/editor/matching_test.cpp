@@ -114,7 +114,8 @@ protected:
     void WriteCapitals()
     {
         Press(editor::MatchLettersOption);
-        for (const char* c : {"Paris", "Rome", "Oslo"}) AddChoice(c);
+        for (const char* c : {"Paris", "Rome", "Oslo"})
+            AddChoice(c);
         AddMatching(1, "Italy");
         AddMatching(2, "Norway");
     }
@@ -208,7 +209,8 @@ TEST_F(MatchingEditorTest, ADanglingLabelStopsFinishAndYesRemovesItsMatchings)
     requesters_.AnswerMessage(ui::MessageNo);
     Press(editor::MatchFinishButton);
     ASSERT_EQ(requesters_.Messages().size(), 1u);
-    EXPECT_NE(requesters_.Messages()[0].text.find("\n\nIf you wanna delete the matchings click Yes"), std::string::npos);
+    EXPECT_NE(requesters_.Messages()[0].text.find("\n\nIf you wanna delete the matchings click Yes"),
+              std::string::npos);
     EXPECT_EQ(editor::OpenEditor().matching.matchings.size(), 3u);
     requesters_.AnswerMessage(ui::MessageYes);
     Press(editor::MatchFinishButton);

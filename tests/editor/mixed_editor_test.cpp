@@ -85,11 +85,13 @@ TEST_F(MixedEditorTest, TheSectionAndEntryLimitsAreKept)
 {
     TextTable table = editor::NewSectionTable();
     table.SetText(editor::SectionRowOf(1), Section::questionType, "Question - Answer");
-    for (int s = 2; s <= editor::MaxSections; ++s) editor::AppendSection(table, "", "Question - Answer");
+    for (int s = 2; s <= editor::MaxSections; ++s)
+        editor::AppendSection(table, "", "Question - Answer");
     table.SetNumber(0, StudyHeader::sectionCount, editor::MaxSections);
     table.SetText(0, StudyHeader::studyType, "All types");
     OpenOn(QuestionKind::AllTypes, table);
-    for (int s = 1; s < editor::MaxSections; ++s) Key(W().nextButton);
+    for (int s = 1; s < editor::MaxSections; ++s)
+        Key(W().nextButton);
     EXPECT_EQ(editor::OpenEditor().shownSection, editor::MaxSections);
     requesters_.AnswerMessage(ui::MessageOk);
     Key(W().nextButton);
@@ -132,9 +134,11 @@ TEST_F(MixedEditorTest, EverySectionShownAndStoredAgainIsReadBackFromTheDraft)
     OpenOn(QuestionKind::Test, table, "Every");
     const int count = static_cast<int>(contents.size());
     // Each section shown in its pane, stored on leaving, and shown again.
-    for (int s = 1; s < count; ++s) Key(W(QuestionKind::Test).nextButton);
+    for (int s = 1; s < count; ++s)
+        Key(W(QuestionKind::Test).nextButton);
     EXPECT_EQ(editor::OpenEditor().shownSection, count);
-    for (int s = 1; s < count; ++s) Key(W(QuestionKind::Test).previousButton);
+    for (int s = 1; s < count; ++s)
+        Key(W(QuestionKind::Test).previousButton);
     EXPECT_EQ(editor::OpenEditor().shownSection, 1);
     EXPECT_EQ(editor::SectionCountOf(Sections()), count);
     Key(editor::MenuSaveStudy);
@@ -188,11 +192,11 @@ TEST(MixedWindowPlaceTest, KeptOnScreen)
         editor::ScreenPlace expected;
     };
     const Case cases[] = {
-        {483, 492, 345, 128, {483, 492}},   // fits: stays
-        {483, 492, 595, 648, {483, 376}},   // past the bottom: up by as much
-        {900, 100, 595, 300, {685, 100}},   // past the right edge: left
-        {483, 492, 595, 1200, {483, 0}},    // higher than the screen: its top stays on screen
-        {-20, -5, 100, 100, {0, 0}},
+            {483, 492, 345, 128, {483, 492}},  // fits: stays
+            {483, 492, 595, 648, {483, 376}},  // past the bottom: up by as much
+            {900, 100, 595, 300, {685, 100}},  // past the right edge: left
+            {483, 492, 595, 1200, {483, 0}},   // higher than the screen: its top stays on screen
+            {-20, -5, 100, 100, {0, 0}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(editor::KeptOnScreen(c.x, c.y, c.width, c.height, 1280, 1024), c.expected) << c.x << "," << c.y;

@@ -25,7 +25,8 @@ std::vector<std::string> ListRow(const std::string& name)
     for (int row = 0; row < ui::CountItems(app::StudyList); ++row) {
         if (ui::GetItemText(app::StudyList, row, 0) != name) continue;
         std::vector<std::string> cells;
-        for (int c = 0; c < 7; ++c) cells.push_back(ui::GetItemText(app::StudyList, row, c));
+        for (int c = 0; c < 7; ++c)
+            cells.push_back(ui::GetItemText(app::StudyList, row, c));
         return cells;
     }
     return {};
@@ -93,8 +94,8 @@ TEST_F(MixedFinishTest, EverySectionEmptyAndYesLeavesOneSectionWithoutAType)
 
 TEST_F(MixedFinishTest, ATestIsWrittenWithItsPointsAndResetAnswersAndOpensAgain)
 {
-    EditorContent fill = Content(QuestionKind::FillInTheBlank, {{{"A " + Blank("b") + " " + Blank("c")}},
-                                                                {{"D " + Blank("e")}}});
+    EditorContent fill =
+            Content(QuestionKind::FillInTheBlank, {{{"A " + Blank("b") + " " + Blank("c")}}, {{"D " + Blank("e")}}});
     TextTable table = SectionsOf({Choice("Capital?", {{{"Paris"}, {}, 2}, {{"Rome"}}}), fill,
                                   Content(QuestionKind::QuestionAnswer, {{{"q1", "a1"}}, {{"q2", "a2"}}})});
     for (const auto& [s, points] : std::vector<std::pair<int, const char*>>{{1, "5"}, {2, "2"}, {3, "0"}})
@@ -175,8 +176,8 @@ TEST_F(MixedFinishTest, PointsAreClampedWhenTheFieldIsLeftAndWhenWrittenButNotOn
 
 TEST_F(MixedFinishTest, AStudyThatCannotBeWrittenKeepsTheEditorTheSectionsAndTheDraft)
 {
-    TextTable table = SectionsOf({Content(QuestionKind::QuestionAnswer, {{{"q", "a"}}}),
-                                  Content(QuestionKind::Essay, {{{"w"}}})});
+    TextTable table = SectionsOf(
+            {Content(QuestionKind::QuestionAnswer, {{{"q", "a"}}}), Content(QuestionKind::Essay, {{{"w"}}})});
     OpenOn(QuestionKind::AllTypes, table, "Blocked");
     Key(editor::MenuSaveStudy);
     ASSERT_TRUE(ui::CreateDirectory(DataFile("Blocked.qzm")));

@@ -19,7 +19,8 @@ ShownQuestion Question(const std::string& text, std::vector<std::pair<std::strin
                        PictureState picture = {})
 {
     ShownQuestion q{text, {}, std::move(picture)};
-    for (auto& [choice, state] : choices) q.choices.push_back(EntryRow{{choice}, {}, state});
+    for (auto& [choice, state] : choices)
+        q.choices.push_back(EntryRow{{choice}, {}, state});
     return q;
 }
 
@@ -29,13 +30,13 @@ enum class Step { Next, Previous, Delete };
 
 struct PagingCase {
     const char* name;
-    int questions;             // filled with questions "1", "2", ... first
+    int questions;  // filled with questions "1", "2", ... first
     int shownAtStart;
     std::vector<Step> steps;
     int count;
     int current;
-    std::string shownText;     // the text of the question shown at the end
-    bool onLast;               // Next shows the add picture
+    std::string shownText;  // the text of the question shown at the end
+    bool onLast;            // Next shows the add picture
 };
 
 class PagingTest : public testing::TestWithParam<PagingCase> {};
@@ -48,7 +49,8 @@ TEST_P(PagingTest, StepsGiveCountPositionAndShownQuestion)
         q.Store(Question(std::to_string(i)));
         if (i < c.questions) q.Next();
     }
-    while (q.Current() > c.shownAtStart) q.Previous();
+    while (q.Current() > c.shownAtStart)
+        q.Previous();
     for (Step step : c.steps) {
         if (step == Step::Next) q.Next();
         if (step == Step::Previous) q.Previous();
@@ -62,15 +64,15 @@ TEST_P(PagingTest, StepsGiveCountPositionAndShownQuestion)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, PagingTest,
-    testing::Values(PagingCase{"NextOnTheLastAddsOne", 3, 3, {Step::Next}, 4, 4, "", true},
-                    PagingCase{"NextOnAnEmptyLastAddsOneToo", 1, 1, {Step::Next, Step::Next}, 3, 3, "", true},
-                    PagingCase{"PreviousFromTheSecond", 2, 2, {Step::Previous}, 2, 1, "1", false},
-                    PagingCase{"PreviousOnTheFirstStays", 2, 1, {Step::Previous}, 2, 1, "1", false},
-                    PagingCase{"DeletingTheSecondOfThreeShowsTheThird", 3, 2, {Step::Delete}, 2, 2, "3", true},
-                    PagingCase{"DeletingTheLastShowsTheOneBefore", 3, 3, {Step::Delete}, 2, 2, "2", true},
-                    PagingCase{"DeletingTheOnlyOneEmptiesIt", 1, 1, {Step::Delete}, 1, 1, "", true}),
-    [](const testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
+        Steps, PagingTest,
+        testing::Values(PagingCase{"NextOnTheLastAddsOne", 3, 3, {Step::Next}, 4, 4, "", true},
+                        PagingCase{"NextOnAnEmptyLastAddsOneToo", 1, 1, {Step::Next, Step::Next}, 3, 3, "", true},
+                        PagingCase{"PreviousFromTheSecond", 2, 2, {Step::Previous}, 2, 1, "1", false},
+                        PagingCase{"PreviousOnTheFirstStays", 2, 1, {Step::Previous}, 2, 1, "1", false},
+                        PagingCase{"DeletingTheSecondOfThreeShowsTheThird", 3, 2, {Step::Delete}, 2, 2, "3", true},
+                        PagingCase{"DeletingTheLastShowsTheOneBefore", 3, 3, {Step::Delete}, 2, 2, "2", true},
+                        PagingCase{"DeletingTheOnlyOneEmptiesIt", 1, 1, {Step::Delete}, 1, 1, "", true}),
+        [](const testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
 
 TEST(ChoiceQuestionsTest, AnEmptyPictureStateClearsTheStoredPicture)
 {
@@ -213,7 +215,8 @@ TEST_F(MultipleChoiceTest, FinishNamesEveryQuestionAtFaultAndWritesNothing)
 
 TEST_F(MultipleChoiceTest, TheThirtyThirdChoiceIsRefused)
 {
-    for (int i = 1; i <= MaxChoices; ++i) AddChoice("c" + std::to_string(i));
+    for (int i = 1; i <= MaxChoices; ++i)
+        AddChoice("c" + std::to_string(i));
     requesters_.AnswerMessage(ui::MessageOk);
     AddChoice("one more");
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"The following observations has occured:\n\n"
@@ -263,7 +266,8 @@ TEST_F(MultipleChoiceTest, AFinishedStudyFillsTheEditorWithTheSameQuestions)
 
     ui::HideWindow(app::MainWindow);
     editor::EditorStart start;
-    static_cast<editor::EditorContent&>(start) = editor::ContentFromStudyTable(QuestionKind::MultipleChoice, read.study->table);
+    static_cast<editor::EditorContent&>(start) =
+            editor::ContentFromStudyTable(QuestionKind::MultipleChoice, read.study->table);
     start.studyName = "Quiz";
     start.openedBy = editor::OpenedBy::Edit;
     ASSERT_TRUE(editor::OpenEditorWindow(std::move(start)));

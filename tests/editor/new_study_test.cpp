@@ -52,18 +52,18 @@ TEST_P(NewStudyNameTest, RefusesWithItsMessageOrOpensTheEditor)
 const std::string BadCharacters = "A study name can't contain:\n\\ / : * ? < > | .\"";
 
 INSTANTIATE_TEST_SUITE_P(
-    Names, NewStudyNameTest,
-    testing::Values(NameCase{"TrimmedAndFree", "  Rivers ", ""},
-                    NameCase{"ListedOtherCase", " capitals ", "There is already a study with the name 'capitals'!"},
-                    NameCase{"HiddenBySearch", "HIDDEN", "There is already a study with the name 'HIDDEN'!"},
-                    NameCase{"ADraft", "draft", "There is already a study with the name 'draft'!"},
-                    NameCase{"Empty", "", "You have to name the study!"},
-                    NameCase{"BlanksOnly", "   ", "You have to name the study!"},
-                    NameCase{"FullStop", "a.b", BadCharacters}, NameCase{"Slash", "a/b", BadCharacters},
-                    NameCase{"QuestionMark", "x?y", BadCharacters},
-                    NameCase{"TooLongForItsFile", std::string(300, 'n'),
-                             "The name is too long to be the name of a study!"}),
-    [](const auto& info) { return std::string(info.param.label); });
+        Names, NewStudyNameTest,
+        testing::Values(NameCase{"TrimmedAndFree", "  Rivers ", ""},
+                        NameCase{"ListedOtherCase", " capitals ", "There is already a study with the name 'capitals'!"},
+                        NameCase{"HiddenBySearch", "HIDDEN", "There is already a study with the name 'HIDDEN'!"},
+                        NameCase{"ADraft", "draft", "There is already a study with the name 'draft'!"},
+                        NameCase{"Empty", "", "You have to name the study!"},
+                        NameCase{"BlanksOnly", "   ", "You have to name the study!"},
+                        NameCase{"FullStop", "a.b", BadCharacters}, NameCase{"Slash", "a/b", BadCharacters},
+                        NameCase{"QuestionMark", "x?y", BadCharacters},
+                        NameCase{"TooLongForItsFile", std::string(300, 'n'),
+                                 "The name is too long to be the name of a study!"}),
+        [](const auto& info) { return std::string(info.param.label); });
 
 TEST(NewStudyNameProblemTest, TheLongestNameThatFitsItsFileIsAccepted)
 {

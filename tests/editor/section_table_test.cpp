@@ -61,16 +61,15 @@ TEST_P(SectionPositionTest, LabelAndCaption)
     EXPECT_EQ(editor::PositionOfSection(GetParam().sections, GetParam().shown), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, SectionPositionTest,
-    testing::Values(PositionCase{{{3, false}, {2, true}, {1, false}}, 1, {"1-3/6", Restart}},
-                    PositionCase{{{3, false}, {2, true}, {1, false}}, 2, {"1-2/6", Continue}},
-                    PositionCase{{{3, false}, {2, true}, {1, false}}, 3, {"3/6", Restart}},
-                    // One section without a type.
-                    PositionCase{{{0, false}}, 1, {"1/1", Restart}},
-                    // A section without questions takes one number.
-                    PositionCase{{{0, false}, {2, false}}, 2, {"2-3/3", Restart}},
-                    PositionCase{{{4, true}, {0, true}}, 2, {"1/5", Continue}}));
+INSTANTIATE_TEST_SUITE_P(Sections, SectionPositionTest,
+                         testing::Values(PositionCase{{{3, false}, {2, true}, {1, false}}, 1, {"1-3/6", Restart}},
+                                         PositionCase{{{3, false}, {2, true}, {1, false}}, 2, {"1-2/6", Continue}},
+                                         PositionCase{{{3, false}, {2, true}, {1, false}}, 3, {"3/6", Restart}},
+                                         // One section without a type.
+                                         PositionCase{{{0, false}}, 1, {"1/1", Restart}},
+                                         // A section without questions takes one number.
+                                         PositionCase{{{0, false}, {2, false}}, 2, {"2-3/3", Restart}},
+                                         PositionCase{{{4, true}, {0, true}}, 2, {"1/5", Continue}}));
 
 TEST(SectionTableTest, TotalPointsCountEachQuestionOfASectionAtItsPoints)
 {
@@ -175,7 +174,8 @@ TEST(SectionTableTest, CapacityGrowsWithTheFullestSectionAndKeepsEveryCell)
     EXPECT_EQ(t.ColumnCount(), 60);
     t.SetText(0, StudyHeader::totalPoints, "9");
     std::vector<EntryRow> words;
-    for (int i = 0; i < 40; ++i) words.push_back({{"w" + std::to_string(i)}});
+    for (int i = 0; i < 40; ++i)
+        words.push_back({{"w" + std::to_string(i)}});
     t.SetText(editor::SectionRowOf(1), Section::questionType, "Essay");
     editor::WriteSectionContent(t, 1, Content(QuestionKind::Essay, words));
     EXPECT_EQ(editor::SectionCapacity(t), 40);
@@ -188,8 +188,8 @@ TEST(SectionTableTest, MultipleChoiceProblemsNameTheirSections)
     EditorContent blank = Content(QuestionKind::MultipleChoice, {});
     EditorContent unticked = Content(QuestionKind::MultipleChoice, {{{"a"}}, {{"b"}}});
     unticked.questionText = "Which?";
-    TextTable t = Sections({Content(QuestionKind::QuestionAnswer, {{{"q", "a"}}}), blank,
-                            Content(QuestionKind::Essay, {}), unticked});
+    TextTable t = Sections(
+            {Content(QuestionKind::QuestionAnswer, {{{"q", "a"}}}), blank, Content(QuestionKind::Essay, {}), unticked});
     EXPECT_EQ(Cell(t, editor::SectionRowOf(2), Section::questionCount), "1");
     EXPECT_EQ(editor::MultipleChoiceSectionObservations(t),
               "\n" + ui::Text(251) + "2" + "\n" + ui::Text(252) + "2" + "\n" + ui::Text(253) + "4");
@@ -220,9 +220,10 @@ TEST(SectionTableTest, FinishResetsEachAnswerByItsKindAndCountsTheQuestions)
     choice.questionText = "Q";
     EditorContent matching = Content(QuestionKind::Matching, {{{"1.", "x"}}});
     matching.choices = {"c"};
-    TextTable t = Sections({choice, Content(QuestionKind::TrueFalse, {{{"s"}}}), matching,
-                            Content(QuestionKind::FillInTheBlank, {{{Blank("a") + Blank("b")}}}),
-                            Content(QuestionKind::QuestionAnswer, {{{"q", "a"}}}), Content(QuestionKind::Essay, {{{"w"}}})});
+    TextTable t =
+            Sections({choice, Content(QuestionKind::TrueFalse, {{{"s"}}}), matching,
+                      Content(QuestionKind::FillInTheBlank, {{{Blank("a") + Blank("b")}}}),
+                      Content(QuestionKind::QuestionAnswer, {{{"q", "a"}}}), Content(QuestionKind::Essay, {{{"w"}}})});
     const auto row = [](int s) { return editor::SectionRowOf(s); };
     t.SetText(row(1), Section::givenAnswer, "5");
     t.SetText(row(3), FieldIndex(1, ItemRow::givenAnswer), "0");

@@ -30,12 +30,13 @@ TEST_P(EmptyFieldsTest, AddWithBothFieldsEmptyListsBothInFieldOrder)
     EXPECT_EQ(ui::CountItems(Kind(c.kind).list), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, EmptyFieldsTest,
-    testing::Values(
-        ObservationCase{QuestionKind::KnowTerm, "  - The Definition box is empty\n  - The Term box is empty"},
-        ObservationCase{QuestionKind::QuestionAnswer, "  - The Question box is empty\n  - The Answer box is empty"},
-        ObservationCase{QuestionKind::Cards, "  - The Front box is empty\n  - The Back box is empty"}));
+INSTANTIATE_TEST_SUITE_P(Windows, EmptyFieldsTest,
+                         testing::Values(ObservationCase{QuestionKind::KnowTerm,
+                                                         "  - The Definition box is empty\n  - The Term box is empty"},
+                                         ObservationCase{QuestionKind::QuestionAnswer,
+                                                         "  - The Question box is empty\n  - The Answer box is empty"},
+                                         ObservationCase{QuestionKind::Cards,
+                                                         "  - The Front box is empty\n  - The Back box is empty"}));
 
 TEST_F(EditorTest, AnAddEmptiesTheFieldsFocusesTheFirstAndCountsTheCards)
 {
@@ -239,7 +240,7 @@ TEST_F(EditorTest, AStudyFillsItsEditorAndFinishWritesTheSameItems)
     StudyReadResult read = ReadStudy(DataFile("Words.qzm"));
     ASSERT_TRUE(read.study.has_value());
     const std::vector<editor::EntryRow> entries =
-        editor::EntriesFromStudyTable(QuestionKind::KnowDefinition, read.study->table);
+            editor::EntriesFromStudyTable(QuestionKind::KnowDefinition, read.study->table);
     ASSERT_FALSE(entries.empty());
 
     ui::HideWindow(app::MainWindow);
@@ -258,9 +259,10 @@ TEST_F(EditorTest, AStudyFillsItsEditorAndFinishWritesTheSameItems)
     const StudyReadResult again = ReadStudy(DataFile("Words.qzm"));
     ASSERT_TRUE(again.study.has_value());
     const std::vector<editor::EntryRow> reread =
-        editor::EntriesFromStudyTable(QuestionKind::KnowDefinition, again.study->table);
+            editor::EntriesFromStudyTable(QuestionKind::KnowDefinition, again.study->table);
     ASSERT_EQ(reread.size(), entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(reread[i].texts, entries[i].texts) << i;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(reread[i].texts, entries[i].texts) << i;
 }
 
 }  // namespace

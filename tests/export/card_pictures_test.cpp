@@ -15,8 +15,8 @@ using namespace exporting;
 using quiz_test::SetItem;
 using quiz_test::SingleStudy;
 
-constexpr int BlueBack = 200 * 65536;       // the front's background
-constexpr int GreenBack = 180 * 256;        // the back's background
+constexpr int BlueBack = 200 * 65536;  // the front's background
+constexpr int GreenBack = 180 * 256;   // the back's background
 
 TextTable TwoCards(const std::string& firstBack)
 {

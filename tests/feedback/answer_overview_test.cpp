@@ -33,7 +33,8 @@ TextTable AnswersStudy(int n)
 quiz::QuestionOrder NaturalOrder(int n)
 {
     quiz::QuestionOrder order(static_cast<size_t>(n) + 1);
-    for (int p = 1; p <= n; ++p) order[static_cast<size_t>(p)] = p;
+    for (int p = 1; p <= n; ++p)
+        order[static_cast<size_t>(p)] = p;
     return order;
 }
 
@@ -131,8 +132,8 @@ TEST_F(AnswerOverviewTest, SingleColumnRowsShowOnlyWhatIsLeftToAnswer)
         const QImage image = static_cast<QLabel*>(Widget(Row(row)))->pixmap().toImage();
         int dark = 0;
         for (int y = 0; y < image.height(); ++y)
-            for (int x = fromX; x < image.width(); ++x) dark += image.pixelColor(x, y).alpha() == 255 &&
-                                                                 image.pixelColor(x, y).lightness() < 80;
+            for (int x = fromX; x < image.width(); ++x)
+                dark += image.pixelColor(x, y).alpha() == 255 && image.pixelColor(x, y).lightness() < 80;
         return dark;
     };
     EXPECT_EQ(darkIn(2, 70), 0);
@@ -211,7 +212,9 @@ TEST_F(AnswerOverviewTest, TheStudyWindowBehindKeepsItsFieldsAndTakesInputAfterw
     ui::MakeTextField(StudyWindow, first, 10, 10, 100, 20, "cat");
     ui::MakeTextField(StudyWindow, second, 10, 40, 100, 20, "");
 
-    ui::ScriptEvents({Click(StudyWindow, first), Click(StudyWindow, Row(1)), {ui::WindowCloseEvent, StudyWindow, -1},
+    ui::ScriptEvents({Click(StudyWindow, first),
+                      Click(StudyWindow, Row(1)),
+                      {ui::WindowCloseEvent, StudyWindow, -1},
                       Click(OverviewWindow, Row(1))});
     EXPECT_EQ(feedback::ShowAnswerOverview(Request(false)), 1);
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);

@@ -36,8 +36,8 @@ protected:
     static void ExpectBorder()
     {
         const int h = Height();
-        for (const auto& [x, y] : {std::pair{0, 0}, {200, 0}, {399, 0}, {0, h / 2}, {399, h / 2}, {0, h - 1},
-                                   {200, h - 1}, {399, h - 1}})
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, {200, 0}, {399, 0}, {0, h / 2}, {399, h / 2}, {0, h - 1}, {200, h - 1}, {399, h - 1}})
             EXPECT_EQ(WindowPixel(AnswerStatusWindow, x, y), Black) << x << "," << y;
         EXPECT_NE(WindowPixel(AnswerStatusWindow, 1, h / 2), Black);
     }
@@ -135,16 +135,17 @@ TEST_F(AnswerStatusTest, EscapeAndOtherClicksLeaveItOpen)
     QTest::keyClick(WindowWidget(AnswerStatusWindow), Qt::Key_Escape);
     Quiet();
     ui::ScriptEvents({
-        Click(AnswerStatusWindow, feedback::VerdictLabel),
-        Click(AnswerStatusWindow, feedback::GivenAnswerArea),
-        Click(AnswerStatusWindow, feedback::StatusCloseImage, ui::RightClickDetail),
-        Click(AnswerStatusWindow, feedback::StatusCloseImage, ui::DoubleClickDetail),
-        Key(AnswerStatusWindow, feedback::MoveHandleImage),
-        Click(StudyWindow, feedback::StatusCloseImage),
-        Key(StudyWindow, feedback::StatusCloseImage),
-        {ui::WindowCloseEvent, AnswerStatusWindow, -1},
+            Click(AnswerStatusWindow, feedback::VerdictLabel),
+            Click(AnswerStatusWindow, feedback::GivenAnswerArea),
+            Click(AnswerStatusWindow, feedback::StatusCloseImage, ui::RightClickDetail),
+            Click(AnswerStatusWindow, feedback::StatusCloseImage, ui::DoubleClickDetail),
+            Key(AnswerStatusWindow, feedback::MoveHandleImage),
+            Click(StudyWindow, feedback::StatusCloseImage),
+            Key(StudyWindow, feedback::StatusCloseImage),
+            {ui::WindowCloseEvent, AnswerStatusWindow, -1},
     });
-    while (ui::ScriptedEventsLeft() > 0) ASSERT_TRUE(session.Pass());
+    while (ui::ScriptedEventsLeft() > 0)
+        ASSERT_TRUE(session.Pass());
     EXPECT_TRUE(session.IsOpen());
     EXPECT_FALSE(session.Moving());
     EXPECT_FALSE(ui::WindowEnabled(StudyWindow));
@@ -255,7 +256,8 @@ TEST_F(AnswerStatusTest, JudgeShownAnswerTakesTheWholePageOfAListSection)
     SetSection(table, 1, QuestionType::TrueFalse, 1);
     SetItem(table, 2, 1, ItemRow::secondText, "2");
     SetSection(table, 2, QuestionType::ListKnowWords, 3);
-    for (int k = 1; k <= 3; ++k) SetItem(table, 3, k, ItemRow::listItemText, "w" + std::to_string(k));
+    for (int k = 1; k <= 3; ++k)
+        SetItem(table, 3, k, ItemRow::listItemText, "w" + std::to_string(k));
     const quiz::RunPositions run(table, quiz::QuestionOrder{0, 1, 2, 3, 4});
 
     quiz::AnswerSnapshot snapshot;

@@ -3,12 +3,12 @@
 // answer field and the item controls of a page.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "app/builtin_pictures.h"
 #include "app/window_numbers.h"

@@ -13,7 +13,8 @@ using feedback::PlacedLine;
 std::string NumberedLines(int n)
 {
     std::string text;
-    for (int i = 1; i <= n; ++i) text += (i == 1 ? "line" : "\nline") + std::to_string(i);
+    for (int i = 1; i <= n; ++i)
+        text += (i == 1 ? "line" : "\nline") + std::to_string(i);
     return text;
 }
 
@@ -40,7 +41,7 @@ TEST(OverviewColumnLines, WrappedToTheColumnCentredOnIt)
 {
     const ui::FixedWidthMeasure measure(2, 16);
     const std::vector<PlacedLine> lines =
-        feedback::ColumnLines("What is the capital", feedback::QuestionColumn(400), 19, measure);
+            feedback::ColumnLines("What is the capital", feedback::QuestionColumn(400), 19, measure);
     // W 400: the question column is centred on 150 and 150 wide (75 characters here).
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], (PlacedLine{"What is the capital", 150 - 19, 24}));
@@ -61,9 +62,9 @@ TEST(OverviewRowAt, RowsUnderTheMouseInsideTheList)
         int row;
     };
     // W 400, H 550: the list is 5 <= x <= 395 and 25 <= y <= 514.
-    for (const Case c : {Case{5, 25, 0, 1}, Case{395, 124, 0, 1}, Case{200, 125, 0, 2}, Case{200, 514, 0, 5},
-                         Case{200, 30, 250, 3}, Case{4, 100, 0, 0}, Case{396, 100, 0, 0}, Case{200, 24, 0, 0},
-                         Case{200, 515, 0, 0}, Case{-20, -20, 0, 0}})
+    for (const Case c :
+         {Case{5, 25, 0, 1}, Case{395, 124, 0, 1}, Case{200, 125, 0, 2}, Case{200, 514, 0, 5}, Case{200, 30, 250, 3},
+          Case{4, 100, 0, 0}, Case{396, 100, 0, 0}, Case{200, 24, 0, 0}, Case{200, 515, 0, 0}, Case{-20, -20, 0, 0}})
         EXPECT_EQ(feedback::RowAt(c.x, c.y, 400, 550, c.scroll), c.row) << c.x << "," << c.y << "+" << c.scroll;
 }
 

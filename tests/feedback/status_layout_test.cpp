@@ -21,7 +21,8 @@ struct Fonts {
 std::string Lines(int n)
 {
     std::string text;
-    for (int i = 0; i < n; ++i) text += i == 0 ? "x" : "\nx";
+    for (int i = 0; i < n; ++i)
+        text += i == 0 ? "x" : "\nx";
     return text;
 }
 
@@ -66,7 +67,7 @@ TEST(LayOutSingleAnswer, OnePaneWhenRightTwoPanesFiveApartWhenWrong)
     EXPECT_EQ(right.y, 41 + 13 + 5);
 
     const feedback::SingleAnswerLayout wrong =
-        feedback::LayOutSingleAnswer(false, "paris", "Paris\nFrance", fonts.Get());
+            feedback::LayOutSingleAnswer(false, "paris", "Paris\nFrance", fonts.Get());
     ASSERT_TRUE(wrong.correct);
     EXPECT_EQ(wrong.correct->area.y, wrong.given.area.y + wrong.given.area.height + 5);
     EXPECT_EQ(wrong.correct->area.height, 7 + 5 + 2);
@@ -79,15 +80,15 @@ TEST(LayOutItemList, OneLineItemsStep21AndWrappedItemsTheirLinesAndFive)
     fonts.value = ui::FixedWidthMeasure(1, 16);
     const std::string threeLines = std::string(300, 'a') + " " + std::string(300, 'b') + " " + std::string(300, 'c');
     const feedback::ItemListLayout layout = feedback::LayOutItemList(
-        {{"1. - Paris", "1. Paris"}, {threeLines, "2. Rome"}, {"3. - Oslo", "3. Oslo"}}, fonts.Get());
+            {{"1. - Paris", "1. Paris"}, {threeLines, "2. Rome"}, {"3. - Oslo", "3. Oslo"}}, fonts.Get());
 
     ASSERT_EQ(layout.items.size(), 3u);
     const int g1 = 7 + 5;
     EXPECT_EQ(layout.items[0].mark, (Rect{0, g1, 16, 16}));
     EXPECT_EQ(layout.items[0].line, (Rect{21, g1, 367, 16}));
     EXPECT_EQ(layout.items[1].line, (Rect{21, g1 + 21, 367, 48}));
-    EXPECT_EQ(layout.items[1].wrapped, std::string(300, 'a') + "\n" + std::string(300, 'b') + "\n" +
-                                           std::string(300, 'c'));
+    EXPECT_EQ(layout.items[1].wrapped,
+              std::string(300, 'a') + "\n" + std::string(300, 'b') + "\n" + std::string(300, 'c'));
     EXPECT_EQ(layout.items[2].mark.y, g1 + 21 + 48 + 5);
     const int g = g1 + 21 + 53 + 21;
     EXPECT_EQ(layout.given.area, (Rect{6, 17, 388, g}));
@@ -150,8 +151,8 @@ TEST(LayOutStatusFooter, PositionCentredOnTheClosePictureRoundedHalfToEven)
         int positionY;
     };
     // After the counts y grows by 7 + 5; the label's top is y + 17.5 - H / 2.
-    for (const Case c : {Case{88, 16, 110}, Case{87, 16, 108}, Case{88, 15, 110}, Case{89, 16, 110},
-                         Case{88, 1, 117}}) {
+    for (const Case c :
+         {Case{88, 16, 110}, Case{87, 16, 108}, Case{88, 15, 110}, Case{89, 16, 110}, Case{88, 1, 117}}) {
         fonts.value = ui::FixedWidthMeasure(1, c.lineHeight);
         const feedback::FooterLayout f = feedback::LayOutStatusFooter(c.y, 0, 0, 1, 1, fonts.Get());
         EXPECT_EQ(f.position.y, c.positionY) << c.y << " " << c.lineHeight;

@@ -18,8 +18,10 @@ TextTable ChoiceStudy(std::initializer_list<int> correct)
     TextTable table = SingleStudy(StudyType::MultipleChoice, 1);
     table.SetNumber(2, QuestionRow::choiceCount, 3);
     const char* texts[] = {"Oslo", "Paris", "Rome"};
-    for (int j = 1; j <= 3; ++j) SetItem(table, 2, j, QuestionRow::choiceText, texts[j - 1]);
-    for (int j : correct) SetItem(table, 2, j, QuestionRow::choiceState, "2");
+    for (int j = 1; j <= 3; ++j)
+        SetItem(table, 2, j, QuestionRow::choiceText, texts[j - 1]);
+    for (int j : correct)
+        SetItem(table, 2, j, QuestionRow::choiceState, "2");
     return table;
 }
 
@@ -28,7 +30,8 @@ AnswerSnapshot Checked(std::initializer_list<bool> rows)
     AnswerSnapshot snapshot;
     const char* texts[] = {"Oslo", "Paris", "Rome"};
     int i = 0;
-    for (bool checked : rows) snapshot.choices.push_back({checked, texts[i++]});
+    for (bool checked : rows)
+        snapshot.choices.push_back({checked, texts[i++]});
     return snapshot;
 }
 
@@ -74,12 +77,12 @@ TEST(JudgeCurrentAnswer, TypedTextsAreComparedExactly)
         const char* correct;
     };
     const Case cases[] = {
-        {StudyType::QuestionAnswer, "Capital?", "Paris", "paris", false, "paris", "Paris"},
-        {StudyType::QuestionAnswer, "Capital?", "Paris", "Paris ", false, "Paris ", "Paris"},
-        {StudyType::QuestionAnswer, "Capital?", "Paris", "Paris", true, "Paris", "Paris"},
-        {StudyType::Equals, "2+2", "", "", true, "-", ""},
-        {StudyType::KnowTerm, "a definition", "term", "term", true, "term", "term"},
-        {StudyType::KnowDefinition, "a definition", "term", "term", false, "term", "a definition"},
+            {StudyType::QuestionAnswer, "Capital?", "Paris", "paris", false, "paris", "Paris"},
+            {StudyType::QuestionAnswer, "Capital?", "Paris", "Paris ", false, "Paris ", "Paris"},
+            {StudyType::QuestionAnswer, "Capital?", "Paris", "Paris", true, "Paris", "Paris"},
+            {StudyType::Equals, "2+2", "", "", true, "-", ""},
+            {StudyType::KnowTerm, "a definition", "term", "term", true, "term", "term"},
+            {StudyType::KnowDefinition, "a definition", "term", "term", false, "term", "a definition"},
     };
     for (const Case& c : cases) {
         TextTable table = SingleStudy(c.type, 1);
@@ -102,11 +105,9 @@ TEST(JudgeCurrentAnswer, TrueFalseInEitherLanguage)
         const char* correct;
     };
     const Case cases[] = {
-        {"2", false, false, 0, false, "-", "True"},
-        {"0", false, false, 0, false, "-", "False"},
-        {"0", false, true, 1, true, "False", "False"},
-        {"2", true, false, 1, true, "Sandt", "Sandt"},
-        {"2", false, true, 0, false, "False", "True"},
+            {"2", false, false, 0, false, "-", "True"},    {"0", false, false, 0, false, "-", "False"},
+            {"0", false, true, 1, true, "False", "False"}, {"2", true, false, 1, true, "Sandt", "Sandt"},
+            {"2", false, true, 0, false, "False", "True"},
     };
     for (const Case& c : cases) {
         TextTable table = SingleStudy(StudyType::TrueFalse, 1);
@@ -130,18 +131,19 @@ TEST(JudgeCurrentAnswer, FillInTheBlankOnTheJoinedAnswers)
         const char* correct;
     };
     const Case cases[] = {
-        {Sentence("cat", "dog"), {"cat", ""}, false, "cat, -", "cat, dog"},
-        {Sentence("cat", "dog"), {"cat", "dog"}, true, "cat, dog", "cat, dog"},
-        {Sentence("-"), {""}, true, "-", "-"},
-        {"No blanks here.", {"anything"}, false, "anything", ""},
-        {"No blanks here.", {}, false, "-", ""},
+            {Sentence("cat", "dog"), {"cat", ""}, false, "cat, -", "cat, dog"},
+            {Sentence("cat", "dog"), {"cat", "dog"}, true, "cat, dog", "cat, dog"},
+            {Sentence("-"), {""}, true, "-", "-"},
+            {"No blanks here.", {"anything"}, false, "anything", ""},
+            {"No blanks here.", {}, false, "-", ""},
     };
     for (const Case& c : cases) {
         TextTable table = SingleStudy(StudyType::FillInTheBlank, 1);
         SetItem(table, 2, 1, ItemRow::firstText, c.sentence);
         table.SetNumber(StudyHeader::row, StudyHeader::sentenceCount, 1);
         AnswerSnapshot snapshot;
-        for (const std::string& t : c.typed) snapshot.items.push_back({t, -1});
+        for (const std::string& t : c.typed)
+            snapshot.items.push_back({t, -1});
         Expect(Judge(table, StudyType::FillInTheBlank, snapshot), c.right, c.given, c.correct, c.sentence);
     }
 }
@@ -191,9 +193,11 @@ TEST(JudgeItemList, MatchingOfFourWithThreeRight)
     table.SetNumber(3, Section::numberingStyle, 1);
     table.SetNumber(3, Section::matchChoiceCount, 4);
     const char* choices[] = {"one", "two", "three", "four"};
-    for (int c = 1; c <= 4; ++c) SetItem(table, 3, c, ItemRow::matchChoiceText, choices[c - 1]);
+    for (int c = 1; c <= 4; ++c)
+        SetItem(table, 3, c, ItemRow::matchChoiceText, choices[c - 1]);
     const char* labels[] = {"2.", "1.", "4.", "9."};  // item 4 names no choice
-    for (int k = 1; k <= 4; ++k) SetItem(table, 3, k, ItemRow::matchLabel, labels[k - 1]);
+    for (int k = 1; k <= 4; ++k)
+        SetItem(table, 3, k, ItemRow::matchLabel, labels[k - 1]);
 
     AnswerSnapshot snapshot;
     snapshot.items = {{"2.", 1}, {"1.", 0}, {"3.", 2}, {"9.", 8}};

@@ -14,7 +14,8 @@ AnswerSnapshot Choices(std::initializer_list<int> checked, int count)
 {
     AnswerSnapshot s;
     s.choices.resize(static_cast<size_t>(count));
-    for (const int c : checked) s.choices[static_cast<size_t>(c - 1)].checked = true;
+    for (const int c : checked)
+        s.choices[static_cast<size_t>(c - 1)].checked = true;
     return s;
 }
 
@@ -44,32 +45,33 @@ TEST(AnswerEncoding, ControlValuesBecomeTheKindsStoredText)
         std::optional<std::string> stored;
     };
     const Case cases[] = {
-        {"choices 1 and 3 of 3", QuestionKind::MultipleChoice, Choices({1, 3}, 3), 1, 0, "5"},
-        {"no choice", QuestionKind::MultipleChoice, Choices({}, 3), 1, 0, "0"},
-        {"choice 32 alone", QuestionKind::MultipleChoice, Choices({32}, 32), 1, 0, "2147483648"},
-        {"typed, kept as typed", QuestionKind::KnowTerm, typed, 1, 0, " Paris "},
-        {"True", QuestionKind::TrueFalse, trueChosen, 1, 0, "1"},
-        {"False", QuestionKind::TrueFalse, falseChosen, 1, 0, "0"},
-        {"neither", QuestionKind::TrueFalse, AnswerSnapshot{}, 1, 0, "2"},
-        {"combo without selection", QuestionKind::Matching, Items({{"", -1}, {"A.", 0}}), 1, 0, "-1"},
-        {"the first entry", QuestionKind::Matching, Items({{"", -1}, {"A.", 0}}), 2, 0, "0"},
-        {"a place", QuestionKind::ListOrder, Items({{"3.", 2}}), 1, 0, "2"},
-        {"a row past the controls", QuestionKind::ListOrder, Items({}), 4, 0, "-1"},
-        {"only the second blank", QuestionKind::FillInTheBlank, Items({{"", -1}, {"cat", -1}, {"", -1}}), 1, 3,
-         "\ncat\n\n"},
-        {"a word of row 2", QuestionKind::ListWords, Items({{"red", -1}, {"blue", -1}}), 2, 0, "blue"},
-        {"an essay", QuestionKind::Essay, essay, 1, 0, "Leaves\nfall"},
-        {"a card", QuestionKind::Cards, typed, 1, 0, std::nullopt},
-        {"no type", QuestionKind::None, typed, 1, 0, std::nullopt},
+            {"choices 1 and 3 of 3", QuestionKind::MultipleChoice, Choices({1, 3}, 3), 1, 0, "5"},
+            {"no choice", QuestionKind::MultipleChoice, Choices({}, 3), 1, 0, "0"},
+            {"choice 32 alone", QuestionKind::MultipleChoice, Choices({32}, 32), 1, 0, "2147483648"},
+            {"typed, kept as typed", QuestionKind::KnowTerm, typed, 1, 0, " Paris "},
+            {"True", QuestionKind::TrueFalse, trueChosen, 1, 0, "1"},
+            {"False", QuestionKind::TrueFalse, falseChosen, 1, 0, "0"},
+            {"neither", QuestionKind::TrueFalse, AnswerSnapshot{}, 1, 0, "2"},
+            {"combo without selection", QuestionKind::Matching, Items({{"", -1}, {"A.", 0}}), 1, 0, "-1"},
+            {"the first entry", QuestionKind::Matching, Items({{"", -1}, {"A.", 0}}), 2, 0, "0"},
+            {"a place", QuestionKind::ListOrder, Items({{"3.", 2}}), 1, 0, "2"},
+            {"a row past the controls", QuestionKind::ListOrder, Items({}), 4, 0, "-1"},
+            {"only the second blank", QuestionKind::FillInTheBlank, Items({{"", -1}, {"cat", -1}, {"", -1}}), 1, 3,
+             "\ncat\n\n"},
+            {"a word of row 2", QuestionKind::ListWords, Items({{"red", -1}, {"blue", -1}}), 2, 0, "blue"},
+            {"an essay", QuestionKind::Essay, essay, 1, 0, "Leaves\nfall"},
+            {"a card", QuestionKind::Cards, typed, 1, 0, std::nullopt},
+            {"no type", QuestionKind::None, typed, 1, 0, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(quiz::EncodeAnswer(c.kind, c.snapshot, c.row, c.blanks), c.stored) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(quiz::EncodeAnswer(c.kind, c.snapshot, c.row, c.blanks), c.stored) << c.name;
 }
 
 TEST(AnswerEncoding, NothingGivenStoresWhatCountsAsUnanswered)
 {
-    for (const QuestionKind kind : {QuestionKind::MultipleChoice, QuestionKind::TrueFalse, QuestionKind::Matching,
-                                    QuestionKind::FillInTheBlank, QuestionKind::ListWords, QuestionKind::Essay,
-                                    QuestionKind::Equals}) {
+    for (const QuestionKind kind :
+         {QuestionKind::MultipleChoice, QuestionKind::TrueFalse, QuestionKind::Matching, QuestionKind::FillInTheBlank,
+          QuestionKind::ListWords, QuestionKind::Essay, QuestionKind::Equals}) {
         AnswerSnapshot empty = Items({{"", -1}, {"", -1}});
         empty.choices.resize(2);
         EXPECT_EQ(quiz::EncodeAnswer(kind, empty, 1, 2), quiz::NothingGiven(kind, 2)) << static_cast<int>(kind);
@@ -96,7 +98,7 @@ TEST(StoredAnswers, APageOfASectionStoresEachRowIntoItsOwnItem)
 
     // The second sentence: item 2 of the section after the page, its two blanks.
     const std::vector<quiz::StoredCell> sentence =
-        quiz::StoredAnswers(run, run.PageOf(10), Items({{"b", -1}, {"", -1}, {"left over", -1}}));
+            quiz::StoredAnswers(run, run.PageOf(10), Items({{"b", -1}, {"", -1}, {"left over", -1}}));
     EXPECT_EQ(sentence, (std::vector<quiz::StoredCell>{{4, FieldIndex(2, ItemRow::givenAnswer), "b\n\n"}}));
 
     SetSection(table, 1, QuestionType::None, 4);  // a section without a type stores nothing

@@ -49,7 +49,8 @@ TEST(StudyCards, AMultipleChoiceBackJoinsTheCorrectChoices)
     t.SetText(2, QuestionRow::questionText, "Pick");
     t.SetNumber(2, QuestionRow::choiceCount, 3);
     const char* choices[] = {"x", "w", "y"};
-    for (int c = 1; c <= 3; ++c) t.SetText(2, FieldIndex(c, QuestionRow::choiceText), choices[c - 1]);
+    for (int c = 1; c <= 3; ++c)
+        t.SetText(2, FieldIndex(c, QuestionRow::choiceText), choices[c - 1]);
     t.SetNumber(2, FieldIndex(1, QuestionRow::choiceState), 2);
     t.SetNumber(2, FieldIndex(3, QuestionRow::choiceState), 2);
     EXPECT_EQ(CardsOf(t), (std::vector<Card>{{"Pick", "x, y", 0}}));
@@ -82,7 +83,7 @@ TEST(StudyCards, AMatchingBackIsTheChoiceItsLabelNamesUnderLettersAndNumbers)
         SetItem(t, ItemRow::row, 2, ItemRow::matchLabel, style == 1 ? "1." : "A.");
         SetItem(t, ItemRow::row, 3, ItemRow::firstText, "Spain");  // names no choice
         EXPECT_EQ(CardsOf(t), (std::vector<Card>{{"Italy", "Rome", 0}, {"France", "Paris", 0}, {"Spain", "", 0}}))
-            << style;
+                << style;
     }
 }
 
@@ -91,7 +92,8 @@ TEST(StudyCards, AListOrderFollowsItsDrawnOrder)
     TextTable t = SingleStudy(StudyType::ListOrder, 3);
     t.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, 0);
     const char* items[] = {"one", "two", "three"};
-    for (int k = 1; k <= 3; ++k) SetItem(t, ItemRow::row, k, ItemRow::listItemText, items[k - 1]);
+    for (int k = 1; k <= 3; ++k)
+        SetItem(t, ItemRow::row, k, ItemRow::listItemText, items[k - 1]);
     const std::string order = RandomOrder(3, Highest);
     const std::vector<int> p = OrderNumbers(order, 3);
     const std::vector<Card> cards = CardsOf(t);
@@ -99,7 +101,8 @@ TEST(StudyCards, AListOrderFollowsItsDrawnOrder)
     for (int k = 1; k <= 3; ++k) {
         const int place = p[static_cast<std::size_t>(k)];
         EXPECT_EQ(cards[static_cast<std::size_t>(k - 1)].front, items[place - 1]);
-        EXPECT_EQ(cards[static_cast<std::size_t>(k - 1)].back, std::string(1, static_cast<char>('A' + place - 1)) + ".");
+        EXPECT_EQ(cards[static_cast<std::size_t>(k - 1)].back,
+                  std::string(1, static_cast<char>('A' + place - 1)) + ".");
     }
 }
 

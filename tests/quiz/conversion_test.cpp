@@ -87,7 +87,7 @@ void ExpectSameCells(const TextTable& actual, const TextTable& expected)
     for (int r = 0; r < expected.RowCount(); ++r) {
         for (int c = 0; c < expected.ColumnCount(); ++c) {
             EXPECT_EQ(actual.Text(r, c), expected.Text(r, c))
-                << "row " << r << ", item " << c / FieldsPerItem << ", field " << c % FieldsPerItem;
+                    << "row " << r << ", item " << c / FieldsPerItem << ", field " << c % FieldsPerItem;
         }
     }
 }
@@ -147,19 +147,19 @@ std::vector<Case> Cases()
     cases.push_back({"KnowDefinitionToCards", T::KnowDefinition, T::Cards, two(T::KnowDefinition),
                      [=](const TextTable& s) { return swapped(s, T::Cards, false); }});
     cases.push_back(
-        {"KnowDefinitionToEquals", T::KnowDefinition, T::Equals, two(T::KnowDefinition), [=](const TextTable& s) {
-             TextTable t = swapped(s, T::Equals, true);
-             Expressions(t, "Term", "Definition");
-             return t;
-         }});
+            {"KnowDefinitionToEquals", T::KnowDefinition, T::Equals, two(T::KnowDefinition), [=](const TextTable& s) {
+                 TextTable t = swapped(s, T::Equals, true);
+                 Expressions(t, "Term", "Definition");
+                 return t;
+             }});
     cases.push_back({"KnowDefinitionToKnowTerm", T::KnowDefinition, T::KnowTerm, two(T::KnowDefinition),
                      [](const TextTable& s) { return KeptWithoutAnswers(s, T::KnowTerm); }});
-    cases.push_back(
-        {"KnowDefinitionToMatching", T::KnowDefinition, T::Matching, two(T::KnowDefinition), [=](const TextTable& s) {
-             TextTable t = swapped(s, T::Matching, true);
-             DrawnMatching(t, Firsts);
-             return t;
-         }});
+    cases.push_back({"KnowDefinitionToMatching", T::KnowDefinition, T::Matching, two(T::KnowDefinition),
+                     [=](const TextTable& s) {
+                         TextTable t = swapped(s, T::Matching, true);
+                         DrawnMatching(t, Firsts);
+                         return t;
+                     }});
     cases.push_back({"KnowDefinitionToQuestionAnswer", T::KnowDefinition, T::QuestionAnswer, two(T::KnowDefinition),
                      [=](const TextTable& s) { return swapped(s, T::QuestionAnswer, true); }});
 
@@ -167,17 +167,17 @@ std::vector<Case> Cases()
     cases.push_back({"QuestionAnswerToCards", T::QuestionAnswer, T::Cards, two(T::QuestionAnswer),
                      [](const TextTable& s) { return KeptWithoutAnswers(s, T::Cards); }});
     cases.push_back(
-        {"QuestionAnswerToEquals", T::QuestionAnswer, T::Equals, two(T::QuestionAnswer), [](const TextTable& s) {
-             TextTable t = Kept(s, T::Equals);
-             Expressions(t, "QUESTION", "ANSWER");
-             return t;
-         }});
-    cases.push_back(
-        {"QuestionAnswerToMatching", T::QuestionAnswer, T::Matching, two(T::QuestionAnswer), [](const TextTable& s) {
-             TextTable t = Kept(s, T::Matching);
-             DrawnMatching(t, Seconds);
-             return t;
-         }});
+            {"QuestionAnswerToEquals", T::QuestionAnswer, T::Equals, two(T::QuestionAnswer), [](const TextTable& s) {
+                 TextTable t = Kept(s, T::Equals);
+                 Expressions(t, "QUESTION", "ANSWER");
+                 return t;
+             }});
+    cases.push_back({"QuestionAnswerToMatching", T::QuestionAnswer, T::Matching, two(T::QuestionAnswer),
+                     [](const TextTable& s) {
+                         TextTable t = Kept(s, T::Matching);
+                         DrawnMatching(t, Seconds);
+                         return t;
+                     }});
     cases.push_back({"EqualsToCards", T::Equals, T::Cards, two(T::Equals),
                      [](const TextTable& s) { return KeptWithoutAnswers(s, T::Cards); }});
     cases.push_back({"EqualsToMatching", T::Equals, T::Matching, two(T::Equals), [](const TextTable& s) {
@@ -239,12 +239,12 @@ std::vector<Case> Cases()
     // Question i goes to item p(i): Q1 to item 2, Q2 to item 3, Q3 to item 1;
     // choice i holds question i's answer; the pictures are dropped.
     cases.push_back(
-        {"MultipleChoiceToMatching", T::MultipleChoice, T::Matching, MultipleChoice, [](const TextTable& s) {
-             TextTable t = Fresh(s, T::Matching);
-             Texts(t, ItemRow::firstText, {"Q3", "Q1", "Q2"});
-             MatchingOf(t, {"a, c", "", "x"}, {"C.", "A.", "B."});
-             return t;
-         }});
+            {"MultipleChoiceToMatching", T::MultipleChoice, T::Matching, MultipleChoice, [](const TextTable& s) {
+                 TextTable t = Fresh(s, T::Matching);
+                 Texts(t, ItemRow::firstText, {"Q3", "Q1", "Q2"});
+                 MatchingOf(t, {"a, c", "", "x"}, {"C.", "A.", "B."});
+                 return t;
+             }});
 
     // --- Fill in the blank: one item per sentence.
     const std::vector<std::string> blanked = {"The _____ sat on the _____.", "_____ bark", "A _____ c"};
@@ -266,12 +266,12 @@ std::vector<Case> Cases()
                      [=](const TextTable& s) { return sentences(s, T::QuestionAnswer); }});
     // Sentence i's answers go to choice p(i), and its label names that choice.
     cases.push_back(
-        {"FillInTheBlankToMatching", T::FillInTheBlank, T::Matching, FillInTheBlank, [=](const TextTable& s) {
-             TextTable t = Kept(s, T::Matching);
-             Texts(t, ItemRow::firstText, blanked);
-             MatchingOf(t, {"b", "cat, mat", "Dogs"}, {"B.", "C.", "A."});
-             return t;
-         }});
+            {"FillInTheBlankToMatching", T::FillInTheBlank, T::Matching, FillInTheBlank, [=](const TextTable& s) {
+                 TextTable t = Kept(s, T::Matching);
+                 Texts(t, ItemRow::firstText, blanked);
+                 MatchingOf(t, {"b", "cat, mat", "Dogs"}, {"B.", "C.", "A."});
+                 return t;
+             }});
 
     // --- Matching: each item's answer is the choice its label names.
     const auto answered = [](const TextTable& s, T to) {

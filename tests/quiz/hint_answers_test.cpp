@@ -11,14 +11,16 @@ using namespace quiz_test;
 std::vector<int> Indexes(const quiz::AnswerSnapshot& s)
 {
     std::vector<int> indexes;
-    for (const quiz::ItemControlState& item : s.items) indexes.push_back(item.index);
+    for (const quiz::ItemControlState& item : s.items)
+        indexes.push_back(item.index);
     return indexes;
 }
 
 std::vector<std::string> Texts(const quiz::AnswerSnapshot& s)
 {
     std::vector<std::string> texts;
-    for (const quiz::ItemControlState& item : s.items) texts.push_back(item.text);
+    for (const quiz::ItemControlState& item : s.items)
+        texts.push_back(item.text);
     return texts;
 }
 
@@ -45,7 +47,7 @@ TEST(HintAnswers, SingleAnswersInTheTermsOfTheirControls)
         SetItem(t, 2, 2, ItemRow::firstText, "first");
         SetItem(t, 2, 2, ItemRow::secondText, "second");
         EXPECT_EQ(quiz::CorrectAnswerSnapshot(quiz::RunPositions(t, {0, 2, 1}), {1, 1}).answerField, c.answerField)
-            << StudyTypeName(c.type);
+                << StudyTypeName(c.type);
     }
 
     TextTable statements = SingleStudy(StudyType::TrueFalse, 2);
@@ -74,7 +76,7 @@ TEST(HintAnswers, MatchingUnderLettersAndNumbersAndALabelReadingZero)
         SetItem(t, 2, 3, ItemRow::matchLabel, style == 1 ? "x" : "");
         EXPECT_EQ(Indexes(quiz::CorrectAnswerSnapshot(quiz::RunPositions(t, {0, 2, 3, 1}), {1, 3})),
                   (std::vector<int>{0, -1, 2}))
-            << style;
+                << style;
     }
 }
 

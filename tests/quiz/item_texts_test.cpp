@@ -14,7 +14,10 @@ using quiz::FirstSecondText;
 using quiz::QuestionKind;
 using K = QuestionKind;
 
-void Set(TextTable& t, int row, int k, int field, const std::string& text) { t.SetText(row, FieldIndex(k, field), text); }
+void Set(TextTable& t, int row, int k, int field, const std::string& text)
+{
+    t.SetText(row, FieldIndex(k, field), text);
+}
 
 // Item 2 of row 2 holding every field that some kind reads, so that a kind
 // reading the wrong field shows.
@@ -24,7 +27,8 @@ TextTable SingleStudy(int numberingStyle)
     t.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, numberingStyle);
     t.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, 3);
     const int r = ItemRow::row;
-    Set(t, r, 2, ItemRow::firstText, "one " + std::string(BlankOpenMark) + "two" + std::string(BlankCloseMark) + " three");
+    Set(t, r, 2, ItemRow::firstText,
+        "one " + std::string(BlankOpenMark) + "two" + std::string(BlankCloseMark) + " three");
     Set(t, r, 2, ItemRow::secondText, "2");
     Set(t, r, 2, ItemRow::listItemText, "entry");
     Set(t, r, 2, ItemRow::essayWord, "word");
@@ -33,7 +37,8 @@ TextTable SingleStudy(int numberingStyle)
     // Question 2 of a "Multiple Choice" study lies in row 3.
     t.SetText(3, QuestionRow::questionText, "Which?");
     t.SetNumber(3, QuestionRow::choiceCount, 3);
-    for (int c = 1; c <= 3; ++c) Set(t, 3, c, QuestionRow::choiceText, std::string(1, static_cast<char>('A' + c - 1)));
+    for (int c = 1; c <= 3; ++c)
+        Set(t, 3, c, QuestionRow::choiceText, std::string(1, static_cast<char>('A' + c - 1)));
     Set(t, 3, 1, QuestionRow::choiceState, "0");
     Set(t, 3, 2, QuestionRow::choiceState, "2");
     Set(t, 3, 3, QuestionRow::choiceState, "3");
@@ -49,19 +54,19 @@ TEST(ItemTexts, EachKindOfASingleStudyGivesItsTwoTexts)
         FirstSecondText expected;
     };
     const Case cases[] = {
-        {K::Equals, {sentence, "2"}},
-        {K::QuestionAnswer, {sentence, "2"}},
-        {K::Cards, {sentence, "2"}},
-        {K::KnowTerm, {sentence, "2"}},
-        {K::KnowDefinition, {"2", sentence}},
-        {K::TrueFalse, {sentence, "Sand"}},
-        {K::MultipleChoice, {"Which?", "B, C"}},
-        {K::Matching, {sentence, "third choice"}},
-        {K::FillInTheBlank, {"one _____ three", "two"}},
-        {K::ListOrder, {"entry", "B."}},
-        {K::ListWords, {"B.", "entry"}},
-        {K::AllTypes, {}},
-        {K::Test, {}},
+            {K::Equals, {sentence, "2"}},
+            {K::QuestionAnswer, {sentence, "2"}},
+            {K::Cards, {sentence, "2"}},
+            {K::KnowTerm, {sentence, "2"}},
+            {K::KnowDefinition, {"2", sentence}},
+            {K::TrueFalse, {sentence, "Sand"}},
+            {K::MultipleChoice, {"Which?", "B, C"}},
+            {K::Matching, {sentence, "third choice"}},
+            {K::FillInTheBlank, {"one _____ three", "two"}},
+            {K::ListOrder, {"entry", "B."}},
+            {K::ListWords, {"B.", "entry"}},
+            {K::AllTypes, {}},
+            {K::Test, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(quiz::ItemFirstSecondText({letters}, c.kind, 2, "Sand"), c.expected) << static_cast<int>(c.kind);

@@ -23,7 +23,8 @@ TEST(GotoNumber, DigitsAreReadAndALongRowOfThemStopsAtTheLargestInt)
 TextTable TenQuestions(std::initializer_list<int> answered)
 {
     TextTable table = SingleStudy(StudyType::QuestionAnswer, 10);
-    for (const int q : answered) SetItem(table, ItemRow::row, q, ItemRow::givenAnswer, "x");
+    for (const int q : answered)
+        SetItem(table, ItemRow::row, q, ItemRow::givenAnswer, "x");
     return table;
 }
 
@@ -37,8 +38,8 @@ TEST(GoTarget, TheTypedNumberIsClampedToTheRun)
         const char* text;
         int position;
     };
-    for (const Case& c : {Case{"", 1}, Case{"0", 1}, Case{"7", 7}, Case{"99", 10},
-                          Case{"1234567890123456789012345", 10}})
+    for (const Case& c :
+         {Case{"", 1}, Case{"0", 1}, Case{"7", 7}, Case{"99", 10}, Case{"1234567890123456789012345", 10}})
         EXPECT_EQ(quiz::GoTarget(run, c.text, false), c.position) << c.text;
 }
 
@@ -74,7 +75,8 @@ TEST(Moves, ASectionOnOnePageIsPassedWholeAndEnteredAtItsUnansweredQuestion)
     SetSection(table, 1, QuestionType::QuestionAnswer, 4);
     SetSection(table, 2, QuestionType::Matching, 4);
     SetSection(table, 3, QuestionType::QuestionAnswer, 4);
-    for (int k = 1; k <= 4; ++k) SetItem(table, 3, k, ItemRow::givenAnswer, k == 3 ? "-1" : "0");
+    for (int k = 1; k <= 4; ++k)
+        SetItem(table, 3, k, ItemRow::givenAnswer, k == 3 ? "-1" : "0");
     const quiz::RunPositions run(table, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
     EXPECT_EQ(quiz::NextTarget(run, 5, false), 9);
     EXPECT_EQ(quiz::PreviousTarget(run, 9, false), 8);  // drawn from the page's first position

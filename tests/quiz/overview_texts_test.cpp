@@ -24,7 +24,8 @@ TextTable ChoiceStudy(const char* given)
     TextTable table = SingleStudy(StudyType::MultipleChoice, 1);
     table.SetText(2, QuestionRow::questionText, "Which cities?");
     table.SetNumber(2, QuestionRow::choiceCount, 3);
-    for (int j = 1; j <= 3; ++j) SetItem(table, 2, j, QuestionRow::choiceText, "c" + std::to_string(j));
+    for (int j = 1; j <= 3; ++j)
+        SetItem(table, 2, j, QuestionRow::choiceText, "c" + std::to_string(j));
     table.SetText(2, QuestionRow::givenAnswer, given);
     return table;
 }
@@ -74,18 +75,18 @@ TEST(OverviewRowTexts, QuestionAndAnswerOfEachKind)
     ASSERT_EQ(trueWord, "Sandt");
 
     const RowCase cases[] = {
-        {"choices 1 and 3 chosen", ChoiceStudy("5"), 1, true, true, "Which cities?", "c1, c3"},
-        {"no choice chosen", ChoiceStudy("0"), 1, true, false, "Which cities?", "-"},
-        {"True chosen", TrueFalseStudy("1"), 1, true, true, "Snow is black.", "Sandt"},
-        {"False chosen", TrueFalseStudy("0"), 1, true, true, "Snow is black.", "False"},
-        {"neither chosen", TrueFalseStudy("2"), 1, true, false, "Snow is black.", "-"},
-        {"first of two blanks filled", BlankStudy("x\n\n"), 1, true, true, "The _____ sat on the _____.", "x, "},
-        {"both blanks empty", BlankStudy("\n\n"), 1, true, false, "The _____ sat on the _____.", "-"},
-        {"list place chosen, letters", OrderStudy("2"), 2, true, true, "Tuesday", "C."},
-        {"list place not chosen", OrderStudy("-1"), 2, true, false, "Tuesday", "-"},
-        {"essay with line breaks", EssayAndUntypedSections(), 1, true, true, "Write about rain.",
-         "It falls. It stops."},
-        {"section without a type", EssayAndUntypedSections(), 2, false, false, "", ""},
+            {"choices 1 and 3 chosen", ChoiceStudy("5"), 1, true, true, "Which cities?", "c1, c3"},
+            {"no choice chosen", ChoiceStudy("0"), 1, true, false, "Which cities?", "-"},
+            {"True chosen", TrueFalseStudy("1"), 1, true, true, "Snow is black.", "Sandt"},
+            {"False chosen", TrueFalseStudy("0"), 1, true, true, "Snow is black.", "False"},
+            {"neither chosen", TrueFalseStudy("2"), 1, true, false, "Snow is black.", "-"},
+            {"first of two blanks filled", BlankStudy("x\n\n"), 1, true, true, "The _____ sat on the _____.", "x, "},
+            {"both blanks empty", BlankStudy("\n\n"), 1, true, false, "The _____ sat on the _____.", "-"},
+            {"list place chosen, letters", OrderStudy("2"), 2, true, true, "Tuesday", "C."},
+            {"list place not chosen", OrderStudy("-1"), 2, true, false, "Tuesday", "-"},
+            {"essay with line breaks", EssayAndUntypedSections(), 1, true, true, "Write about rain.",
+             "It falls. It stops."},
+            {"section without a type", EssayAndUntypedSections(), 2, false, false, "", ""},
     };
     for (const RowCase& c : cases) {
         const auto type = StudyTypeFromName(c.table.Text(StudyHeader::row, StudyHeader::studyType));

@@ -22,14 +22,21 @@ TEST(QuestionKinds, EveryKindHasItsAnswerEncodingAndNothingGivenValue)
     };
     // As the study window stores an answer for which nothing is given.
     const Case cases[] = {
-        {K::MultipleChoice, A::ChosenMask, "0"},     {K::Equals, A::TypedText, ""},
-        {K::TrueFalse, A::TrueFalse, "2"},           {K::QuestionAnswer, A::TypedText, ""},
-        {K::Cards, A::NotStored, ""},                {K::Matching, A::ChosenEntry, "-1"},
-        {K::FillInTheBlank, A::BlankAnswers, "\n"},  {K::ListOrder, A::ChosenEntry, "-1"},
-        {K::ListWords, A::ListWord, ""},             {K::KnowDefinition, A::TypedText, ""},
-        {K::KnowTerm, A::TypedText, ""},             {K::AllTypes, A::PerSection, ""},
-        {K::Test, A::PerSection, ""},                {K::Essay, A::EssayText, ""},
-        {K::None, A::NotStored, ""},
+            {K::MultipleChoice, A::ChosenMask, "0"},
+            {K::Equals, A::TypedText, ""},
+            {K::TrueFalse, A::TrueFalse, "2"},
+            {K::QuestionAnswer, A::TypedText, ""},
+            {K::Cards, A::NotStored, ""},
+            {K::Matching, A::ChosenEntry, "-1"},
+            {K::FillInTheBlank, A::BlankAnswers, "\n"},
+            {K::ListOrder, A::ChosenEntry, "-1"},
+            {K::ListWords, A::ListWord, ""},
+            {K::KnowDefinition, A::TypedText, ""},
+            {K::KnowTerm, A::TypedText, ""},
+            {K::AllTypes, A::PerSection, ""},
+            {K::Test, A::PerSection, ""},
+            {K::Essay, A::EssayText, ""},
+            {K::None, A::NotStored, ""},
     };
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(quiz::QuestionKindCount));
     for (const Case& c : cases) {
@@ -86,12 +93,12 @@ TEST(QuestionKinds, AStudyOfSectionsCountsEachSectionByItsOwnKind)
         int sentences;
     };
     const Part sections[] = {
-        {QuestionType::MultipleChoice, 1, 0},  // one question
-        {QuestionType::FillInTheBlank, 5, 2},  // two sentences holding five blanks
-        {QuestionType::Essay, 3, 0},           // three required words
-        {QuestionType::None, 1, 0},            // counts for nothing
-        {QuestionType::Matching, 4, 0},        // four matchings
-        {QuestionType::KnowTerm, 2, 0},
+            {QuestionType::MultipleChoice, 1, 0},  // one question
+            {QuestionType::FillInTheBlank, 5, 2},  // two sentences holding five blanks
+            {QuestionType::Essay, 3, 0},           // three required words
+            {QuestionType::None, 1, 0},            // counts for nothing
+            {QuestionType::Matching, 4, 0},        // four matchings
+            {QuestionType::KnowTerm, 2, 0},
     };
     int row = Section::firstRow;
     for (const Part& s : sections) {

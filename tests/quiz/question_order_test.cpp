@@ -47,10 +47,12 @@ void ExpectTogether(const std::vector<int>& numbers, int first, int n, bool natu
     ASSERT_LE(start + n, numbers.end());
     std::vector<int> page(start, start + n);
     if (natural) {
-        for (int k = 0; k < n; ++k) EXPECT_EQ(page[static_cast<std::size_t>(k)], first + k);
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(page[static_cast<std::size_t>(k)], first + k);
     }
     std::sort(page.begin(), page.end());
-    for (int k = 0; k < n; ++k) EXPECT_EQ(page[static_cast<std::size_t>(k)], first + k);
+    for (int k = 0; k < n; ++k)
+        EXPECT_EQ(page[static_cast<std::size_t>(k)], first + k);
 }
 
 void ExpectEachNumberOnce(const std::vector<int>& numbers, int count)
@@ -68,7 +70,8 @@ TEST(BuildQuestionOrder, UnshuffledKeepsNumbersButShufflesAListToOrderWithinItse
     const std::string order = quiz::BuildQuestionOrder(table, false, Seeded(3));
     const std::vector<int> numbers = Numbers(order, 19);
     ExpectEachNumberOnce(numbers, 19);
-    for (int p : {0, 1, 2, 3, 4, 5, 6, 12, 13, 14, 15, 16, 17, 18}) EXPECT_EQ(numbers[static_cast<std::size_t>(p)], p + 1);
+    for (int p : {0, 1, 2, 3, 4, 5, 6, 12, 13, 14, 15, 16, 17, 18})
+        EXPECT_EQ(numbers[static_cast<std::size_t>(p)], p + 1);
     const std::vector<int> list(numbers.begin() + 7, numbers.begin() + 12);
     EXPECT_FALSE(std::is_sorted(list.begin(), list.end())) << order;
     ExpectTogether(numbers, 8, 5, false);

@@ -42,11 +42,13 @@ TEST(ResultTexts, MultipleChoiceMaskBeyondTheChoices)
 {
     TextTable single = SingleStudy(StudyType::MultipleChoice, 1);
     single.SetNumber(2, QuestionRow::choiceCount, 3);
-    for (int j = 1; j <= 3; ++j) SetItem(single, 2, j, QuestionRow::choiceText, "c" + std::to_string(j));
+    for (int j = 1; j <= 3; ++j)
+        SetItem(single, 2, j, QuestionRow::choiceText, "c" + std::to_string(j));
     TextTable mixed = MixedStudy(1);
     SetSection(mixed, 1, QuestionType::MultipleChoice, 1);
     mixed.SetNumber(2, Section::choiceCount, 3);
-    for (int j = 1; j <= 3; ++j) SetItem(mixed, 2, j, QuestionRow::choiceText, "c" + std::to_string(j));
+    for (int j = 1; j <= 3; ++j)
+        SetItem(mixed, 2, j, QuestionRow::choiceText, "c" + std::to_string(j));
 
     for (const char* mask : {"5", "8", "0"}) {
         single.SetText(2, QuestionRow::givenAnswer, mask);
@@ -141,8 +143,8 @@ TEST(ResultDocumentRow, CellsOfATestRowAndTheTotals)
     SetItem(table, 2, 1, ItemRow::firstText, Sentence("<b>cat</b>", "dog"));
     SetItem(table, 2, 1, ItemRow::givenAnswer, "<b>cat</b>\nx\n");
     const auto place = quiz::LocateQuestion(table, StudyType::Test, 1);
-    const std::string row = quiz::ResultDocumentRow(table, place, 3, {false, true}, {1, 2}, quiz::Score{3, 6},
-                                                    "My study", True);
+    const std::string row =
+            quiz::ResultDocumentRow(table, place, 3, {false, true}, {1, 2}, quiz::Score{3, 6}, "My study", True);
     EXPECT_EQ(row,
               "<tr style=\"border-bottom-style:solid; border-bottom-color:#000000; border-bottom:1px;\"><td>3.</td>"
               "<td align=\"center\"></td><td align=\"center\">X</td>"

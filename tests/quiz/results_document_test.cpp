@@ -38,7 +38,8 @@ void ExpectGolden(const std::string& html, const std::string& name)
 quiz::QuestionOrder NaturalOrder(int n)
 {
     quiz::QuestionOrder order(1, 0);
-    for (int q = 1; q <= n; ++q) order.push_back(q);
+    for (int q = 1; q <= n; ++q)
+        order.push_back(q);
     return order;
 }
 
@@ -119,8 +120,9 @@ TEST(ResultsDocument, NameLineOnlyWhenTheStudyAsksForIt)
     TextTable table = EqualsStudy(1);
     EXPECT_EQ(Document(table, StudyType::Equals, "E", NaturalOrder(1), {}).find("Name: "), std::string::npos);
     table.SetNumber(StudyOptions::row, StudyOptions::askStudentName, 1);
-    EXPECT_NE(Document(table, StudyType::Equals, "E", NaturalOrder(1), {}).find("</head><body><b>Name: </b><br />"
-                                                                              "<b>Date: </b>07/03/2011 - 14:05<br />"),
+    EXPECT_NE(Document(table, StudyType::Equals, "E", NaturalOrder(1), {})
+                      .find("</head><body><b>Name: </b><br />"
+                            "<b>Date: </b>07/03/2011 - 14:05<br />"),
               std::string::npos);
     table.SetText(StudyOptions::row, StudyOptions::studentName, "A&B <i>");
     EXPECT_NE(Document(table, StudyType::Equals, "E", NaturalOrder(1), {}).find("<b>Name: </b>A&amp;B &lt;i&gt;<br />"),
@@ -128,10 +130,7 @@ TEST(ResultsDocument, NameLineOnlyWhenTheStudyAsksForIt)
 }
 
 // The last cells of the document: the totals and the end.
-std::string Totals(const std::string& html)
-{
-    return html.substr(html.find("<b>Total: </b></td>") + 19);
-}
+std::string Totals(const std::string& html) { return html.substr(html.find("<b>Total: </b></td>") + 19); }
 
 TEST(ResultsDocument, TotalsFollowTheBoxes)
 {

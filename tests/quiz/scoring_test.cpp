@@ -25,7 +25,8 @@ TextTable Choices(int choices, std::initializer_list<int> correct, const std::st
 {
     TextTable table = SingleStudy(StudyType::MultipleChoice, 1);
     table.SetNumber(2, QuestionRow::choiceCount, choices);
-    for (int j : correct) SetItem(table, 2, j, QuestionRow::choiceState, "2");
+    for (int j : correct)
+        SetItem(table, 2, j, QuestionRow::choiceState, "2");
     table.SetText(2, QuestionRow::givenAnswer, given);
     return table;
 }
@@ -41,22 +42,22 @@ TEST(ScoreQuestion, MultipleChoicePartsAreTheChoices)
         Score expected;
     };
     const Case cases[] = {
-        {4, {1, 2}, "7", Plain, 1, {0, 1}},
-        {4, {1, 2}, "7", Inside, 1, {3, 4}},
-        {4, {1, 2}, "7", Inside, 5, {15, 20}},
-        {4, {1, 2}, "3", Plain, 1, {1, 1}},
-        {32, {32}, "2147483648", Plain, 1, {1, 1}},
-        {32, {32}, "2147483648", Inside, 1, {32, 32}},
-        {3, {}, "0", Plain, 1, {1, 1}},
-        {3, {}, "0", Inside, 1, {3, 3}},
-        {0, {}, "0", Inside, 1, {0, 0}},
-        {0, {}, "0", Plain, 1, {1, 1}},
-        {4, {1, 2}, "3", IgnoreCase, 1, {1, 1}},  // A=a is no box of Multiple Choice
+            {4, {1, 2}, "7", Plain, 1, {0, 1}},
+            {4, {1, 2}, "7", Inside, 1, {3, 4}},
+            {4, {1, 2}, "7", Inside, 5, {15, 20}},
+            {4, {1, 2}, "3", Plain, 1, {1, 1}},
+            {32, {32}, "2147483648", Plain, 1, {1, 1}},
+            {32, {32}, "2147483648", Inside, 1, {32, 32}},
+            {3, {}, "0", Plain, 1, {1, 1}},
+            {3, {}, "0", Inside, 1, {3, 3}},
+            {0, {}, "0", Inside, 1, {0, 0}},
+            {0, {}, "0", Plain, 1, {1, 1}},
+            {4, {1, 2}, "3", IgnoreCase, 1, {1, 1}},  // A=a is no box of Multiple Choice
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ScoreFirst(Choices(c.choices, c.correct, c.given), StudyType::MultipleChoice, c.boxes, c.unit),
                   c.expected)
-            << c.given << " of " << c.choices << (c.boxes.inside ? " inside" : "");
+                << c.given << " of " << c.choices << (c.boxes.inside ? " inside" : "");
     }
 }
 
@@ -69,11 +70,16 @@ TEST(ScoreQuestion, TypedAnswersAreComparedExactlyOrUpperCased)
         bool right;
     };
     const Case cases[] = {
-        {StudyType::QuestionAnswer, "Paris", Plain, true},   {StudyType::QuestionAnswer, "paris", Plain, false},
-        {StudyType::QuestionAnswer, "paris", IgnoreCase, true}, {StudyType::QuestionAnswer, " Paris", IgnoreCase, false},
-        {StudyType::Equals, "PARIS", IgnoreCase, true},      {StudyType::KnowTerm, "Paris", Plain, true},
-        {StudyType::KnowDefinition, "Paris", Plain, false},  {StudyType::KnowDefinition, "the capital", Plain, true},
-        {StudyType::ListWords, "paris", IgnoreCase, true},   {StudyType::ListWords, "Paris", Inside, false},
+            {StudyType::QuestionAnswer, "Paris", Plain, true},
+            {StudyType::QuestionAnswer, "paris", Plain, false},
+            {StudyType::QuestionAnswer, "paris", IgnoreCase, true},
+            {StudyType::QuestionAnswer, " Paris", IgnoreCase, false},
+            {StudyType::Equals, "PARIS", IgnoreCase, true},
+            {StudyType::KnowTerm, "Paris", Plain, true},
+            {StudyType::KnowDefinition, "Paris", Plain, false},
+            {StudyType::KnowDefinition, "the capital", Plain, true},
+            {StudyType::ListWords, "paris", IgnoreCase, true},
+            {StudyType::ListWords, "Paris", Inside, false},
     };
     for (const Case& c : cases) {
         TextTable table = SingleStudy(c.type, 1);
@@ -95,13 +101,13 @@ TEST(ScoreQuestion, FillInTheBlankPartsAreTheBlanks)
         Score expected;
     };
     const Case cases[] = {
-        {Sentence("cat", "dog"), "cat\n\n", Plain, {0, 1}},
-        {Sentence("cat", "dog"), "cat\n\n", Inside, {1, 2}},
-        {Sentence("cat", "dog"), "CAT\ndog\n", Both, {2, 2}},
-        {Sentence("cat", "dog"), "CAT\ndog\n", Inside, {1, 2}},
-        {Sentence("cat", "dog"), "cat", Inside, {1, 2}},  // a missing line is the empty text
-        {"No blanks.", "", Plain, {1, 1}},
-        {"No blanks.", "x\n", Inside, {0, 1}},
+            {Sentence("cat", "dog"), "cat\n\n", Plain, {0, 1}},
+            {Sentence("cat", "dog"), "cat\n\n", Inside, {1, 2}},
+            {Sentence("cat", "dog"), "CAT\ndog\n", Both, {2, 2}},
+            {Sentence("cat", "dog"), "CAT\ndog\n", Inside, {1, 2}},
+            {Sentence("cat", "dog"), "cat", Inside, {1, 2}},  // a missing line is the empty text
+            {"No blanks.", "", Plain, {1, 1}},
+            {"No blanks.", "x\n", Inside, {0, 1}},
     };
     for (const Case& c : cases) {
         TextTable table = SingleStudy(StudyType::FillInTheBlank, 1);
@@ -123,14 +129,14 @@ TEST(ScoreQuestion, TrueFalseMatchingAndListOrderHaveOnePart)
         bool right;
     };
     const Case cases[] = {
-        {StudyType::TrueFalse, "2", "1", 0, 1, true},    {StudyType::TrueFalse, "2", "", 0, 1, false},
-        {StudyType::TrueFalse, "2", "2", 0, 1, false},   {StudyType::TrueFalse, "0", "1", 0, 1, false},
-        {StudyType::TrueFalse, "0", "", 0, 1, true},     {StudyType::TrueFalse, "0", "2", 0, 1, false},
-        {StudyType::Matching, "AA.", "26", 0, 1, true},  {StudyType::Matching, "27.", "26", 1, 1, true},
-        {StudyType::Matching, "27.", "26", 0, 1, false}, {StudyType::Matching, "A.", "", 0, 1, true},
-        {StudyType::Matching, "A.", "-1", 0, 1, false},  {StudyType::Matching, "A.", "0", 5, 1, false},
-        {StudyType::ListOrder, "", "2", 0, 3, true},     {StudyType::ListOrder, "", "", 0, 3, false},
-        {StudyType::ListOrder, "", "", 0, 1, true},      {StudyType::ListOrder, "", "-1", 0, 1, false},
+            {StudyType::TrueFalse, "2", "1", 0, 1, true},    {StudyType::TrueFalse, "2", "", 0, 1, false},
+            {StudyType::TrueFalse, "2", "2", 0, 1, false},   {StudyType::TrueFalse, "0", "1", 0, 1, false},
+            {StudyType::TrueFalse, "0", "", 0, 1, true},     {StudyType::TrueFalse, "0", "2", 0, 1, false},
+            {StudyType::Matching, "AA.", "26", 0, 1, true},  {StudyType::Matching, "27.", "26", 1, 1, true},
+            {StudyType::Matching, "27.", "26", 0, 1, false}, {StudyType::Matching, "A.", "", 0, 1, true},
+            {StudyType::Matching, "A.", "-1", 0, 1, false},  {StudyType::Matching, "A.", "0", 5, 1, false},
+            {StudyType::ListOrder, "", "2", 0, 3, true},     {StudyType::ListOrder, "", "", 0, 3, false},
+            {StudyType::ListOrder, "", "", 0, 1, true},      {StudyType::ListOrder, "", "-1", 0, 1, false},
     };
     for (const Case& c : cases) {
         TextTable table = SingleStudy(c.type, 3);
@@ -139,7 +145,7 @@ TEST(ScoreQuestion, TrueFalseMatchingAndListOrderHaveOnePart)
         SetItem(table, 2, c.q, ItemRow::givenAnswer, c.given);
         const Score expected{c.right ? 1 : 0, 1};
         EXPECT_EQ(ScoreFirst(table, c.type, Both, 1, c.q), expected)
-            << StudyTypeName(c.type) << " " << c.correct << " '" << c.given << "'";
+                << StudyTypeName(c.type) << " " << c.correct << " '" << c.given << "'";
     }
 }
 
@@ -152,9 +158,10 @@ TEST(EssayWordFound, ABlankBeforeOrAfterTheWord)
         bool found;
     };
     const Case cases[] = {
-        {"the sun rises", "sun", false, true}, {"sun rises", "sun", false, true}, {"the sun.", "sun", false, true},
-        {"a sunny day", "sun", false, true},   {"sun", "sun", false, false},      {"sun.", "sun", false, false},
-        {"the sun rises", "Sun", false, false}, {"the sun rises", "Sun", true, true},
+            {"the sun rises", "sun", false, true},  {"sun rises", "sun", false, true},
+            {"the sun.", "sun", false, true},       {"a sunny day", "sun", false, true},
+            {"sun", "sun", false, false},           {"sun.", "sun", false, false},
+            {"the sun rises", "Sun", false, false}, {"the sun rises", "Sun", true, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(quiz::EssayWordFound(c.essay, c.word, c.ignoreCase), c.found) << c.essay << " / " << c.word;
@@ -187,7 +194,8 @@ TextTable SevenPositions()
     SetItem(table, 3, 3, ItemRow::givenAnswer, "\n");  // wrong
     SetSection(table, 3, QuestionType::Essay, 4);
     const char* words[] = {"sun", "moon", "star", "sky"};
-    for (int k = 1; k <= 4; ++k) SetItem(table, 4, k, ItemRow::essayWord, words[k - 1]);
+    for (int k = 1; k <= 4; ++k)
+        SetItem(table, 4, k, ItemRow::essayWord, words[k - 1]);
     table.SetText(4, Section::givenAnswer, "the sun and the moon rise");  // two of four
     SetSection(table, 4, QuestionType::Equals, 2);
     SetItem(table, 5, 1, ItemRow::secondText, "x");
@@ -241,7 +249,7 @@ TEST(ScoreStudy, ATestCountsPointsOfEachSection)
     table.SetText(2, Section::givenAnswer, "7");  // three of four choices right
     SetSection(table, 2, QuestionType::TrueFalse, 1);
     table.SetNumber(3, Section::points, 0);
-    SetItem(table, 3, 1, ItemRow::givenAnswer, "0");  // right
+    SetItem(table, 3, 1, ItemRow::givenAnswer, "0");   // right
     SetSection(table, 3, QuestionType::TrueFalse, 1);  // points left empty
     SetItem(table, 4, 1, ItemRow::givenAnswer, "0");   // right
     const quiz::QuestionOrder order{0, 1, 2, 3};
@@ -309,9 +317,10 @@ TEST(PercentText, OneDecimalOfTheSinglePrecisionValue)
         std::int64_t earned, possible;
         const char* text;
     };
-    const Case cases[] = {{2, 3, "66.7%"}, {3, 4, "75.0%"},  {1, 16, "6.2%"}, {3, 2000, "0.2%"},
-                          {0, 5, "0.0%"},  {0, 0, "0%"},     {7, 10, "70.0%"}, {1, 8, "12.5%"}};
-    for (const Case& c : cases) EXPECT_EQ(quiz::PercentText(c.earned, c.possible), c.text) << c.earned << "/" << c.possible;
+    const Case cases[] = {{2, 3, "66.7%"}, {3, 4, "75.0%"}, {1, 16, "6.2%"},  {3, 2000, "0.2%"},
+                          {0, 5, "0.0%"},  {0, 0, "0%"},    {7, 10, "70.0%"}, {1, 8, "12.5%"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(quiz::PercentText(c.earned, c.possible), c.text) << c.earned << "/" << c.possible;
 }
 
 }  // namespace

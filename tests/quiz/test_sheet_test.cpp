@@ -192,7 +192,8 @@ TextTable ListOrderStudy()
     t.SetText(StudyHeader::row, StudyHeader::taskText, "Put in order");
     t.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, 0);
     const char* items[] = {"one", "two", "three", "four"};
-    for (int k = 1; k <= 4; ++k) SetItem(t, ItemRow::row, k, ItemRow::listItemText, items[k - 1]);
+    for (int k = 1; k <= 4; ++k)
+        SetItem(t, ItemRow::row, k, ItemRow::listItemText, items[k - 1]);
     return t;
 }
 
@@ -269,8 +270,7 @@ std::string PreviewSheet()
 
 INSTANTIATE_TEST_SUITE_P(Sheets, GoldenSheets,
                          testing::Values(GoldenCase{"all_types.html", AllTypesSheet},
-                                         GoldenCase{"test.html", TestSheet},
-                                         GoldenCase{"matching.html", MatchingSheet},
+                                         GoldenCase{"test.html", TestSheet}, GoldenCase{"matching.html", MatchingSheet},
                                          GoldenCase{"list_order.html", ListOrderSheet},
                                          GoldenCase{"preview.html", PreviewSheet}));
 
@@ -285,7 +285,7 @@ struct InformationCase {
 void PrintTo(const InformationCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr const char* RightCell =
-    "<td style=\"text-indent:10px; font-family:Times New Roman; font-size:12; color:#000000;\" align=\"right\">";
+        "<td style=\"text-indent:10px; font-family:Times New Roman; font-size:12; color:#000000;\" align=\"right\">";
 
 // L(x): x in a label of the others kind; RIGHT(x): x in the right-hand cell.
 std::string Expand(std::string pattern)
@@ -324,30 +324,30 @@ TEST_P(InformationTable, PlacesLeftAndRightItems)
     ASSERT_NE(end, std::string::npos);
     EXPECT_EQ(html.substr(start, end - start),
               "<table border=\"0\" cellpadding=\"0\" cellspacing=\"0\" align=\"center\" width=\"750px\">" +
-                  Expand(c.table));
+                      Expand(c.table));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Items, InformationTable,
-    testing::Values(
-        InformationCase{"date and both right items", false, true, false, true, true,
-                        "<tr><td>L(Date: )___________________________</td>"
-                        "RIGHT(Total questions: 7)</tr>"
-                        "<tr><td align=\"right\" colspan=\"2\">L(Type: Question - Answer)</td></tr>"},
-        InformationCase{"no left item and both right items", false, false, false, true, true,
-                        "<tr><td align=\"right\">L(Total questions: 7)</td></tr>"
-                        "<tr><td align=\"right\">L(Type: Question - Answer)</td></tr>"},
-        InformationCase{"three left items and the type", true, true, true, false, true,
-                        "<tr><td>L(Name: )___________________________</td>RIGHT(Type: Question - Answer)</tr>"
-                        "<tr><td>L(Class: )___________________________</td></tr>"
-                        "<tr><td>L(Date: )___________________________</td></tr>"}),
-    [](const testing::TestParamInfo<InformationCase>& info) { return "case" + std::to_string(info.index); });
+        Items, InformationTable,
+        testing::Values(InformationCase{"date and both right items", false, true, false, true, true,
+                                        "<tr><td>L(Date: )___________________________</td>"
+                                        "RIGHT(Total questions: 7)</tr>"
+                                        "<tr><td align=\"right\" colspan=\"2\">L(Type: Question - Answer)</td></tr>"},
+                        InformationCase{"no left item and both right items", false, false, false, true, true,
+                                        "<tr><td align=\"right\">L(Total questions: 7)</td></tr>"
+                                        "<tr><td align=\"right\">L(Type: Question - Answer)</td></tr>"},
+                        InformationCase{
+                                "three left items and the type", true, true, true, false, true,
+                                "<tr><td>L(Name: )___________________________</td>RIGHT(Type: Question - Answer)</tr>"
+                                "<tr><td>L(Class: )___________________________</td></tr>"
+                                "<tr><td>L(Date: )___________________________</td></tr>"}),
+        [](const testing::TestParamInfo<InformationCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(InformationTableBoxes, NoneTickedWritesNoTable)
 {
     const std::string html = quiz::WriteTestSheet(SingleStudy(StudyType::QuestionAnswer, 1), "Q", DefaultSettings(),
                                                   English(), Highest, {})
-                                 .html;
+                                     .html;
     EXPECT_EQ(html.find("cellpadding=\"0\" cellspacing=\"0\""), std::string::npos);
 }
 
@@ -369,10 +369,10 @@ TEST(TestSheetEscaping, StudyAndUserTextsShowAsThemselves)
     const std::string html = quiz::WriteTestSheet(t, "a<b>", s, English(), Highest, {}).html;
     for (const char* raw : {"<b>a</b>", "<script>", "<i>T</i>", "<one>", "\"hi\"", "Evil\" onload", "a<b></title>"})
         EXPECT_EQ(html.find(raw), std::string::npos) << raw;
-    for (const char* shown :
-         {"Is &lt;b&gt;a&lt;/b&gt; &amp; b bold?", "&lt;script&gt;alert(1)&lt;/script&gt;", "&lt;i&gt;T&lt;/i&gt; &amp; co",
-          "Task: Say &quot;hi&quot;", "Description:<br />Line &lt;one&gt;<br />Line &amp; &quot;two&quot;",
-          "font-family:Evil&quot; onload=&quot;x;", "<title>a&lt;b&gt;</title>"})
+    for (const char* shown : {"Is &lt;b&gt;a&lt;/b&gt; &amp; b bold?", "&lt;script&gt;alert(1)&lt;/script&gt;",
+                              "&lt;i&gt;T&lt;/i&gt; &amp; co", "Task: Say &quot;hi&quot;",
+                              "Description:<br />Line &lt;one&gt;<br />Line &amp; &quot;two&quot;",
+                              "font-family:Evil&quot; onload=&quot;x;", "<title>a&lt;b&gt;</title>"})
         EXPECT_NE(html.find(shown), std::string::npos) << shown;
 }
 
@@ -389,8 +389,7 @@ TEST(TestSheetEscaping, ChoicesLabelsAndWordsAreEscaped)
     FakePictures pictures("M");
     const std::string choiceHtml = quiz::WriteTestSheet(mc, "MC", s, English(), Highest, {}).html;
     EXPECT_NE(choiceHtml.find("_____ 1. 1 &lt; 2?<br />A. yes &amp; &lt;u&gt;no&lt;/u&gt;<br />"), std::string::npos);
-    const std::string matchingHtml =
-        quiz::WriteTestSheet(matching, "M", s, English(), Highest, pictures.Writer()).html;
+    const std::string matchingHtml = quiz::WriteTestSheet(matching, "M", s, English(), Highest, pictures.Writer()).html;
     EXPECT_NE(matchingHtml.find("&lt;A&gt;, C., A."), std::string::npos);
 }
 
@@ -401,7 +400,7 @@ TEST(TestSheetPictures, FolderOfAStudyWithSignsIsEncodedInTheTag)
     SetPicture(t, ItemRow::row, 2, 7);
     FakePictures pictures("a#b & c");
     const std::string html =
-        quiz::WriteTestSheet(t, "a#b & c", DefaultSettings(), English(), Highest, pictures.Writer()).html;
+            quiz::WriteTestSheet(t, "a#b & c", DefaultSettings(), English(), Highest, pictures.Writer()).html;
     EXPECT_NE(html.find("<title>a#b &amp; c</title>"), std::string::npos);
     EXPECT_NE(html.find("<img src=\"a%23b%20%26%20c/1.jpg\""), std::string::npos);
     EXPECT_EQ(pictures.slots, std::vector<int>{7});
@@ -415,7 +414,7 @@ TEST(TestSheetPictures, APictureThatCannotBeWrittenStopsTheSheet)
     FakePictures pictures("S");
     pictures.fail = true;
     const quiz::TestSheetResult result =
-        quiz::WriteTestSheet(t, "S", DefaultSettings(), English(), Highest, pictures.Writer());
+            quiz::WriteTestSheet(t, "S", DefaultSettings(), English(), Highest, pictures.Writer());
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.failedPath, "/sheets/S/1.jpg");
     EXPECT_EQ(pictures.slots, std::vector<int>{1});
@@ -491,22 +490,24 @@ TextTable ListOrderNumbered()
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Types, SingleTypeFragments,
-    testing::Values(
-        FragmentCase{"Know definition", KnowDefinition,
-                     "[Q]1. Term - the meaning<br />Definition:</label><br /><br /><br /><br /><br />"
-                     "[A]a word</label><br /><br />"},
-        FragmentCase{"Know term", KnowTerm,
-                     "[Q]1. Definition - a word<br />Term:</label><br /><br />[A]the meaning</label><br /><br />"},
-        FragmentCase{"Fill in the blank, one answer twice", FillInTheBlank,
-                     "[Q]1. The ____________________ sat on the ____________________.</label><br />"
-                     "[A]cat, cat</label><br /><br /></td>"},
-        FragmentCase{"List - Words under numbers", ListWordsNumbered,
-                     "[Q]2. __________________________________________________</label><br />[A]pear</label><br />"
-                     "<br /></td>"},
-        FragmentCase{"List - Order under numbers: the place without a dot", ListOrderNumbered,
-                     "[Q]_____ 1. one</label><br />[A]1</label><br /><br />"}),
-    [](const testing::TestParamInfo<FragmentCase>& info) { return "case" + std::to_string(info.index); });
+        Types, SingleTypeFragments,
+        testing::Values(
+                FragmentCase{"Know definition", KnowDefinition,
+                             "[Q]1. Term - the meaning<br />Definition:</label><br /><br /><br /><br /><br />"
+                             "[A]a word</label><br /><br />"},
+                FragmentCase{
+                        "Know term", KnowTerm,
+                        "[Q]1. Definition - a word<br />Term:</label><br /><br />[A]the meaning</label><br /><br />"},
+                FragmentCase{"Fill in the blank, one answer twice", FillInTheBlank,
+                             "[Q]1. The ____________________ sat on the ____________________.</label><br />"
+                             "[A]cat, cat</label><br /><br /></td>"},
+                FragmentCase{
+                        "List - Words under numbers", ListWordsNumbered,
+                        "[Q]2. __________________________________________________</label><br />[A]pear</label><br />"
+                        "<br /></td>"},
+                FragmentCase{"List - Order under numbers: the place without a dot", ListOrderNumbered,
+                             "[Q]_____ 1. one</label><br />[A]1</label><br /><br />"}),
+        [](const testing::TestParamInfo<FragmentCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(TestSheetProgress, ReportsEachBlockOrEachSection)
 {

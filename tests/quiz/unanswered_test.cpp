@@ -17,18 +17,28 @@ TEST(Unanswered, EachEncodingHasItsOwnNothingGiven)
         bool unanswered;
     };
     const Case cases[] = {
-        {QuestionKind::MultipleChoice, "0", true},     {QuestionKind::MultipleChoice, "", true},
-        {QuestionKind::MultipleChoice, "5", false},    {QuestionKind::TrueFalse, "2", true},
-        {QuestionKind::TrueFalse, "", false},          {QuestionKind::TrueFalse, "0", false},
-        {QuestionKind::FillInTheBlank, "\n\n", true},  {QuestionKind::FillInTheBlank, "", true},
-        {QuestionKind::FillInTheBlank, "\ncat\n", false}, {QuestionKind::Essay, "", true},
-        {QuestionKind::Essay, " ", false},             {QuestionKind::Matching, "-1", true},
-        {QuestionKind::Matching, "", false},           {QuestionKind::ListOrder, "-1", true},
-        {QuestionKind::ListWords, "", true},           {QuestionKind::Equals, "", true},
-        {QuestionKind::KnowTerm, "x", false},          {QuestionKind::None, "", true},
+            {QuestionKind::MultipleChoice, "0", true},
+            {QuestionKind::MultipleChoice, "", true},
+            {QuestionKind::MultipleChoice, "5", false},
+            {QuestionKind::TrueFalse, "2", true},
+            {QuestionKind::TrueFalse, "", false},
+            {QuestionKind::TrueFalse, "0", false},
+            {QuestionKind::FillInTheBlank, "\n\n", true},
+            {QuestionKind::FillInTheBlank, "", true},
+            {QuestionKind::FillInTheBlank, "\ncat\n", false},
+            {QuestionKind::Essay, "", true},
+            {QuestionKind::Essay, " ", false},
+            {QuestionKind::Matching, "-1", true},
+            {QuestionKind::Matching, "", false},
+            {QuestionKind::ListOrder, "-1", true},
+            {QuestionKind::ListWords, "", true},
+            {QuestionKind::Equals, "", true},
+            {QuestionKind::KnowTerm, "x", false},
+            {QuestionKind::None, "", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(quiz::IsUnansweredAnswer(c.kind, c.given), c.unanswered) << static_cast<int>(c.kind) << " '" << c.given << "'";
+        EXPECT_EQ(quiz::IsUnansweredAnswer(c.kind, c.given), c.unanswered)
+                << static_cast<int>(c.kind) << " '" << c.given << "'";
 }
 
 // Multiple Choice (1), Matching (3), Equals (2): the page is positions 2 to 4.
@@ -39,7 +49,8 @@ TextTable PageStudy()
     SetSection(table, 2, QuestionType::Matching, 3);
     SetSection(table, 3, QuestionType::Equals, 2);
     table.SetText(2, Section::givenAnswer, "1");
-    for (int k = 1; k <= 3; ++k) SetItem(table, 3, k, ItemRow::givenAnswer, "0");
+    for (int k = 1; k <= 3; ++k)
+        SetItem(table, 3, k, ItemRow::givenAnswer, "0");
     SetItem(table, 4, 1, ItemRow::givenAnswer, "x");
     SetItem(table, 4, 2, ItemRow::givenAnswer, "y");
     return table;

@@ -22,12 +22,12 @@ TEST(ResultPictureGeometry, ColumnsFollowTheWidth)
         EXPECT_EQ(ColumnWidth(width), expected) << width;
     // Centred on 108.75, 176.25 and 265 at the opening width; halves go to the even pixel.
     EXPECT_EQ(QuestionColumnX(400, 0), 109);
-    EXPECT_EQ(QuestionColumnX(400, 17), 100);   // 100.25
-    EXPECT_EQ(QuestionColumnX(401, 1), 108);    // 108.5
-    EXPECT_EQ(QuestionColumnX(401, 3), 108);    // 107.5
-    EXPECT_EQ(AnswerColumnX(400, 10), 171);     // 171.25
-    EXPECT_EQ(AnswerColumnX(403, 10), 173);     // 3 * 403 div 4 = 302: 173.25
-    EXPECT_EQ(ScoreColumnX(400, 13), 259);      // 13 div 2 = 6
+    EXPECT_EQ(QuestionColumnX(400, 17), 100);  // 100.25
+    EXPECT_EQ(QuestionColumnX(401, 1), 108);   // 108.5
+    EXPECT_EQ(QuestionColumnX(401, 3), 108);   // 107.5
+    EXPECT_EQ(AnswerColumnX(400, 10), 171);    // 171.25
+    EXPECT_EQ(AnswerColumnX(403, 10), 173);    // 3 * 403 div 4 = 302: 173.25
+    EXPECT_EQ(ScoreColumnX(400, 13), 259);     // 13 div 2 = 6
     EXPECT_EQ(PictureWidth(400), 310);
 }
 
@@ -53,13 +53,13 @@ TEST_F(PictureTexts, FrameCaptionsAndScore)
 {
     const ResultPicture picture{3, {{"Capital?", true}, {"-", false}}, {0, 1}, std::nullopt};
     const std::vector<PlacedText> expected = {
-        {"3.", 5, 0, true},
-        {"Question:", QuestionColumnX(400, 9), 5, true},
-        {"Capital?", QuestionColumnX(400, 8), 17, false},
-        {"Answer:", AnswerColumnX(400, 7), 5, true},
-        {"-", AnswerColumnX(400, 1), 17, false},
-        {"Score:", ScoreColumnX(400, 6), 5, true},
-        {"0/1", ScoreColumnX(400, 3), 17, false},
+            {"3.", 5, 0, true},
+            {"Question:", QuestionColumnX(400, 9), 5, true},
+            {"Capital?", QuestionColumnX(400, 8), 17, false},
+            {"Answer:", AnswerColumnX(400, 7), 5, true},
+            {"-", AnswerColumnX(400, 1), 17, false},
+            {"Score:", ScoreColumnX(400, 6), 5, true},
+            {"0/1", ScoreColumnX(400, 3), 17, false},
     };
     EXPECT_EQ(Places(picture), expected);
 }
@@ -69,7 +69,8 @@ TEST_F(PictureTexts, ALongQuestionIsWrappedAndCut)
     // Column width 68: each word is a line of its own; from y 17 in lines of
     // 10 the line at 67 still has room below it, the one at 77 does not and is cut.
     std::string question;
-    for (int i = 1; i <= 12; ++i) question += "word" + std::to_string(i) + std::string(60, 'x') + " ";
+    for (int i = 1; i <= 12; ++i)
+        question += "word" + std::to_string(i) + std::string(60, 'x') + " ";
     const ResultPicture picture{2, {{question, true}, {"ok", true}}, {1, 1}, std::nullopt};
     std::vector<PlacedText> lines;
     for (const PlacedText& p : Places(picture))
@@ -127,7 +128,8 @@ protected:
     {
         int n = 0;
         for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) n += ui::Alpha(ui::ImagePixel(mark, x, y, ui::DrawAlphaBlend)) == 255;
+            for (int x = 0; x < 16; ++x)
+                n += ui::Alpha(ui::ImagePixel(mark, x, y, ui::DrawAlphaBlend)) == 255;
         return n;
     }
 };
@@ -148,7 +150,8 @@ TEST_F(DrawnPicture, OddRowsAreBandedAndEvenRowsTransparent)
     // Text is drawn: the position number in black at the top left.
     bool ink = false;
     for (int y = 0; y < 15; ++y)
-        for (int x = 5; x < 20; ++x) ink = ink || Pixel(x, y) == ui::Rgba(0, 0, 0, 255);
+        for (int x = 5; x < 20; ++x)
+            ink = ink || Pixel(x, y) == ui::Rgba(0, 0, 0, 255);
     EXPECT_TRUE(ink);
 }
 
@@ -158,7 +161,9 @@ TEST_F(DrawnPicture, TheMarkFollowsTheResult)
         quiz::Score score;
         int mark;
     };
-    const Case cases[] = {{{1, 1}, app::CheckImage}, {{0, 0}, app::CheckImage}, {{0, 4}, app::CrossImage},
+    const Case cases[] = {{{1, 1}, app::CheckImage},
+                          {{0, 0}, app::CheckImage},
+                          {{0, 4}, app::CrossImage},
                           {{3, 4}, app::PartlyImage}};
     for (const Case& c : cases) {
         ASSERT_TRUE(DrawResultPicture(400, {2, {{"q", true}, {"a", true}}, c.score, std::nullopt}));

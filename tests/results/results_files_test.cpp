@@ -56,7 +56,7 @@ TEST_F(ResultsFilesTest, TheDocumentAndItsPicturesAreWrittenAndOfferedToOpen)
     }
     // The pictures, 24 x 23 and 24 bits, in the folder named after the study.
     const std::pair<const char*, uint32_t> pictures[] = {
-        {"W.bmp", ui::Rgb(255, 0, 0)}, {"C.bmp", ui::Rgb(0, 153, 0)}, {"H.bmp", ui::Rgb(255, 255, 0)}};
+            {"W.bmp", ui::Rgb(255, 0, 0)}, {"C.bmp", ui::Rgb(0, 153, 0)}, {"H.bmp", ui::Rgb(255, 255, 0)}};
     for (const auto& [file, colour] : pictures) {
         ASSERT_TRUE(ui::LoadImage(50, root_ + "Capitals/" + file)) << file;
         EXPECT_EQ(ui::ImageWidth(50), 24);
@@ -66,7 +66,8 @@ TEST_F(ResultsFilesTest, TheDocumentAndItsPicturesAreWrittenAndOfferedToOpen)
         EXPECT_EQ(rgb(0, 0), ui::Rgb(255, 255, 255)) << file;
         bool drawn = false;
         for (int y = 0; y < 23; ++y)
-            for (int x = 0; x < 24; ++x) drawn = drawn || rgb(x, y) == (colour & 0xFFFFFFu);
+            for (int x = 0; x < 24; ++x)
+                drawn = drawn || rgb(x, y) == (colour & 0xFFFFFFu);
         EXPECT_TRUE(drawn) << file;
     }
     EXPECT_FALSE(ui::IsImage(app::DocumentRightImage));  // freed again
@@ -115,11 +116,11 @@ TEST_F(ResultsFilesTest, TheExportCopiesTheStudyFileUnderTheStudyExtension)
         const char* written;
     };
     const Case cases[] = {
-        {"Capitals - with answers.qzm", "Capitals - with answers.qzm"},
-        {"results.txt", "results.qzm"},
-        {"results", "results.qzm"},
-        {"results.QZM", "results.QZM"},
-        {"old.files/results", "old.files/results.qzm"},
+            {"Capitals - with answers.qzm", "Capitals - with answers.qzm"},
+            {"results.txt", "results.qzm"},
+            {"results", "results.qzm"},
+            {"results.QZM", "results.QZM"},
+            {"old.files/results", "old.files/results.qzm"},
     };
     ASSERT_TRUE(ui::CreateDirectory(root_ + "old.files"));
     for (const Case& c : cases) {

@@ -30,7 +30,8 @@ protected:
     static quiz::QuestionOrder NaturalOrder(int n)
     {
         quiz::QuestionOrder order(1, 0);
-        for (int q = 1; q <= n; ++q) order.push_back(q);
+        for (int q = 1; q <= n; ++q)
+            order.push_back(q);
         return order;
     }
 

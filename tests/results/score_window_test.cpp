@@ -31,13 +31,18 @@ TEST_F(ScoreTest, RowsHaveTheBoxesOfTheirKind)
     TextTable blanks = SingleStudy(StudyType::FillInTheBlank, 1);
     blanks.SetNumber(StudyHeader::row, StudyHeader::sentenceCount, 1);
     Case cases[] = {
-        {"multiple choice", SingleStudy(StudyType::MultipleChoice, 2), StudyType::MultipleChoice, 2,
-         {{false, true}, {false, true}}},
-        {"true/false", SingleStudy(StudyType::TrueFalse, 2), StudyType::TrueFalse, 2, {{}, {}}},
-        {"fill in the blank", std::move(blanks), StudyType::FillInTheBlank, 1,
-         {{true, true}}},
-        {"all types", std::move(mixed), StudyType::AllTypes, 4,
-         {{false, true}, {false, false}, {true, true}, {true, false}}},
+            {"multiple choice",
+             SingleStudy(StudyType::MultipleChoice, 2),
+             StudyType::MultipleChoice,
+             2,
+             {{false, true}, {false, true}}},
+            {"true/false", SingleStudy(StudyType::TrueFalse, 2), StudyType::TrueFalse, 2, {{}, {}}},
+            {"fill in the blank", std::move(blanks), StudyType::FillInTheBlank, 1, {{true, true}}},
+            {"all types",
+             std::move(mixed),
+             StudyType::AllTypes,
+             4,
+             {{false, true}, {false, false}, {true, true}, {true, false}}},
     };
     for (Case& c : cases) {
         const ScoreRequest request{c.table, "S", c.type, NaturalOrder(c.count)};
@@ -78,7 +83,8 @@ TEST_F(ScoreTest, TotalsFollowEveryBoxAndToggle)
 
     Click(view, AllIgnoreCaseButton);
     EXPECT_EQ(ui::GetText(TotalScoreLabel), "4/4");
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(ui::GetState(IgnoreCaseBox(i, 4)), 1) << i;
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(ui::GetState(IgnoreCaseBox(i, 4)), 1) << i;
 
     // A box click releases its toggle, even while every box stays checked.
     Click(view, IgnoreCaseBox(4, 4));
@@ -91,7 +97,8 @@ TEST_F(ScoreTest, TotalsFollowEveryBoxAndToggle)
     Click(view, AllIgnoreCaseButton);  // pressed again: checks them all
     Click(view, AllIgnoreCaseButton);  // released: clears them all
     EXPECT_EQ(ui::GetText(TotalScoreLabel), "2/4");
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(ui::GetState(IgnoreCaseBox(i, 4)), 0) << i;
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(ui::GetState(IgnoreCaseBox(i, 4)), 0) << i;
 }
 
 TEST_F(ScoreTest, AToggleOverAColumnWithoutBoxesChangesNothing)
@@ -103,7 +110,8 @@ TEST_F(ScoreTest, AToggleOverAColumnWithoutBoxesChangesNothing)
     Click(view, AllInsideButton);
     EXPECT_EQ(ui::GetState(AllInsideButton), 1);
     EXPECT_EQ(ui::GetText(TotalScoreLabel), "2/3");
-    for (const quiz::ResultBoxes& boxes : view.Boxes()) EXPECT_FALSE(boxes.inside);
+    for (const quiz::ResultBoxes& boxes : view.Boxes())
+        EXPECT_FALSE(boxes.inside);
 }
 
 TEST_F(ScoreTest, AnswerDateOnlyForSavedAnswers)
@@ -180,9 +188,9 @@ TEST_F(ScoreTest, TheOwnerIsDisabledUntilTheWindowClosesEveryWay)
 {
     const TextTable table = EqualsStudy(1);
     const ui::Event ways[] = {
-        {ui::WindowCloseEvent, app::ScoreWindow, -1},
-        {ui::MenuEvent, app::ScoreWindow, MenuCloseScore},
-        {ui::ControlEvent, app::ScoreWindow, ScoreOkButton, ui::ClickDetail},
+            {ui::WindowCloseEvent, app::ScoreWindow, -1},
+            {ui::MenuEvent, app::ScoreWindow, MenuCloseScore},
+            {ui::ControlEvent, app::ScoreWindow, ScoreOkButton, ui::ClickDetail},
     };
     for (const ui::Event& way : ways) {
         ui::OpenWindow(app::StudySettingsWindow, 0, 0, 300, 300, "Settings", ui::WindowTitleBar);
@@ -212,7 +220,8 @@ TEST_F(ScoreTest, AResizeRedrawsThePicturesAndMovesTheControls)
     const int width = ui::WindowWidth(app::ScoreWindow);
     const int height = ui::WindowHeight(app::ScoreWindow, true) - 18;
     ASSERT_EQ(width, 640);
-    for (int i = 1; i <= 3; ++i) EXPECT_EQ(ui::ControlWidth(Picture(i, 3)), width - 90) << i;
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(ui::ControlWidth(Picture(i, 3)), width - 90) << i;
     EXPECT_EQ(ui::ControlX(ScoreOkButton), width - 55);
     EXPECT_EQ(ui::ControlY(ScoreOkButton), height - 25);
     EXPECT_EQ(ui::ControlWidth(ScoreSeparatorLine), width);

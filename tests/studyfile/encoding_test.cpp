@@ -51,22 +51,27 @@ TEST_P(CodedTextCases, WritesTheShiftedWordsAndReadsThemBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Encoding, CodedTextCases,
-    testing::Values(
-        TextCase{"Empty", "", {0}, ""},
-        TextCase{"Ascii", "Ab", {0x41 - 7, 0x62 - 7, 0}, "Ab"},
-        TextCase{"Latin1", "\xC3\xA6\xC3\xB8\xC3\xA5", {0xE6 - 7, 0xF8 - 7, 0xE5 - 7, 0}, "\xC3\xA6\xC3\xB8\xC3\xA5"},
-        // U+1F600 is the surrogate pair D83D DE00, each unit shifted on its own.
-        TextCase{"OutsideBmp", "\xF0\x9F\x98\x80", {0xD83D - 7, 0xDE00 - 7, 0}, "\xF0\x9F\x98\x80"},
-        // A character below the shift wraps around 2^16 and comes back.
-        TextCase{"BelowShift", std::string("\x01x", 2), {0xFFFA, 0x78 - 7, 0}, std::string("\x01x", 2)},
-        // The character equal to the shift would end the text early; it is left out.
-        TextCase{"EqualToShift", "a\x07" "b", {0x61 - 7, 0x62 - 7, 0}, "ab"},
-        // Malformed UTF-8 in a cell is stored as U+FFFD.
-        TextCase{"MalformedUtf8", "a\xFF", {0x61 - 7, 0xFFFD - 7, 0}, "a\xEF\xBF\xBD"},
-        // The last ASCII character and the first beyond it, stored below 0x80 both.
-        TextCase{"AsciiEdge", "\x7F\xC2\x80", {0x7F - 7, 0x80 - 7, 0}, "\x7F\xC2\x80"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+        Encoding, CodedTextCases,
+        testing::Values(TextCase{"Empty", "", {0}, ""}, TextCase{"Ascii", "Ab", {0x41 - 7, 0x62 - 7, 0}, "Ab"},
+                        TextCase{"Latin1",
+                                 "\xC3\xA6\xC3\xB8\xC3\xA5",
+                                 {0xE6 - 7, 0xF8 - 7, 0xE5 - 7, 0},
+                                 "\xC3\xA6\xC3\xB8\xC3\xA5"},
+                        // U+1F600 is the surrogate pair D83D DE00, each unit shifted on its own.
+                        TextCase{"OutsideBmp", "\xF0\x9F\x98\x80", {0xD83D - 7, 0xDE00 - 7, 0}, "\xF0\x9F\x98\x80"},
+                        // A character below the shift wraps around 2^16 and comes back.
+                        TextCase{"BelowShift", std::string("\x01x", 2), {0xFFFA, 0x78 - 7, 0}, std::string("\x01x", 2)},
+                        // The character equal to the shift would end the text early; it is left out.
+                        TextCase{"EqualToShift",
+                                 "a\x07"
+                                 "b",
+                                 {0x61 - 7, 0x62 - 7, 0},
+                                 "ab"},
+                        // Malformed UTF-8 in a cell is stored as U+FFFD.
+                        TextCase{"MalformedUtf8", "a\xFF", {0x61 - 7, 0xFFFD - 7, 0}, "a\xEF\xBF\xBD"},
+                        // The last ASCII character and the first beyond it, stored below 0x80 both.
+                        TextCase{"AsciiEdge", "\x7F\xC2\x80", {0x7F - 7, 0x80 - 7, 0}, "\x7F\xC2\x80"}),
+        [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 // Longer texts, where ASCII runs are copied several characters at a time: a
 // character that needs decoding anywhere in a run, at or across the edges of
@@ -105,30 +110,47 @@ TEST_P(LongCodedTextCases, WritesEveryUnitShiftedAndReadsThemBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Encoding, LongCodedTextCases,
-    testing::Values(
-        LongTextCase{"AsciiOfManyGroups", "The quick brown fox jumps over the lazy dog",
-                     u"The quick brown fox jumps over the lazy dog", "The quick brown fox jumps over the lazy dog"},
-        // Stored below 0x80 though beyond ASCII, in the first and second group of four.
-        LongTextCase{"JustBeyondAsciiInsideGroups", "\xC2\x80" "bcdefg\xC2\x86" "ij", u"\u0080bcdefg\u0086ij",
-                     "\xC2\x80" "bcdefg\xC2\x86" "ij"},
-        LongTextCase{"Latin1AfterEightAscii", "abcdefgh\xC3\xA6ij", u"abcdefgh\u00E6ij", "abcdefgh\xC3\xA6ij"},
-        LongTextCase{"Latin1LastOfFirstGroup", "abc\xC3\xA6xyz", u"abc\u00E6xyz", "abc\xC3\xA6xyz"},
-        LongTextCase{"Latin1FirstThenAscii", "\xC3\xA6" "abcdefghijkl", u"\u00E6abcdefghijkl", "\xC3\xA6" "abcdefghijkl"},
-        LongTextCase{"OutsideBmpInsideARun", "abcdefg\xF0\x9F\x98\x80hijklmn", u"abcdefg\U0001F600hijklmn",
-                     "abcdefg\xF0\x9F\x98\x80hijklmn"},
-        LongTextCase{"ShiftCharacterInsideARun", "abcdefghij\x07klmnopqrs", u"abcdefghijklmnopqrs", "abcdefghijklmnopqrs"},
-        LongTextCase{"BelowShiftInsideARun", std::string("abcdefghij\x01\x06klmnop", 18),
-                     std::u16string(u"abcdefghij\x01\x06klmnop", 18), std::string("abcdefghij\x01\x06klmnop", 18)},
-        LongTextCase{"MalformedAfterARun", "abcdefghijkl\xE2\x82zz", u"abcdefghijkl\uFFFDzz", "abcdefghijkl\xEF\xBF\xBDzz"}),
-    [](const testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
+        Encoding, LongCodedTextCases,
+        testing::Values(LongTextCase{"AsciiOfManyGroups", "The quick brown fox jumps over the lazy dog",
+                                     u"The quick brown fox jumps over the lazy dog",
+                                     "The quick brown fox jumps over the lazy dog"},
+                        // Stored below 0x80 though beyond ASCII, in the first and second group of four.
+                        LongTextCase{"JustBeyondAsciiInsideGroups",
+                                     "\xC2\x80"
+                                     "bcdefg\xC2\x86"
+                                     "ij",
+                                     u"\u0080bcdefg\u0086ij",
+                                     "\xC2\x80"
+                                     "bcdefg\xC2\x86"
+                                     "ij"},
+                        LongTextCase{"Latin1AfterEightAscii", "abcdefgh\xC3\xA6ij", u"abcdefgh\u00E6ij",
+                                     "abcdefgh\xC3\xA6ij"},
+                        LongTextCase{"Latin1LastOfFirstGroup", "abc\xC3\xA6xyz", u"abc\u00E6xyz", "abc\xC3\xA6xyz"},
+                        LongTextCase{"Latin1FirstThenAscii",
+                                     "\xC3\xA6"
+                                     "abcdefghijkl",
+                                     u"\u00E6abcdefghijkl",
+                                     "\xC3\xA6"
+                                     "abcdefghijkl"},
+                        LongTextCase{"OutsideBmpInsideARun", "abcdefg\xF0\x9F\x98\x80hijklmn",
+                                     u"abcdefg\U0001F600hijklmn", "abcdefg\xF0\x9F\x98\x80hijklmn"},
+                        LongTextCase{"ShiftCharacterInsideARun", "abcdefghij\x07klmnopqrs", u"abcdefghijklmnopqrs",
+                                     "abcdefghijklmnopqrs"},
+                        LongTextCase{"BelowShiftInsideARun", std::string("abcdefghij\x01\x06klmnop", 18),
+                                     std::u16string(u"abcdefghij\x01\x06klmnop", 18),
+                                     std::string("abcdefghij\x01\x06klmnop", 18)},
+                        LongTextCase{"MalformedAfterARun", "abcdefghijkl\xE2\x82zz", u"abcdefghijkl\uFFFDzz",
+                                     "abcdefghijkl\xEF\xBF\xBDzz"}),
+        [](const testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
 
 TEST(CodedText, LoneSurrogatesAfterAnAsciiRunBecomeReplacementCharacters)
 {
     const auto bytes = Words({0x61 - 7, 0x62 - 7, 0x63 - 7, 0x64 - 7, 0x65 - 7, 0xDC00 - 7, 0x66 - 7, 0x67 - 7,
                               0x68 - 7, 0xD800 - 7, 0});
     ByteReader in(bytes);
-    EXPECT_EQ(in.CodedText(), "abcde\xEF\xBF\xBD" "fgh\xEF\xBF\xBD");
+    EXPECT_EQ(in.CodedText(),
+              "abcde\xEF\xBF\xBD"
+              "fgh\xEF\xBF\xBD");
     EXPECT_TRUE(in.AtEnd());
     EXPECT_FALSE(in.PastEnd());
 }
@@ -146,7 +168,11 @@ TEST(CodedText, LoneSurrogatesFromAFileBecomeReplacementCharacters)
 {
     const auto bytes = Words({0xD800 - 7, 0x41 - 7, 0xDC00 - 7, 0xD83D - 7, 0});
     ByteReader in(bytes);
-    EXPECT_EQ(in.CodedText(), "\xEF\xBF\xBD" "A" "\xEF\xBF\xBD" "\xEF\xBF\xBD");
+    EXPECT_EQ(in.CodedText(),
+              "\xEF\xBF\xBD"
+              "A"
+              "\xEF\xBF\xBD"
+              "\xEF\xBF\xBD");
 }
 
 TEST(CodedText, EndsAtTheEndOfTheBytesWithoutAZeroWord)
@@ -185,8 +211,8 @@ TEST_P(CodedNumberCases, StoresValueMinusAddendAndDecodesBothWays)
     ByteWriter out;
     out.CodedNumber(c.value);
     const std::vector<std::uint8_t> expected = {
-        static_cast<std::uint8_t>(c.stored), static_cast<std::uint8_t>(c.stored >> 8),
-        static_cast<std::uint8_t>(c.stored >> 16), static_cast<std::uint8_t>(c.stored >> 24)};
+            static_cast<std::uint8_t>(c.stored), static_cast<std::uint8_t>(c.stored >> 8),
+            static_cast<std::uint8_t>(c.stored >> 16), static_cast<std::uint8_t>(c.stored >> 24)};
     EXPECT_EQ(out.Bytes(), expected);
 
     ByteReader in(out.Bytes());
@@ -195,17 +221,16 @@ TEST_P(CodedNumberCases, StoresValueMinusAddendAndDecodesBothWays)
     EXPECT_EQ(in.CodedCount(), c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Encoding, CodedNumberCases,
-    testing::Values(NumberCase{"Zero", 0, 0x80000001u, 0, 0},
-                    NumberCase{"MinusOne", -1, 0x80000000u, -1, -1},
-                    NumberCase{"Addend", 2147483647, 0u, 2147483647, 2147483647},
-                    NumberCase{"AboveInt32", 3000000000LL, 0x32D05E01u, 3000000000LL, -1294967296},
-                    // The largest value the table reading gives back exactly.
-                    NumberCase{"Largest", 4294967294LL, 0x7FFFFFFFu, 4294967294LL, -2},
-                    // One more reads back lowered by 2^32, its low 32 bits kept.
-                    NumberCase{"BeyondLargest", 4294967295LL, 0x80000000u, -1, -1}),
-    [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Encoding, CodedNumberCases,
+                         testing::Values(NumberCase{"Zero", 0, 0x80000001u, 0, 0},
+                                         NumberCase{"MinusOne", -1, 0x80000000u, -1, -1},
+                                         NumberCase{"Addend", 2147483647, 0u, 2147483647, 2147483647},
+                                         NumberCase{"AboveInt32", 3000000000LL, 0x32D05E01u, 3000000000LL, -1294967296},
+                                         // The largest value the table reading gives back exactly.
+                                         NumberCase{"Largest", 4294967294LL, 0x7FFFFFFFu, 4294967294LL, -2},
+                                         // One more reads back lowered by 2^32, its low 32 bits kept.
+                                         NumberCase{"BeyondLargest", 4294967295LL, 0x80000000u, -1, -1}),
+                         [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(CodedNumber, CutShortByTheEndReadsAsTheAddendAndFlagsIt)
 {
@@ -225,7 +250,8 @@ TEST(CodedNumber, CutShortByTheEndReadsAsTheAddendAndFlagsIt)
 TEST(CodedPixel, EveryColourReadsBackExactly)
 {
     ByteWriter out;
-    for (std::uint32_t colour : {0x00000000u, 0xFFFFFFFFu, 0x80327AC8u, 0x7FFFFFFFu}) out.CodedPixel(colour);
+    for (std::uint32_t colour : {0x00000000u, 0xFFFFFFFFu, 0x80327AC8u, 0x7FFFFFFFu})
+        out.CodedPixel(colour);
     ByteReader in(out.Bytes());
     EXPECT_EQ(in.CodedPixel(), 0x00000000u);
     EXPECT_EQ(in.CodedPixel(), 0xFFFFFFFFu);

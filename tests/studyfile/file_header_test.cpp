@@ -130,8 +130,10 @@ TEST_P(OptionsOrder, EachVariantWritesItsFieldsInOrder)
     WriteOptionsBlock(out, c.variant, o);
     Bytes expected;
     for (int b : c.optionBytes) {
-        if (b < 0) expected << Coded(25000000);  // -1 marks where answersSavedAt goes
-        else expected << b;
+        if (b < 0)
+            expected << Coded(25000000);  // -1 marks where answersSavedAt goes
+        else
+            expected << b;
     }
     if (!c.optionBytes.empty()) expected << 1 << Text("Kim");
     EXPECT_EQ(out.Bytes(), expected.v);
@@ -146,14 +148,14 @@ TEST_P(OptionsOrder, EachVariantWritesItsFieldsInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Variants, OptionsOrder,
-    testing::Values(VariantCase{StudyType::Equals, OptionsVariant::A, {11, 12, 13, 14, 15, 16, 1, -1, 18, 19}},
-                    VariantCase{StudyType::ListWords, OptionsVariant::B, {11, 13, 15, 16, 1, -1, 18, 19}},
-                    VariantCase{StudyType::Test, OptionsVariant::C, {11, 12, 13, 14, 15, 16, 1, -1, 18}},
-                    VariantCase{StudyType::Cards, OptionsVariant::None, {}}),
-    [](const testing::TestParamInfo<VariantCase>& info) {
-        return std::string("Variant") + "NABC"[static_cast<int>(info.param.variant)];
-    });
+        Variants, OptionsOrder,
+        testing::Values(VariantCase{StudyType::Equals, OptionsVariant::A, {11, 12, 13, 14, 15, 16, 1, -1, 18, 19}},
+                        VariantCase{StudyType::ListWords, OptionsVariant::B, {11, 13, 15, 16, 1, -1, 18, 19}},
+                        VariantCase{StudyType::Test, OptionsVariant::C, {11, 12, 13, 14, 15, 16, 1, -1, 18}},
+                        VariantCase{StudyType::Cards, OptionsVariant::None, {}}),
+        [](const testing::TestParamInfo<VariantCase>& info) {
+            return std::string("Variant") + "NABC"[static_cast<int>(info.param.variant)];
+        });
 
 // ---------------------------------------------------------------------------
 // Round trip through the table, for every study type.
@@ -177,8 +179,8 @@ TextTable ReadHeadIntoTable(const std::vector<std::uint8_t>& bytes, StudyHead* h
 // The cells of row 1 that the file holds for a variant.
 std::vector<int> HeldOptionCells(OptionsVariant v)
 {
-    std::vector<int> cells = {O::hasPassword,     O::password, O::hasDescription, O::description, O::isLocked,
-                              O::lockedUntil,     O::showDescription, O::showTips, O::shuffleQuestions};
+    std::vector<int> cells = {O::hasPassword, O::password,        O::hasDescription, O::description,     O::isLocked,
+                              O::lockedUntil, O::showDescription, O::showTips,       O::shuffleQuestions};
     if (v == OptionsVariant::None) return cells;
     for (int c : {O::ableToQuit, O::showUnanswered, O::onlyOnce, O::clearClipboard, O::saveLatestAnswers,
                   O::answersSavedAt, O::showScore, O::askStudentName, O::studentName})
@@ -239,8 +241,7 @@ TEST_P(HeadRoundTrip, TableToFileToTableKeepsEveryHeldCell)
     const std::vector<int> held = HeldOptionCells(variant);
     for (int c = 0; c <= O::answersSavedAt; ++c) {
         const bool isHeld = std::find(held.begin(), held.end(), c) != held.end();
-        EXPECT_EQ(back.Text(O::row, c), isHeld ? original.Text(O::row, c) : std::string())
-            << "options column " << c;
+        EXPECT_EQ(back.Text(O::row, c), isHeld ? original.Text(O::row, c) : std::string()) << "options column " << c;
     }
 
     // And the file read back is written again byte for byte.
@@ -257,11 +258,13 @@ TEST_P(HeadRoundTrip, UnsetOptionsWriteZerosAndReadBackAsClear)
     Bytes expected;
     expected << 0 << GetParam() << Coded(0) << Coded(0) << Coded(0) << 0 << 0 << 0 << 0 << 0 << 0;
     const std::size_t optionBytes = std::vector<std::size_t>{0, 10, 8, 9}[static_cast<int>(OptionsVariantOf(type))];
-    for (std::size_t i = 0; i < optionBytes; ++i) expected << 0;
+    for (std::size_t i = 0; i < optionBytes; ++i)
+        expected << 0;
     EXPECT_EQ(bytes, expected.v);
 
     const TextTable back = ReadHeadIntoTable(bytes);
-    for (int c : {O::hasPassword, O::hasDescription, O::isLocked}) EXPECT_EQ(back.Text(O::row, c), "0");
+    for (int c : {O::hasPassword, O::hasDescription, O::isLocked})
+        EXPECT_EQ(back.Text(O::row, c), "0");
     EXPECT_EQ(back.Text(O::row, O::password), "");
     EXPECT_EQ(back.Text(O::row, O::lockedUntil), "");
     EXPECT_EQ(back.Number(O::row, O::saveLatestAnswers), 0);

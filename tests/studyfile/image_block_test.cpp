@@ -18,7 +18,8 @@ class ImageBlocks : public testing::Test {
 protected:
     void TearDown() override
     {
-        for (int n = QuestionImageBase; n <= QuestionImageBase + 1000; ++n) ui::FreeImage(n);
+        for (int n = QuestionImageBase; n <= QuestionImageBase + 1000; ++n)
+            ui::FreeImage(n);
         ui::FreeImage(LoadedPictureImage);
     }
 };
@@ -29,7 +30,8 @@ std::vector<std::uint8_t> Block(int width, int height, const std::vector<std::ui
     out.Byte(1);
     out.Word(width);
     out.Word(height);
-    for (std::uint32_t p : pixels) out.CodedPixel(p);
+    for (std::uint32_t p : pixels)
+        out.CodedPixel(p);
     return out.Take();
 }
 
@@ -99,7 +101,8 @@ TEST_F(ImageBlocks, ASizeLargerThanTheFileMakesNoPictureAndAllocatesNothing)
     out.Byte(1);
     out.Word(65535);
     out.Word(65535);
-    for (int i = 0; i < 10; ++i) out.CodedPixel(0xFF00FF00u);
+    for (int i = 0; i < 10; ++i)
+        out.CodedPixel(0xFF00FF00u);
     ByteReader in(out.Bytes());
     TextTable t(3, 32);
     EXPECT_FALSE(ReadImageBlock(in, 1, t, 2, 0));

@@ -32,7 +32,8 @@ struct LaidStudy {
 
 inline void SetItem(TextTable& t, int row, int item, std::initializer_list<std::pair<int, const char*>> fields)
 {
-    for (const auto& [field, text] : fields) t.SetText(row, FieldIndex(item, field), text);
+    for (const auto& [field, text] : fields)
+        t.SetText(row, FieldIndex(item, field), text);
 }
 
 inline void SetPicture(LaidStudy& s, int row, int item, int slot, int width, int height)
@@ -42,10 +43,7 @@ inline void SetPicture(LaidStudy& s, int row, int item, int slot, int width, int
     s.pictures.push_back({slot, width, height});
 }
 
-inline void NoPicture(LaidStudy& s, int row, int item)
-{
-    s.table.SetText(row, FieldIndex(item, I::hasImage), "0");
-}
+inline void NoPicture(LaidStudy& s, int row, int item) { s.table.SetText(row, FieldIndex(item, I::hasImage), "0"); }
 
 inline LaidStudy MultipleChoice()
 {
@@ -72,12 +70,17 @@ inline LaidStudy Equals()
     LaidStudy s{TextTable(3, ColumnsForItems(3)), {}};
     StoreSampleHead(s.table, StudyType::Equals, 3);
     s.table.SetText(H::row, H::taskText, "Find the value");
-    SetItem(s.table, 2, 1, {{I::expression1, "x"}, {I::firstText, "3"}, {I::expression2, "2x"}, {I::secondText, "6"},
-                            {I::givenAnswer, "6"}});
+    SetItem(s.table, 2, 1,
+            {{I::expression1, "x"},
+             {I::firstText, "3"},
+             {I::expression2, "2x"},
+             {I::secondText, "6"},
+             {I::givenAnswer, "6"}});
     NoPicture(s, 2, 1);
     SetItem(s.table, 2, 2, {{I::secondText, "only the answer"}});
     NoPicture(s, 2, 2);
-    SetItem(s.table, 2, 3, {{I::expression1, "y"}, {I::firstText, "1"}, {I::expression2, "y + 1"}, {I::secondText, "2"}});
+    SetItem(s.table, 2, 3,
+            {{I::expression1, "y"}, {I::firstText, "1"}, {I::expression2, "y + 1"}, {I::secondText, "2"}});
     SetPicture(s, 2, 3, 3, 2, 2);
     return s;
 }
@@ -125,8 +128,10 @@ inline LaidStudy Matching()
     StoreSampleHead(s.table, StudyType::Matching, 2);
     SetItem(s.table, 0, 0, {{H::taskText, "Match the sounds"}, {H::numberingStyle, "1"}, {H::matchChoiceCount, "3"}});
     SetPicture(s, 0, 0, 1, 2, 2);
-    SetItem(s.table, 2, 1, {{I::firstText, "Cat"}, {I::matchLabel, "2."}, {I::givenAnswer, "1"}, {I::matchChoiceText, "Woof"}});
-    SetItem(s.table, 2, 2, {{I::firstText, "Dog"}, {I::matchLabel, "1."}, {I::givenAnswer, "-1"}, {I::matchChoiceText, "Meow"}});
+    SetItem(s.table, 2, 1,
+            {{I::firstText, "Cat"}, {I::matchLabel, "2."}, {I::givenAnswer, "1"}, {I::matchChoiceText, "Woof"}});
+    SetItem(s.table, 2, 2,
+            {{I::firstText, "Dog"}, {I::matchLabel, "1."}, {I::givenAnswer, "-1"}, {I::matchChoiceText, "Meow"}});
     SetItem(s.table, 2, 3, {{I::matchChoiceText, "Moo"}});
     return s;
 }
@@ -136,8 +141,9 @@ inline LaidStudy FillIn()
     LaidStudy s{TextTable(3, ColumnsForItems(2)), {}};
     StoreSampleHead(s.table, StudyType::FillInTheBlank, 3);
     SetItem(s.table, 0, 0, {{H::taskText, "Fill in"}, {H::sentenceCount, "2"}});
-    SetItem(s.table, 2, 1, {{I::firstText, "Roses are /[\\\"red\"/]\\, violets are /[\\\"blue\"/]\\."},
-                            {I::givenAnswer, "red\nblue\n"}});
+    SetItem(s.table, 2, 1,
+            {{I::firstText, "Roses are /[\\\"red\"/]\\, violets are /[\\\"blue\"/]\\."},
+             {I::givenAnswer, "red\nblue\n"}});
     NoPicture(s, 2, 1);
     SetItem(s.table, 2, 2, {{I::firstText, "The /[\\\"end\"/]\\"}});
     SetPicture(s, 2, 2, 2, 3, 3);
@@ -150,8 +156,10 @@ inline LaidStudy List(StudyType type)
     LaidStudy s{TextTable(3, ColumnsForItems(3)), {}};
     StoreSampleHead(s.table, type, 3);
     SetItem(s.table, 0, 0, {{H::taskText, "Put in order"}, {H::numberingStyle, "1"}});
-    if (order) NoPicture(s, 0, 0);
-    else SetPicture(s, 0, 0, 1, 1, 1);
+    if (order)
+        NoPicture(s, 0, 0);
+    else
+        SetPicture(s, 0, 0, 1, 1, 1);
     SetItem(s.table, 2, 1, {{I::listItemText, "First"}, {I::givenAnswer, order ? "2" : "first"}});
     SetItem(s.table, 2, 2, {{I::listItemText, "Second"}, {I::givenAnswer, order ? "0" : ""}});
     SetItem(s.table, 2, 3, {{I::listItemText, "Third"}, {I::givenAnswer, order ? "-1" : "3rd"}});
@@ -164,7 +172,8 @@ inline LaidStudy Mixed(StudyType type)
 {
     LaidStudy s{mixed_tables::MixedStudy(type, 1), {}};
     StoreSampleHead(s.table, type, s.table.Number(H::row, H::questionCount));
-    for (int slot = 1; slot <= 6; ++slot) s.pictures.push_back({slot, 2, 2});
+    for (int slot = 1; slot <= 6; ++slot)
+        s.pictures.push_back({slot, 2, 2});
     return s;
 }
 

@@ -90,7 +90,8 @@ TEST_P(MixedBodyByType, EverySectionTypeReadsBackCellForCell)
     EXPECT_FALSE(ui::IsImage(QuestionImageBase + kPictureCount + 1));
 
     ASSERT_EQ(steps.size(), 12u);
-    for (int s = 1; s <= 12; ++s) EXPECT_EQ(steps[static_cast<std::size_t>(s - 1)], std::make_pair(s, 12));
+    for (int s = 1; s <= 12; ++s)
+        EXPECT_EQ(steps[static_cast<std::size_t>(s - 1)], std::make_pair(s, 12));
 
     // Written again from the pictures now held, the body is the same bytes.
     EXPECT_EQ(WriteBody(read, type), bytes);
@@ -145,16 +146,18 @@ struct EmptySectionCase {
 
 class MixedEmptySection : public MixedBody, public testing::WithParamInterface<EmptySectionCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryQuestionType, MixedEmptySection,
-    testing::Values(EmptySectionCase{"Multiple Choice", 0, 2 + 1 + 4 + 1}, EmptySectionCase{"Equals", 1, 0},
-                    EmptySectionCase{"True/False", 2, 0}, EmptySectionCase{"Question - Answer", 3, 0},
-                    EmptySectionCase{"Matching", 4, 1 + 1 + 1}, EmptySectionCase{"Fill in the blank", 5, 1},
-                    EmptySectionCase{"List - Know order", 6, 1 + 1}, EmptySectionCase{"List - Know words", 7, 1 + 1},
-                    EmptySectionCase{"Term/Definition - Know definition", 8, 0},
-                    EmptySectionCase{"Term/Definition - Know term", 9, 0}, EmptySectionCase{"Essay", 10, 1 + 2},
-                    EmptySectionCase{"None", 11, 0}),
-    [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(EveryQuestionType, MixedEmptySection,
+                         testing::Values(EmptySectionCase{"Multiple Choice", 0, 2 + 1 + 4 + 1},
+                                         EmptySectionCase{"Equals", 1, 0}, EmptySectionCase{"True/False", 2, 0},
+                                         EmptySectionCase{"Question - Answer", 3, 0},
+                                         EmptySectionCase{"Matching", 4, 1 + 1 + 1},
+                                         EmptySectionCase{"Fill in the blank", 5, 1},
+                                         EmptySectionCase{"List - Know order", 6, 1 + 1},
+                                         EmptySectionCase{"List - Know words", 7, 1 + 1},
+                                         EmptySectionCase{"Term/Definition - Know definition", 8, 0},
+                                         EmptySectionCase{"Term/Definition - Know term", 9, 0},
+                                         EmptySectionCase{"Essay", 10, 1 + 2}, EmptySectionCase{"None", 11, 0}),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST_P(MixedEmptySection, TypeCodeIsWrittenOnceBeforeItsBody)
 {
@@ -297,19 +300,20 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryCountedEntry, MixedSectionLimit,
-    testing::Values(LimitCase{"Choices", "Multiple Choice", Section::choiceCount, ItemRow::choiceText, MaxChoices},
-                    LimitCase{"EqualsItems", "Equals", Section::questionCount, ItemRow::secondText, 250},
-                    LimitCase{"Statements", "True/False", Section::questionCount, ItemRow::firstText, 250},
-                    LimitCase{"Questions", "Question - Answer", Section::questionCount, ItemRow::givenAnswer, 250},
-                    LimitCase{"Terms", "Term/Definition - Know term", Section::questionCount, ItemRow::secondText, 250},
-                    LimitCase{"Matchings", "Matching", Section::questionCount, ItemRow::matchLabel, 250},
-                    LimitCase{"MatchChoices", "Matching", Section::matchChoiceCount, ItemRow::matchChoiceText, 250},
-                    LimitCase{"Sentences", "Fill in the blank", Section::sentenceCount, ItemRow::firstText, 250},
-                    LimitCase{"OrderItems", "List - Know order", Section::questionCount, ItemRow::listItemText, 250},
-                    LimitCase{"WordItems", "List - Know words", Section::questionCount, ItemRow::givenAnswer, 250},
-                    LimitCase{"EssayWords", "Essay", Section::questionCount, ItemRow::essayWord, 250}),
-    [](const auto& info) { return info.param.name; });
+        EveryCountedEntry, MixedSectionLimit,
+        testing::Values(
+                LimitCase{"Choices", "Multiple Choice", Section::choiceCount, ItemRow::choiceText, MaxChoices},
+                LimitCase{"EqualsItems", "Equals", Section::questionCount, ItemRow::secondText, 250},
+                LimitCase{"Statements", "True/False", Section::questionCount, ItemRow::firstText, 250},
+                LimitCase{"Questions", "Question - Answer", Section::questionCount, ItemRow::givenAnswer, 250},
+                LimitCase{"Terms", "Term/Definition - Know term", Section::questionCount, ItemRow::secondText, 250},
+                LimitCase{"Matchings", "Matching", Section::questionCount, ItemRow::matchLabel, 250},
+                LimitCase{"MatchChoices", "Matching", Section::matchChoiceCount, ItemRow::matchChoiceText, 250},
+                LimitCase{"Sentences", "Fill in the blank", Section::sentenceCount, ItemRow::firstText, 250},
+                LimitCase{"OrderItems", "List - Know order", Section::questionCount, ItemRow::listItemText, 250},
+                LimitCase{"WordItems", "List - Know words", Section::questionCount, ItemRow::givenAnswer, 250},
+                LimitCase{"EssayWords", "Essay", Section::questionCount, ItemRow::essayWord, 250}),
+        [](const auto& info) { return info.param.name; });
 
 TEST_P(MixedSectionLimit, FullRowReadsBackWhole)
 {
@@ -337,7 +341,8 @@ TEST_F(MixedBody, SectionCountBeyondItsByteIsNotWritten)
     for (const int count : {255, 256, -1}) {
         TextTable table(count + 2 > 2 ? count + 2 : 2, SectionColumns);
         PutHead(table, StudyType::AllTypes, count, 0);
-        for (int s = 1; s <= count; ++s) PutSection(table, StudyType::AllTypes, s, "None", 1, "", 0, 0);
+        for (int s = 1; s <= count; ++s)
+            PutSection(table, StudyType::AllTypes, s, "None", 1, "", 0, 0);
         ByteWriter out;
         EXPECT_EQ(WriteMixedBody(out, table, StudyType::AllTypes, {}), count == 255) << count;
         if (count != 255) continue;
@@ -374,23 +379,23 @@ struct DamagedCase {
 
 class MixedDamagedFile : public MixedBody, public testing::WithParamInterface<DamagedCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    CountsBeyondLimitsOrFile, MixedDamagedFile,
-    testing::Values(
-        // 255 sections announced, room for two.
-        DamagedCase{"SectionsBeyondFile", std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, 0, 11}},
-        // Counts above the row, with bytes enough behind them.
-        DamagedCase{"EqualsItemsAboveRow", OneSection(251, 1, {}, 251 * 11)},
-        DamagedCase{"EssayWordsAboveRow", OneSection(65535, 10, {0, 0, 0}, 70000 * 2)},
-        DamagedCase{"SentencesAboveRow", OneSection(0, 5, {251}, 251 * 5)},
-        DamagedCase{"MatchChoicesAboveRow", OneSection(0, 4, {0, 251, 0}, 251 * 2)},
-        DamagedCase{"ChoicesAboveQuestion", OneSection(1, 0, {0, 0, 33}, 33 * 3 + 5)},
-        // Counts within the row that the rest of the file cannot hold.
-        DamagedCase{"StatementsBeyondFile", OneSection(200, 2, {}, 199 * 5)},
-        DamagedCase{"MatchingsBeyondFile", OneSection(100, 4, {0, 100, 0}, 100 * 5 + 99 * 2)},
-        DamagedCase{"OrderItemsBeyondFile", OneSection(50, 6, {0, 0}, 49 * 3)},
-        DamagedCase{"SentencesBeyondFile", OneSection(0, 5, {40}, 39 * 5)}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(CountsBeyondLimitsOrFile, MixedDamagedFile,
+                         testing::Values(
+                                 // 255 sections announced, room for two.
+                                 DamagedCase{"SectionsBeyondFile",
+                                             std::vector<std::uint8_t>{255, 0, 0, 0, 0, 0, 11, 0, 0, 0, 0, 0, 11}},
+                                 // Counts above the row, with bytes enough behind them.
+                                 DamagedCase{"EqualsItemsAboveRow", OneSection(251, 1, {}, 251 * 11)},
+                                 DamagedCase{"EssayWordsAboveRow", OneSection(65535, 10, {0, 0, 0}, 70000 * 2)},
+                                 DamagedCase{"SentencesAboveRow", OneSection(0, 5, {251}, 251 * 5)},
+                                 DamagedCase{"MatchChoicesAboveRow", OneSection(0, 4, {0, 251, 0}, 251 * 2)},
+                                 DamagedCase{"ChoicesAboveQuestion", OneSection(1, 0, {0, 0, 33}, 33 * 3 + 5)},
+                                 // Counts within the row that the rest of the file cannot hold.
+                                 DamagedCase{"StatementsBeyondFile", OneSection(200, 2, {}, 199 * 5)},
+                                 DamagedCase{"MatchingsBeyondFile", OneSection(100, 4, {0, 100, 0}, 100 * 5 + 99 * 2)},
+                                 DamagedCase{"OrderItemsBeyondFile", OneSection(50, 6, {0, 0}, 49 * 3)},
+                                 DamagedCase{"SentencesBeyondFile", OneSection(0, 5, {40}, 39 * 5)}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(MixedDamagedFile, IsNotLoaded)
 {
@@ -460,7 +465,8 @@ TEST_F(MixedBody, ChosenAnswersKeepTheirIndexWithinAByte)
     PutHead(table, StudyType::AllTypes, 1, 0);
     PutSection(table, StudyType::AllTypes, 1, "List - Know order", 4, "", 0, 0);
     const char* answers[] = {"-1", "0", "254", "255"};
-    for (int k = 1; k <= 4; ++k) Put(table, 2, k, ItemRow::givenAnswer, answers[k - 1]);
+    for (int k = 1; k <= 4; ++k)
+        Put(table, 2, k, ItemRow::givenAnswer, answers[k - 1]);
     const auto bytes = WriteBody(table, StudyType::AllTypes);
     TextTable head(2, FieldsPerItem);
     auto [ok, read] = ReadBody(bytes, head, StudyType::AllTypes);

@@ -189,13 +189,13 @@ TEST_F(MixedStudyFile, FilesWithImpossibleCountsAreNotLoaded)
         std::vector<std::uint8_t> bytes;
     };
     const std::vector<Lie> lies = {
-        {"255 sections in a file too short for them", body, {255}},
-        {"251 items in an Equals section", equalsCount, {251, 0}},
-        {"65535 items in an Equals section", equalsCount, {255, 255}},
-        {"200 items, more than the rest of the file holds", equalsCount, {200, 0}},
-        {"33 choices of a question", choiceCount, {33}},
-        {"251 matching choices", matchChoiceCount, {251}},
-        {"251 sentences", sentenceCount, {251}},
+            {"255 sections in a file too short for them", body, {255}},
+            {"251 items in an Equals section", equalsCount, {251, 0}},
+            {"65535 items in an Equals section", equalsCount, {255, 255}},
+            {"200 items, more than the rest of the file holds", equalsCount, {200, 0}},
+            {"33 choices of a question", choiceCount, {33}},
+            {"251 matching choices", matchChoiceCount, {251}},
+            {"251 sentences", sentenceCount, {251}},
     };
     ASSERT_LT(good.size() - body, 255u * 6);
     ASSERT_LT(good.size() - equalsCount, 200u * 11);
@@ -217,8 +217,8 @@ TEST_F(MixedStudyFile, EveryCutOfAFileLoadsOrIsRefusedWithoutHarm)
     const auto whole = FileBytes(DataPath("Whole.qzm"));
     int loaded = 0;
     for (std::size_t size = 0; size < whole.size(); ++size) {
-        const std::string path =
-            dir_.Write("cut.qzm", std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)));
+        const std::string path = dir_.Write(
+                "cut.qzm", std::vector<std::uint8_t>(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)));
         StudyTable = Sentinel();
         if (LoadOpenStudy(path)) {
             ++loaded;

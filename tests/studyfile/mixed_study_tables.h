@@ -27,7 +27,8 @@ inline void PutItems(TextTable& t, int row, std::initializer_list<int> fields,
     for (const auto& values : items) {
         ++item;
         const int* field = fields.begin();
-        for (const char* value : values) Put(t, row, item, *field++, value);
+        for (const char* value : values)
+            Put(t, row, item, *field++, value);
     }
 }
 
@@ -47,7 +48,8 @@ inline void MakePicture(int slot, int seed)
 
 inline void MakePictures(int firstSlot)
 {
-    for (int n = 0; n < kPictureCount; ++n) MakePicture(firstSlot + n, n + 1);
+    for (int n = 0; n < kPictureCount; ++n)
+        MakePicture(firstSlot + n, n + 1);
 }
 
 inline bool SamePixels(int imageA, int imageB)
@@ -63,7 +65,8 @@ inline bool SamePixels(int imageA, int imageB)
 
 inline void FreePictures()
 {
-    for (int n = QuestionImageBase; n <= QuestionImageBase + 1000; ++n) ui::FreeImage(n);
+    for (int n = QuestionImageBase; n <= QuestionImageBase + 1000; ++n)
+        ui::FreeImage(n);
 }
 
 // Row 0 as the reader leaves it for a mixed study (the options of row 1 are
@@ -126,10 +129,10 @@ inline TextTable MixedStudy(StudyType type, int firstSlot)
 
     r = 4;
     PutSection(t, type, 3, "Equals", 2, "Find the value", 0, 2);
-    PutItems(t, r,
-             {ItemRow::expression1, ItemRow::firstText, ItemRow::expression2, ItemRow::secondText,
-              ItemRow::givenAnswer},
-             {{"x", "3", "2x", "6", "6"}, {"y + 1", "Ærø", "y", "", ""}});
+    PutItems(
+            t, r,
+            {ItemRow::expression1, ItemRow::firstText, ItemRow::expression2, ItemRow::secondText, ItemRow::givenAnswer},
+            {{"x", "3", "2x", "6", "6"}, {"y + 1", "Ærø", "y", "", ""}});
     PutPicture(t, r, 1, nullptr);
     PutPicture(t, r, 2, pic);
 
@@ -137,13 +140,15 @@ inline TextTable MixedStudy(StudyType type, int firstSlot)
     PutSection(t, type, 4, "True/False", 3, "True or false?", 0, 65535);
     PutItems(t, r, {ItemRow::firstText, ItemRow::secondText, ItemRow::givenAnswer},
              {{"The sky is blue", "2", "1"}, {"Fire is cold", "0", "0"}, {"", "3", "2"}});
-    for (int k = 1; k <= 3; ++k) PutPicture(t, r, k, nullptr);
+    for (int k = 1; k <= 3; ++k)
+        PutPicture(t, r, k, nullptr);
 
     r = 6;
     PutSection(t, type, 5, "Question - Answer", 2, "", 0, 0);
     PutItems(t, r, {ItemRow::firstText, ItemRow::secondText, ItemRow::givenAnswer},
              {{"Capital of France?", "Paris", "Paris"}, {"2 + 2?", "4", ""}});
-    for (int k = 1; k <= 2; ++k) PutPicture(t, r, k, nullptr);
+    for (int k = 1; k <= 2; ++k)
+        PutPicture(t, r, k, nullptr);
 
     r = 7;
     PutSection(t, type, 6, "Matching", 2, "Match the sounds", 1, 4);
@@ -200,7 +205,8 @@ inline TextTable HeadOf(const TextTable& t)
 {
     TextTable head(2, FieldsPerItem);
     for (int row = 0; row < 2; ++row)
-        for (int column = 0; column < FieldsPerItem; ++column) head.SetText(row, column, t.Text(row, column));
+        for (int column = 0; column < FieldsPerItem; ++column)
+            head.SetText(row, column, t.Text(row, column));
     return head;
 }
 

@@ -8,15 +8,9 @@ namespace {
 
 using namespace study_file_test;
 
-std::string Tool()
-{
-    return std::string(QUIZMORA_BINARY_DIR) + "/tests/study-dump";
-}
+std::string Tool() { return std::string(QUIZMORA_BINARY_DIR) + "/tests/study-dump"; }
 
-std::string Fixture(const std::string& name)
-{
-    return std::string(QUIZMORA_FIXTURES) + "/study_files/" + name;
-}
+std::string Fixture(const std::string& name) { return std::string(QUIZMORA_FIXTURES) + "/study_files/" + name; }
 
 // Runs a command; its standard output and exit code.
 std::pair<std::string, int> RunCommand(const std::string& command)
@@ -26,7 +20,8 @@ std::pair<std::string, int> RunCommand(const std::string& command)
     if (pipe == nullptr) return {"", -1};
     char buffer[4096];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, got);
     const int status = pclose(pipe);
     return {output, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }
@@ -53,8 +48,8 @@ TEST_P(StudyDump, PrintsTheFixtureAndMakesItAgain)
 
     TempFolder dir("studyfile");
     const std::string out = dir / "made";
-    const auto [saved, saveStatus] = RunCommand("'" + Tool() + "' --save '" + Fixture(GetParam().json) + "' '" + out + "'" +
-                                         (GetParam().draft ? " --draft" : ""));
+    const auto [saved, saveStatus] = RunCommand("'" + Tool() + "' --save '" + Fixture(GetParam().json) + "' '" + out +
+                                                "'" + (GetParam().draft ? " --draft" : ""));
     EXPECT_EQ(saveStatus, 0) << saved;
     EXPECT_EQ(FileBytes(out), FileBytes(Fixture(GetParam().file)));
 }
@@ -62,22 +57,22 @@ TEST_P(StudyDump, PrintsTheFixtureAndMakesItAgain)
 // Every fixture study, each cell printed against what the reader made of it
 // when every cell was a string of its own (the .json files were printed then):
 // the table's storage must not change a single text.
-INSTANTIATE_TEST_SUITE_P(
-    Fixtures, StudyDump,
-    testing::Values(Golden{"true_false.qzm", "true_false.json", false}, Golden{"matching.mzq", "matching.json", true},
-                    Golden{"sample_multiple_choice.qzm", "sample_multiple_choice.json", false},
-                    Golden{"sample_equals.qzm", "sample_equals.json", false},
-                    Golden{"sample_true_false.qzm", "sample_true_false.json", false},
-                    Golden{"sample_question_answer.qzm", "sample_question_answer.json", false},
-                    Golden{"sample_cards.qzm", "sample_cards.json", false},
-                    Golden{"sample_matching.qzm", "sample_matching.json", false},
-                    Golden{"sample_fill_in_the_blank.qzm", "sample_fill_in_the_blank.json", false},
-                    Golden{"sample_list_order.qzm", "sample_list_order.json", false},
-                    Golden{"sample_list_words.qzm", "sample_list_words.json", false},
-                    Golden{"sample_know_definition.qzm", "sample_know_definition.json", false},
-                    Golden{"sample_know_term.qzm", "sample_know_term.json", false},
-                    Golden{"sample_all_types.qzm", "sample_all_types.json", false},
-                    Golden{"sample_test.qzm", "sample_test.json", false}));
+INSTANTIATE_TEST_SUITE_P(Fixtures, StudyDump,
+                         testing::Values(Golden{"true_false.qzm", "true_false.json", false},
+                                         Golden{"matching.mzq", "matching.json", true},
+                                         Golden{"sample_multiple_choice.qzm", "sample_multiple_choice.json", false},
+                                         Golden{"sample_equals.qzm", "sample_equals.json", false},
+                                         Golden{"sample_true_false.qzm", "sample_true_false.json", false},
+                                         Golden{"sample_question_answer.qzm", "sample_question_answer.json", false},
+                                         Golden{"sample_cards.qzm", "sample_cards.json", false},
+                                         Golden{"sample_matching.qzm", "sample_matching.json", false},
+                                         Golden{"sample_fill_in_the_blank.qzm", "sample_fill_in_the_blank.json", false},
+                                         Golden{"sample_list_order.qzm", "sample_list_order.json", false},
+                                         Golden{"sample_list_words.qzm", "sample_list_words.json", false},
+                                         Golden{"sample_know_definition.qzm", "sample_know_definition.json", false},
+                                         Golden{"sample_know_term.qzm", "sample_know_term.json", false},
+                                         Golden{"sample_all_types.qzm", "sample_all_types.json", false},
+                                         Golden{"sample_test.qzm", "sample_test.json", false}));
 
 TEST(StudyDumpRefused, AFileThatIsNotLoadedPrintsNothingLoaded)
 {

@@ -7,10 +7,10 @@
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
+#include <sys/resource.h>
 #include <csignal>
 #include <functional>
 #include <span>
-#include <sys/resource.h>
 
 namespace {
 
@@ -62,10 +62,7 @@ std::vector<std::uint8_t> QuestionAnswerBody(int items)
 }
 
 // A well-formed two-item study, loadable with a first byte of `marker`.
-std::vector<std::uint8_t> GoodStudy(int marker)
-{
-    return Join(Head(marker, 3, 2), QuestionAnswerBody(2));
-}
+std::vector<std::uint8_t> GoodStudy(int marker) { return Join(Head(marker, 3, 2), QuestionAnswerBody(2)); }
 
 std::vector<std::uint8_t> PictureBlock(int width, int height, int pixelsStored)
 {
@@ -73,7 +70,8 @@ std::vector<std::uint8_t> PictureBlock(int width, int height, int pixelsStored)
     out.Byte(1);
     out.Word(width);
     out.Word(height);
-    for (int i = 0; i < pixelsStored; ++i) out.CodedPixel(ui::Rgba(9, 9, 9, 255));
+    for (int i = 0; i < pixelsStored; ++i)
+        out.CodedPixel(ui::Rgba(9, 9, 9, 255));
     return out.Take();
 }
 
@@ -148,7 +146,8 @@ std::vector<std::uint8_t> MultipleChoiceAnswerCutOff(int answerBytes)
     body.Byte(1);
     body.Byte(2);
     body.CodedText("yes");
-    for (int b = 0; b < answerBytes; ++b) body.Byte(0);
+    for (int b = 0; b < answerBytes; ++b)
+        body.Byte(0);
     return Join(Head(210, 0, 1), body.Bytes());
 }
 
@@ -169,74 +168,79 @@ std::vector<std::uint8_t> SectionsOfUnknownType()
 std::vector<DamageCase> DamagedFiles()
 {
     return {
-        DamageCase{"FirstByte21", [] { return GoodStudy(21); }, StudyReadError::NotAStudy},
-        DamageCase{"FirstByte209", [] { return GoodStudy(209); }, StudyReadError::NotAStudy},
-        DamageCase{"FirstByte231", [] { return GoodStudy(231); }, StudyReadError::NotAStudy},
-        DamageCase{"ZeroBytes", [] { return std::vector<std::uint8_t>{}; }, StudyReadError::NotAStudy},
-        DamageCase{"HeadCutShort", [] { auto b = GoodStudy(210); b.resize(20); return b; }},
-        DamageCase{"TypeByte13", [] { return Join(Head(210, 13, 0), QuestionAnswerBody(0)); },
-                   StudyReadError::NotAStudy},
-        DamageCase{"NegativeCount", [] { return Join(Head(210, 3, -1), QuestionAnswerBody(0)); }},
-        DamageCase{"CountAboveTheFile", [] { return Join(Head(210, 3, 1000), QuestionAnswerBody(3)); }},
-        DamageCase{"HugeCount", [] { return Join(Head(210, 4, 2147483647), QuestionAnswerBody(3)); }},
-        DamageCase{"MatchingChoicesAboveTheFile",
-                   [] {
-                       ByteWriter body;
-                       body.CodedText("");
-                       body.Byte(0);
-                       body.Word(60000);
-                       body.Byte(0);
-                       return Join(Head(210, 5, 0), body.Bytes());
-                   }},
-        DamageCase{"SentencesAboveTheFile",
-                   [] {
-                       ByteWriter body;
-                       body.Word(500);
-                       body.CodedText("");
-                       return Join(Head(210, 6, 0), body.Bytes());
-                   }},
-        DamageCase{"ThirtyThreeChoices",
-                   [] {
-                       ByteWriter body;
-                       body.CodedText("task");
-                       body.CodedText("question");
-                       body.Byte(33);
-                       for (int k = 1; k <= 33; ++k) {
+            DamageCase{"FirstByte21", [] { return GoodStudy(21); }, StudyReadError::NotAStudy},
+            DamageCase{"FirstByte209", [] { return GoodStudy(209); }, StudyReadError::NotAStudy},
+            DamageCase{"FirstByte231", [] { return GoodStudy(231); }, StudyReadError::NotAStudy},
+            DamageCase{"ZeroBytes", [] { return std::vector<std::uint8_t>{}; }, StudyReadError::NotAStudy},
+            DamageCase{"HeadCutShort",
+                       [] {
+                           auto b = GoodStudy(210);
+                           b.resize(20);
+                           return b;
+                       }},
+            DamageCase{"TypeByte13", [] { return Join(Head(210, 13, 0), QuestionAnswerBody(0)); },
+                       StudyReadError::NotAStudy},
+            DamageCase{"NegativeCount", [] { return Join(Head(210, 3, -1), QuestionAnswerBody(0)); }},
+            DamageCase{"CountAboveTheFile", [] { return Join(Head(210, 3, 1000), QuestionAnswerBody(3)); }},
+            DamageCase{"HugeCount", [] { return Join(Head(210, 4, 2147483647), QuestionAnswerBody(3)); }},
+            DamageCase{"MatchingChoicesAboveTheFile",
+                       [] {
+                           ByteWriter body;
+                           body.CodedText("");
                            body.Byte(0);
-                           body.CodedText("c");
-                       }
-                       body.CodedNumber(0);
-                       body.Byte(0);
-                       return Join(Head(210, 0, 1), body.Bytes());
-                   }},
-        // The first card's picture is fine and would take slot 1; the
-        // second's runs past the end.
-        DamageCase{"PictureLargerThanTheRest",
-                   [] {
-                       ByteWriter body;
-                       body.CodedText("front");
-                       body.CodedText("back");
-                       body.Append(PictureBlock(1, 1, 1));
-                       body.CodedText("front");
-                       body.CodedText("back");
-                       body.Append(PictureBlock(100, 100, 3));
-                       return Join(Head(210, 4, 2), body.Bytes());
-                   }},
-        // Damage that loads, read as what a save writes back.
-        DamageCase{"MultipleChoiceAnswerCutOff", [] { return MultipleChoiceAnswerCutOff(2); }, StudyReadError::None,
-                   [](const TextTable& t) {
-                       EXPECT_EQ(t.Text(2, FieldIndex(1, Q::choiceText)), "yes");
-                       EXPECT_EQ(t.Text(2, Q::givenAnswer), "0");  // no choice made
-                       EXPECT_EQ(t.Text(2, Q::hasImage), "0");
-                   }},
-        DamageCase{"SectionTypeCodesAboveEleven", SectionsOfUnknownType, StudyReadError::None,
-                   [](const TextTable& t) {
-                       for (const int row : {2, 3}) {
-                           EXPECT_EQ(t.Text(row, Section::questionType), ui::Text(ui::TextNone)) << row;
-                           EXPECT_EQ(t.Text(row, Section::taskText), "odd") << row;
-                       }
-                       EXPECT_EQ(t.Text(H::row, H::questionCount), "0");
-                   }},
+                           body.Word(60000);
+                           body.Byte(0);
+                           return Join(Head(210, 5, 0), body.Bytes());
+                       }},
+            DamageCase{"SentencesAboveTheFile",
+                       [] {
+                           ByteWriter body;
+                           body.Word(500);
+                           body.CodedText("");
+                           return Join(Head(210, 6, 0), body.Bytes());
+                       }},
+            DamageCase{"ThirtyThreeChoices",
+                       [] {
+                           ByteWriter body;
+                           body.CodedText("task");
+                           body.CodedText("question");
+                           body.Byte(33);
+                           for (int k = 1; k <= 33; ++k) {
+                               body.Byte(0);
+                               body.CodedText("c");
+                           }
+                           body.CodedNumber(0);
+                           body.Byte(0);
+                           return Join(Head(210, 0, 1), body.Bytes());
+                       }},
+            // The first card's picture is fine and would take slot 1; the
+            // second's runs past the end.
+            DamageCase{"PictureLargerThanTheRest",
+                       [] {
+                           ByteWriter body;
+                           body.CodedText("front");
+                           body.CodedText("back");
+                           body.Append(PictureBlock(1, 1, 1));
+                           body.CodedText("front");
+                           body.CodedText("back");
+                           body.Append(PictureBlock(100, 100, 3));
+                           return Join(Head(210, 4, 2), body.Bytes());
+                       }},
+            // Damage that loads, read as what a save writes back.
+            DamageCase{"MultipleChoiceAnswerCutOff", [] { return MultipleChoiceAnswerCutOff(2); }, StudyReadError::None,
+                       [](const TextTable& t) {
+                           EXPECT_EQ(t.Text(2, FieldIndex(1, Q::choiceText)), "yes");
+                           EXPECT_EQ(t.Text(2, Q::givenAnswer), "0");  // no choice made
+                           EXPECT_EQ(t.Text(2, Q::hasImage), "0");
+                       }},
+            DamageCase{"SectionTypeCodesAboveEleven", SectionsOfUnknownType, StudyReadError::None,
+                       [](const TextTable& t) {
+                           for (const int row : {2, 3}) {
+                               EXPECT_EQ(t.Text(row, Section::questionType), ui::Text(ui::TextNone)) << row;
+                               EXPECT_EQ(t.Text(row, Section::taskText), "odd") << row;
+                           }
+                           EXPECT_EQ(t.Text(H::row, H::questionCount), "0");
+                       }},
     };
 }
 
@@ -414,24 +418,24 @@ TEST_F(FailedSave, TablesTheFileCannotCarryAreRefusedBeforeAnythingIsWritten)
         std::function<void(TextTable&)> spoil;
     };
     const Case cases[] = {
-        {"unknown type", [](TextTable& t) { t.SetText(H::row, H::studyType, "Flash"); }},
-        {"negative count", [](TextTable& t) { t.SetText(H::row, H::questionCount, "-1"); }},
-        {"33 choices",
-         [](TextTable& t) {
-             t.Create(3, MultipleChoiceColumns);
-             StoreSampleHead(t, StudyType::MultipleChoice, 1);
-             t.SetText(2, Q::choiceCount, "33");
-         }},
-        {"matching choices beyond a word",
-         [](TextTable& t) {
-             StoreSampleHead(t, StudyType::Matching, 0);
-             t.SetText(H::row, H::matchChoiceCount, "65536");
-         }},
-        {"sentences beyond a word",
-         [](TextTable& t) {
-             StoreSampleHead(t, StudyType::FillInTheBlank, 0);
-             t.SetText(H::row, H::sentenceCount, "70000");
-         }},
+            {"unknown type", [](TextTable& t) { t.SetText(H::row, H::studyType, "Flash"); }},
+            {"negative count", [](TextTable& t) { t.SetText(H::row, H::questionCount, "-1"); }},
+            {"33 choices",
+             [](TextTable& t) {
+                 t.Create(3, MultipleChoiceColumns);
+                 StoreSampleHead(t, StudyType::MultipleChoice, 1);
+                 t.SetText(2, Q::choiceCount, "33");
+             }},
+            {"matching choices beyond a word",
+             [](TextTable& t) {
+                 StoreSampleHead(t, StudyType::Matching, 0);
+                 t.SetText(H::row, H::matchChoiceCount, "65536");
+             }},
+            {"sentences beyond a word",
+             [](TextTable& t) {
+                 StoreSampleHead(t, StudyType::FillInTheBlank, 0);
+                 t.SetText(H::row, H::sentenceCount, "70000");
+             }},
     };
     for (const Case& c : cases) {
         StudyTable = good;
@@ -440,7 +444,8 @@ TEST_F(FailedSave, TablesTheFileCannotCarryAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(FileBytes(DataPath("Kept.qzm")), old) << c.what;
     }
     StudyTable = good;
-    for (const char* name : {"", "../outside", "a/b", "a\\b", ".."}) EXPECT_FALSE(SaveOpenStudy(name, 0)) << name;
+    for (const char* name : {"", "../outside", "a/b", "a\\b", ".."})
+        EXPECT_FALSE(SaveOpenStudy(name, 0)) << name;
     EXPECT_FALSE(ui::FileExists(dir_ / "outside.qzm"));
 }
 

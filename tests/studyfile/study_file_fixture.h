@@ -96,8 +96,7 @@ inline std::string TableDifferences(const TextTable& actual, const TextTable& ex
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             if (actual.Text(r, c) != expected.Text(r, c))
-                out << "(" << r << ", " << c << "): '" << actual.Text(r, c) << "' != '" << expected.Text(r, c)
-                    << "'\n";
+                out << "(" << r << ", " << c << "): '" << actual.Text(r, c) << "' != '" << expected.Text(r, c) << "'\n";
     return out.str();
 }
 
@@ -107,8 +106,9 @@ inline void MakePicture(int number, int width, int height, int seed)
     ASSERT_TRUE(ui::CreateImage(number, width, height, 32, ui::Rgba(0, 0, 0, 255)));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ui::SetImagePixel(number, x, y, ui::Rgba((seed * 37 + x * 11) & 255, (seed * 5 + y * 29) & 255,
-                                                     (x * y + seed) & 255, 255));
+            ui::SetImagePixel(
+                    number, x, y,
+                    ui::Rgba((seed * 37 + x * 11) & 255, (seed * 5 + y * 29) & 255, (x * y + seed) & 255, 255));
 }
 
 // The pixels of an image, with their alpha, row by row.
@@ -116,7 +116,8 @@ inline std::vector<std::uint32_t> Pixels(int number)
 {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < ui::ImageHeight(number); ++y)
-        for (int x = 0; x < ui::ImageWidth(number); ++x) pixels.push_back(ui::ImagePixel(number, x, y, ui::DrawAlphaBlend));
+        for (int x = 0; x < ui::ImageWidth(number); ++x)
+            pixels.push_back(ui::ImagePixel(number, x, y, ui::DrawAlphaBlend));
     return pixels;
 }
 

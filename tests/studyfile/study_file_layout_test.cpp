@@ -18,13 +18,36 @@ constexpr std::uint32_t kRed = 0xFF0000FFu;
 // A study file put together field by field.
 class Layout {
 public:
-    Layout& Byte(int v) { out_.Byte(v); return *this; }
-    Layout& Word(int v) { out_.Word(v); return *this; }
-    Layout& Number(std::int64_t v) { out_.CodedNumber(v); return *this; }
-    Layout& Text(const std::string& v) { out_.CodedText(v); return *this; }
+    Layout& Byte(int v)
+    {
+        out_.Byte(v);
+        return *this;
+    }
+    Layout& Word(int v)
+    {
+        out_.Word(v);
+        return *this;
+    }
+    Layout& Number(std::int64_t v)
+    {
+        out_.CodedNumber(v);
+        return *this;
+    }
+    Layout& Text(const std::string& v)
+    {
+        out_.CodedText(v);
+        return *this;
+    }
     Layout& NoPicture() { return Byte(0); }
     // A 1 x 1 opaque red picture.
-    Layout& Picture() { out_.Byte(1); out_.Word(1); out_.Word(1); out_.CodedPixel(kRed); return *this; }
+    Layout& Picture()
+    {
+        out_.Byte(1);
+        out_.Word(1);
+        out_.Word(1);
+        out_.CodedPixel(kRed);
+        return *this;
+    }
 
     // The header with nothing optional set; `count` is the header's questionCount.
     Layout& Head(int type, std::int64_t count)
@@ -35,7 +58,8 @@ public:
     // An options block with every option 0: variant A has ten fields, B eight, C nine.
     Layout& Options(int fields)
     {
-        for (int i = 0; i < fields; ++i) Byte(0);
+        for (int i = 0; i < fields; ++i)
+            Byte(0);
         return *this;
     }
 
@@ -73,95 +97,223 @@ std::vector<LayoutCase> Cases()
     std::vector<LayoutCase> cases;
 
     cases.push_back({"MultipleChoice",
-                     Layout().Head(0, 2).Options(kVariantA).Text("Task")
-                         .Text("Q1").Byte(2).Byte(2).Text("c1").Byte(0).Text("c2").Number(1).Picture()
-                         .Text("Q2").Byte(0).Number(0).NoPicture()
-                         .Bytes(),
-                     {{0, 0, "Multiple Choice"}, {0, 6, "Task"},
-                      {2, 7, "Q1"}, {2, 10, "2"}, {2, FieldIndex(1, 12), "2"}, {2, FieldIndex(1, 11), "c1"},
-                      {2, FieldIndex(2, 12), "0"}, {2, FieldIndex(2, 11), "c2"}, {2, 27, "1"}, {2, 25, "1"}, {2, 26, "1"},
-                      {3, 7, "Q2"}, {3, 10, "0"}, {3, 27, "0"}, {3, 25, "0"}, {3, 26, ""}},
+                     Layout().Head(0, 2)
+                             .Options(kVariantA)
+                             .Text("Task")
+                             .Text("Q1")
+                             .Byte(2)
+                             .Byte(2)
+                             .Text("c1")
+                             .Byte(0)
+                             .Text("c2")
+                             .Number(1)
+                             .Picture()
+                             .Text("Q2")
+                             .Byte(0)
+                             .Number(0)
+                             .NoPicture()
+                             .Bytes(),
+                     {{0, 0, "Multiple Choice"},
+                      {0, 6, "Task"},
+                      {2, 7, "Q1"},
+                      {2, 10, "2"},
+                      {2, FieldIndex(1, 12), "2"},
+                      {2, FieldIndex(1, 11), "c1"},
+                      {2, FieldIndex(2, 12), "0"},
+                      {2, FieldIndex(2, 11), "c2"},
+                      {2, 27, "1"},
+                      {2, 25, "1"},
+                      {2, 26, "1"},
+                      {3, 7, "Q2"},
+                      {3, 10, "0"},
+                      {3, 27, "0"},
+                      {3, 25, "0"},
+                      {3, 26, ""}},
                      {1}});
 
     cases.push_back({"Equals",
-                     Layout().Head(1, 2).Options(kVariantA).Text("T")
-                         .Text("x+1").Text("3").Text("x+2").Text("4").Text("5").NoPicture()
-                         .Text("y").Text("1").Text("2y").Text("2").Text("").Picture()
-                         .Bytes(),
+                     Layout().Head(1, 2)
+                             .Options(kVariantA)
+                             .Text("T")
+                             .Text("x+1")
+                             .Text("3")
+                             .Text("x+2")
+                             .Text("4")
+                             .Text("5")
+                             .NoPicture()
+                             .Text("y")
+                             .Text("1")
+                             .Text("2y")
+                             .Text("2")
+                             .Text("")
+                             .Picture()
+                             .Bytes(),
                      {{0, 6, "T"},
-                      {2, FieldIndex(1, 16), "x+1"}, {2, FieldIndex(1, 7), "3"}, {2, FieldIndex(1, 17), "x+2"},
-                      {2, FieldIndex(1, 8), "4"}, {2, FieldIndex(1, 27), "5"}, {2, FieldIndex(1, 25), "0"},
-                      {2, FieldIndex(2, 16), "y"}, {2, FieldIndex(2, 8), "2"}, {2, FieldIndex(2, 27), ""},
-                      {2, FieldIndex(2, 25), "1"}, {2, FieldIndex(2, 26), "2"}},
+                      {2, FieldIndex(1, 16), "x+1"},
+                      {2, FieldIndex(1, 7), "3"},
+                      {2, FieldIndex(1, 17), "x+2"},
+                      {2, FieldIndex(1, 8), "4"},
+                      {2, FieldIndex(1, 27), "5"},
+                      {2, FieldIndex(1, 25), "0"},
+                      {2, FieldIndex(2, 16), "y"},
+                      {2, FieldIndex(2, 8), "2"},
+                      {2, FieldIndex(2, 27), ""},
+                      {2, FieldIndex(2, 25), "1"},
+                      {2, FieldIndex(2, 26), "2"}},
                      {2}});
 
     cases.push_back({"KnowTerm",
-                     Layout().Head(10, 3).Options(kVariantA).Text("T")
-                         .Text("d1").Text("t1").Text("g1").NoPicture()
-                         .Text("d2").Text("t2").Text("").NoPicture()
-                         .Text("d3").Text("t3").Text("g3").Picture()
-                         .Bytes(),
-                     {{0, 0, "Know term"}, {2, FieldIndex(1, 7), "d1"}, {2, FieldIndex(1, 8), "t1"},
-                      {2, FieldIndex(1, 27), "g1"}, {2, FieldIndex(2, 27), ""}, {2, FieldIndex(3, 26), "3"}},
+                     Layout().Head(10, 3)
+                             .Options(kVariantA)
+                             .Text("T")
+                             .Text("d1")
+                             .Text("t1")
+                             .Text("g1")
+                             .NoPicture()
+                             .Text("d2")
+                             .Text("t2")
+                             .Text("")
+                             .NoPicture()
+                             .Text("d3")
+                             .Text("t3")
+                             .Text("g3")
+                             .Picture()
+                             .Bytes(),
+                     {{0, 0, "Know term"},
+                      {2, FieldIndex(1, 7), "d1"},
+                      {2, FieldIndex(1, 8), "t1"},
+                      {2, FieldIndex(1, 27), "g1"},
+                      {2, FieldIndex(2, 27), ""},
+                      {2, FieldIndex(3, 26), "3"}},
                      {3}});
 
     cases.push_back({"TrueFalse",
-                     Layout().Head(2, 2).Options(kVariantA).Text("T")
-                         .Text("s1").Byte(2).Byte(1).NoPicture()
-                         .Text("s2").Byte(0).Byte(0).Picture()
-                         .Bytes(),
-                     {{2, FieldIndex(1, 7), "s1"}, {2, FieldIndex(1, 8), "2"}, {2, FieldIndex(1, 27), "1"},
-                      {2, FieldIndex(2, 8), "0"}, {2, FieldIndex(2, 27), "0"}, {2, FieldIndex(2, 26), "2"}},
+                     Layout().Head(2, 2)
+                             .Options(kVariantA)
+                             .Text("T")
+                             .Text("s1")
+                             .Byte(2)
+                             .Byte(1)
+                             .NoPicture()
+                             .Text("s2")
+                             .Byte(0)
+                             .Byte(0)
+                             .Picture()
+                             .Bytes(),
+                     {{2, FieldIndex(1, 7), "s1"},
+                      {2, FieldIndex(1, 8), "2"},
+                      {2, FieldIndex(1, 27), "1"},
+                      {2, FieldIndex(2, 8), "0"},
+                      {2, FieldIndex(2, 27), "0"},
+                      {2, FieldIndex(2, 26), "2"}},
                      {2}});
 
     // No options block and no task text.
     cases.push_back({"Cards",
                      Layout().Head(4, 2)
-                         .Text("front 1").Text("back 1").Picture()
-                         .Text("front 2").Text("back 2").NoPicture()
-                         .Bytes(),
-                     {{0, 0, "Cards"}, {0, 6, ""}, {1, StudyOptions::ableToQuit, ""},
-                      {2, FieldIndex(1, 7), "front 1"}, {2, FieldIndex(1, 8), "back 1"}, {2, FieldIndex(1, 26), "1"},
-                      {2, FieldIndex(2, 7), "front 2"}, {2, FieldIndex(2, 25), "0"}},
+                             .Text("front 1")
+                             .Text("back 1")
+                             .Picture()
+                             .Text("front 2")
+                             .Text("back 2")
+                             .NoPicture()
+                             .Bytes(),
+                     {{0, 0, "Cards"},
+                      {0, 6, ""},
+                      {1, StudyOptions::ableToQuit, ""},
+                      {2, FieldIndex(1, 7), "front 1"},
+                      {2, FieldIndex(1, 8), "back 1"},
+                      {2, FieldIndex(1, 26), "1"},
+                      {2, FieldIndex(2, 7), "front 2"},
+                      {2, FieldIndex(2, 25), "0"}},
                      {1}});
 
     cases.push_back({"Matching",
-                     Layout().Head(5, 2).Options(kVariantB).Text("T").Byte(1).Word(3).Picture()
-                         .Text("m1").Text("1.").Word(2)
-                         .Text("m2").Text("3.").Word(0)
-                         .Text("c1").Text("c2").Text("c3")
-                         .Bytes(),
-                     {{0, 6, "T"}, {0, 13, "1"}, {0, 14, "3"}, {0, 25, "1"}, {0, 26, "1"},
-                      {2, FieldIndex(1, 7), "m1"}, {2, FieldIndex(1, 19), "1."}, {2, FieldIndex(1, 27), "1"},
-                      {2, FieldIndex(2, 27), "-1"}, {2, FieldIndex(1, 20), "c1"}, {2, FieldIndex(3, 20), "c3"}},
+                     Layout().Head(5, 2)
+                             .Options(kVariantB)
+                             .Text("T")
+                             .Byte(1)
+                             .Word(3)
+                             .Picture()
+                             .Text("m1")
+                             .Text("1.")
+                             .Word(2)
+                             .Text("m2")
+                             .Text("3.")
+                             .Word(0)
+                             .Text("c1")
+                             .Text("c2")
+                             .Text("c3")
+                             .Bytes(),
+                     {{0, 6, "T"},
+                      {0, 13, "1"},
+                      {0, 14, "3"},
+                      {0, 25, "1"},
+                      {0, 26, "1"},
+                      {2, FieldIndex(1, 7), "m1"},
+                      {2, FieldIndex(1, 19), "1."},
+                      {2, FieldIndex(1, 27), "1"},
+                      {2, FieldIndex(2, 27), "-1"},
+                      {2, FieldIndex(1, 20), "c1"},
+                      {2, FieldIndex(3, 20), "c3"}},
                      {1}});
 
     // The sentence count comes before the task text; questionCount keeps the header's blanks.
     cases.push_back({"FillInTheBlank",
-                     Layout().Head(6, 3).Options(kVariantA).Word(2).Text("T")
-                         .Text(kTwoBlanks).Text("x\ny\n").NoPicture()
-                         .Text("no blank").Text("").Picture()
-                         .Bytes(),
-                     {{0, 1, "3"}, {0, 15, "2"}, {0, 6, "T"}, {2, FieldIndex(1, 7), kTwoBlanks.c_str()},
-                      {2, FieldIndex(1, 27), "x\ny\n"}, {2, FieldIndex(1, 25), "0"}, {2, FieldIndex(2, 26), "2"}},
+                     Layout().Head(6, 3)
+                             .Options(kVariantA)
+                             .Word(2)
+                             .Text("T")
+                             .Text(kTwoBlanks)
+                             .Text("x\ny\n")
+                             .NoPicture()
+                             .Text("no blank")
+                             .Text("")
+                             .Picture()
+                             .Bytes(),
+                     {{0, 1, "3"},
+                      {0, 15, "2"},
+                      {0, 6, "T"},
+                      {2, FieldIndex(1, 7), kTwoBlanks.c_str()},
+                      {2, FieldIndex(1, 27), "x\ny\n"},
+                      {2, FieldIndex(1, 25), "0"},
+                      {2, FieldIndex(2, 26), "2"}},
                      {2}});
 
     cases.push_back({"ListOrder",
-                     Layout().Head(7, 2).Options(kVariantB).Text("T").Byte(1).Picture()
-                         .Text("i1").Word(3)
-                         .Text("i2").Word(0)
-                         .Bytes(),
-                     {{0, 13, "1"}, {0, 26, "1"}, {2, FieldIndex(1, 21), "i1"}, {2, FieldIndex(1, 27), "2"},
+                     Layout().Head(7, 2)
+                             .Options(kVariantB)
+                             .Text("T")
+                             .Byte(1)
+                             .Picture()
+                             .Text("i1")
+                             .Word(3)
+                             .Text("i2")
+                             .Word(0)
+                             .Bytes(),
+                     {{0, 13, "1"},
+                      {0, 26, "1"},
+                      {2, FieldIndex(1, 21), "i1"},
+                      {2, FieldIndex(1, 27), "2"},
                       {2, FieldIndex(2, 27), "-1"}},
                      {1}});
 
     cases.push_back({"ListWords",
-                     Layout().Head(8, 2).Options(kVariantB).Text("T").Byte(0).NoPicture()
-                         .Text("i1").Text("typed")
-                         .Text("i2").Text("")
-                         .Bytes(),
-                     {{0, 25, "0"}, {2, FieldIndex(1, 21), "i1"}, {2, FieldIndex(1, 27), "typed"},
-                      {2, FieldIndex(2, 21), "i2"}, {2, FieldIndex(2, 27), ""}},
+                     Layout().Head(8, 2)
+                             .Options(kVariantB)
+                             .Text("T")
+                             .Byte(0)
+                             .NoPicture()
+                             .Text("i1")
+                             .Text("typed")
+                             .Text("i2")
+                             .Text("")
+                             .Bytes(),
+                     {{0, 25, "0"},
+                      {2, FieldIndex(1, 21), "i1"},
+                      {2, FieldIndex(1, 27), "typed"},
+                      {2, FieldIndex(2, 21), "i2"},
+                      {2, FieldIndex(2, 27), ""}},
                      {}});
 
     // One section of every type. Pictures take the slots 1, 2, 3 ... in file
@@ -203,35 +355,71 @@ std::vector<LayoutCase> Cases()
         section(1, "none", 0, 0, 11);
 
         std::vector<Cell> cells = {
-            {0, 0, test ? "Test" : "All types"}, {0, 2, "12"}, {0, 1, "17"},
-            {2, S::questionType, "Multiple Choice"}, {2, S::taskText, "mc"}, {2, S::restartNumbering, "1"},
-            {2, 7, "Q"}, {2, 10, "1"}, {2, FieldIndex(1, 12), "2"}, {2, FieldIndex(1, 11), "c"}, {2, 27, "1"},
-            {2, 26, "1"},
-            {3, S::questionType, "Equals"}, {3, FieldIndex(1, 16), "e1"}, {3, FieldIndex(1, 17), "e2"},
-            {3, FieldIndex(1, 27), "g"}, {3, FieldIndex(1, 26), "2"},
-            {4, S::questionType, "True/False"}, {4, FieldIndex(1, 8), "2"}, {4, FieldIndex(1, 27), "1"},
-            {4, FieldIndex(2, 27), "2"}, {4, FieldIndex(1, 25), "0"}, {4, FieldIndex(2, 26), "3"},
-            {5, S::questionType, "Question - Answer"}, {5, FieldIndex(1, 7), "q"}, {5, FieldIndex(1, 8), "a"},
-            {6, S::questionType, "Matching"}, {6, S::numberingStyle, "1"}, {6, S::matchChoiceCount, "3"},
-            {6, 26, "4"}, {6, FieldIndex(1, 27), "2"}, {6, FieldIndex(2, 19), "B."}, {6, FieldIndex(2, 27), "-1"},
-            {6, FieldIndex(3, 20), "c3"},
-            {7, S::questionType, "Fill in the blank"}, {7, S::questionCount, "3"}, {7, S::sentenceCount, "2"},
-            {7, FieldIndex(1, 27), "ans"}, {7, FieldIndex(2, 26), "5"},
-            {8, S::questionType, "List - Know order"}, {8, 25, "0"}, {8, FieldIndex(1, 27), "1"},
-            {8, FieldIndex(2, 27), "-1"},
-            {9, S::questionType, "List - Know words"}, {9, 26, "6"}, {9, FieldIndex(1, 21), "w1"},
-            {9, FieldIndex(1, 27), "typed"},
-            {10, S::questionType, "Term/Definition - Know definition"},
-            {11, S::questionType, "Term/Definition - Know term"}, {11, FieldIndex(1, 27), "x"},
-            {12, S::questionType, "Essay"}, {12, 26, "7"}, {12, 27, "essay"}, {12, FieldIndex(2, 18), "w2"},
-            {13, S::questionType, "None"}, {13, S::questionCount, "1"},
+                {0, 0, test ? "Test" : "All types"},
+                {0, 2, "12"},
+                {0, 1, "17"},
+                {2, S::questionType, "Multiple Choice"},
+                {2, S::taskText, "mc"},
+                {2, S::restartNumbering, "1"},
+                {2, 7, "Q"},
+                {2, 10, "1"},
+                {2, FieldIndex(1, 12), "2"},
+                {2, FieldIndex(1, 11), "c"},
+                {2, 27, "1"},
+                {2, 26, "1"},
+                {3, S::questionType, "Equals"},
+                {3, FieldIndex(1, 16), "e1"},
+                {3, FieldIndex(1, 17), "e2"},
+                {3, FieldIndex(1, 27), "g"},
+                {3, FieldIndex(1, 26), "2"},
+                {4, S::questionType, "True/False"},
+                {4, FieldIndex(1, 8), "2"},
+                {4, FieldIndex(1, 27), "1"},
+                {4, FieldIndex(2, 27), "2"},
+                {4, FieldIndex(1, 25), "0"},
+                {4, FieldIndex(2, 26), "3"},
+                {5, S::questionType, "Question - Answer"},
+                {5, FieldIndex(1, 7), "q"},
+                {5, FieldIndex(1, 8), "a"},
+                {6, S::questionType, "Matching"},
+                {6, S::numberingStyle, "1"},
+                {6, S::matchChoiceCount, "3"},
+                {6, 26, "4"},
+                {6, FieldIndex(1, 27), "2"},
+                {6, FieldIndex(2, 19), "B."},
+                {6, FieldIndex(2, 27), "-1"},
+                {6, FieldIndex(3, 20), "c3"},
+                {7, S::questionType, "Fill in the blank"},
+                {7, S::questionCount, "3"},
+                {7, S::sentenceCount, "2"},
+                {7, FieldIndex(1, 27), "ans"},
+                {7, FieldIndex(2, 26), "5"},
+                {8, S::questionType, "List - Know order"},
+                {8, 25, "0"},
+                {8, FieldIndex(1, 27), "1"},
+                {8, FieldIndex(2, 27), "-1"},
+                {9, S::questionType, "List - Know words"},
+                {9, 26, "6"},
+                {9, FieldIndex(1, 21), "w1"},
+                {9, FieldIndex(1, 27), "typed"},
+                {10, S::questionType, "Term/Definition - Know definition"},
+                {11, S::questionType, "Term/Definition - Know term"},
+                {11, FieldIndex(1, 27), "x"},
+                {12, S::questionType, "Essay"},
+                {12, 26, "7"},
+                {12, 27, "essay"},
+                {12, FieldIndex(2, 18), "w2"},
+                {13, S::questionType, "None"},
+                {13, S::questionCount, "1"},
         };
         if (test) {
             cells.push_back({0, StudyHeader::totalPoints, "77"});
             cells.push_back({2, S::points, "3"});
             cells.push_back({3, S::points, "65535"});
         }
-        cases.push_back({test ? "TestWithEverySection" : "AllTypesWithEverySection", file.Bytes(), cells,
+        cases.push_back({test ? "TestWithEverySection" : "AllTypesWithEverySection",
+                         file.Bytes(),
+                         cells,
                          {1, 2, 3, 4, 5, 6, 7}});
     }
     return cases;
@@ -245,7 +433,8 @@ TEST_P(BodyLayout, LoadsIntoItsCellsAndIsWrittenBackByteForByte)
     ASSERT_TRUE(LoadOpenStudy(dir_.Write("laid-out.qzm", c.bytes)));
     for (const Cell& cell : c.cells)
         EXPECT_EQ(StudyTable.Text(cell.row, cell.column), cell.text)
-            << "row " << cell.row << ", item " << cell.column / FieldsPerItem << " field " << cell.column % FieldsPerItem;
+                << "row " << cell.row << ", item " << cell.column / FieldsPerItem << " field "
+                << cell.column % FieldsPerItem;
     for (int slot : c.pictures)
         EXPECT_EQ(Pixels(QuestionImageBase + slot), std::vector<std::uint32_t>{kRed}) << "slot " << slot;
 

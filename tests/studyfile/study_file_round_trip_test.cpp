@@ -45,7 +45,8 @@ TEST_P(RoundTrip, SavedStudyLoadsBackCellForCellAndPictureForPicture)
         EXPECT_EQ(Pixels(number), pixels[i]) << "slot " << study.pictures[i].slot;
     }
     int held = 0;
-    for (int slot = FirstImageSlot; slot <= 20; ++slot) held += ui::IsImage(QuestionImageBase + slot) ? 1 : 0;
+    for (int slot = FirstImageSlot; slot <= 20; ++slot)
+        held += ui::IsImage(QuestionImageBase + slot) ? 1 : 0;
     EXPECT_EQ(held, static_cast<int>(study.pictures.size()));
 
     // A loaded study saved again gives the same file.
@@ -55,17 +56,17 @@ TEST_P(RoundTrip, SavedStudyLoadsBackCellForCellAndPictureForPicture)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SingleTypes, RoundTrip,
-    testing::Values(RoundTripCase{"MultipleChoice", MultipleChoice}, RoundTripCase{"Equals", Equals},
-                    RoundTripCase{"TrueFalse", TrueFalse},
-                    RoundTripCase{"QuestionAnswer", [] { return TwoTexts(StudyType::QuestionAnswer); }},
-                    RoundTripCase{"KnowDefinition", [] { return TwoTexts(StudyType::KnowDefinition); }},
-                    RoundTripCase{"KnowTerm", [] { return TwoTexts(StudyType::KnowTerm); }},
-                    RoundTripCase{"Cards", Cards}, RoundTripCase{"Matching", Matching},
-                    RoundTripCase{"FillInTheBlank", FillIn},
-                    RoundTripCase{"ListOrder", [] { return List(StudyType::ListOrder); }},
-                    RoundTripCase{"ListWords", [] { return List(StudyType::ListWords); }}),
-    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+        SingleTypes, RoundTrip,
+        testing::Values(RoundTripCase{"MultipleChoice", MultipleChoice}, RoundTripCase{"Equals", Equals},
+                        RoundTripCase{"TrueFalse", TrueFalse},
+                        RoundTripCase{"QuestionAnswer", [] { return TwoTexts(StudyType::QuestionAnswer); }},
+                        RoundTripCase{"KnowDefinition", [] { return TwoTexts(StudyType::KnowDefinition); }},
+                        RoundTripCase{"KnowTerm", [] { return TwoTexts(StudyType::KnowTerm); }},
+                        RoundTripCase{"Cards", Cards}, RoundTripCase{"Matching", Matching},
+                        RoundTripCase{"FillInTheBlank", FillIn},
+                        RoundTripCase{"ListOrder", [] { return List(StudyType::ListOrder); }},
+                        RoundTripCase{"ListWords", [] { return List(StudyType::ListWords); }}),
+        [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StudyFileTest, EmptyStudiesOfEveryItemTypeRoundTrip)
 {
@@ -186,7 +187,8 @@ TEST_F(StudyFileTest, ANewlyChosenPictureFileIsStoredInsteadOfTheHeldOne)
     EXPECT_EQ(StudyTable.Text(2, Q::hasImage), "1");
     ASSERT_EQ(ui::ImageWidth(QuestionImageBase + 1), 2);
     // Stored with its alpha, held laid over black.
-    EXPECT_EQ(Pixels(QuestionImageBase + 1), (std::vector<std::uint32_t>{ui::Rgba(100, 50, 25, 255), ui::Rgba(10, 20, 30, 255)}));
+    EXPECT_EQ(Pixels(QuestionImageBase + 1),
+              (std::vector<std::uint32_t>{ui::Rgba(100, 50, 25, 255), ui::Rgba(10, 20, 30, 255)}));
     EXPECT_EQ(StudyTable.Text(3, Q::hasImage), "0");
     EXPECT_FALSE(ui::IsImage(QuestionImageBase + 2));
 }
@@ -200,9 +202,9 @@ TEST_F(StudyFileTest, DraftsAndFinishedStudiesGetAFirstByteOfTheirOwnRange)
         int low;
         int high;
     };
-    for (const Case& c : {Case{"215", 0, "M.qzm", 215, 215}, Case{"5", 0, "M.qzm", 210, 230},
-                          Case{"", 0, "M.qzm", 210, 230}, Case{"5", 1, "M.mzq", 5, 5},
-                          Case{"215", 7, "M.mzq", 0, 20}, Case{"999", 1, "M.mzq", 0, 20}}) {
+    for (const Case& c :
+         {Case{"215", 0, "M.qzm", 215, 215}, Case{"5", 0, "M.qzm", 210, 230}, Case{"", 0, "M.qzm", 210, 230},
+          Case{"5", 1, "M.mzq", 5, 5}, Case{"215", 7, "M.mzq", 0, 20}, Case{"999", 1, "M.mzq", 0, 20}}) {
         StudyTable.Create(2, MultipleChoiceColumns);
         StoreSampleHead(StudyTable, StudyType::MultipleChoice, 0);
         StudyTable.SetText(H::row, H::fileMarker, c.marker);

@@ -60,7 +60,8 @@ Study SampleStudy(StudyType type)
 std::vector<StudyType> AllStudyTypes()
 {
     std::vector<StudyType> types;
-    for (int code = 0; code < StudyTypeCount; ++code) types.push_back(static_cast<StudyType>(code));
+    for (int code = 0; code < StudyTypeCount; ++code)
+        types.push_back(static_cast<StudyType>(code));
     return types;
 }
 
@@ -104,8 +105,7 @@ TEST_P(StudyFixtures, WriterGivesTheFixtureBytes)
     EXPECT_EQ(bytes, FileBytes(SamplePath(type)));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryType, StudyFixtures,
-                         testing::ValuesIn(AllStudyTypes()),
+INSTANTIATE_TEST_SUITE_P(EveryType, StudyFixtures, testing::ValuesIn(AllStudyTypes()),
                          [](const testing::TestParamInfo<StudyType>& info) {
                              std::string name = SampleFileName(info.param);
                              name = name.substr(7, name.size() - 11);

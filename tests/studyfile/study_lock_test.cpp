@@ -2,9 +2,9 @@
 #include "studyfile/study_lock.h"
 
 #include "hand_laid_head.h"
+#include "text/printable_case.h"
 #include "ui/dates.h"
 #include "ui/language.h"
-#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -58,24 +58,23 @@ TEST_P(LockDecisionTable, AnswersAndTellsWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StudyLock, LockDecisionTable,
-    testing::Values(
-        LockCase{"NoLock", true, LockHeadBytes(0, 0), true, "", ""},
-        LockCase{"LockAtNow", true, LockHeadBytes(1, kNow), true, "", ""},
-        LockCase{"LockBeforeNow", true, LockHeadBytes(1, kNow - 1), true, "", ""},
-        LockCase{"LockAfterNow", true, LockHeadBytes(1, kNow + 7), false, "Study locked - Botany",
-                 "The study is locked until 05/03/2012 - 14:07"},
-        LockCase{"LockAfter2038", true, LockHeadBytes(1, ui::MakeDate(2040, 6, 1, 12, 30) / 60), false,
-                 "Study locked - Botany", "The study is locked until 01/06/2040 - 12:30"},
-        // The reader takes only a lock byte of 1 as a lock, and so does the check.
-        LockCase{"LockByteTwo", true, LockHeadBytes(2, kNow + 7), true, "", ""},
-        // Ending before the lock byte: not locked.
-        LockCase{"CutBeforeLockByte", true, Cut(LockHeadBytes(0, 0), 4), true, "", ""},
-        // Ending inside the lock time: the missing bytes read as 0, the time as the addend.
-        LockCase{"CutInsideLockTime", true, Cut(LockHeadBytes(1, kNow + 7), 5), false, "Study locked - Botany",
-                 "The study is locked until 23/01/6053 - 02:07"},
-        LockCase{"MissingFile", false, {}, false, "Unable to load", "Unable to load - Botany"}),
-    [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
+        StudyLock, LockDecisionTable,
+        testing::Values(LockCase{"NoLock", true, LockHeadBytes(0, 0), true, "", ""},
+                        LockCase{"LockAtNow", true, LockHeadBytes(1, kNow), true, "", ""},
+                        LockCase{"LockBeforeNow", true, LockHeadBytes(1, kNow - 1), true, "", ""},
+                        LockCase{"LockAfterNow", true, LockHeadBytes(1, kNow + 7), false, "Study locked - Botany",
+                                 "The study is locked until 05/03/2012 - 14:07"},
+                        LockCase{"LockAfter2038", true, LockHeadBytes(1, ui::MakeDate(2040, 6, 1, 12, 30) / 60), false,
+                                 "Study locked - Botany", "The study is locked until 01/06/2040 - 12:30"},
+                        // The reader takes only a lock byte of 1 as a lock, and so does the check.
+                        LockCase{"LockByteTwo", true, LockHeadBytes(2, kNow + 7), true, "", ""},
+                        // Ending before the lock byte: not locked.
+                        LockCase{"CutBeforeLockByte", true, Cut(LockHeadBytes(0, 0), 4), true, "", ""},
+                        // Ending inside the lock time: the missing bytes read as 0, the time as the addend.
+                        LockCase{"CutInsideLockTime", true, Cut(LockHeadBytes(1, kNow + 7), 5), false,
+                                 "Study locked - Botany", "The study is locked until 23/01/6053 - 02:07"},
+                        LockCase{"MissingFile", false, {}, false, "Unable to load", "Unable to load - Botany"}),
+        [](const testing::TestParamInfo<LockCase>& info) { return std::string(info.param.name); });
 
 TEST(StudyLockMessages, FollowTheCurrentLanguage)
 {

@@ -98,8 +98,10 @@ TEST(TextTable, StorageFollowsTheContentNotTheShape)
 
     // Cells written out of order are all found again.
     TextTable u(1, 200);
-    for (int c : {150, 3, 99, 0, 199, 42}) u.SetNumber(0, c, c * 10);
-    for (int c : {150, 3, 99, 0, 199, 42}) EXPECT_EQ(u.Number(0, c), c * 10);
+    for (int c : {150, 3, 99, 0, 199, 42})
+        u.SetNumber(0, c, c * 10);
+    for (int c : {150, 3, 99, 0, 199, 42})
+        EXPECT_EQ(u.Number(0, c), c * 10);
     u.SetText(0, 99, "again");
     EXPECT_EQ(u.Text(0, 99), "again");
     EXPECT_EQ(u.StoredCellCount(0), 6);
@@ -113,9 +115,11 @@ TEST(TextTable, LongRowsFindEveryCellHoweverTheyLieAlongTheRow)
     TextTable t(1, 20000);
     std::map<int, std::string> model;
     std::vector<int> columns;
-    for (int c = 0; c < 100; ++c) columns.push_back(c);           // dense start
-    for (int c = 5000; c < 5600; c += 7) columns.push_back(c);    // a sparse middle
-    columns.push_back(19999);                                    // the last column alone
+    for (int c = 0; c < 100; ++c)
+        columns.push_back(c);  // dense start
+    for (int c = 5000; c < 5600; c += 7)
+        columns.push_back(c);  // a sparse middle
+    columns.push_back(19999);  // the last column alone
     for (std::size_t k = 0; k < columns.size(); ++k) {
         const int c = columns[(k * 37) % columns.size()];  // 37 is prime to the count: each once
         const std::string text = k % 3 == 0 ? std::to_string(c % 10) : "cell " + std::to_string(c);
@@ -148,9 +152,12 @@ TEST(TextTable, ACellChangesBetweenShortAndLongTextsAndOtherRowsKeepTheirs)
         EXPECT_EQ(t.Text(1, 5), text);
     }
     // Emptied and refilled places are used again by other rows' writes.
-    for (int c = 0; c < 40; ++c) t.SetText(2, c, "row two, column " + std::to_string(c));
-    for (int c = 0; c < 40; c += 2) t.SetText(2, c, "");
-    for (int c = 0; c < 40; c += 2) t.SetText(1, c, "row one again, column " + std::to_string(c));
+    for (int c = 0; c < 40; ++c)
+        t.SetText(2, c, "row two, column " + std::to_string(c));
+    for (int c = 0; c < 40; c += 2)
+        t.SetText(2, c, "");
+    for (int c = 0; c < 40; c += 2)
+        t.SetText(1, c, "row one again, column " + std::to_string(c));
     for (int c = 0; c < 40; ++c) {
         EXPECT_EQ(t.Text(2, c), c % 2 == 0 ? "" : "row two, column " + std::to_string(c));
         if (c != 5) {
@@ -208,9 +215,11 @@ TEST(TextTable, RewritingCellsKeepsTheMemoryBounded)
     // starts the row's cells afresh, leaving the old ones dead.
     for (int round = 0; round < 1000; ++round) {
         for (int r = 0; r < 50; ++r)
-            for (int c = 0; c < 6; ++c) t.SetText(r, 100 + c, "cell " + std::to_string(c));
+            for (int c = 0; c < 6; ++c)
+                t.SetText(r, 100 + c, "cell " + std::to_string(c));
         for (int r = 0; r < 50; ++r)
-            for (int c = 0; c < 6; ++c) t.SetText(r, 100 + c, round == 999 && r == 49 ? "cell kept" : "");
+            for (int c = 0; c < 6; ++c)
+                t.SetText(r, 100 + c, round == 999 && r == 49 ? "cell kept" : "");
     }
     // About 6 MB of texts and 4 MB of cells were written; what is live fits in
     // a few hundred bytes, and the table holds little more.
@@ -226,7 +235,8 @@ TEST(TextTable, ATextOfTheTableItselfCanBeWrittenToAnotherCell)
     // The view points into the table's buffer, which the write may move.
     TextTable t(2, 3000);
     t.SetText(0, 0, "a text copied from cell to cell");
-    for (int c = 1; c < 3000; ++c) t.SetText(c % 2, c, t.Text((c - 1) % 2, c - 1));
+    for (int c = 1; c < 3000; ++c)
+        t.SetText(c % 2, c, t.Text((c - 1) % 2, c - 1));
     EXPECT_EQ(t.Text(1, 2999), "a text copied from cell to cell");
     // A cell given its own text, or a part of it, in place.
     t.SetText(0, 0, t.Text(0, 0));
@@ -239,7 +249,8 @@ TEST(TextTable, NumbersAndOneByteTextsReadBackExactly)
 {
     TextTable t(1, 8);
     const std::int64_t values[] = {0, 7, -1, 10, INT64_MAX, INT64_MIN, 4294967294LL};
-    for (int c = 0; c < 7; ++c) t.SetNumber(0, c, values[c]);
+    for (int c = 0; c < 7; ++c)
+        t.SetNumber(0, c, values[c]);
     for (int c = 0; c < 7; ++c) {
         EXPECT_EQ(t.Number(0, c), values[c]);
         EXPECT_EQ(t.Text(0, c), std::to_string(values[c]));
@@ -248,8 +259,10 @@ TEST(TextTable, NumbersAndOneByteTextsReadBackExactly)
     EXPECT_FALSE(t.SetNumber(1, 0, 1));
     // Every byte value as a one-byte text, the zero byte too.
     TextTable bytes(1, 256);
-    for (int b = 0; b < 256; ++b) bytes.SetText(0, b, std::string(1, static_cast<char>(b)));
-    for (int b = 0; b < 256; ++b) EXPECT_EQ(bytes.Text(0, b), std::string(1, static_cast<char>(b))) << b;
+    for (int b = 0; b < 256; ++b)
+        bytes.SetText(0, b, std::string(1, static_cast<char>(b)));
+    for (int b = 0; b < 256; ++b)
+        EXPECT_EQ(bytes.Text(0, b), std::string(1, static_cast<char>(b))) << b;
     EXPECT_EQ(bytes.StoredCellCount(0), 256);
 }
 
@@ -261,10 +274,7 @@ struct RowWrites {
     bool otherRowMeanwhile;  // another row written between the writes
 };
 
-void PrintTo(const RowWrites& writes, std::ostream* out)
-{
-    *out << writes.name;
-}
+void PrintTo(const RowWrites& writes, std::ostream* out) { *out << writes.name; }
 
 std::vector<std::pair<int, std::string>> ShuffledWrites(int cells, unsigned seed)
 {
@@ -330,18 +340,26 @@ TEST_P(RowFill, ARowFilledInOneGoHoldsWhatWritesInPlaceLeave)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TextTable, RowFill,
-    testing::Values(
-        RowWrites{"InColumnOrder", 1, {{1, "a"}, {2, "bb"}, {40, "ccc"}, {41, "4"}}, false},
-        // A question's fields as a reader meets them: the answer and picture
-        // flags after the choices, into columns before them.
-        RowWrites{"QuestionFields", 2, {{7, "question"}, {10, "2"}, {43, "one"}, {44, "0"}, {75, "two"},
-                                        {76, "2"}, {27, "2"}, {25, "0"}}, false},
-        RowWrites{"ShortShuffled", 0, ShuffledWrites(40, 7), false},
-        RowWrites{"LongShuffled", 1, ShuffledWrites(400, 11), false},
-        RowWrites{"LongShuffledWithAnotherRowMeanwhile", 2, ShuffledWrites(400, 13), true},
-        RowWrites{"EveryWriteEmpty", 1, {{3, ""}, {150, ""}, {299, ""}}, false}),
-    [](const testing::TestParamInfo<RowWrites>& info) { return std::string(info.param.name); });
+        TextTable, RowFill,
+        testing::Values(RowWrites{"InColumnOrder", 1, {{1, "a"}, {2, "bb"}, {40, "ccc"}, {41, "4"}}, false},
+                        // A question's fields as a reader meets them: the answer and picture
+                        // flags after the choices, into columns before them.
+                        RowWrites{"QuestionFields",
+                                  2,
+                                  {{7, "question"},
+                                   {10, "2"},
+                                   {43, "one"},
+                                   {44, "0"},
+                                   {75, "two"},
+                                   {76, "2"},
+                                   {27, "2"},
+                                   {25, "0"}},
+                                  false},
+                        RowWrites{"ShortShuffled", 0, ShuffledWrites(40, 7), false},
+                        RowWrites{"LongShuffled", 1, ShuffledWrites(400, 11), false},
+                        RowWrites{"LongShuffledWithAnotherRowMeanwhile", 2, ShuffledWrites(400, 13), true},
+                        RowWrites{"EveryWriteEmpty", 1, {{3, ""}, {150, ""}, {299, ""}}, false}),
+        [](const testing::TestParamInfo<RowWrites>& info) { return std::string(info.param.name); });
 
 TEST(TextTable, WritesOutsideARowBeingFilledAreDroppedAndResizeFinishesIt)
 {
@@ -426,9 +444,19 @@ TEST(FieldIndex, ColumnsOfTheRecords)
 
 TEST(StudyTypeNames, CodesAndNamesMatchBothWays)
 {
-    const char* names[] = {"Multiple Choice", "Equals", "True/False", "Question - Answer", "Cards",
-                           "Matching", "Fill in the blank", "List - Order", "List - Words", "Know definition",
-                           "Know term", "All types", "Test"};
+    const char* names[] = {"Multiple Choice",
+                           "Equals",
+                           "True/False",
+                           "Question - Answer",
+                           "Cards",
+                           "Matching",
+                           "Fill in the blank",
+                           "List - Order",
+                           "List - Words",
+                           "Know definition",
+                           "Know term",
+                           "All types",
+                           "Test"};
     for (int code = 0; code < StudyTypeCount; ++code) {
         EXPECT_STREQ(StudyTypeName(code), names[code]);
         ASSERT_TRUE(StudyTypeFromName(names[code]).has_value());

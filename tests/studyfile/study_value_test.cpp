@@ -34,10 +34,7 @@ Study CardsStudy(int count, const std::vector<int>& pictured, int seed)
     return study;
 }
 
-std::vector<std::uint32_t> PixelsOf(const Study& study, int slot)
-{
-    return Pixels(study.pictures.ImageOf(slot));
-}
+std::vector<std::uint32_t> PixelsOf(const Study& study, int slot) { return Pixels(study.pictures.ImageOf(slot)); }
 
 TEST_F(StudyFileTest, TwoStudiesReadAtOnceKeepTheirOwnPicturesWhenOneIsInstalled)
 {
@@ -56,8 +53,10 @@ TEST_F(StudyFileTest, TwoStudiesReadAtOnceKeepTheirOwnPicturesWhenOneIsInstalled
     EXPECT_EQ(TableDifferences(b.study->table, second.table), "");
     EXPECT_EQ(a.study->pictures.Slots(), (std::vector<int>{1, 3}));
     EXPECT_EQ(b.study->pictures.Slots(), (std::vector<int>{1, 2}));
-    for (int slot : {1, 3}) EXPECT_EQ(PixelsOf(*a.study, slot), PixelsOf(first, slot)) << slot;
-    for (int slot : {1, 2}) EXPECT_EQ(PixelsOf(*b.study, slot), PixelsOf(second, slot)) << slot;
+    for (int slot : {1, 3})
+        EXPECT_EQ(PixelsOf(*a.study, slot), PixelsOf(first, slot)) << slot;
+    for (int slot : {1, 2})
+        EXPECT_EQ(PixelsOf(*b.study, slot), PixelsOf(second, slot)) << slot;
     // Reading touched neither the open study nor its pictures.
     EXPECT_EQ(StudyTable.RowCount(), 0);
     EXPECT_EQ(Pixels(QuestionImageBase + 3), openPicture);
@@ -69,7 +68,8 @@ TEST_F(StudyFileTest, TwoStudiesReadAtOnceKeepTheirOwnPicturesWhenOneIsInstalled
     EXPECT_EQ(Pixels(QuestionImageBase + 3), PixelsOf(first, 3));
     EXPECT_FALSE(ui::IsImage(QuestionImageBase + 2));
     // The other value's pictures, under the same slots, are untouched.
-    for (int slot : {1, 2}) EXPECT_EQ(PixelsOf(*b.study, slot), PixelsOf(second, slot)) << slot;
+    for (int slot : {1, 2})
+        EXPECT_EQ(PixelsOf(*b.study, slot), PixelsOf(second, slot)) << slot;
 
     // And it is written back with its own pictures, not the open study's.
     ASSERT_TRUE(WriteStudy(*b.study, "Second again", 0));
@@ -128,9 +128,8 @@ TEST_F(StudyFileTest, ReadingAndWritingALargeStudyStepToTheEnd)
     std::vector<std::pair<int, int>> written;
     ASSERT_TRUE(WriteStudy(study, "Large", 0, [&](int done, int total) { written.emplace_back(done, total); }));
     std::vector<std::pair<int, int>> read;
-    const StudyReadResult result = ReadStudy(DataPath("Large.qzm"), {true, [&](int done, int total) {
-                                                                         read.emplace_back(done, total);
-                                                                     }, {}});
+    const StudyReadResult result =
+            ReadStudy(DataPath("Large.qzm"), {true, [&](int done, int total) { read.emplace_back(done, total); }, {}});
     ASSERT_TRUE(result.study.has_value());
     for (const auto* steps : {&written, &read}) {
         ASSERT_EQ(steps->size(), static_cast<std::size_t>(kCards));

@@ -35,10 +35,10 @@ TEST_F(MixedDisplayTest, EveryPositionOfAOnePageSectionDrawsThePageFromItsFirstP
         bool next;
     };
     const std::vector<Case> cases = {
-        {4, 4, "/12", "First four", true},     {5, 5, "- 8/12", "Match them", true},
-        {6, 5, "- 8/12", "Match them", true},  {7, 5, "- 8/12", "Match them", true},
-        {8, 5, "- 8/12", "Match them", true},  {9, 9, "/12", "Last four", true},
-        {12, 12, "/12", "Last four", false},
+            {4, 4, "/12", "First four", true},    {5, 5, "- 8/12", "Match them", true},
+            {6, 5, "- 8/12", "Match them", true}, {7, 5, "- 8/12", "Match them", true},
+            {8, 5, "- 8/12", "Match them", true}, {9, 9, "/12", "Last four", true},
+            {12, 12, "/12", "Last four", false},
     };
     OpenMixedRun(ThreeSections());
     for (const bool previousEnabled : {false, true}) {
@@ -118,9 +118,9 @@ TEST_F(MixedDisplayTest, AnAllTypesTaskTakesTheWidthBesideItsCaption)
 // of 2 sentences and 5 blanks, and an "Essay" section.
 TextTable NoneBlanksEssay()
 {
-    TextTable t = MixedTable(StudyType::AllTypes, {{ui::Text(0), 1, "Read first"},
-                                                   {"Fill in the blank", 5, "Fill in"},
-                                                   {"Essay", 2, "Write"}});
+    TextTable t =
+            MixedTable(StudyType::AllTypes,
+                       {{ui::Text(0), 1, "Read first"}, {"Fill in the blank", 5, "Fill in"}, {"Essay", 2, "Write"}});
     t.SetNumber(3, Section::sentenceCount, 2);
     mixed_tables::Put(t, 3, 1, ItemRow::firstText, "A /[\\\"b\"/]\\ c /[\\\"d\"/]\\ e /[\\\"f\"/]\\.");
     mixed_tables::Put(t, 3, 2, ItemRow::firstText, "/[\\\"g\"/]\\ and /[\\\"h\"/]\\");
@@ -195,8 +195,9 @@ TEST_F(MixedDisplayTest, AnEssayFillsThePaneBeforeAndAfterAResizeWithItsPictureB
 
 TEST_F(MixedDisplayTest, TheViewerShowsTheSectionsPictureOrTheQuestionsByTheSectionsType)
 {
-    TextTable t = MixedTable(StudyType::AllTypes,
-                             {{"Multiple Choice", 1, "Pick"}, {"Matching", 2, "Match"}, {"Question - Answer", 2, "Ask"}});
+    TextTable t =
+            MixedTable(StudyType::AllTypes,
+                       {{"Multiple Choice", 1, "Pick"}, {"Matching", 2, "Match"}, {"Question - Answer", 2, "Ask"}});
     t.SetNumber(2, Section::choiceCount, 2);
     // Each picture where its section's type keeps it, under running slots.
     const auto picture = [&t](int row, int item, int slot) {

@@ -20,8 +20,7 @@ namespace mixed_studies {
 struct SectionSpec {
     SectionSpec(std::string type_, int questionCount_, std::string task_, std::string points_ = {})
         : type(std::move(type_)), questionCount(questionCount_), task(std::move(task_)), points(std::move(points_))
-    {
-    }
+    {}
     std::string type;
     int questionCount = 0;
     std::string task;

@@ -48,8 +48,10 @@ protected:
             t.SetText(ItemRow::row, FieldIndex(q, ItemRow::firstText), "Question " + std::to_string(q));
             t.SetText(ItemRow::row, FieldIndex(q, ItemRow::secondText), "Answer " + std::to_string(q));
         }
-        for (const int q : answered) t.SetText(ItemRow::row, FieldIndex(q, ItemRow::givenAnswer), "old");
-        for (const int option : options) t.SetText(StudyOptions::row, option, "1");
+        for (const int q : answered)
+            t.SetText(ItemRow::row, FieldIndex(q, ItemRow::givenAnswer), "old");
+        for (const int option : options)
+            t.SetText(StudyOptions::row, option, "1");
         return t;
     }
 
@@ -86,17 +88,31 @@ TEST_F(MovesTest, EachMoveLandsWhereItShouldAndStoresAndJudgesOnlyWhenItActs)
         bool acts;            // stored and judged
     };
     const std::vector<Case> cases = {
-        {"Ctrl+Left at 1", 1, MovePrevious, nullptr, false, {}, 1, "", false},
-        {"Ctrl+Right at the end", 10, MoveNext, nullptr, false, {}, 10, "", false},
-        {"Next", 3, MoveNext, nullptr, false, {}, 4, "", true},
-        {"Previous", 3, MovePrevious, nullptr, false, {}, 2, "", true},
-        {"Next, 4 to 10 answered", 3, MoveNext, nullptr, true, {4, 5, 6, 7, 8, 9, 10}, 3,
-         "Questions from 4 to 10 have all been answered", true},
-        {"Previous, 1 and 2 answered", 3, MovePrevious, nullptr, true, {1, 2}, 3,
-         "Questions from 1 to 2 have all been answered", true},
-        {"Next skips the answered", 3, MoveNext, nullptr, true, {4, 5}, 6, "", true},
-        {"Go to an answered question", 5, nullptr, "8", true, {1, 8}, 2, "", true},
-        {"Go to the question on display", 5, nullptr, "5", false, {}, 5, "", true},
+            {"Ctrl+Left at 1", 1, MovePrevious, nullptr, false, {}, 1, "", false},
+            {"Ctrl+Right at the end", 10, MoveNext, nullptr, false, {}, 10, "", false},
+            {"Next", 3, MoveNext, nullptr, false, {}, 4, "", true},
+            {"Previous", 3, MovePrevious, nullptr, false, {}, 2, "", true},
+            {"Next, 4 to 10 answered",
+             3,
+             MoveNext,
+             nullptr,
+             true,
+             {4, 5, 6, 7, 8, 9, 10},
+             3,
+             "Questions from 4 to 10 have all been answered",
+             true},
+            {"Previous, 1 and 2 answered",
+             3,
+             MovePrevious,
+             nullptr,
+             true,
+             {1, 2},
+             3,
+             "Questions from 1 to 2 have all been answered",
+             true},
+            {"Next skips the answered", 3, MoveNext, nullptr, true, {4, 5}, 6, "", true},
+            {"Go to an answered question", 5, nullptr, "8", true, {1, 8}, 2, "", true},
+            {"Go to the question on display", 5, nullptr, "5", false, {}, 5, "", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +168,7 @@ TEST_F(MovesTest, TheGoToFieldIsClampedToTheRun)
 {
     OpenMixedRun(TenQuestions({}, {}), 4);
     for (const auto& [text, position] : std::vector<std::pair<std::string, int>>{
-             {"", 1}, {"0", 1}, {"99", 10}, {"7", 7}, {"1234567890123456789012345", 10}}) {
+                 {"", 1}, {"0", 1}, {"99", 10}, {"7", 7}, {"1234567890123456789012345", 10}}) {
         SCOPED_TRACE(text);
         GoTo(text);
         EXPECT_EQ(gCurrentQuestion, position);
@@ -213,13 +229,14 @@ TEST_F(MovesTest, WithoutSaveLatestAnswersNoCommandChangesAnAnswer)
 
 TEST_F(MovesTest, AMatchingSectionIsOnePageForNextAndPreviousAndStoresEachRow)
 {
-    TextTable t = mixed_studies::MixedTable(StudyType::AllTypes, {{"Question - Answer", 4, "First"},
-                                                                   {"Matching", 4, "Match"},
-                                                                   {"Question - Answer", 4, "Last"}});
+    TextTable t = mixed_studies::MixedTable(
+            StudyType::AllTypes,
+            {{"Question - Answer", 4, "First"}, {"Matching", 4, "Match"}, {"Question - Answer", 4, "Last"}});
     t.SetText(StudyOptions::row, StudyOptions::saveLatestAnswers, "1");
     OpenMixedRun(std::move(t), 6);
     ASSERT_EQ(gCurrentQuestion, 5);
-    for (int i = 1; i <= 4; ++i) ui::SetState(ItemChoiceCombo(i), 4 - i);
+    for (int i = 1; i <= 4; ++i)
+        ui::SetState(ItemChoiceCombo(i), 4 - i);
     MoveNext();
     EXPECT_EQ(gCurrentQuestion, 9);
     for (int k = 1; k <= 4; ++k)
@@ -231,8 +248,8 @@ TEST_F(MovesTest, AMatchingSectionIsOnePageForNextAndPreviousAndStoresEachRow)
 
 TEST_F(MovesTest, AFillInTheBlankSectionAfterAMatchingSectionStoresIntoItsOwnSentence)
 {
-    TextTable t = mixed_studies::MixedTable(StudyType::AllTypes, {{"Matching", 3, "Match"},
-                                                                   {"Fill in the blank", 3, "Fill in"}});
+    TextTable t = mixed_studies::MixedTable(StudyType::AllTypes,
+                                            {{"Matching", 3, "Match"}, {"Fill in the blank", 3, "Fill in"}});
     t.SetNumber(3, Section::sentenceCount, 2);
     mixed_tables::Put(t, 3, 1, ItemRow::firstText, quiz_test::Sentence("a", "b"));
     mixed_tables::Put(t, 3, 2, ItemRow::firstText, quiz_test::Sentence("c"));

@@ -1,9 +1,9 @@
 // Where the controls of a page go, measured with one pixel per character and
 // lines 10 pixels high.
+#include "studying/page_geometry.h"
 #include "quiz/positions.h"
 #include "studying/image_viewer.h"
 #include "studying/page_content.h"
-#include "studying/page_geometry.h"
 #include "studying/study_numbers.h"
 #include "ui/fonts.h"
 
@@ -42,17 +42,46 @@ struct StackCase {
 TEST(StackedPages, EachStackedTypeStacksItsControlsFiveApartWithAndWithoutAPicture)
 {
     const std::vector<StackCase> cases = {
-        {"multiple choice", PageLayout::ChoiceList, {"What?", ""}, {{QuestionLabel, 0}, {AnswerChoiceList, 15}}, 79, 79},
-        {"equals", PageLayout::Equals, {"e1", "2+2", "=", "e2", ""},
-         {{PromptCaptionLabel, 0}, {PromptLabel, 15}, {PromptEqualsLabel, 30}, {AnswerCaptionLabel, 45}, {AnswerField, 60}},
-         81, 81},
-        {"true/false", PageLayout::TrueFalse, {"Sky is blue", ""}, {{QuestionLabel, 0}, {TrueOption, 15}, {FalseOption, 30}},
-         45, 45},
-        {"question - answer", PageLayout::QuestionAnswer, {"Why?", ""}, {{QuestionLabel, 0}, {AnswerField, 15}}, 36, 36},
-        {"know definition", PageLayout::KnowDefinition, {"Term", "a word", "Definition", ""},
-         {{PromptCaptionLabel, 0}, {PromptLabel, 15}, {AnswerCaptionLabel, 30}, {AnswerField, 45}}, 66, 66},
-        {"know term", PageLayout::KnowTerm, {"Definition", "a meaning", "Term", ""},
-         {{PromptCaptionLabel, 0}, {PromptLabel, 15}, {AnswerCaptionLabel, 30}, {AnswerField, 45}}, 66, 66},
+            {"multiple choice",
+             PageLayout::ChoiceList,
+             {"What?", ""},
+             {{QuestionLabel, 0}, {AnswerChoiceList, 15}},
+             79,
+             79},
+            {"equals",
+             PageLayout::Equals,
+             {"e1", "2+2", "=", "e2", ""},
+             {{PromptCaptionLabel, 0},
+              {PromptLabel, 15},
+              {PromptEqualsLabel, 30},
+              {AnswerCaptionLabel, 45},
+              {AnswerField, 60}},
+             81,
+             81},
+            {"true/false",
+             PageLayout::TrueFalse,
+             {"Sky is blue", ""},
+             {{QuestionLabel, 0}, {TrueOption, 15}, {FalseOption, 30}},
+             45,
+             45},
+            {"question - answer",
+             PageLayout::QuestionAnswer,
+             {"Why?", ""},
+             {{QuestionLabel, 0}, {AnswerField, 15}},
+             36,
+             36},
+            {"know definition",
+             PageLayout::KnowDefinition,
+             {"Term", "a word", "Definition", ""},
+             {{PromptCaptionLabel, 0}, {PromptLabel, 15}, {AnswerCaptionLabel, 30}, {AnswerField, 45}},
+             66,
+             66},
+            {"know term",
+             PageLayout::KnowTerm,
+             {"Definition", "a meaning", "Term", ""},
+             {{PromptCaptionLabel, 0}, {PromptLabel, 15}, {AnswerCaptionLabel, 30}, {AnswerField, 45}},
+             66,
+             66},
     };
     for (const StackCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +90,8 @@ TEST(StackedPages, EachStackedTypeStacksItsControlsFiveApartWithAndWithoutAPictu
         content.texts = c.texts;
         content.choices = {"a", "bbb"};
         const PageGeometry without = LayOutPage(content, 500, 300, Fixed);
-        for (const auto& [control, y] : c.tops) EXPECT_EQ(RectOf(without, control).y, y) << control;
+        for (const auto& [control, y] : c.tops)
+            EXPECT_EQ(RectOf(without, control).y, y) << control;
         EXPECT_EQ(Find(without, ShowImageButton), nullptr);
         EXPECT_EQ(without.innerHeight, c.heightWithout);
 
@@ -119,9 +149,12 @@ PageContent MatchingPage(int choices, int rows)
 {
     PageContent content;
     content.layout = PageLayout::Matching;
-    for (int k = 1; k <= choices; ++k) content.choices.push_back(std::string(1, static_cast<char>('A' + k - 1)) + ". c");
-    for (int k = 1; k <= rows; ++k) content.entries.push_back(std::to_string(k));
-    for (int i = 1; i <= rows; ++i) content.rows.push_back({i, "item", "", ""});
+    for (int k = 1; k <= choices; ++k)
+        content.choices.push_back(std::string(1, static_cast<char>('A' + k - 1)) + ". c");
+    for (int k = 1; k <= rows; ++k)
+        content.entries.push_back(std::to_string(k));
+    for (int i = 1; i <= rows; ++i)
+        content.rows.push_back({i, "item", "", ""});
     return content;
 }
 
@@ -133,9 +166,9 @@ TEST(MatchingPages, ChoicesGoIntoOneTwoOrThreeColumns)
         std::vector<std::string> texts;
     };
     const std::vector<Case> cases = {
-        {1, {{0, 0, 490, 10}}, {"A. c"}},
-        {2, {{0, 0, 242, 10}, {247, 0, 242, 10}}, {"A. c", "B. c"}},
-        {4, {{0, 0, 160, 20}, {165, 0, 160, 10}, {330, 0, 160, 10}}, {"A. c\nD. c", "B. c", "C. c"}},
+            {1, {{0, 0, 490, 10}}, {"A. c"}},
+            {2, {{0, 0, 242, 10}, {247, 0, 242, 10}}, {"A. c", "B. c"}},
+            {4, {{0, 0, 160, 20}, {165, 0, 160, 10}, {330, 0, 160, 10}}, {"A. c\nD. c", "B. c", "C. c"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choices);
@@ -166,7 +199,8 @@ TEST(MatchingPages, TheTwentySeventhChoiceUnderLettersIsAA)
     table.SetNumber(StudyHeader::row, StudyHeader::questionCount, 1);
     table.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, 27);
     table.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, 0);
-    for (int k = 1; k <= 27; ++k) table.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), "m");
+    for (int k = 1; k <= 27; ++k)
+        table.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), "m");
     const quiz::RunPositions run(table, quiz::QuestionOrder{0, 1});
     const PageContent page = ReadPage(run, 1, false, false);
     ASSERT_EQ(page.choices.size(), 27u);

@@ -2,9 +2,9 @@
 // boxes each study type offers and how high that makes the window, the lock
 // time of the fields, the checks of a new password, what Save writes and the
 // order of the saved answers shown.
+#include "studying/settings_values.h"
 #include "studying/settings_layout.h"
 #include "studying/settings_numbers.h"
-#include "studying/settings_values.h"
 
 #include "studyfile/study_file.h"
 #include "ui/language.h"
@@ -50,10 +50,10 @@ struct TypeCase {
 
 TEST(SettingsLayout, EachStudyTypeOffersItsBoxesInOrderAndTheHeightFollows)
 {
-    const std::vector<int> all = {AskNameCheckBox,  OnlyOnceCheckBox,        ClearClipboardCheckBox,
-                                  ShuffleCheckBox,  ShowTipsCheckBox,        ShowDescriptionCheckBox,
-                                  SaveAnswersCheckBox, ShowScoreCheckBox,    AbleToQuitCheckBox,
-                                  CantGoBackCheckBox, HintAllowedCheckBox,   ShowCorrectnessCheckBox,
+    const std::vector<int> all = {AskNameCheckBox,       OnlyOnceCheckBox,    ClearClipboardCheckBox,
+                                  ShuffleCheckBox,       ShowTipsCheckBox,    ShowDescriptionCheckBox,
+                                  SaveAnswersCheckBox,   ShowScoreCheckBox,   AbleToQuitCheckBox,
+                                  CantGoBackCheckBox,    HintAllowedCheckBox, ShowCorrectnessCheckBox,
                                   ShowUnansweredCheckBox};
     const auto without = [&all](std::set<int> left) {
         std::vector<int> kept;
@@ -63,14 +63,14 @@ TEST(SettingsLayout, EachStudyTypeOffersItsBoxesInOrderAndTheHeightFollows)
     };
     const std::vector<int> onePage = without({CantGoBackCheckBox, ShowCorrectnessCheckBox});
     const TypeCase cases[] = {
-        {StudyType::Cards, {ShuffleCheckBox, ShowTipsCheckBox, ShowDescriptionCheckBox}, false, 248},
-        {StudyType::Test, without({HintAllowedCheckBox, ShowCorrectnessCheckBox}), true, 424},
-        {StudyType::Matching, onePage, true, 424},
-        {StudyType::ListOrder, onePage, true, 424},
-        {StudyType::ListWords, onePage, true, 424},
-        {StudyType::MultipleChoice, all, true, 458},
-        {StudyType::FillInTheBlank, all, true, 458},
-        {StudyType::AllTypes, all, true, 458},
+            {StudyType::Cards, {ShuffleCheckBox, ShowTipsCheckBox, ShowDescriptionCheckBox}, false, 248},
+            {StudyType::Test, without({HintAllowedCheckBox, ShowCorrectnessCheckBox}), true, 424},
+            {StudyType::Matching, onePage, true, 424},
+            {StudyType::ListOrder, onePage, true, 424},
+            {StudyType::ListWords, onePage, true, 424},
+            {StudyType::MultipleChoice, all, true, 458},
+            {StudyType::FillInTheBlank, all, true, 458},
+            {StudyType::AllTypes, all, true, 458},
     };
     const ui::FixedWidthMeasure narrow;
     for (const TypeCase& c : cases) {
@@ -83,7 +83,7 @@ TEST(SettingsLayout, EachStudyTypeOffersItsBoxesInOrderAndTheHeightFollows)
             EXPECT_EQ(std::any_of(spec.controls.begin(), spec.controls.end(),
                                   [n](const app::ControlSpec& s) { return s.number == n; }),
                       c.answers)
-                << n;
+                    << n;
         }
         EXPECT_EQ(HasText(spec, 371), c.answers);  // "While studying/taking test:"
         // Cancel and Save sit on the last row.
@@ -118,11 +118,9 @@ TEST(SettingsValues, TheLockTimeIsTheDaysMinutesPlusHourAndMinute)
         std::optional<std::int64_t> minutes;
     };
     const Case cases[] = {
-        {{"05/03/2012", 14, 30}, 22182630},
-        {{"01/01/1970", 0, 0}, 0},
-        {{"01/01/2040", 23, 59}, 36817919},  // past 2^31 seconds
-        {{"", 1, 1}, std::nullopt},
-        {{"31/02/2012", 1, 1}, std::nullopt},
+            {{"05/03/2012", 14, 30}, 22182630}, {{"01/01/1970", 0, 0}, 0},
+            {{"01/01/2040", 23, 59}, 36817919},  // past 2^31 seconds
+            {{"", 1, 1}, std::nullopt},         {{"31/02/2012", 1, 1}, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LockMinutes(c.fields), c.minutes) << c.fields.date;
@@ -144,13 +142,13 @@ TEST(SettingsValues, OnlyTheFirstFailingPasswordCheckIsReported)
         int field;
     };
     const Case cases[] = {
-        {PasswordForm::Edit, {"Secret", "", "x"}, 293, CurrentPasswordField},  // letter case counts
-        {PasswordForm::Edit, {"secret", "", ""}, 292, NewPasswordField},
-        {PasswordForm::Edit, {"secret", "new", "New"}, 291, ConfirmPasswordField},
-        {PasswordForm::Edit, {"secret", "new", "new"}, std::nullopt, 0},
-        {PasswordForm::Create, {"whatever", "", "x"}, 292, NewPasswordField},
-        {PasswordForm::Create, {"", "a b", "a b "}, 291, ConfirmPasswordField},
-        {PasswordForm::Create, {"", " ", " "}, std::nullopt, 0},
+            {PasswordForm::Edit, {"Secret", "", "x"}, 293, CurrentPasswordField},  // letter case counts
+            {PasswordForm::Edit, {"secret", "", ""}, 292, NewPasswordField},
+            {PasswordForm::Edit, {"secret", "new", "New"}, 291, ConfirmPasswordField},
+            {PasswordForm::Edit, {"secret", "new", "new"}, std::nullopt, 0},
+            {PasswordForm::Create, {"whatever", "", "x"}, 292, NewPasswordField},
+            {PasswordForm::Create, {"", "a b", "a b "}, 291, ConfirmPasswordField},
+            {PasswordForm::Create, {"", " ", " "}, std::nullopt, 0},
     };
     for (const Case& c : cases) {
         const std::optional<PasswordRefusal> refusal = RefusePassword(c.form, "secret", c.entry);

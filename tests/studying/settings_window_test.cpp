@@ -70,10 +70,7 @@ protected:
         return read.study ? std::move(read.study->table) : TextTable{};
     }
 
-    static std::string Cell(const TextTable& table, int field)
-    {
-        return std::string{table.Text(O::row, field)};
-    }
+    static std::string Cell(const TextTable& table, int field) { return std::string{table.Text(O::row, field)}; }
 
     void ExpectClosedOverUsableMainWindow() const
     {
@@ -125,8 +122,8 @@ TEST_F(SettingsTest, OpensFilledFromTheStudyOverTheDisabledMainWindow)
 
 TEST_F(SettingsTest, EveryTextShowsWholeForEachKindOfStudyInBothLanguages)
 {
-    for (const char* fixture : {"sample_multiple_choice.qzm", "sample_cards.qzm", "sample_test.qzm",
-                                "sample_matching.qzm"}) {
+    for (const char* fixture :
+         {"sample_multiple_choice.qzm", "sample_cards.qzm", "sample_test.qzm", "sample_matching.qzm"}) {
         for (int language : {0, 1}) {
             ui::gLanguage = language;
             Open(fixture, "Look", {O::hasDescription, O::isLocked});
@@ -167,7 +164,8 @@ TEST_F(SettingsTest, ADamagedStudyOpensNoWindowAndItsFileStaysAsItWas)
     ByteWriter out;
     WriteFileHeader(out, h);
     WriteOptionsBlock(out, OptionsVariantOf(StudyType::Equals), OptionsBlock{});
-    for (int i = 0; i < 8; ++i) out.Byte(1);
+    for (int i = 0; i < 8; ++i)
+        out.Byte(1);
     WriteFile("Data/Broken.qzm", out.Take());
     const std::vector<std::uint8_t> before = Bytes("Broken");
     BuildWindow();
@@ -341,14 +339,14 @@ TEST_F(SettingsTest, TheLockIsSavedAsMinutesOrTurnedOff)
         std::string isLocked, lockedUntil;
     };
     const Case cases[] = {
-        {"Set", false, true, "05/03/2012", 14, 30, "1", "22182630"},
-        {"Late", false, true, "01/01/2040", 23, 59, "1", "36817919"},
-        {"Off", true, false, "05/03/2012", 14, 30, "0", ""},
+            {"Set", false, true, "05/03/2012", 14, 30, "1", "22182630"},
+            {"Late", false, true, "01/01/2040", 23, 59, "1", "36817919"},
+            {"Off", true, false, "05/03/2012", 14, 30, "0", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Open("sample_list_words.qzm", c.name, c.lockedBefore ? std::initializer_list<int>{O::isLocked}
-                                                               : std::initializer_list<int>{},
+        Open("sample_list_words.qzm", c.name,
+             c.lockedBefore ? std::initializer_list<int>{O::isLocked} : std::initializer_list<int>{},
              [](TextTable& t) { t.SetNumber(O::row, O::lockedUntil, 1000); });
         EXPECT_EQ(ui::ControlVisible(LockDateField), c.lockedBefore);
         Press(Settings, LockSetButton);
@@ -412,16 +410,18 @@ TEST_F(SettingsTest, TheCalendarSetsTheDateOnReturnOrWhenAnotherWindowComesInFro
 
 // The answer that means "nothing given", by the kind of the question.
 const std::map<quiz::QuestionKind, std::string> NothingGivenByKind = {
-    {quiz::QuestionKind::MultipleChoice, "0"}, {quiz::QuestionKind::TrueFalse, "2"},
-    {quiz::QuestionKind::Matching, "-1"},      {quiz::QuestionKind::ListOrder, "-1"},
+        {quiz::QuestionKind::MultipleChoice, "0"},
+        {quiz::QuestionKind::TrueFalse, "2"},
+        {quiz::QuestionKind::Matching, "-1"},
+        {quiz::QuestionKind::ListOrder, "-1"},
 };
 
 TEST_F(SettingsTest, ClearedAnswersAreSavedAsNothingGivenForEveryTypeAndCancelKeepsThem)
 {
-    const char* fixtures[] = {"sample_multiple_choice.qzm", "sample_equals.qzm", "sample_true_false.qzm",
-                              "sample_question_answer.qzm", "sample_matching.qzm", "sample_fill_in_the_blank.qzm",
-                              "sample_list_order.qzm", "sample_list_words.qzm", "sample_know_definition.qzm",
-                              "sample_know_term.qzm", "sample_all_types.qzm", "sample_test.qzm"};
+    const char* fixtures[] = {"sample_multiple_choice.qzm", "sample_equals.qzm",     "sample_true_false.qzm",
+                              "sample_question_answer.qzm", "sample_matching.qzm",   "sample_fill_in_the_blank.qzm",
+                              "sample_list_order.qzm",      "sample_list_words.qzm", "sample_know_definition.qzm",
+                              "sample_know_term.qzm",       "sample_all_types.qzm",  "sample_test.qzm"};
     // Every question answered with "1" before.
     const auto answerAll = [](TextTable& t) {
         const quiz::QuestionLocator locator(t, *StudyTypeFromName(std::string{t.Text(0, 0)}));
@@ -468,7 +468,7 @@ TEST_F(SettingsTest, ClearedAnswersAreSavedAsNothingGivenForEveryTypeAndCancelKe
             const auto expected = NothingGivenByKind.find(place->kind);
             EXPECT_EQ(quiz::GivenAnswer(StudyTable, *place),
                       expected == NothingGivenByKind.end() ? std::string{} : expected->second)
-                << "question " << q;
+                    << "question " << q;
         }
         FreeStudy();
     }

@@ -41,11 +41,10 @@ TEST_F(StudyingTest, OptionWindowsComeInTheirOrderAndARunCancelledSavesNothing)
                                      ui::WindowExists(app::DescriptionWindow) || ui::WindowExists(app::TipsWindow);
     };
     requesters_.AnswerMessage(ui::MessageOk).AnswerMessage(ui::MessageNo);
-    PressStudy({ClickIn(app::StudentNameWindow, StudentNameOkButton),   // empty: refused
-                ClickIn(app::StudentNameWindow, StudentNameOkButton),   // blanks: taken
-                ClickIn(app::DescriptionWindow, 174),
-                ClickIn(app::TipsWindow, TipsNextButton), ClickIn(app::TipsWindow, TipsCloseButton),
-                ClickIn(app::StudyWindow, QuitButton)});
+    PressStudy({ClickIn(app::StudentNameWindow, StudentNameOkButton),  // empty: refused
+                ClickIn(app::StudentNameWindow, StudentNameOkButton),  // blanks: taken
+                ClickIn(app::DescriptionWindow, 174), ClickIn(app::TipsWindow, TipsNextButton),
+                ClickIn(app::TipsWindow, TipsCloseButton), ClickIn(app::StudyWindow, QuitButton)});
 
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
     EXPECT_EQ(MessageTitles(), (std::vector<std::string>{"Empty", "Load answers"}));

@@ -3,9 +3,9 @@
 #include "mixed_studies.h"
 #include "studying_fixture.h"
 
+#include "feedback/answer_status.h"
 #include "quiz/hint_answers.h"
 #include "studyfile/study_lock.h"
-#include "feedback/answer_status.h"
 #include "studying/answer_store.h"
 #include "studying/run_windows.h"
 #include "studying/study_loop.h"
@@ -61,7 +61,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const int number : {TypeEvent, AnswerEvent, BlockFileEvent, FreeFileEvent}) OnStudyWindowEvent(number, Nothing);
+        for (const int number : {TypeEvent, AnswerEvent, BlockFileEvent, FreeFileEvent})
+            OnStudyWindowEvent(number, Nothing);
         StudyingTest::TearDown();
     }
 
@@ -100,9 +101,9 @@ TEST_F(StudyToolsTest, HintShowsTheAnswerPressedAndEmptiesTheControlsReleasedAnd
 TEST_F(StudyToolsTest, HintOnPagesOfSeveralControls)
 {
     // A "True/False" section, then "List - Know order" of 3 in the middle, then "Matching" under letters.
-    TextTable t = mixed_studies::MixedTable(StudyType::AllTypes, {{"True/False", 1, "Judge"},
-                                                                   {"List - Know order", 3, "Order"},
-                                                                   {"Matching", 2, "Match"}});
+    TextTable t = mixed_studies::MixedTable(
+            StudyType::AllTypes,
+            {{"True/False", 1, "Judge"}, {"List - Know order", 3, "Order"}, {"Matching", 2, "Match"}});
     mixed_tables::Put(t, 2, 1, ItemRow::secondText, "0");
     t.SetText(4, Section::numberingStyle, "0");
     mixed_tables::Put(t, 4, 1, ItemRow::matchLabel, "B.");
@@ -272,19 +273,19 @@ TEST_F(StudyToolsTest, EveryStudyTypeKeepsItsAnswerInItsEncoding)
     };
     const int firstItem = FieldIndex(1, ItemRow::givenAnswer);
     const Case cases[] = {
-        {"sample_multiple_choice.qzm", 2, QuestionRow::givenAnswer, "5"},
-        {"sample_equals.qzm", 2, firstItem, "6"},
-        {"sample_true_false.qzm", 2, firstItem, "1"},
-        {"sample_question_answer.qzm", 2, firstItem, "Paris"},
-        {"sample_cards.qzm", 2, firstItem, nullptr},
-        {"sample_matching.qzm", 2, firstItem, "1"},
-        {"sample_fill_in_the_blank.qzm", 2, firstItem, "red\nblue\n"},
-        {"sample_list_order.qzm", 2, firstItem, "0"},
-        {"sample_list_words.qzm", 2, firstItem, "First"},
-        {"sample_know_definition.qzm", 2, firstItem, "Capital of France?"},
-        {"sample_know_term.qzm", 2, firstItem, "Paris"},
-        {"sample_all_types.qzm", 3, Section::givenAnswer, "5"},
-        {"sample_test.qzm", 3, Section::givenAnswer, "5"},
+            {"sample_multiple_choice.qzm", 2, QuestionRow::givenAnswer, "5"},
+            {"sample_equals.qzm", 2, firstItem, "6"},
+            {"sample_true_false.qzm", 2, firstItem, "1"},
+            {"sample_question_answer.qzm", 2, firstItem, "Paris"},
+            {"sample_cards.qzm", 2, firstItem, nullptr},
+            {"sample_matching.qzm", 2, firstItem, "1"},
+            {"sample_fill_in_the_blank.qzm", 2, firstItem, "red\nblue\n"},
+            {"sample_list_order.qzm", 2, firstItem, "0"},
+            {"sample_list_words.qzm", 2, firstItem, "First"},
+            {"sample_know_definition.qzm", 2, firstItem, "Capital of France?"},
+            {"sample_know_term.qzm", 2, firstItem, "Paris"},
+            {"sample_all_types.qzm", 3, Section::givenAnswer, "5"},
+            {"sample_test.qzm", 3, Section::givenAnswer, "5"},
     };
     int n = 0;
     for (const Case& c : cases) {

@@ -70,17 +70,15 @@ protected:
         return study;
     }
 
-    void Write(const Study& study, const std::string& name) const
-    {
-        ASSERT_TRUE(WriteStudy(study, name, 0));
-    }
+    void Write(const Study& study, const std::string& name) const { ASSERT_TRUE(WriteStudy(study, name, 0)); }
 
     // Writes `fixture` as `name` with `options` set to "1", lists it and selects it.
     void Prepare(const std::string& fixture, const std::string& name, std::initializer_list<int> options,
                  const std::function<void(TextTable&)>& change = {})
     {
         Study study = PlainStudy(fixture);
-        for (const int option : options) study.table.SetText(StudyOptions::row, option, "1");
+        for (const int option : options)
+            study.table.SetText(StudyOptions::row, option, "1");
         if (change) change(study.table);
         Write(study, name);
         BuildWindow();
@@ -103,7 +101,8 @@ protected:
     std::vector<std::string> MessageTitles() const
     {
         std::vector<std::string> titles;
-        for (const ui::Request& r : requesters_.Messages()) titles.push_back(r.title);
+        for (const ui::Request& r : requesters_.Messages())
+            titles.push_back(r.title);
         return titles;
     }
 };

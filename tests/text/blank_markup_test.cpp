@@ -40,20 +40,16 @@ TEST_P(ExtractMarkedPartsTable, GivesTheAnswersOnePerLine)
     EXPECT_EQ(ExtractMarkedParts(Marked(c.sentence)), Marked(c.expected)) << c.sentence;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sentences, ExtractMarkedPartsTable,
-    testing::Values(MarkupCase{"", ""}, MarkupCase{"no marks at all", ""},
-                    MarkupCase{"Sentence [Paris] and [Rome].", "Paris\nRome"},
-                    MarkupCase{"one [] blank", ""}, MarkupCase{"[] and []", "\n"},
-                    MarkupCase{"[] then [x]", "\nx"},
-                    MarkupCase{"] a [b]", "b"},
-                    MarkupCase{"[a [b] c]", "a [b] c"},
-                    MarkupCase{"[a [b] c", "a [b"},
-                    MarkupCase{"[a [b] c] d] e", "a [b] c"},
-                    MarkupCase{"[x] [y", "x"},
-                    MarkupCase{"[x] [a [b] c", "x\na [b"},
-                    MarkupCase{"[a [b [c] d] e", "a [b [c] d"},
-                    MarkupCase{"[æble] og [øl]", "æble\nøl"}));
+INSTANTIATE_TEST_SUITE_P(Sentences, ExtractMarkedPartsTable,
+                         testing::Values(MarkupCase{"", ""}, MarkupCase{"no marks at all", ""},
+                                         MarkupCase{"Sentence [Paris] and [Rome].", "Paris\nRome"},
+                                         MarkupCase{"one [] blank", ""}, MarkupCase{"[] and []", "\n"},
+                                         MarkupCase{"[] then [x]", "\nx"}, MarkupCase{"] a [b]", "b"},
+                                         MarkupCase{"[a [b] c]", "a [b] c"}, MarkupCase{"[a [b] c", "a [b"},
+                                         MarkupCase{"[a [b] c] d] e", "a [b] c"}, MarkupCase{"[x] [y", "x"},
+                                         MarkupCase{"[x] [a [b] c", "x\na [b"},
+                                         MarkupCase{"[a [b [c] d] e", "a [b [c] d"},
+                                         MarkupCase{"[æble] og [øl]", "æble\nøl"}));
 
 TEST(ExtractMarkedParts, MarksThatOverlapGiveAnEmptyPart)
 {
@@ -80,7 +76,10 @@ TEST(ExtractMarkedParts, WorksWithAnyNonEmptyMarks)
     EXPECT_EQ(ExtractMarkedParts("a <b> c", "<", ""), "");
 }
 
-std::string Blank(const std::string& answer) { return std::string(BlankOpenMark) + answer + std::string(BlankCloseMark); }
+std::string Blank(const std::string& answer)
+{
+    return std::string(BlankOpenMark) + answer + std::string(BlankCloseMark);
+}
 
 struct BlankCase {
     std::string sentence;
@@ -90,16 +89,16 @@ struct BlankCase {
 TEST(SentenceWithBlanks, EachMarkedBlankBecomesALine)
 {
     const std::vector<BlankCase> cases = {
-        {"no blanks", "no blanks"},
-        {"", ""},
-        {"x " + Blank("a") + Blank("b") + " y", "x __________ y"},
-        // A blank holding marks is one blank, as its answer is one part.
-        {"in " + Blank("p" + Blank("q") + "r") + " out", "in _____ out"},
-        // An opening mark never closed stays as written.
-        {"open /[\\\"only", "open /[\\\"only"},
-        // A part left open runs to the last closing mark that followed it.
-        {"a /[\\\"b /[\\\"c\"/]\\ d", "a _____ d"},
-        {Blank(""), "_____"},
+            {"no blanks", "no blanks"},
+            {"", ""},
+            {"x " + Blank("a") + Blank("b") + " y", "x __________ y"},
+            // A blank holding marks is one blank, as its answer is one part.
+            {"in " + Blank("p" + Blank("q") + "r") + " out", "in _____ out"},
+            // An opening mark never closed stays as written.
+            {"open /[\\\"only", "open /[\\\"only"},
+            // A part left open runs to the last closing mark that followed it.
+            {"a /[\\\"b /[\\\"c\"/]\\ d", "a _____ d"},
+            {Blank(""), "_____"},
     };
     for (const BlankCase& c : cases)
         EXPECT_EQ(SentenceWithBlanks(c.sentence), c.expected) << c.sentence;

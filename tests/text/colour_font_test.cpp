@@ -21,10 +21,7 @@ void PrintTo(const HexCase& c, std::ostream* os)
 
 class ColorToHexTable : public testing::TestWithParam<HexCase> {};
 
-TEST_P(ColorToHexTable, WritesRedGreenBlue)
-{
-    EXPECT_EQ(ColorToHex(GetParam().colour), GetParam().hex);
-}
+TEST_P(ColorToHexTable, WritesRedGreenBlue) { EXPECT_EQ(ColorToHex(GetParam().colour), GetParam().hex); }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ColorToHexTable,
                          testing::Values(HexCase{Colour(255, 128, 0), "FF8000"}, HexCase{0, "000000"},
@@ -48,14 +45,14 @@ TEST_P(FontStyleFromTextTable, AddsTheFlagsOfTheStyleWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Descriptions, FontStyleFromTextTable,
-    testing::Values(StyleCase{"Arial, 12, Regular", 0}, StyleCase{"Arial, 12, Bold Underlined", 260},
-                    StyleCase{"Arial, 12, Bold Italic Strikeout", 776}, StyleCase{"Arial, 12, Bold Italic", 768},
-                    StyleCase{"Times New Roman, 9, Italic Strikeout Underlined", 524},
-                    StyleCase{"Arial, 12, bold", 0},              // letter case counts
-                    StyleCase{"Arial, 12,Bold Italic", 512},      // the word before the first blank is skipped
-                    StyleCase{"Arial, 12, Bold, Italic", 256},    // only the third field is read
-                    StyleCase{"Arial 12 Bold", 0}, StyleCase{"Arial, 12 Bold", 0}, StyleCase{"", 0}));
+        Descriptions, FontStyleFromTextTable,
+        testing::Values(StyleCase{"Arial, 12, Regular", 0}, StyleCase{"Arial, 12, Bold Underlined", 260},
+                        StyleCase{"Arial, 12, Bold Italic Strikeout", 776}, StyleCase{"Arial, 12, Bold Italic", 768},
+                        StyleCase{"Times New Roman, 9, Italic Strikeout Underlined", 524},
+                        StyleCase{"Arial, 12, bold", 0},            // letter case counts
+                        StyleCase{"Arial, 12,Bold Italic", 512},    // the word before the first blank is skipped
+                        StyleCase{"Arial, 12, Bold, Italic", 256},  // only the third field is read
+                        StyleCase{"Arial 12 Bold", 0}, StyleCase{"Arial, 12 Bold", 0}, StyleCase{"", 0}));
 
 struct DescriptionCase {
     const char* face;
@@ -77,13 +74,13 @@ TEST_P(FontDescriptionTable, WritesTheStyleWordsInOrderAndReadsThemBack)
     EXPECT_EQ(FontStyleFromText(description), c.style);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fonts, FontDescriptionTable,
-    testing::Values(DescriptionCase{"Times New Roman", 26, 256, "Times New Roman, 26, Bold"},
-                    DescriptionCase{"Arial", 12, 0, "Arial, 12, Regular"},
-                    DescriptionCase{"Arial", 9, 256 + 512 + 4, "Arial, 9, Bold Italic Underlined"},
-                    DescriptionCase{"Arial", 11, 8, "Arial, 11, Regular Strikeout"},
-                    DescriptionCase{"Comic Sans MS", 72, 512 + 8 + 4, "Comic Sans MS, 72, Italic Strikeout Underlined"}));
+INSTANTIATE_TEST_SUITE_P(Fonts, FontDescriptionTable,
+                         testing::Values(DescriptionCase{"Times New Roman", 26, 256, "Times New Roman, 26, Bold"},
+                                         DescriptionCase{"Arial", 12, 0, "Arial, 12, Regular"},
+                                         DescriptionCase{"Arial", 9, 256 + 512 + 4, "Arial, 9, Bold Italic Underlined"},
+                                         DescriptionCase{"Arial", 11, 8, "Arial, 11, Regular Strikeout"},
+                                         DescriptionCase{"Comic Sans MS", 72, 512 + 8 + 4,
+                                                         "Comic Sans MS, 72, Italic Strikeout Underlined"}));
 
 TEST(ReadFontDescription, ReadsTheSizeAfterBlanksAndStopsAtItsDigits)
 {

@@ -19,11 +19,11 @@ TEST(ListSearch, AnyWordAnywhereLetterCaseIgnored)
         const char* search;
         bool matches;
     } cases[] = {
-        {"ørsted", true},   {"ØRSTED", true}, {"xyz 2011", true}, {"dcar", true},  // across columns
-        {"xyz", false},     {" ", false},     {"", false},        {"   ", false},
-        {"cards30none", true},
+            {"ørsted", true}, {"ØRSTED", true}, {"xyz 2011", true}, {"dcar", true},  // across columns
+            {"xyz", false},   {" ", false},     {"", false},        {"   ", false}, {"cards30none", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(ListSearch(c.search).Matches(row), c.matches) << '"' << c.search << '"';
+    for (const Case& c : cases)
+        EXPECT_EQ(ListSearch(c.search).Matches(row), c.matches) << '"' << c.search << '"';
 }
 
 TEST(ListSearch, DanishLettersBothWays)

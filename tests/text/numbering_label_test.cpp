@@ -14,7 +14,10 @@ struct LabelCase {
     const char* label;
 };
 
-void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.k << (c.style == Numbers ? " as numbers" : " as letters"); }
+void PrintTo(const LabelCase& c, std::ostream* os)
+{
+    *os << c.k << (c.style == Numbers ? " as numbers" : " as letters");
+}
 
 class NumberingLabelTable : public testing::TestWithParam<LabelCase> {};
 
@@ -25,13 +28,13 @@ TEST_P(NumberingLabelTable, LabelsAndReadsBack)
     EXPECT_EQ(LabelNumber(c.label, c.style), c.k);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RoundTrip, NumberingLabelTable,
-    testing::Values(LabelCase{1, Letters, "A."}, LabelCase{2, Letters, "B."}, LabelCase{26, Letters, "Z."},
-                    LabelCase{27, Letters, "AA."}, LabelCase{52, Letters, "ZZ."},
-                    LabelCase{53, Letters, "AAA."}, LabelCase{1, Numbers, "1."}, LabelCase{26, Numbers, "26."},
-                    LabelCase{27, Numbers, "27."}, LabelCase{52, Numbers, "52."},
-                    LabelCase{53, Numbers, "53."}, LabelCase{65530, Numbers, "65530."}));
+INSTANTIATE_TEST_SUITE_P(RoundTrip, NumberingLabelTable,
+                         testing::Values(LabelCase{1, Letters, "A."}, LabelCase{2, Letters, "B."},
+                                         LabelCase{26, Letters, "Z."}, LabelCase{27, Letters, "AA."},
+                                         LabelCase{52, Letters, "ZZ."}, LabelCase{53, Letters, "AAA."},
+                                         LabelCase{1, Numbers, "1."}, LabelCase{26, Numbers, "26."},
+                                         LabelCase{27, Numbers, "27."}, LabelCase{52, Numbers, "52."},
+                                         LabelCase{53, Numbers, "53."}, LabelCase{65530, Numbers, "65530."}));
 
 TEST(NumberingLabel, EveryCodeButOneMeansLetters)
 {
@@ -42,7 +45,8 @@ TEST(NumberingLabel, EveryCodeButOneMeansLetters)
 
 TEST(NumberingLabel, LongLetterLabelsRoundTrip)
 {
-    for (int k = 1; k <= 2000; ++k) ASSERT_EQ(LabelNumber(NumberingLabel(k, Letters), Letters), k) << k;
+    for (int k = 1; k <= 2000; ++k)
+        ASSERT_EQ(LabelNumber(NumberingLabel(k, Letters), Letters), k) << k;
 }
 
 TEST(NumberingLabel, NothingBelowOneUnderLetters)

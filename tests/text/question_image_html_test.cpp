@@ -1,9 +1,9 @@
 #include "text/question_image_html.h"
 
 #include "common/temp_folder.h"
+#include "text/printable_case.h"
 #include "ui/colour.h"
 #include "ui/images.h"
-#include "text/printable_case.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ TEST(WriteQuestionImageHtml, DoesNothingWithoutAPicture)
 {
     FakeDisk disk;
     int counter = 3;
-    const QuestionImageHtml result = WriteQuestionImageHtml(false, "Birds", "/home/a/Sheet.html", counter, disk.Store());
+    const QuestionImageHtml result =
+            WriteQuestionImageHtml(false, "Birds", "/home/a/Sheet.html", counter, disk.Store());
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(result.html, "");
     EXPECT_EQ(counter, 3);
@@ -92,19 +93,18 @@ TEST_P(PictureFolderTable, StaysRightUnderTheDocumentsFolder)
     EXPECT_EQ(result.html, Tag(c.src));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PictureFolderTable,
-    testing::Values(FolderCase{"..", "/docs/t.html", "/docs/__", "__/1.jpg"},
-                    FolderCase{".", "/docs/t.html", "/docs/_", "_/1.jpg"},
-                    FolderCase{"", "/docs/t.html", "/docs/_", "_/1.jpg"},
-                    FolderCase{"../../etc", "/docs/t.html", "/docs/.._.._etc", ".._.._etc/1.jpg"},
-                    FolderCase{"a\\..\\b", "C:\\docs\\t.html", "C:\\docs\\a_.._b", "a_.._b/1.jpg"},
-                    FolderCase{"..hidden", "/docs/t.html", "/docs/..hidden", "..hidden/1.jpg"},
-                    FolderCase{"Fugle & dyr #2?", "/docs/t.html", "/docs/Fugle & dyr #2?",
-                               "Fugle%20%26%20dyr%20%232%3F/1.jpg"},
-                    FolderCase{"Æbler", "t.html", "Æbler", "%C3%86bler/1.jpg"},
-                    FolderCase{"Quote\"d", "/d/t.html", "/d/Quote\"d", "Quote%22d/1.jpg"},
-                    FolderCase{"tab\tname", "/d/t.html", "/d/tab_name", "tab_name/1.jpg"}));
+INSTANTIATE_TEST_SUITE_P(Names, PictureFolderTable,
+                         testing::Values(FolderCase{"..", "/docs/t.html", "/docs/__", "__/1.jpg"},
+                                         FolderCase{".", "/docs/t.html", "/docs/_", "_/1.jpg"},
+                                         FolderCase{"", "/docs/t.html", "/docs/_", "_/1.jpg"},
+                                         FolderCase{"../../etc", "/docs/t.html", "/docs/.._.._etc", ".._.._etc/1.jpg"},
+                                         FolderCase{"a\\..\\b", "C:\\docs\\t.html", "C:\\docs\\a_.._b", "a_.._b/1.jpg"},
+                                         FolderCase{"..hidden", "/docs/t.html", "/docs/..hidden", "..hidden/1.jpg"},
+                                         FolderCase{"Fugle & dyr #2?", "/docs/t.html", "/docs/Fugle & dyr #2?",
+                                                    "Fugle%20%26%20dyr%20%232%3F/1.jpg"},
+                                         FolderCase{"Æbler", "t.html", "Æbler", "%C3%86bler/1.jpg"},
+                                         FolderCase{"Quote\"d", "/d/t.html", "/d/Quote\"d", "Quote%22d/1.jpg"},
+                                         FolderCase{"tab\tname", "/d/t.html", "/d/tab_name", "tab_name/1.jpg"}));
 
 TEST(WriteQuestionImageHtml, ReportsAPictureThatCannotBeWritten)
 {
@@ -184,14 +184,15 @@ TEST(WriteQuestionImageHtmlOnDisk, ReportsAPictureThatCannotBeSaved)
     // No image under the number: nothing can be saved.
     ui::FreeImage(PictureImage);
     const QuestionImageHtml missingImage =
-        WriteQuestionImageHtml(true, PictureImage, "Birds", temp.path() + "t.html", counter);
+            WriteQuestionImageHtml(true, PictureImage, "Birds", temp.path() + "t.html", counter);
     EXPECT_FALSE(missingImage.ok);
     EXPECT_EQ(missingImage.html, "");
 
     // A file where the picture folder should be.
     ASSERT_TRUE(ui::CreateImage(PictureImage, 8, 8));
     temp.WriteText("Fish", "not a folder");
-    const QuestionImageHtml blocked = WriteQuestionImageHtml(true, PictureImage, "Fish", temp.path() + "t.html", counter);
+    const QuestionImageHtml blocked =
+            WriteQuestionImageHtml(true, PictureImage, "Fish", temp.path() + "t.html", counter);
     EXPECT_FALSE(blocked.ok);
     EXPECT_EQ(blocked.html, "");
     ui::FreeImage(PictureImage);

@@ -28,7 +28,8 @@ std::vector<int> Numbers(const std::string& order)
     EXPECT_EQ(order.find("  "), std::string::npos) << "two blanks in a row";
     std::vector<int> numbers;
     std::istringstream in(order);
-    for (int n; in >> n;) numbers.push_back(n);
+    for (int n; in >> n;)
+        numbers.push_back(n);
     return numbers;
 }
 
@@ -63,7 +64,8 @@ TEST(RandomOrder, PutsEveryNumberFirstAboutEquallyOften)
     // standard deviation of 42); the bound is 12 of those, so only a real bias fails.
     const RandomSource random = SeededSource(12345);
     std::vector<int> first(11, 0);
-    for (int run = 0; run < 20000; ++run) ++first[static_cast<std::size_t>(Numbers(RandomOrder(10, random)).front())];
+    for (int run = 0; run < 20000; ++run)
+        ++first[static_cast<std::size_t>(Numbers(RandomOrder(10, random)).front())];
     for (int n = 1; n <= 10; ++n) {
         EXPECT_GT(first[static_cast<std::size_t>(n)], 1500) << n;
         EXPECT_LT(first[static_cast<std::size_t>(n)], 2500) << n;
@@ -78,7 +80,8 @@ TEST(RandomOrder, MakesEveryOrderAboutEquallyLikely)
     // standard deviation of about 91.
     const RandomSource random = SeededSource(99);
     std::map<std::string, int> seen;
-    for (int run = 0; run < 60000; ++run) ++seen[RandomOrder(3, random)];
+    for (int run = 0; run < 60000; ++run)
+        ++seen[RandomOrder(3, random)];
     ASSERT_EQ(seen.size(), 6u);
     for (const auto& [order, times] : seen) {
         EXPECT_GT(times, 9400) << order;

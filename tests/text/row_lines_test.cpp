@@ -7,7 +7,8 @@ namespace {
 std::vector<std::string> Texts(const std::vector<RowLine>& lines)
 {
     std::vector<std::string> out;
-    for (const RowLine& line : lines) out.push_back(line.text);
+    for (const RowLine& line : lines)
+        out.push_back(line.text);
     return out;
 }
 
@@ -31,13 +32,14 @@ TEST(RowLines, TheLineWhereRoomRunsOutIsCutEvenWhenLast)
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"a\nb\nlast", 25, 20, {"a", "b", "l..."}},  // the last line, still cut
-        {"a\nb", 25, 20, {"a", "b"}},                 // room left: nothing cut
-        {"ab", 80, 20, {"..."}},                       // fewer than three characters: only "..."
-        {"", 25, 20, {""}},                            // the empty text is one empty line
-        {"æøåæøå", 80, 20, {"æøå..."}},                // characters, not bytes, are cut
+            {"a\nb\nlast", 25, 20, {"a", "b", "l..."}},  // the last line, still cut
+            {"a\nb", 25, 20, {"a", "b"}},                // room left: nothing cut
+            {"ab", 80, 20, {"..."}},                     // fewer than three characters: only "..."
+            {"", 25, 20, {""}},                          // the empty text is one empty line
+            {"æøåæøå", 80, 20, {"æøå..."}},              // characters, not bytes, are cut
     };
-    for (const Case& c : cases) EXPECT_EQ(Texts(LinesInRow(c.text, c.top, c.height)), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Texts(LinesInRow(c.text, c.top, c.height)), c.expected) << c.text;
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ StudyListRow Row(const std::string& name, const std::string& questions, const st
 std::vector<std::string> NamesInOrder(const std::vector<StudyListRow>& rows, const std::vector<int>& order)
 {
     std::vector<std::string> names;
-    for (int i : order) names.push_back(rows[static_cast<size_t>(i)].name);
+    for (int i : order)
+        names.push_back(rows[static_cast<size_t>(i)].name);
     return names;
 }
 
@@ -38,28 +39,34 @@ TEST(StudyListSortKeys, NumberCellsReadAsTheProgramReadsNumbers)
 TEST(StudyListSortKeys, TextFoldsOnlyAsciiLetters)
 {
     EXPECT_EQ(CompareStudyListText("apple", "Apple"), 0);
-    EXPECT_LT(CompareStudyListText("_x", "a"), 0);   // "_" is below "a"
-    EXPECT_LT(CompareStudyListText("_x", "A"), 0);   // and below "A", which compares as "a"
+    EXPECT_LT(CompareStudyListText("_x", "a"), 0);  // "_" is below "a"
+    EXPECT_LT(CompareStudyListText("_x", "A"), 0);  // and below "A", which compares as "a"
     EXPECT_LT(CompareStudyListText("", "a"), 0);
     EXPECT_LT(CompareStudyListText("ab", "abc"), 0);
-    EXPECT_LT(CompareStudyListText("z", "æ"), 0);     // Danish letters by their own codes
-    EXPECT_NE(CompareStudyListText("æ", "Æ"), 0);     // and not folded
+    EXPECT_LT(CompareStudyListText("z", "æ"), 0);  // Danish letters by their own codes
+    EXPECT_NE(CompareStudyListText("æ", "Æ"), 0);  // and not folded
     EXPECT_LT(CompareStudyListText("Æ", "æ"), 0);
 }
 
 TEST(StudyListSortOrder, ColumnsAndDirections)
 {
     const std::vector<StudyListRow> rows = {
-        Row("beta", "9", "31/01/2011"),
-        Row("Alpha", "100", "01/05/2008"),
-        Row("gamma", "20", "22/10/2013"),
+            Row("beta", "9", "31/01/2011"),
+            Row("Alpha", "100", "01/05/2008"),
+            Row("gamma", "20", "22/10/2013"),
     };
-    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 0, false)), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
-    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 0, true)), (std::vector<std::string>{"gamma", "beta", "Alpha"}));
-    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 2, false)), (std::vector<std::string>{"beta", "gamma", "Alpha"}));
-    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 2, true)), (std::vector<std::string>{"Alpha", "gamma", "beta"}));
-    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 6, false)), (std::vector<std::string>{"Alpha", "beta", "gamma"}));
-    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 6, true)), (std::vector<std::string>{"gamma", "beta", "Alpha"}));
+    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 0, false)),
+              (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 0, true)),
+              (std::vector<std::string>{"gamma", "beta", "Alpha"}));
+    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 2, false)),
+              (std::vector<std::string>{"beta", "gamma", "Alpha"}));
+    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 2, true)),
+              (std::vector<std::string>{"Alpha", "gamma", "beta"}));
+    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 6, false)),
+              (std::vector<std::string>{"Alpha", "beta", "gamma"}));
+    EXPECT_EQ(NamesInOrder(rows, StudyListSortOrder(rows, 6, true)),
+              (std::vector<std::string>{"gamma", "beta", "Alpha"}));
     // Equal keys keep their order; outside 0..6 nothing moves.
     EXPECT_EQ(StudyListSortOrder(rows, 1, true), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(StudyListSortOrder(rows, 7, true), (std::vector<int>{0, 1, 2}));

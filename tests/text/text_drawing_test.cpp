@@ -1,5 +1,5 @@
-#include "text/colour_font.h"
 #include "text/text_drawing.h"
+#include "text/colour_font.h"
 
 #include "ui/colour.h"
 #include "ui/controls.h"

@@ -10,7 +10,8 @@ namespace {
 int CharCount(std::string_view s)
 {
     int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
     return n;
 }
 
@@ -34,34 +35,26 @@ class WrapTextTable : public testing::TestWithParam<WrapCase> {};
 TEST_P(WrapTextTable, WrapsAsTheReaderExpects)
 {
     const WrapCase& c = GetParam();
-    EXPECT_EQ(WrapText(c.text, c.maxWidth, OnePixelPerChar()), c.expected)
-        << '"' << c.text << "\" at " << c.maxWidth;
+    EXPECT_EQ(WrapText(c.text, c.maxWidth, OnePixelPerChar()), c.expected) << '"' << c.text << "\" at " << c.maxWidth;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, WrapTextTable,
-    testing::Values(
-        WrapCase{"", 5, ""},
-        WrapCase{"hello world", 5, "hello\nworld"},
-        WrapCase{"ab cd", 5, "ab cd"},  // a width equal to the room fits
-        WrapCase{"abc\n", 10, "abc\n"},
-        WrapCase{"short\n\nline", 3, "s-\nh-\nort\n\nl-\nine"},
-        WrapCase{"xx verylongword yy", 6, "xx\nvery-\nlong-\nword\nyy"},
-        WrapCase{"aaa  bbb", 5, "aaa \nbbb"},
-        WrapCase{" aaa bbb", 4, " aaa\nbbb"},
-        WrapCase{"aaa bbb ", 7, "aaa bbb"},
-        WrapCase{"abcdef", 3, "a-\nb-\nc-\ndef"},
-        WrapCase{"abcdefghij", 4, "ab-\ncd-\nef-\nghij"},
-        // Lines that fit keep their blanks; CR and tabs are ordinary characters.
-        WrapCase{"  a  \r\n\tb", 10, "  a  \r\n\tb"},
-        WrapCase{"one two three four", 9, "one two\nthree\nfour"},
-        // Characters, not bytes, are measured and broken.
-        WrapCase{"blåbærgrød", 5, "blå-\nbær-\ngrød"},
-        // Below three characters of room a piece still keeps one character.
-        WrapCase{"abcde", 2, "a-\nb-\nc-\nde"},
-        WrapCase{"abc", 1, "a-\nb-\nc"},
-        WrapCase{"ab cd", 0, "a-\nb\nc-\nd"},
-        WrapCase{"ab", -5, "a-\nb"}));
+INSTANTIATE_TEST_SUITE_P(Examples, WrapTextTable,
+                         testing::Values(WrapCase{"", 5, ""}, WrapCase{"hello world", 5, "hello\nworld"},
+                                         WrapCase{"ab cd", 5, "ab cd"},  // a width equal to the room fits
+                                         WrapCase{"abc\n", 10, "abc\n"},
+                                         WrapCase{"short\n\nline", 3, "s-\nh-\nort\n\nl-\nine"},
+                                         WrapCase{"xx verylongword yy", 6, "xx\nvery-\nlong-\nword\nyy"},
+                                         WrapCase{"aaa  bbb", 5, "aaa \nbbb"}, WrapCase{" aaa bbb", 4, " aaa\nbbb"},
+                                         WrapCase{"aaa bbb ", 7, "aaa bbb"}, WrapCase{"abcdef", 3, "a-\nb-\nc-\ndef"},
+                                         WrapCase{"abcdefghij", 4, "ab-\ncd-\nef-\nghij"},
+                                         // Lines that fit keep their blanks; CR and tabs are ordinary characters.
+                                         WrapCase{"  a  \r\n\tb", 10, "  a  \r\n\tb"},
+                                         WrapCase{"one two three four", 9, "one two\nthree\nfour"},
+                                         // Characters, not bytes, are measured and broken.
+                                         WrapCase{"blåbærgrød", 5, "blå-\nbær-\ngrød"},
+                                         // Below three characters of room a piece still keeps one character.
+                                         WrapCase{"abcde", 2, "a-\nb-\nc-\nde"}, WrapCase{"abc", 1, "a-\nb-\nc"},
+                                         WrapCase{"ab cd", 0, "a-\nb\nc-\nd"}, WrapCase{"ab", -5, "a-\nb"}));
 
 TEST(FitTextInBox, WrapsWhenTheLinesFitTheHeight)
 {
@@ -116,15 +109,13 @@ TEST_P(JoinFieldsTable, JoinsTheChosenFields)
     EXPECT_EQ(JoinFields(c.text, c.separator, c.first, c.last), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, JoinFieldsTable,
-    testing::Values(JoinCase{"a b c", " ", 2, 3, "b c"}, JoinCase{"a b c", " ", 3, 2, "c"},
-                    JoinCase{"a b c", " ", 4, 3, ""}, JoinCase{"a b c", " ", 1, 3, "a b c"},
-                    JoinCase{"a  b", " ", 1, 3, "a  b"},
-                    // Only the separator's first character splits; the whole separator joins.
-                    JoinCase{"a,b;c", ",;", 1, 2, "a,;b;c"},
-                    JoinCase{"a b", " ", 0, 2, " a b"}, JoinCase{"a b", " ", 2, 4, "b  "},
-                    JoinCase{"æ·ø·å", "·", 2, 3, "ø·å"}));
+INSTANTIATE_TEST_SUITE_P(Examples, JoinFieldsTable,
+                         testing::Values(JoinCase{"a b c", " ", 2, 3, "b c"}, JoinCase{"a b c", " ", 3, 2, "c"},
+                                         JoinCase{"a b c", " ", 4, 3, ""}, JoinCase{"a b c", " ", 1, 3, "a b c"},
+                                         JoinCase{"a  b", " ", 1, 3, "a  b"},
+                                         // Only the separator's first character splits; the whole separator joins.
+                                         JoinCase{"a,b;c", ",;", 1, 2, "a,;b;c"}, JoinCase{"a b", " ", 0, 2, " a b"},
+                                         JoinCase{"a b", " ", 2, 4, "b  "}, JoinCase{"æ·ø·å", "·", 2, 3, "ø·å"}));
 
 TEST(MaxLineWidth, TakesTheWidestLine)
 {

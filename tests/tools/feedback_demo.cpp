@@ -98,7 +98,8 @@ int main(int argc, char** argv)
         request.judged.single = quiz::AnswerJudgement{false, "paris", "Paris"};
     } else if (what == "long") {
         std::string given;
-        for (int i = 0; i < 30; ++i) given += "a long answer that goes on ";
+        for (int i = 0; i < 30; ++i)
+            given += "a long answer that goes on ";
         request.judged.single = quiz::AnswerJudgement{false, given, "short"};
     } else if (what == "items") {
         feedback::JudgedItems items{quiz::QuestionKind::Matching, {}};
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
         const TextTable table = SampleStudy();
         const quiz::RunPositions run(table, quiz::QuestionOrder{0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         const std::optional<int> back =
-            feedback::ShowAnswerOverview({.run = run, .singleColumn = what == "overview-single"});
+                feedback::ShowAnswerOverview({.run = run, .singleColumn = what == "overview-single"});
         std::printf("%d\n", back.value_or(0));
         return 0;
     } else {

@@ -10,12 +10,12 @@
 #include "quiz/question_order.h"
 #include "results/results_files.h"
 #include "results/score_view.h"
-#include "ui/windows.h"
 #include "studyfile/study_file.h"
 #include "text/random_order.h"
-#include "ui/random.h"
 #include "ui/application.h"
+#include "ui/random.h"
 #include "ui/requesters.h"
+#include "ui/windows.h"
 
 #include <cstdio>
 #include <string>
@@ -23,7 +23,8 @@
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: score-window-demo STUDY.qzm [--shuffle] [--size WIDTH HEIGHT] [--document PATH]\n");
+        std::fprintf(stderr,
+                     "usage: score-window-demo STUDY.qzm [--shuffle] [--size WIDTH HEIGHT] [--document PATH]\n");
         return 2;
     }
     const std::string path = argv[1];
@@ -50,7 +51,9 @@ int main(int argc, char** argv)
     const TextTable& table = read.study->table;
     const StudyType type = StudyTypeFromName(table.Text(StudyHeader::row, StudyHeader::studyType)).value();
     const int count = static_cast<int>(quiz::RunQuestionCount(table));
-    const quiz::QuestionOrder order = OrderNumbers(quiz::BuildQuestionOrder(table, shuffle, [](int maximum) { return static_cast<int>(ui::Random(maximum)); }), count);
+    const quiz::QuestionOrder order = OrderNumbers(
+            quiz::BuildQuestionOrder(table, shuffle, [](int maximum) { return static_cast<int>(ui::Random(maximum)); }),
+            count);
     std::string name = path.substr(path.find_last_of('/') + 1);
     name = name.substr(0, name.rfind('.'));
 
@@ -62,8 +65,8 @@ int main(int argc, char** argv)
         results::SaveResultsDocument({table, type, name, order, boxes, -1});
         ui::SetRequesters(nullptr);
     } else {
-        const results::ScoreRequest request{table, name, type, order,
-                                            table.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1};
+        const results::ScoreRequest request{
+                table, name, type, order, table.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1};
         results::ScoreView view(request);
         if (width > 0) ui::ResizeWindow(app::ScoreWindow, width, height);
         view.Run();

@@ -47,7 +47,7 @@ using JsonObject = std::vector<std::pair<std::string, Json>>;  // in file order
 struct Json {
     std::variant<std::nullptr_t, bool, std::int64_t, std::string, std::shared_ptr<JsonArray>,
                  std::shared_ptr<JsonObject>>
-        value;
+            value;
 
     const std::string* String() const { return std::get_if<std::string>(&value); }
     std::optional<std::int64_t> Integer() const
@@ -89,7 +89,8 @@ public:
 private:
     void SkipBlanks()
     {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
             ++at_;
     }
     bool Take(char c)
@@ -131,7 +132,8 @@ private:
     {
         const std::size_t start = at_;
         if (at_ < text_.size() && text_[at_] == '-') ++at_;
-        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9') ++at_;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9')
+            ++at_;
         if (at_ == start || (at_ == start + 1 && text_[start] == '-')) return std::nullopt;
         return Json{static_cast<std::int64_t>(std::stoll(text_.substr(start, at_ - start)))};
     }
@@ -143,10 +145,14 @@ private:
         for (int i = 0; i < 4; ++i) {
             const char h = text_[at_++];
             v <<= 4;
-            if (h >= '0' && h <= '9') v |= static_cast<std::uint32_t>(h - '0');
-            else if (h >= 'a' && h <= 'f') v |= static_cast<std::uint32_t>(h - 'a' + 10);
-            else if (h >= 'A' && h <= 'F') v |= static_cast<std::uint32_t>(h - 'A' + 10);
-            else return std::nullopt;
+            if (h >= '0' && h <= '9')
+                v |= static_cast<std::uint32_t>(h - '0');
+            else if (h >= 'a' && h <= 'f')
+                v |= static_cast<std::uint32_t>(h - 'a' + 10);
+            else if (h >= 'A' && h <= 'F')
+                v |= static_cast<std::uint32_t>(h - 'A' + 10);
+            else
+                return std::nullopt;
         }
         return v;
     }
@@ -291,8 +297,9 @@ int Dump(const std::string& path)
     bool first = true;
     for (int slot : study.pictures.Slots()) {
         const int number = study.pictures.ImageOf(slot);
-        out << (first ? "\n" : ",\n") << "    " << Quoted(std::to_string(slot)) << ": {\"width\": " << ui::ImageWidth(number)
-            << ", \"height\": " << ui::ImageHeight(number) << ", \"rgba\": " << Quoted(PixelsHex(number)) << "}";
+        out << (first ? "\n" : ",\n") << "    " << Quoted(std::to_string(slot))
+            << ": {\"width\": " << ui::ImageWidth(number) << ", \"height\": " << ui::ImageHeight(number)
+            << ", \"rgba\": " << Quoted(PixelsHex(number)) << "}";
         first = false;
     }
     out << (first ? "}\n}\n" : "\n  }\n}\n");
@@ -324,7 +331,8 @@ bool Fill(const Json& document)
     StudyTable.Create(static_cast<int>(table->Array()->size()), columns);
     int r = 0;
     for (const Json& row : *table->Array()) {
-        for (const auto& [key, text] : *row.Object()) StudyTable.SetText(r, std::atoi(key.c_str()), *text.String());
+        for (const auto& [key, text] : *row.Object())
+            StudyTable.SetText(r, std::atoi(key.c_str()), *text.String());
         ++r;
     }
     const Json* images = document.Member("images");

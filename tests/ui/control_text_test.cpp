@@ -39,17 +39,20 @@ struct InsertCase {
 };
 
 const std::vector<InsertCase> kInsertCases = {
-    {"at the caret in the middle", "Hello world", 5, 0, ",", "Hello, world", 6},
-    {"replacing a selected word", "Hello world", 6, 5, "there", "Hello there", 11},
-    {"at the end", "The cat", 7, 0, "!", "The cat!", 8},
-    {"at the start", "cat", 0, 0, "The ", "The cat", 4},
-    {"a position past the end is the end", "abc", 99, 0, "d", "abcd", 4},
-    {"a negative start is the start", "abc", -5, 1, "X", "Xbc", 1},
-    {"length -1 selects to the end", "keep this", 4, -1, "!", "keep!", 5},
-    // Positions count characters: the emoji is one, though Qt stores it as two units.
-    {"after a character outside the basic plane", "\xC3\xA6\xF0\x9F\x98\x80x", 2, 0, "y",
-     "\xC3\xA6\xF0\x9F\x98\x80yx", 3},
-    {"selecting a character outside the basic plane", "a\xF0\x9F\x98\x80" "b", 1, 1, "-", "a-b", 2},
+        {"at the caret in the middle", "Hello world", 5, 0, ",", "Hello, world", 6},
+        {"replacing a selected word", "Hello world", 6, 5, "there", "Hello there", 11},
+        {"at the end", "The cat", 7, 0, "!", "The cat!", 8},
+        {"at the start", "cat", 0, 0, "The ", "The cat", 4},
+        {"a position past the end is the end", "abc", 99, 0, "d", "abcd", 4},
+        {"a negative start is the start", "abc", -5, 1, "X", "Xbc", 1},
+        {"length -1 selects to the end", "keep this", 4, -1, "!", "keep!", 5},
+        // Positions count characters: the emoji is one, though Qt stores it as two units.
+        {"after a character outside the basic plane", "\xC3\xA6\xF0\x9F\x98\x80x", 2, 0, "y",
+         "\xC3\xA6\xF0\x9F\x98\x80yx", 3},
+        {"selecting a character outside the basic plane",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         1, 1, "-", "a-b", 2},
 };
 
 TEST_F(ControlText, InsertingReplacesTheSelectionOrGoesInAtTheCaret)
@@ -117,7 +120,8 @@ TEST_F(ControlText, AddBlankPastesTheTemplateAndSelectsItsWord)
     // Only the user's typing reports changes.
     const auto changes = OfCode(Drain(), ui::ControlEvent);
     int changeEvents = 0;
-    for (const auto& e : changes) changeEvents += e.detail == ui::ChangeDetail;
+    for (const auto& e : changes)
+        changeEvents += e.detail == ui::ChangeDetail;
     EXPECT_EQ(changeEvents, 3);
 }
 

@@ -13,7 +13,8 @@ std::vector<std::string> Positions(int count)
 {
     std::vector<std::string> out;
     out.reserve(static_cast<size_t>(count));
-    for (int k = 1; k <= count; ++k) out.push_back(std::to_string(k) + ".");
+    for (int k = 1; k <= count; ++k)
+        out.push_back(std::to_string(k) + ".");
     return out;
 }
 
@@ -44,8 +45,10 @@ TEST_F(EntryLists, AThousandCombosOverOneListShowTheirOwnEntries)
     ui::SetAttribute(312, ui::Attribute::InnerHeight, kCombos * 25);
 
     // Nothing chosen at first, then each its own entry, spread over the whole list.
-    for (int i = 1; i <= kCombos; ++i) EXPECT_EQ(ui::GetState(397 + 2 * i), -1) << i;
-    for (int i = 1; i <= kCombos; ++i) ui::SetState(397 + 2 * i, (i * 131) % kEntries);
+    for (int i = 1; i <= kCombos; ++i)
+        EXPECT_EQ(ui::GetState(397 + 2 * i), -1) << i;
+    for (int i = 1; i <= kCombos; ++i)
+        ui::SetState(397 + 2 * i, (i * 131) % kEntries);
     ui::SetState(399, -1);
     ui::SetState(401, kEntries - 1);
     for (int i = 3; i <= kCombos; ++i) {
@@ -63,7 +66,8 @@ TEST_F(EntryLists, AThousandCombosOverOneListShowTheirOwnEntries)
 
     // One copy of the entries: every combo reads the same model.
     const QAbstractItemModel* shared = Combo(399)->model();
-    for (int i = 2; i <= kCombos; ++i) ASSERT_EQ(Combo(397 + 2 * i)->model(), shared) << i;
+    for (int i = 2; i <= kCombos; ++i)
+        ASSERT_EQ(Combo(397 + 2 * i)->model(), shared) << i;
     EXPECT_EQ(ui::ComboEntryList(399), 1);
 
     // The popup, made only when opened, shows the shared entries too.

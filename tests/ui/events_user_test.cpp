@@ -118,8 +118,8 @@ struct KeyCase {
     const char* name;
     Qt::Key key;
     Qt::KeyboardModifiers mods;
-    int bound;     // the combination bound on window 0
-    int number;    // the number it sends
+    int bound;   // the combination bound on window 0
+    int number;  // the number it sends
 };
 
 class EventsShortcut : public EventsUser, public ::testing::WithParamInterface<KeyCase> {};
@@ -145,15 +145,15 @@ TEST_P(EventsShortcut, BoundKeyReachesTheProgramFromAFocusedField)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, EventsShortcut,
-    ::testing::Values(KeyCase{"CtrlC", Qt::Key_C, Qt::ControlModifier, ui::KeyCtrlC, 11},
-                      KeyCase{"CtrlDelete", Qt::Key_Delete, Qt::ControlModifier, ui::KeyCtrlDelete, 7},
-                      KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, ui::KeyReturn, 6},
-                      KeyCase{"KeypadEnterIsReturn", Qt::Key_Enter, Qt::KeypadModifier, ui::KeyReturn, 6},
-                      KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, ui::KeyEscape, 12},
-                      KeyCase{"F5", Qt::Key_F5, Qt::NoModifier, ui::KeyF5, 392},
-                      KeyCase{"Backspace", Qt::Key_Backspace, Qt::NoModifier, ui::KeyBackspace, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Keys, EventsShortcut,
+        ::testing::Values(KeyCase{"CtrlC", Qt::Key_C, Qt::ControlModifier, ui::KeyCtrlC, 11},
+                          KeyCase{"CtrlDelete", Qt::Key_Delete, Qt::ControlModifier, ui::KeyCtrlDelete, 7},
+                          KeyCase{"Return", Qt::Key_Return, Qt::NoModifier, ui::KeyReturn, 6},
+                          KeyCase{"KeypadEnterIsReturn", Qt::Key_Enter, Qt::KeypadModifier, ui::KeyReturn, 6},
+                          KeyCase{"Escape", Qt::Key_Escape, Qt::NoModifier, ui::KeyEscape, 12},
+                          KeyCase{"F5", Qt::Key_F5, Qt::NoModifier, ui::KeyF5, 392},
+                          KeyCase{"Backspace", Qt::Key_Backspace, Qt::NoModifier, ui::KeyBackspace, 40}),
+        [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventsUser, ShortcutBeatsAFocusedList)
 {
@@ -233,7 +233,8 @@ TEST_F(EventsUser, ClosingAWindowForgetsItsShortcutsAndWaitingEvents)
     ui::PostEvent(Event{ui::ControlEvent, 26, 293, ui::ChangeDetail});
     ui::CloseWindow(26);
     EXPECT_EQ(ui::ShortcutNumber(26, ui::KeyReturn), -1);
-    for (const Event& e : Drain()) EXPECT_NE(e.window, 26);
+    for (const Event& e : Drain())
+        EXPECT_NE(e.window, 26);
 }
 
 }  // namespace

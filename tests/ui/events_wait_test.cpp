@@ -92,10 +92,10 @@ TEST_F(EventsWait, NestedLoopTakesItsOwnEventsAndDropsTheOthers)
     ui::MakeButton(0, 7, 10, 10, 50, 20, "Delete");
     Drain();
     ui::ScriptEvents({
-        Event{ui::ControlEvent, 0, 7, ui::ClickDetail},   // the main window's button: dropped
-        Event{ui::ControlEvent, 5, 50, ui::ChangeDetail},
-        Event{ui::WindowCloseEvent, 0, -1, ui::NoDetail},  // dropped too
-        Event{ui::ControlEvent, 5, 51, ui::ClickDetail},
+            Event{ui::ControlEvent, 0, 7, ui::ClickDetail},  // the main window's button: dropped
+            Event{ui::ControlEvent, 5, 50, ui::ChangeDetail},
+            Event{ui::WindowCloseEvent, 0, -1, ui::NoDetail},  // dropped too
+            Event{ui::ControlEvent, 5, 51, ui::ClickDetail},
     });
     int changes = 0;
     EXPECT_EQ(RunConfirmWindow(changes), 1);
@@ -104,7 +104,8 @@ TEST_F(EventsWait, NestedLoopTakesItsOwnEventsAndDropsTheOthers)
     EXPECT_FALSE(ui::WindowExists(5));
     EXPECT_TRUE(ui::WindowEnabled(0));
     // What the nested loop dropped does not come back to the outer loop.
-    for (const Event& e : Drain()) EXPECT_NE(e.code, ui::ControlEvent) << "number " << e.number;
+    for (const Event& e : Drain())
+        EXPECT_NE(e.code, ui::ControlEvent) << "number " << e.number;
 }
 
 TEST_F(EventsWait, EventOfTheCurrentWaitIsOverwrittenByTheNext)
@@ -148,14 +149,14 @@ TEST_P(EventsCloseBox, CloseRequestIsReportedOnlyForAnEnabledWindowWithACloseBox
     EXPECT_TRUE(ui::WindowVisible(3));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EventsCloseBox,
-    ::testing::Values(CloseCase{"CloseBox", ui::WindowTitleBar | ui::WindowCloseBox, false, true},
-                      CloseCase{"NoCloseBox", ui::WindowTitleBar, false, false},
-                      CloseCase{"CentredOnly", ui::WindowCentered, false, false},
-                      CloseCase{"Borderless", ui::WindowBorderless, false, false},
-                      CloseCase{"DisabledWithCloseBox", ui::WindowTitleBar | ui::WindowCloseBox, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EventsCloseBox,
+                         ::testing::Values(CloseCase{"CloseBox", ui::WindowTitleBar | ui::WindowCloseBox, false, true},
+                                           CloseCase{"NoCloseBox", ui::WindowTitleBar, false, false},
+                                           CloseCase{"CentredOnly", ui::WindowCentered, false, false},
+                                           CloseCase{"Borderless", ui::WindowBorderless, false, false},
+                                           CloseCase{"DisabledWithCloseBox", ui::WindowTitleBar | ui::WindowCloseBox,
+                                                     true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventsWait, ResizeIsReportedOnceWhileOneStillWaits)
 {

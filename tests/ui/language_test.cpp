@@ -1,9 +1,9 @@
-#include "ui/application.h"
 #include "ui/language.h"
+#include "ui/application.h"
 #include "ui/language_texts.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 #include <set>
 #include <string>
@@ -17,8 +17,10 @@ const std::set<int>& EmptyEntries()
 {
     static const std::set<int> empty = [] {
         std::set<int> s{11, 40, 63, 224};
-        for (int i = 377; i <= 389; ++i) s.insert(i);
-        for (int i = 398; i < LanguageTextCount; ++i) s.insert(i);
+        for (int i = 377; i <= 389; ++i)
+            s.insert(i);
+        for (int i = 398; i < LanguageTextCount; ++i)
+            s.insert(i);
         return s;
     }();
     return empty;
@@ -74,26 +76,26 @@ TEST(LanguageTexts, TextsOtherPartsOfTheProgramRelyOn)
         const char* danish;
     };
     const Case cases[] = {
-        {0, "None", "Ingen"},
-        {3, "Estimated time: ", "Beregnet tid: "},
-        {6, "True", "Sandt"},
-        {13, "Answer date: ", "Svar dato:"},
-        {23, " - with answers.qzm", " - med svar.qzm"},
-        {30, "Overview of answers", "Overblik over svar:"},
-        {130, "Total: ", "Ialt: "},
-        {141, " Copy ", " Kopi "},
-        {143, "' is not a Quizmora file", "' er ikke en Quizmora fil"},
-        {187, "Enter", "Acceptér"},
-        {190, "Search...", "Søg..."},
-        {208, "The file you tried to open is not created by Quizmora!",
-         "Filen du prøvede at åbne er ikke lavet i Quizmora!"},
-        {209, "The file you tried to open is not of the format .qzm!",
-         "Filen du prøvede at åbne er ikke af formaten .qzm!"},
-        {304, "  - A study name can't contain:  \\ / : * ? < > | .",
-         "  - Et studienavn kan ikke indeholde:  \\ / : * ? < > | ."},
-        {390, ". True", ". Sandt"},
-        {391, ". False", ". Falsk"},
-        {397, "Answer", "Svar"},
+            {0, "None", "Ingen"},
+            {3, "Estimated time: ", "Beregnet tid: "},
+            {6, "True", "Sandt"},
+            {13, "Answer date: ", "Svar dato:"},
+            {23, " - with answers.qzm", " - med svar.qzm"},
+            {30, "Overview of answers", "Overblik over svar:"},
+            {130, "Total: ", "Ialt: "},
+            {141, " Copy ", " Kopi "},
+            {143, "' is not a Quizmora file", "' er ikke en Quizmora fil"},
+            {187, "Enter", "Acceptér"},
+            {190, "Search...", "Søg..."},
+            {208, "The file you tried to open is not created by Quizmora!",
+             "Filen du prøvede at åbne er ikke lavet i Quizmora!"},
+            {209, "The file you tried to open is not of the format .qzm!",
+             "Filen du prøvede at åbne er ikke af formaten .qzm!"},
+            {304, "  - A study name can't contain:  \\ / : * ? < > | .",
+             "  - Et studienavn kan ikke indeholde:  \\ / : * ? < > | ."},
+            {390, ". True", ". Sandt"},
+            {391, ". False", ". Falsk"},
+            {397, "Answer", "Svar"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TextIn(0, c.index), c.english) << c.index;
@@ -104,21 +106,22 @@ TEST(LanguageTexts, TextsOtherPartsOfTheProgramRelyOn)
 TEST(LanguageTexts, NamedNumbersStandForTheTextsTheyAreNamedAfter)
 {
     const std::pair<int, const char*> named[] = {
-        {ui::TextNone, "None"},
-        {ui::TextClose, "Close"},
-        {ui::TextTrue, "True"},
-        {ui::TextUnableToLoadTitle, "Unable to load"},
-        {ui::TextUnableToLoad, "Unable to load - "},
-        {ui::TextCancel, "Cancel"},
-        {ui::TextRename, "Rename"},
-        {ui::TextCopyWord, " Copy "},
-        {ui::TextObservations, "The following observations has occured:"},
-        {ui::TextConvert, "Convert"},
-        {ui::TextSearchHint, "Search..."},
-        {ui::TextAbout, "About"},
-        {ui::TextNameTaken, "There is already a study with the name '"},
+            {ui::TextNone, "None"},
+            {ui::TextClose, "Close"},
+            {ui::TextTrue, "True"},
+            {ui::TextUnableToLoadTitle, "Unable to load"},
+            {ui::TextUnableToLoad, "Unable to load - "},
+            {ui::TextCancel, "Cancel"},
+            {ui::TextRename, "Rename"},
+            {ui::TextCopyWord, " Copy "},
+            {ui::TextObservations, "The following observations has occured:"},
+            {ui::TextConvert, "Convert"},
+            {ui::TextSearchHint, "Search..."},
+            {ui::TextAbout, "About"},
+            {ui::TextNameTaken, "There is already a study with the name '"},
     };
-    for (const auto& [index, english] : named) EXPECT_EQ(TextIn(0, index), english) << index;
+    for (const auto& [index, english] : named)
+        EXPECT_EQ(TextIn(0, index), english) << index;
 }
 
 TEST(LanguageTexts, PictureFilterDiffersOnlyInItsFirstLabel)

@@ -21,7 +21,8 @@ protected:
         ui::MakeScrollArea(29, 331, 5, 25, 390, 489, 390, 100 * 100, 45);
         ui::MakeList(29, 235, 5, 25, 300, 200, "Question from", 280);
         ui::HideControl(235);
-        for (int i = 0; i < 1000; ++i) ui::AddItem(235, -1, "Row " + std::to_string(i));
+        for (int i = 0; i < 1000; ++i)
+            ui::AddItem(235, -1, "Row " + std::to_string(i));
         Settle();
         Drain();
     }
@@ -37,7 +38,10 @@ protected:
     }
     static std::vector<ui::Event> Scrolls() { return OfCode(Drain(), ui::ScrollEvent); }
     // The inside of the area between its scroll bars.
-    static QSize Viewport(int control) { return static_cast<QAbstractScrollArea*>(Widget(control))->viewport()->size(); }
+    static QSize Viewport(int control)
+    {
+        return static_cast<QAbstractScrollArea*>(Widget(control))->viewport()->size();
+    }
 };
 
 TEST_F(Scrolling, ScrollingTheAreaQueuesOneEventAndShowsTheRangeInView)
@@ -141,7 +145,8 @@ TEST_F(Scrolling, ANestedLoopHearsTheScrollingOfAnotherWindow)
 
     QTimer::singleShot(0, [] { UserScrolls(331, 300); });
     std::vector<ui::Event> nested;
-    while (ui::WaitEvent(200) != ui::NoEvent) nested.push_back(ui::CurrentEvent());
+    while (ui::WaitEvent(200) != ui::NoEvent)
+        nested.push_back(ui::CurrentEvent());
     const auto scrolls = OfCode(nested, ui::ScrollEvent);
     ASSERT_EQ(scrolls.size(), 1u);
     EXPECT_EQ(scrolls[0].window, 29);
@@ -156,7 +161,7 @@ TEST_F(Scrolling, OtherControlsHaveNoRangeInView)
         EXPECT_EQ(ui::VisibleCanvasRect(control).height, 0);
         EXPECT_EQ(ui::VisibleRows(control).first, -1);
     }
-    EXPECT_EQ(ui::VisibleRows(331).first, -1);     // a scroll area has no rows
+    EXPECT_EQ(ui::VisibleRows(331).first, -1);       // a scroll area has no rows
     EXPECT_EQ(ui::VisibleCanvasRect(235).width, 0);  // a list has no canvas
 }
 

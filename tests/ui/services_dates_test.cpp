@@ -1,8 +1,8 @@
 #include "ui/dates.h"
 #include "ui/random.h"
 
-#include <ctime>
 #include <gtest/gtest.h>
+#include <ctime>
 #include <set>
 
 namespace {
@@ -17,19 +17,20 @@ TEST(ServicesDates, MasksFormatDayMonthYearHourMinuteSecond)
 {
     const int64_t t = 1299506700;  // 2011-03-07 14:05:00
     const MaskCase cases[] = {
-        {"%dd/%mm/%yyyy - %hh:%ii", t, "07/03/2011 - 14:05"},
-        {"%dd/%mm/%yyyy", 0, "01/01/1970"},
-        {"%dd/%mm/%yyyy", 15000LL * 86400, "26/01/2011"},
-        {"%yy-%mm-%dd %hh:%ii:%ss", t + 59, "11-03-07 14:05:59"},
-        {"%iim %sss", 75, "01m 15s"},
-        {"%hhh %iim %sss", 3725, "01h 02m 05s"},
-        {"%hhh %iim %sss", 86400 + 3999, "01h 06m 39s"},  // hours of a clock
-        {"%dd/%mm/%yyyy %hh:%ii", 4294967295LL, "07/02/2106 06:28"},
-        {"%dd/%mm/%yyyy", 951782400, "29/02/2000"},
-        {"%dd.%mm.%yyyy", -86400, "31.12.1969"},
-        {"100% %x", 0, "100% %x"},
+            {"%dd/%mm/%yyyy - %hh:%ii", t, "07/03/2011 - 14:05"},
+            {"%dd/%mm/%yyyy", 0, "01/01/1970"},
+            {"%dd/%mm/%yyyy", 15000LL * 86400, "26/01/2011"},
+            {"%yy-%mm-%dd %hh:%ii:%ss", t + 59, "11-03-07 14:05:59"},
+            {"%iim %sss", 75, "01m 15s"},
+            {"%hhh %iim %sss", 3725, "01h 02m 05s"},
+            {"%hhh %iim %sss", 86400 + 3999, "01h 06m 39s"},  // hours of a clock
+            {"%dd/%mm/%yyyy %hh:%ii", 4294967295LL, "07/02/2106 06:28"},
+            {"%dd/%mm/%yyyy", 951782400, "29/02/2000"},
+            {"%dd.%mm.%yyyy", -86400, "31.12.1969"},
+            {"100% %x", 0, "100% %x"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ui::FormatDate(c.mask, c.date), c.text) << c.mask << " @ " << c.date;
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::FormatDate(c.mask, c.date), c.text) << c.mask << " @ " << c.date;
 }
 
 TEST(ServicesDates, ParseDateReadsBackWhatFormatDateWrote)

@@ -3,8 +3,8 @@
 #include "ui/images.h"
 #include "ui/internal/qt_bridge.h"
 
-#include <QFontInfo>
 #include <gtest/gtest.h>
+#include <QFontInfo>
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST(ServicesFonts, ProgramFacesAreDrawnWithTheirLookAlikes)
     const struct {
         const char* asked;
         const char* installed;
-    } faces[] = {{"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Comic Sans MS", "DejaVu Sans"}};
+    } faces[] = {
+            {"Arial", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"}, {"Comic Sans MS", "DejaVu Sans"}};
     const std::string sample = "The quick brown fox jumps over the lazy dog 0123456789";
     for (const auto& f : faces) {
         ASSERT_TRUE(ui::LoadFont(F, f.asked, 10));
@@ -61,7 +62,7 @@ TEST(ServicesFonts, SizeAndStyleChangeTheMetrics)
     EXPECT_GT(height, 10);
     EXPECT_LT(height, 20);
     EXPECT_EQ(ui::TextWidth(F, ""), 0);
-    EXPECT_EQ(ui::TextWidth(F, "ab") , ui::TextWidth(F, "a") + ui::TextWidth(F, "b"));
+    EXPECT_EQ(ui::TextWidth(F, "ab"), ui::TextWidth(F, "a") + ui::TextWidth(F, "b"));
 
     ASSERT_TRUE(ui::LoadFont(G, "Arial", 10, 256));  // bold
     EXPECT_TRUE(ui::FontObject(G)->bold());
@@ -144,7 +145,8 @@ TEST_F(ServicesDrawing, LinesIncludeBothEnds)
     EXPECT_EQ(ui::ImagePixel(Canvas, 0, 1), Rgba(0, 0, 0, 255));
     EXPECT_EQ(ui::ImagePixel(Canvas, 3, 9), Rgba(0, 255, 0, 255));
     EXPECT_EQ(ui::ImagePixel(Canvas, 3, 2), Rgba(0, 0, 0, 255));
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(ui::ImagePixel(Canvas, i, i), Rgba(0, 0, 255, 255)) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(ui::ImagePixel(Canvas, i, i), Rgba(0, 0, 255, 255)) << i;
     ui::DrawLine(target, -20, 5, 20, 5, Rgb(1, 2, 3));  // clipped
     EXPECT_EQ(ui::ImagePixel(Canvas, 0, 5), Rgba(1, 2, 3, 255));
 }
@@ -164,7 +166,8 @@ TEST_F(ServicesDrawing, TextSitsOnItsBackBoxUnlessTransparent)
     EXPECT_EQ(ui::ImagePixel(Canvas, 10, 5 + height), Rgba(255, 255, 255, 255));
     int dark = 0;
     for (int y = 5; y < 5 + height; ++y) {
-        for (int x = 10; x < 10 + width; ++x) dark += ui::Red(ui::ImagePixel(Canvas, x, y)) < 60 ? 1 : 0;
+        for (int x = 10; x < 10 + width; ++x)
+            dark += ui::Red(ui::ImagePixel(Canvas, x, y)) < 60 ? 1 : 0;
     }
     EXPECT_GT(dark, 20);  // the glyphs are drawn
 
@@ -173,7 +176,8 @@ TEST_F(ServicesDrawing, TextSitsOnItsBackBoxUnlessTransparent)
     EXPECT_EQ(ui::ImagePixel(Canvas, 10, 5), Rgba(255, 255, 255, 255));
     dark = 0;
     for (int y = 5; y < 5 + height; ++y) {
-        for (int x = 10; x < 10 + width; ++x) dark += ui::Red(ui::ImagePixel(Canvas, x, y)) < 60 ? 1 : 0;
+        for (int x = 10; x < 10 + width; ++x)
+            dark += ui::Red(ui::ImagePixel(Canvas, x, y)) < 60 ? 1 : 0;
     }
     EXPECT_GT(dark, 20);
 
@@ -183,7 +187,8 @@ TEST_F(ServicesDrawing, TextSitsOnItsBackBoxUnlessTransparent)
     EXPECT_EQ(ui::ImagePixel(Canvas, 10, 5, ui::DrawAlphaBlend), 0u);
     int opaque = 0;
     for (int y = 5; y < 5 + height; ++y) {
-        for (int x = 10; x < 10 + width; ++x) opaque += ui::Alpha(ui::ImagePixel(Canvas, x, y, ui::DrawAlphaBlend)) > 200;
+        for (int x = 10; x < 10 + width; ++x)
+            opaque += ui::Alpha(ui::ImagePixel(Canvas, x, y, ui::DrawAlphaBlend)) > 200;
     }
     EXPECT_GT(opaque, 20);
 

@@ -115,12 +115,12 @@ struct PathCase {
 TEST(ServicesFileSystem, PathPartsSplitAtEitherSeparator)
 {
     const PathCase cases[] = {
-        {"/home/u/Data/Test.qzm", "Test.qzm", "/home/u/Data/", "qzm"},
-        {"Data\\Test.qzm", "Test.qzm", "Data\\", "qzm"},
-        {"C:\\a/b\\c.d.jpg", "c.d.jpg", "C:\\a/b\\", "jpg"},
-        {"name", "name", "", ""},
-        {"folder/", "", "folder/", ""},
-        {"a.b/c", "c", "a.b/", ""},
+            {"/home/u/Data/Test.qzm", "Test.qzm", "/home/u/Data/", "qzm"},
+            {"Data\\Test.qzm", "Test.qzm", "Data\\", "qzm"},
+            {"C:\\a/b\\c.d.jpg", "c.d.jpg", "C:\\a/b\\", "jpg"},
+            {"name", "name", "", ""},
+            {"folder/", "", "folder/", ""},
+            {"a.b/c", "c", "a.b/", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ui::GetFilePart(c.path), c.file) << c.path;

@@ -6,10 +6,10 @@
 #include "ui/images.h"
 #include "ui/images/codecs.h"
 
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 
@@ -46,7 +46,8 @@ ui::codecs::RawImage Noise(int width, int height)
     raw.width = width;
     raw.height = height;
     std::mt19937 random(42);
-    for (int i = 0; i < width * height; ++i) raw.pixels.push_back(0xFF000000u | (random() & 0xFFFFFFu));
+    for (int i = 0; i < width * height; ++i)
+        raw.pixels.push_back(0xFF000000u | (random() & 0xFFFFFFu));
     return raw;
 }
 
@@ -76,7 +77,8 @@ void Append32Big(std::vector<uint8_t>& b, uint32_t v)
 
 void Append32Little(std::vector<uint8_t>& b, uint32_t v)
 {
-    for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    for (int k = 0; k < 4; ++k)
+        b.push_back(static_cast<uint8_t>(v >> (8 * k)));
 }
 
 // Offset of the first JPEG marker `code` (0xFFxx) after the start marker.
@@ -105,7 +107,8 @@ uint32_t Crc32(const uint8_t* p, size_t n)
     uint32_t crc = 0xFFFFFFFFu;
     for (size_t i = 0; i < n; ++i) {
         crc ^= p[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     return ~crc;
 }
@@ -128,14 +131,17 @@ std::vector<uint8_t> CodestreamClaiming(uint32_t width, uint32_t height, uint32_
     Append16Big(b, 0xFF51);  // image and tile size
     Append16Big(b, 38 + 3 * components);
     Append16Big(b, 0);
-    for (uint32_t v : {width, height, 0u, 0u, width, height, 0u, 0u}) Append32Big(b, v);
+    for (uint32_t v : {width, height, 0u, 0u, width, height, 0u, 0u})
+        Append32Big(b, v);
     Append16Big(b, components);
-    for (uint32_t k = 0; k < components; ++k) b.insert(b.end(), {7, 1, 1});
+    for (uint32_t k = 0; k < components; ++k)
+        b.insert(b.end(), {7, 1, 1});
     Append16Big(b, 0xFF52);  // coding style: 5 levels, one layer, reversible
     b.insert(b.end(), {0, 12, 0, 0, 0, 1, 0, 5, 4, 4, 0, 1});
     Append16Big(b, 0xFF5C);  // no quantisation
     Append16Big(b, 19);
-    for (int k = 0; k < 17; ++k) b.push_back(0x40);
+    for (int k = 0; k < 17; ++k)
+        b.push_back(0x40);
     Append16Big(b, 0xFF90);  // one tile part, then its (empty) data and the end
     b.insert(b.end(), {0, 10, 0, 0, 0, 0, 0, 14, 0, 1});
     Append16Big(b, 0xFF93);
@@ -145,9 +151,28 @@ std::vector<uint8_t> CodestreamClaiming(uint32_t width, uint32_t height, uint32_
 
 std::vector<uint8_t> TargaClaiming(uint32_t width, uint32_t height, bool runLength)
 {
-    return {0, 0, static_cast<uint8_t>(runLength ? 10 : 2), 0, 0, 0, 0, 0, 0, 0, 0, 0,
-            static_cast<uint8_t>(width), static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(height),
-            static_cast<uint8_t>(height >> 8), 24, 0, 0xFF, 1, 2, 3};
+    return {0,
+            0,
+            static_cast<uint8_t>(runLength ? 10 : 2),
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            0,
+            static_cast<uint8_t>(width),
+            static_cast<uint8_t>(width >> 8),
+            static_cast<uint8_t>(height),
+            static_cast<uint8_t>(height >> 8),
+            24,
+            0,
+            0xFF,
+            1,
+            2,
+            3};
 }
 
 // A "VmXXX:  n kB" line of the process status.
@@ -190,14 +215,14 @@ TEST_F(ServicesImageLimits, HugeSizesInTinyFilesAreRefusedWithoutTakingTheMemory
         const char* name;
         std::vector<uint8_t> bytes;
     } cases[] = {
-        {"JPEG of 8000 x 8000", JpegClaiming(baseline, 0xC0, 8000, 8000)},
-        // Past the size limit: refused before libjpeg makes room for every block.
-        {"progressive JPEG of 60000 x 60000", JpegClaiming(progressive, 0xC2, 60000, 60000)},
-        {"progressive JPEG of 8000 x 8000", JpegClaiming(progressive, 0xC2, 8000, 8000)},
-        {"PNG of 8000 x 8000", PngClaiming(8000, 8000)},
-        {"JPEG 2000 with 300 components", CodestreamClaiming(4000, 4000, 300)},
-        {"TGA of 8000 x 8000", TargaClaiming(8000, 8000, false)},
-        {"run-length TGA of 8000 x 8000", TargaClaiming(8000, 8000, true)},
+            {"JPEG of 8000 x 8000", JpegClaiming(baseline, 0xC0, 8000, 8000)},
+            // Past the size limit: refused before libjpeg makes room for every block.
+            {"progressive JPEG of 60000 x 60000", JpegClaiming(progressive, 0xC2, 60000, 60000)},
+            {"progressive JPEG of 8000 x 8000", JpegClaiming(progressive, 0xC2, 8000, 8000)},
+            {"PNG of 8000 x 8000", PngClaiming(8000, 8000)},
+            {"JPEG 2000 with 300 components", CodestreamClaiming(4000, 4000, 300)},
+            {"TGA of 8000 x 8000", TargaClaiming(8000, 8000, false)},
+            {"run-length TGA of 8000 x 8000", TargaClaiming(8000, 8000, true)},
     };
     for (const auto& c : cases) {
         bool decoded = true;
@@ -260,9 +285,11 @@ std::vector<uint8_t> RunLengthBmp(const std::vector<uint8_t>& stream)
     Append32Little(b, static_cast<uint32_t>(62 + stream.size()));
     Append32Little(b, 0);
     Append32Little(b, 62);  // where the pixels start
-    for (uint32_t v : {40u, 4u, 2u}) Append32Little(b, v);
+    for (uint32_t v : {40u, 4u, 2u})
+        Append32Little(b, v);
     b.insert(b.end(), {1, 0, 8, 0});  // one plane, 8 bits
-    for (uint32_t v : {1u, static_cast<uint32_t>(stream.size()), 2835u, 2835u, 2u, 0u}) Append32Little(b, v);
+    for (uint32_t v : {1u, static_cast<uint32_t>(stream.size()), 2835u, 2835u, 2u, 0u})
+        Append32Little(b, v);
     b.insert(b.end(), {0, 0, 255, 0, /**/ 0, 255, 0, 0});  // red, green (blue first)
     b.insert(b.end(), stream.begin(), stream.end());
     return b;

@@ -4,10 +4,10 @@
 #include "ui/images.h"
 #include "ui/images/codecs.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QImageWriter>
 #include <cstdlib>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -160,7 +160,8 @@ TEST_F(ServicesImages, OpaqueFormatsRoundTrip)
     const uint32_t colours[] = {Rgb(200, 30, 40), Rgb(20, 160, 90), Rgb(10, 20, 230), Rgb(128, 128, 128)};
     for (int k = 0; k < 4; ++k) {
         for (int y = 0; y < 32; ++y) {
-            for (int x = 16 * k; x < 16 * k + 16; ++x) ui::SetImagePixel(A, x, y, colours[k]);
+            for (int x = 16 * k; x < 16 * k + 16; ++x)
+                ui::SetImagePixel(A, x, y, colours[k]);
         }
     }
     ASSERT_TRUE(ui::SaveImage(A, dir / "p.jpg", ui::ImageFormat::Jpeg, 10));
@@ -236,9 +237,9 @@ TEST_F(ServicesImages, IconsAndTargaPicturesLoad)
     EXPECT_EQ(ui::Alpha(ui::ImagePixel(A, 0, 0, ui::DrawAlphaBlend)), 0);
 
     // 2 x 2, 24 bits, uncompressed, rows from the bottom: blue, green, red order.
-    const std::vector<uint8_t> plain = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 24, 0,
-                                        255, 0, 0, /**/ 0, 255, 0,   // bottom row: blue, green
-                                        0, 0, 255, /**/ 9, 8, 7};    // top row: red, (7, 8, 9)
+    const std::vector<uint8_t> plain = {0, 0, 2,   0,      0,  0, 0,   0, 0, 0,      0,   0,
+                                        2, 0, 2,   0,      24, 0, 255, 0, 0, /**/ 0, 255, 0,  // bottom row: blue, green
+                                        0, 0, 255, /**/ 9, 8,  7};                            // top row: red, (7, 8, 9)
     ASSERT_TRUE(ui::DecodeImage(A, plain));
     EXPECT_EQ(ui::ImageDepth(A), 24);
     EXPECT_EQ(ui::ImagePixel(A, 0, 0), Rgba(255, 0, 0, 255));
@@ -248,8 +249,8 @@ TEST_F(ServicesImages, IconsAndTargaPicturesLoad)
 
     // 3 x 1, 32 bits with 8 alpha bits, run-length encoded, rows from the top:
     // a run of two half-transparent whites, then one raw opaque black.
-    const std::vector<uint8_t> rle = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 1, 0, 32, 0x28,
-                                      0x81, 255, 255, 255, 128, /**/ 0x00, 0, 0, 0, 255};
+    const std::vector<uint8_t> rle = {0, 0, 10, 0,    0,    0,   0,   0,   0,   0,         0, 0, 3, 0,
+                                      1, 0, 32, 0x28, 0x81, 255, 255, 255, 128, /**/ 0x00, 0, 0, 0, 255};
     ASSERT_TRUE(ui::DecodeImage(B, rle));
     EXPECT_EQ(ui::ImageDepth(B), 32);
     EXPECT_EQ(ui::ImagePixel(B, 1, 0, ui::DrawAlphaBlend), Rgba(255, 255, 255, 128));

@@ -15,32 +15,33 @@ struct ValCase {
 TEST(ServicesTextOps, ValParsesLikeTheProgramExpects)
 {
     const ValCase cases[] = {
-        {"", 0},
-        {"abc", 0},
-        {"42", 42},
-        {"  \t 42", 42},
-        {"\t-17", -17},
-        {"+8", 8},
-        {"12abc", 12},
-        {"3.", 3},
-        {"1 2", 1},
-        {"$ff", 255},
-        {"$FF", 255},
-        {"-$10", -16},
-        {"$", 0},
-        {"$g1", 0},
-        {"%101", 5},
-        {"%102", 2},
-        {"%", 0},
-        {"-", 0},
-        {" - 5", 0},
-        {"\n5", 0},
-        {"4294967296", 4294967296LL},
-        {"9223372036854775807", INT64_MAX},
-        {"-9223372036854775808", INT64_MIN},
-        {"$FFFFFFFFFFFFFFFF", -1},
+            {"", 0},
+            {"abc", 0},
+            {"42", 42},
+            {"  \t 42", 42},
+            {"\t-17", -17},
+            {"+8", 8},
+            {"12abc", 12},
+            {"3.", 3},
+            {"1 2", 1},
+            {"$ff", 255},
+            {"$FF", 255},
+            {"-$10", -16},
+            {"$", 0},
+            {"$g1", 0},
+            {"%101", 5},
+            {"%102", 2},
+            {"%", 0},
+            {"-", 0},
+            {" - 5", 0},
+            {"\n5", 0},
+            {"4294967296", 4294967296LL},
+            {"9223372036854775807", INT64_MAX},
+            {"-9223372036854775808", INT64_MIN},
+            {"$FFFFFFFFFFFFFFFF", -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(ui::Val(c.text), c.value) << '"' << c.text << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::Val(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(ServicesTextOps, StrAndValRoundTrip)
@@ -70,7 +71,9 @@ TEST(ServicesTextOps, LengthsAndPartsCountCharactersNotBytes)
 
 TEST(ServicesTextOps, MalformedUtf8IsKeptByteForByte)
 {
-    const std::string s = "a\xff\xc3" "b";
+    const std::string s =
+            "a\xff\xc3"
+            "b";
     EXPECT_EQ(ui::Len(s), 4);
     EXPECT_EQ(ui::Left(s, 3) + ui::Mid(s, 4), s);
 }
@@ -93,25 +96,14 @@ struct FieldCase {
 TEST(ServicesTextOps, StringFieldSplitsAtTheFirstSeparatorCharacterOnly)
 {
     const FieldCase cases[] = {
-        {"a,b,c", 1, ",", "a"},
-        {"a,b,c", 3, ",", "c"},
-        {"a,b,c", 4, ",", ""},
-        {"a,b,c", 0, ",", ""},
-        {"a,b,c", -1, ",", ""},
-        {"a,,c", 2, ",", ""},
-        {"a,,c", 3, ",", "c"},
-        {" 3 1 2 ", 1, " ", ""},
-        {" 3 1 2 ", 2, " ", "3"},
-        {" 3 1 2 ", 4, " ", "2"},
-        {" 3 1 2 ", 5, " ", ""},
-        {"a;b,c;d", 2, ";,", "b,c"},
-        {"xøyøz", 3, "ø", "z"},
-        {"abc", 1, "", "abc"},
-        {"", 1, ",", ""},
+            {"a,b,c", 1, ",", "a"},   {"a,b,c", 3, ",", "c"},   {"a,b,c", 4, ",", ""},   {"a,b,c", 0, ",", ""},
+            {"a,b,c", -1, ",", ""},   {"a,,c", 2, ",", ""},     {"a,,c", 3, ",", "c"},   {" 3 1 2 ", 1, " ", ""},
+            {" 3 1 2 ", 2, " ", "3"}, {" 3 1 2 ", 4, " ", "2"}, {" 3 1 2 ", 5, " ", ""}, {"a;b,c;d", 2, ";,", "b,c"},
+            {"xøyøz", 3, "ø", "z"},   {"abc", 1, "", "abc"},    {"", 1, ",", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ui::StringField(c.text, c.index, c.separator), c.field)
-            << '"' << c.text << "\" field " << c.index << " at \"" << c.separator << '"';
+                << '"' << c.text << "\" field " << c.index << " at \"" << c.separator << '"';
     }
     EXPECT_EQ(ui::CountFields(" 3 1 2 ", " "), 5);
     EXPECT_EQ(ui::CountFields("", ","), 1);
@@ -125,8 +117,8 @@ TEST(ServicesTextOps, StringFieldsGivesEveryFieldInOnePass)
     const struct {
         const char* text;
         const char* separator;
-    } cases[] = {{"a,b,c", ","}, {"a,,c,", ","}, {" 3 1 2 ", " "}, {"a;b,c;d", ";,"},
-                 {"xøyøzø", "ø"}, {"abc", ""}, {"", ","}, {"abc", "-"}};
+    } cases[] = {{"a,b,c", ","},  {"a,,c,", ","}, {" 3 1 2 ", " "}, {"a;b,c;d", ";,"},
+                 {"xøyøzø", "ø"}, {"abc", ""},    {"", ","},        {"abc", "-"}};
     for (const auto& c : cases) {
         const std::vector<std::string> fields = ui::StringFields(c.text, c.separator);
         ASSERT_EQ(static_cast<int>(fields.size()), ui::CountFields(c.text, c.separator)) << c.text;
@@ -141,7 +133,8 @@ TEST(ServicesTextOps, StringFieldsSplitsALongQuestionOrder)
 {
     constexpr int count = 65500;
     std::string order = " ";
-    for (int i = count; i >= 1; --i) order += std::to_string(i) + " ";
+    for (int i = count; i >= 1; --i)
+        order += std::to_string(i) + " ";
     const std::vector<std::string> fields = ui::StringFields(order, " ");
     ASSERT_EQ(fields.size(), static_cast<size_t>(count) + 2);
     for (int field : {1, 2, count / 2, count + 1, count + 2})
@@ -159,16 +152,11 @@ struct CountCase {
 TEST(ServicesTextOps, CountStringCountsWholeNonOverlappingOccurrences)
 {
     const CountCase cases[] = {
-        {"aaaa", "aa", 2},
-        {"aaa", "aa", 1},
-        {"abcabc", "abc", 2},
-        {"abc", "", 0},
-        {"", "a", 0},
-        {"Abc abc", "abc", 1},
-        {"line\nline\n", "\n", 2},
-        {"øøø", "ø", 3},
+            {"aaaa", "aa", 2}, {"aaa", "aa", 1},      {"abcabc", "abc", 2},      {"abc", "", 0},
+            {"", "a", 0},      {"Abc abc", "abc", 1}, {"line\nline\n", "\n", 2}, {"øøø", "ø", 3},
     };
-    for (const auto& c : cases) EXPECT_EQ(ui::CountString(c.text, c.what), c.count) << c.text << " / " << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::CountString(c.text, c.what), c.count) << c.text << " / " << c.what;
 }
 
 TEST(ServicesTextOps, FindAndReplaceAreExactAndLeftToRight)

@@ -2,8 +2,8 @@
 // through the program's own calls.
 #include "window_fixture.h"
 
-#include "ui/images.h"
 #include "ui/fonts.h"
+#include "ui/images.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,24 +34,24 @@ TEST_F(WindowControls, EveryKindIsMadeNamedAndReadBack)
         ui::ControlKind kind;
     };
     const std::vector<Made> made = {
-        {ui::MakeLabel(23, 1, 5, 5, 100, 15, "Include:"), ui::ControlKind::Label},
-        {ui::MakeSeparator(23, 2, 1, 30, 285, 1), ui::ControlKind::Separator},
-        {ui::MakeFrame(23, 3, 5, 110, 275, 195, "Fonts"), ui::ControlKind::Frame},
-        {ui::MakeTextField(23, 4, 180, 22, 100, 20, "Title"), ui::ControlKind::TextField},
-        {ui::MakeEditor(23, 5, 5, 40, 100, 60), ui::ControlKind::Editor},
-        {ui::MakeButton(23, 6, 230, 5, 50, 20, "Export", ui::ButtonDefault), ui::ControlKind::Button},
-        {ui::MakePictureButton(23, 7, 5, 277, 20, 20, -1), ui::ControlKind::PictureButton},
-        {ui::MakePicture(23, 8, 5, 300, 48, 48, -1), ui::ControlKind::Picture},
-        {ui::MakeCheckBox(23, 9, 10, 25, 100, 15, "Name"), ui::ControlKind::CheckBox},
-        {ui::MakeOption(23, 10, 10, 60, 100, 15, "Letters"), ui::ControlKind::Option},
-        {ui::MakeCombo(23, 11, 120, 33, 60, 20), ui::ControlKind::Combo},
-        {ui::MakeList(23, 12, 300, 5, 290, 150, "Name", 50), ui::ControlKind::List},
-        {ui::MakeContainer(23, 13, 300, 160, 100, 50), ui::ControlKind::Container},
-        {ui::MakeScrollArea(23, 14, 410, 160, 100, 50, 100, 1, 45), ui::ControlKind::ScrollArea},
-        {ui::MakeProgressBar(23, 15, 300, 220, 200, 15, 0, 10), ui::ControlKind::ProgressBar},
-        {ui::MakePanel(23, 16, 300, 240, 200, 100), ui::ControlKind::Panel},
-        {ui::MakeSpin(23, 17, 43, 20, 70, 20, 1, 65535), ui::ControlKind::Spin},
-        {ui::MakeCalendar(23, 18, 100, 200, 190, 152, 0), ui::ControlKind::Calendar},
+            {ui::MakeLabel(23, 1, 5, 5, 100, 15, "Include:"), ui::ControlKind::Label},
+            {ui::MakeSeparator(23, 2, 1, 30, 285, 1), ui::ControlKind::Separator},
+            {ui::MakeFrame(23, 3, 5, 110, 275, 195, "Fonts"), ui::ControlKind::Frame},
+            {ui::MakeTextField(23, 4, 180, 22, 100, 20, "Title"), ui::ControlKind::TextField},
+            {ui::MakeEditor(23, 5, 5, 40, 100, 60), ui::ControlKind::Editor},
+            {ui::MakeButton(23, 6, 230, 5, 50, 20, "Export", ui::ButtonDefault), ui::ControlKind::Button},
+            {ui::MakePictureButton(23, 7, 5, 277, 20, 20, -1), ui::ControlKind::PictureButton},
+            {ui::MakePicture(23, 8, 5, 300, 48, 48, -1), ui::ControlKind::Picture},
+            {ui::MakeCheckBox(23, 9, 10, 25, 100, 15, "Name"), ui::ControlKind::CheckBox},
+            {ui::MakeOption(23, 10, 10, 60, 100, 15, "Letters"), ui::ControlKind::Option},
+            {ui::MakeCombo(23, 11, 120, 33, 60, 20), ui::ControlKind::Combo},
+            {ui::MakeList(23, 12, 300, 5, 290, 150, "Name", 50), ui::ControlKind::List},
+            {ui::MakeContainer(23, 13, 300, 160, 100, 50), ui::ControlKind::Container},
+            {ui::MakeScrollArea(23, 14, 410, 160, 100, 50, 100, 1, 45), ui::ControlKind::ScrollArea},
+            {ui::MakeProgressBar(23, 15, 300, 220, 200, 15, 0, 10), ui::ControlKind::ProgressBar},
+            {ui::MakePanel(23, 16, 300, 240, 200, 100), ui::ControlKind::Panel},
+            {ui::MakeSpin(23, 17, 43, 20, 70, 20, 1, 65535), ui::ControlKind::Spin},
+            {ui::MakeCalendar(23, 18, 100, 200, 190, 152, 0), ui::ControlKind::Calendar},
     };
     for (const Made& m : made) {
         SCOPED_TRACE(m.number);
@@ -153,7 +153,8 @@ TEST_F(WindowControls, CheckBoxOptionsAndToggle)
 TEST_F(WindowControls, ComboStartsWithNothingChosen)
 {
     ui::MakeCombo(23, 1, 5, 5, 100, 20);
-    for (const char* unit : {"pixels", "mm", "cm", "inches"}) ui::AddItem(1, -1, unit);
+    for (const char* unit : {"pixels", "mm", "cm", "inches"})
+        ui::AddItem(1, -1, unit);
     EXPECT_EQ(ui::CountItems(1), 4);
     EXPECT_EQ(ui::GetState(1), -1);
     EXPECT_EQ(ui::GetText(1), "");
@@ -325,7 +326,8 @@ TEST_F(WindowControls, PictureReportsLeftRightAndDoubleClicks)
         details.push_back(e.detail);
     }
     // The release that ends a double click is no further click.
-    EXPECT_EQ(details, (std::vector<int>{ui::ClickDetail, ui::RightClickDetail, ui::ClickDetail, ui::DoubleClickDetail}));
+    EXPECT_EQ(details,
+              (std::vector<int>{ui::ClickDetail, ui::RightClickDetail, ui::ClickDetail, ui::DoubleClickDetail}));
 }
 
 TEST_F(WindowControls, ContainersHoldTheirControlsAndFreeThem)

@@ -200,7 +200,8 @@ TEST_F(WindowDialogFocus, FocusComesBackToTheControlThatHadIt)
     Drain();
     RunDialog();
     EXPECT_EQ(ui::FocusedControl(), 197);
-    for (const auto& e : OfCode(Drain(), ui::ControlEvent)) EXPECT_NE(e.number, 218) << "detail " << e.detail;
+    for (const auto& e : OfCode(Drain(), ui::ControlEvent))
+        EXPECT_NE(e.number, 218) << "detail " << e.detail;
 }
 
 TEST_F(WindowDialogFocus, NoControlIsGivenTheFocusThatHadNone)

@@ -41,29 +41,30 @@ protected:
 
 struct KeyCase {
     const char* name;
-    int bound;                  // as the program binds it
-    Qt::Key key;                // as the keyboard sends it
+    int bound;    // as the program binds it
+    Qt::Key key;  // as the keyboard sends it
     Qt::KeyboardModifiers mods;
 };
 
 const std::vector<KeyCase> kKeys = {
-    {"Ctrl+Shift+Del", ui::KeyCtrl | ui::KeyShift | ui::KeyDelete, Qt::Key_Delete,
-     Qt::ControlModifier | Qt::ShiftModifier},
-    {"Ctrl+Del", ui::KeyCtrlDelete, Qt::Key_Delete, Qt::ControlModifier},
-    {"Ctrl+Left", ui::KeyCtrlLeft, Qt::Key_Left, Qt::ControlModifier},
-    {"Ctrl+Right", ui::KeyCtrlRight, Qt::Key_Right, Qt::ControlModifier},
-    {"Ctrl+1", ui::Ctrl(ui::KeyDigit(1)), Qt::Key_1, Qt::ControlModifier},
-    {"Ctrl+2", ui::Ctrl(ui::KeyDigit(2)), Qt::Key_2, Qt::ControlModifier},
-    {"Ctrl+3 on the keypad", ui::Ctrl(ui::KeyDigit(3)), Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier},
-    {"Ctrl+4", ui::Ctrl(ui::KeyDigit(4)), Qt::Key_4, Qt::ControlModifier},
-    {"Ctrl+B", ui::Ctrl(ui::KeyLetter('B')), Qt::Key_B, Qt::ControlModifier},
-    {"Return", ui::KeyReturn, Qt::Key_Return, Qt::NoModifier},
-    {"keypad Enter", ui::KeyReturn, Qt::Key_Enter, Qt::KeypadModifier},
+        {"Ctrl+Shift+Del", ui::KeyCtrl | ui::KeyShift | ui::KeyDelete, Qt::Key_Delete,
+         Qt::ControlModifier | Qt::ShiftModifier},
+        {"Ctrl+Del", ui::KeyCtrlDelete, Qt::Key_Delete, Qt::ControlModifier},
+        {"Ctrl+Left", ui::KeyCtrlLeft, Qt::Key_Left, Qt::ControlModifier},
+        {"Ctrl+Right", ui::KeyCtrlRight, Qt::Key_Right, Qt::ControlModifier},
+        {"Ctrl+1", ui::Ctrl(ui::KeyDigit(1)), Qt::Key_1, Qt::ControlModifier},
+        {"Ctrl+2", ui::Ctrl(ui::KeyDigit(2)), Qt::Key_2, Qt::ControlModifier},
+        {"Ctrl+3 on the keypad", ui::Ctrl(ui::KeyDigit(3)), Qt::Key_3, Qt::ControlModifier | Qt::KeypadModifier},
+        {"Ctrl+4", ui::Ctrl(ui::KeyDigit(4)), Qt::Key_4, Qt::ControlModifier},
+        {"Ctrl+B", ui::Ctrl(ui::KeyLetter('B')), Qt::Key_B, Qt::ControlModifier},
+        {"Return", ui::KeyReturn, Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", ui::KeyReturn, Qt::Key_Enter, Qt::KeypadModifier},
 };
 
 TEST_F(WindowEditing, BoundKeysBeatEveryFocusedControl)
 {
-    for (const KeyCase& k : kKeys) ui::AddShortcut(12, k.bound, 1000 + (k.bound & 0xFFFF));
+    for (const KeyCase& k : kKeys)
+        ui::AddShortcut(12, k.bound, 1000 + (k.bound & 0xFFFF));
     for (int focused : {118, 120, 13, 140, 219, 145}) {
         for (const KeyCase& k : kKeys) {
             SCOPED_TRACE(std::string(k.name) + " in control " + std::to_string(focused));
@@ -133,11 +134,11 @@ TEST_F(WindowEditing, FocusLossComesBeforeTheClickThatCausedIt)
         QPoint at;
     };
     const std::vector<Click> clicks = {
-        {117, Widget(117), {}},
-        {145, Widget(145), {}},
-        {211, Widget(211), {}},
-        {107, Widget(107), {}},
-        {120, list->viewport(), secondRow},
+            {117, Widget(117), {}},
+            {145, Widget(145), {}},
+            {211, Widget(211), {}},
+            {107, Widget(107), {}},
+            {120, list->viewport(), secondRow},
     };
     for (const Click& c : clicks) {
         SCOPED_TRACE(c.control);

@@ -7,9 +7,9 @@
 #include "ui/test_seams.h"
 #include "ui/windows.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 class WindowTest : public ::testing::Test {
 protected:
@@ -26,7 +26,8 @@ protected:
     static std::vector<ui::Event> Drain()
     {
         std::vector<ui::Event> out;
-        while (ui::WaitEvent(0) != ui::NoEvent) out.push_back(ui::CurrentEvent());
+        while (ui::WaitEvent(0) != ui::NoEvent)
+            out.push_back(ui::CurrentEvent());
         return out;
     }
 

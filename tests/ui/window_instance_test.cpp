@@ -4,9 +4,9 @@
 
 #include "ui/instance.h"
 
+#include <unistd.h>
 #include <QProcess>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -15,7 +15,8 @@ protected:
     void TearDown() override
     {
         ui::ReleaseSingleInstance();
-        for (const std::string& name : names_) std::remove(ui::SingleInstanceLockPath(name).c_str());
+        for (const std::string& name : names_)
+            std::remove(ui::SingleInstanceLockPath(name).c_str());
         WindowTest::TearDown();
     }
     std::string UniqueName(const std::string& suffix)
@@ -31,7 +32,8 @@ protected:
         QProcess probe;
         probe.start(QStringLiteral(QUIZMORA_BINARY_DIR "/tests/instance-probe"), {QString::fromStdString(name)});
         if (!probe.waitForStarted(5000)) return -1;
-        while (!probe.waitForFinished(20)) QApplication::processEvents();
+        while (!probe.waitForFinished(20))
+            QApplication::processEvents();
         return probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -2;
     }
 };
@@ -45,7 +47,8 @@ TEST_F(WindowInstance, SecondStartRestoresTheFirstAndEnds)
     const int before = ui::RestoreRequestsServed();
 
     EXPECT_EQ(RunProbe(name), 0);  // "another instance runs": the caller exits 0
-    for (int i = 0; i < 50 && ui::RestoreRequestsServed() == before; ++i) ui::WaitEvent(20);
+    for (int i = 0; i < 50 && ui::RestoreRequestsServed() == before; ++i)
+        ui::WaitEvent(20);
     EXPECT_EQ(ui::RestoreRequestsServed(), before + 1);
     EXPECT_FALSE(WindowWidget(0)->isMinimized());
 }

@@ -88,7 +88,8 @@ TEST_F(WindowLists, CurrentRowIsTheFirstSelectedRow)
 TEST_F(WindowLists, RemovingARowSelectsNoOtherRow)
 {
     ui::MakeList(0, 25, 5, 5, 300, 60, "Term", 200);  // one row at a time
-    for (const char* row : {"atom", "ion", "quark"}) ui::AddItem(25, -1, row);
+    for (const char* row : {"atom", "ion", "quark"})
+        ui::AddItem(25, -1, row);
     ui::SetState(25, 1);
     ui::RemoveItem(25, 1);
     EXPECT_EQ(ui::GetState(25), -1);
@@ -223,8 +224,8 @@ TEST_F(WindowLists, DroppedFilesArriveAsOneEventAndAreNeverMoved)
     EXPECT_TRUE(ui::IsDropTarget(2));
     bool accepted = false;
     const Qt::DropAction action =
-        DropFiles(Viewport(), {QUrl::fromLocalFile("/home/u/a.qzm"), QUrl::fromLocalFile("/home/u/b c.qzm")},
-                  Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, accepted);
+            DropFiles(Viewport(), {QUrl::fromLocalFile("/home/u/a.qzm"), QUrl::fromLocalFile("/home/u/b c.qzm")},
+                      Qt::CopyAction | Qt::MoveAction | Qt::LinkAction, accepted);
     EXPECT_TRUE(accepted);
     EXPECT_EQ(action, Qt::CopyAction);
     const auto drops = OfCode(Drain(), ui::ControlDropEvent);
@@ -262,12 +263,12 @@ TEST_P(WindowListsRefused, DropIsRefused)
     EXPECT_TRUE(OfCode(Drain(), ui::ControlDropEvent).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowListsRefused,
-    ::testing::Values(RefusedDrop{"NotATarget", false, false, "file:///a.qzm", Qt::CopyAction},
-                      RefusedDrop{"DisabledWindow", true, true, "file:///a.qzm", Qt::CopyAction},
-                      RefusedDrop{"RemoteFile", true, false, "https://example.org/a.qzm", Qt::CopyAction},
-                      RefusedDrop{"MoveOnly", true, false, "file:///a.qzm", Qt::MoveAction}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowListsRefused,
+                         ::testing::Values(RefusedDrop{"NotATarget", false, false, "file:///a.qzm", Qt::CopyAction},
+                                           RefusedDrop{"DisabledWindow", true, true, "file:///a.qzm", Qt::CopyAction},
+                                           RefusedDrop{"RemoteFile", true, false, "https://example.org/a.qzm",
+                                                       Qt::CopyAction},
+                                           RefusedDrop{"MoveOnly", true, false, "file:///a.qzm", Qt::MoveAction}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

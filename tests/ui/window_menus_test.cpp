@@ -76,8 +76,9 @@ TEST_F(WindowMenus, FixedSizeWindowCannotBeResizedByTheUser)
 
 TEST_F(WindowMenus, WindowFlagsBecomeTheRightFrame)
 {
-    ui::OpenWindow(27, 0, 0, 500, 300, "Study", ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox |
-                                                    ui::WindowSizable | ui::WindowCentered);
+    ui::OpenWindow(
+            27, 0, 0, 500, 300, "Study",
+            ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable | ui::WindowCentered);
     ui::OpenWindow(30, 0, 0, 400, 200, "Answer status", ui::WindowBorderless | ui::WindowCentered, 27);
     ui::OpenWindow(23, 0, 0, 285, 55, "Export", ui::WindowCentered);
     const Qt::WindowFlags study = WindowWidget(27)->windowFlags();

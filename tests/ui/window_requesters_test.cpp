@@ -24,8 +24,9 @@ TEST_F(WindowRequesters, MessageBoxIsRecordedAndAnsweredFromTheScript)
     EXPECT_EQ(ui::AskMessage("Cancel study?", "Are you sure you want to cancel this study?",
                              ui::MessageButtons::YesNoCancel),
               ui::MessageNo);
-    EXPECT_EQ(ui::AskMessage("OBS!", "The following observations has occured:\n\n  - No term", ui::MessageButtons::YesNo),
-              ui::MessageYes);
+    EXPECT_EQ(
+            ui::AskMessage("OBS!", "The following observations has occured:\n\n  - No term", ui::MessageButtons::YesNo),
+            ui::MessageYes);
     const auto boxes = scripted_.Messages();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].title, "Cancel study?");
@@ -97,13 +98,14 @@ TEST(WindowRequesterFilter, PatternsBecomeQtFiltersWithUpperCaseForms)
         const char* out;
     };
     const Case cases[] = {
-        {"Quizmora file|*.qzm", "Quizmora file (*.qzm *.QZM)"},
-        {"Pictures|*.bmp;*.png|All files|*.*", "Pictures (*.bmp *.BMP *.png *.PNG);;All files (*)"},
-        {"Document|*.HTML", "Document (*.HTML)"},
-        {"HTML document (*.html)|*.html", "HTML document (*.html *.HTML)"},
-        {"", ""},
+            {"Quizmora file|*.qzm", "Quizmora file (*.qzm *.QZM)"},
+            {"Pictures|*.bmp;*.png|All files|*.*", "Pictures (*.bmp *.BMP *.png *.PNG);;All files (*)"},
+            {"Document|*.HTML", "Document (*.HTML)"},
+            {"HTML document (*.html)|*.html", "HTML document (*.html *.HTML)"},
+            {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(ui::QtFilterFromPattern(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::QtFilterFromPattern(c.in), c.out) << c.in;
 }
 
 }  // namespace

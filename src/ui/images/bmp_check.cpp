@@ -6,10 +6,7 @@ namespace ui::codecs {
 
 namespace {
 
-uint32_t Le16(const uint8_t* p)
-{
-    return p[0] | (p[1] << 8);
-}
+uint32_t Le16(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
 uint32_t Le32(const uint8_t* p)
 {
@@ -30,13 +27,13 @@ bool RunLengthComplete(const uint8_t* p, size_t n, int64_t height, bool fourBits
         if (count != 0) continue;  // a run of one colour
         if (code == 0) {           // end of a row
             ++row;
-        } else if (code == 1) {    // end of the picture
+        } else if (code == 1) {  // end of the picture
             return true;
-        } else if (code == 2) {    // a jump right and down
+        } else if (code == 2) {  // a jump right and down
             if (n - i < 2) return false;
             row += p[i + 1];
             i += 2;
-        } else {                   // `code` pixels written out, padded to an even byte count
+        } else {  // `code` pixels written out, padded to an even byte count
             size_t bytes = fourBits ? (code + 1u) / 2u : code;
             bytes += bytes & 1u;
             if (bytes > n - i) return false;
@@ -71,8 +68,8 @@ bool BmpDataComplete(const uint8_t* data, size_t size)
     if (width <= 0 || height <= 0 || start > size) return false;
     const size_t left = size - static_cast<size_t>(start);
     switch (compression) {
-    case 0:    // plain rows, each padded to four bytes
-    case 3:    // the same with colour masks
+    case 0:  // plain rows, each padded to four bytes
+    case 3:  // the same with colour masks
     case 6: {
         const uint64_t rowBytes = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
         return rowBytes * static_cast<uint64_t>(height) <= left;

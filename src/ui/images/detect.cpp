@@ -30,13 +30,10 @@ bool LooksLikeTga(const uint8_t* data, size_t size)
         return colorMapType == 1 && depth == 8 && mapLength > 0 &&
                (mapEntryBits == 15 || mapEntryBits == 16 || mapEntryBits == 24 || mapEntryBits == 32);
     case 2:
-    case 10:
-        return colorMapType == 0 && (depth == 15 || depth == 16 || depth == 24 || depth == 32);
+    case 10: return colorMapType == 0 && (depth == 15 || depth == 16 || depth == 24 || depth == 32);
     case 3:
-    case 11:
-        return colorMapType == 0 && depth == 8;
-    default:
-        return false;
+    case 11: return colorMapType == 0 && depth == 8;
+    default: return false;
     }
 }
 

@@ -3,9 +3,9 @@
 // handlers; ours count the errors and silence the rest.
 #include "ui/images/codecs.h"
 
+#include <openjpeg.h>
 #include <algorithm>
 #include <cstring>
-#include <openjpeg.h>
 
 namespace ui::codecs {
 
@@ -62,10 +62,7 @@ OPJ_BOOL StreamSeek(OPJ_OFF_T n, void* user)
     return OPJ_TRUE;
 }
 
-void CountError(const char*, void* counter)
-{
-    ++*static_cast<int*>(counter);
-}
+void CountError(const char*, void* counter) { ++*static_cast<int*>(counter); }
 
 void Silent(const char*, void*) {}
 
@@ -84,15 +81,14 @@ uint32_t Sample(const opj_image_comp_t& c, uint32_t imageX0, uint32_t imageY0, u
     int64_t v = c.data[static_cast<size_t>(cy) * c.w + cx];
     if (c.sgnd) v += int64_t{1} << (c.prec - 1);
     const uint32_t precision = c.prec == 0 ? 8 : c.prec;
-    if (precision > 8) v >>= (precision - 8);
-    else if (precision < 8) v = v * 255 / ((int64_t{1} << precision) - 1);
+    if (precision > 8)
+        v >>= (precision - 8);
+    else if (precision < 8)
+        v = v * 255 / ((int64_t{1} << precision) - 1);
     return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, 255));
 }
 
-uint32_t Clamp8(double v)
-{
-    return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0));
-}
+uint32_t Clamp8(double v) { return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); }
 
 bool Convert(const opj_image_t& j, RawImage& out)
 {
@@ -167,12 +163,13 @@ bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out)
     opj_set_default_decoder_parameters(&parameters);
     opj_image_t* image = nullptr;
     RawImage result;
-    bool ok = opj_setup_decoder(codec, &parameters) && opj_read_header(stream, codec, &image) && image != nullptr &&
-              SizeAcceptable(static_cast<int64_t>(image->x1) - image->x0, static_cast<int64_t>(image->y1) - image->y0) &&
-              // OpenJPEG makes room for every component it is told of: only grey, grey and
-              // alpha, colour, and colour and alpha are pictures of ours.
-              image->numcomps >= 1 && image->numcomps <= 4 && opj_decode(codec, stream, image) &&
-              opj_end_decompress(codec, stream) && errors == 0;
+    bool ok =
+            opj_setup_decoder(codec, &parameters) && opj_read_header(stream, codec, &image) && image != nullptr &&
+            SizeAcceptable(static_cast<int64_t>(image->x1) - image->x0, static_cast<int64_t>(image->y1) - image->y0) &&
+            // OpenJPEG makes room for every component it is told of: only grey, grey and
+            // alpha, colour, and colour and alpha are pictures of ours.
+            image->numcomps >= 1 && image->numcomps <= 4 && opj_decode(codec, stream, image) &&
+            opj_end_decompress(codec, stream) && errors == 0;
     if (ok) ok = Convert(*image, result);
     if (image != nullptr) opj_image_destroy(image);
     opj_destroy_codec(codec);
@@ -235,9 +232,8 @@ bool EncodeJp2(const RawImage& image, std::vector<uint8_t>& out)
         parameters.tcp_rates[0] = 0;
         parameters.cp_disto_alloc = 1;
         // Fewer resolution levels than the default for small pictures.
-        while (parameters.numresolution > 1 &&
-               (image.width < (1 << (parameters.numresolution - 1)) ||
-                image.height < (1 << (parameters.numresolution - 1)))) {
+        while (parameters.numresolution > 1 && (image.width < (1 << (parameters.numresolution - 1)) ||
+                                                image.height < (1 << (parameters.numresolution - 1)))) {
             --parameters.numresolution;
         }
         ok = opj_setup_encoder(codec, &parameters, j) && opj_start_compress(codec, j, stream) &&

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 // jpeglib.h needs size_t and FILE declared first.
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace ui::codecs {
 
@@ -21,10 +21,7 @@ struct JpegError {
     std::jmp_buf jump;
 };
 
-void ErrorExit(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
-}
+void ErrorExit(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 
 void SilentMessage(j_common_ptr) {}
 
@@ -197,8 +194,8 @@ bool RunEncode(EncodeContext* c)
     jpeg_start_compress(&c->info, TRUE);
     c->row.resize(static_cast<size_t>(c->image->width) * 3);
     while (c->info.next_scanline < c->info.image_height) {
-        const uint32_t* source =
-            c->image->pixels.data() + static_cast<size_t>(c->info.next_scanline) * static_cast<size_t>(c->image->width);
+        const uint32_t* source = c->image->pixels.data() +
+                                 static_cast<size_t>(c->info.next_scanline) * static_cast<size_t>(c->image->width);
         uint8_t* p = c->row.data();
         for (int x = 0; x < c->image->width; ++x) {
             *p++ = static_cast<uint8_t>(source[x] >> 16);

@@ -3,9 +3,9 @@
 // object outside its own frame.
 #include "ui/images/codecs.h"
 
+#include <png.h>
 #include <cstring>
 #include <memory>
-#include <png.h>
 
 namespace ui::codecs {
 
@@ -13,10 +13,7 @@ namespace {
 
 void SilentWarning(png_structp, png_const_charp) {}
 
-void ErrorJump(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
+void ErrorJump(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 struct ReadContext {
     const uint8_t* data;
@@ -62,7 +59,8 @@ bool RunDecode(ReadContext* c)
 
     c->rgba.resize(static_cast<size_t>(width) * height * 4);
     c->rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y) c->rows[y] = c->rgba.data() + static_cast<size_t>(y) * width * 4;
+    for (png_uint_32 y = 0; y < height; ++y)
+        c->rows[y] = c->rgba.data() + static_cast<size_t>(y) * width * 4;
     png_read_image(c->png, c->rows.data());
     png_read_end(c->png, nullptr);
 

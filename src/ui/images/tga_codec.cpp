@@ -106,7 +106,8 @@ bool DecodeTga(const uint8_t* data, size_t size, RawImage& out)
         if ((header[0] & 0x80) != 0) {
             uint32_t colour = 0;
             if (!in.take(pixelBytes, p) || !decodePixel(p, colour)) return false;
-            for (size_t k = 0; k < run; ++k) stored[i++] = colour;
+            for (size_t k = 0; k < run; ++k)
+                stored[i++] = colour;
         } else {
             for (size_t k = 0; k < run; ++k) {
                 if (!in.take(pixelBytes, p) || !decodePixel(p, stored[i++])) return false;

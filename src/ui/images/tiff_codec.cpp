@@ -3,10 +3,10 @@
 // instead of printing them, and a call that collected any error fails.
 #include "ui/images/codecs.h"
 
+#include <tiffio.h>
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
-#include <tiffio.h>
 
 namespace ui::codecs {
 
@@ -14,10 +14,7 @@ namespace {
 
 thread_local int gTiffErrors = 0;
 
-void CollectError(const char*, const char*, va_list)
-{
-    ++gTiffErrors;
-}
+void CollectError(const char*, const char*, va_list) { ++gTiffErrors; }
 
 void IgnoreWarning(const char*, const char*, va_list) {}
 
@@ -68,17 +65,10 @@ toff_t SeekProc(thandle_t handle, toff_t offset, int whence)
     auto* f = static_cast<MemoryFile*>(handle);
     int64_t target = 0;
     switch (whence) {
-    case SEEK_SET:
-        target = static_cast<int64_t>(offset);
-        break;
-    case SEEK_CUR:
-        target = static_cast<int64_t>(f->position) + static_cast<int64_t>(offset);
-        break;
-    case SEEK_END:
-        target = static_cast<int64_t>(f->length()) + static_cast<int64_t>(offset);
-        break;
-    default:
-        return static_cast<toff_t>(-1);
+    case SEEK_SET: target = static_cast<int64_t>(offset); break;
+    case SEEK_CUR: target = static_cast<int64_t>(f->position) + static_cast<int64_t>(offset); break;
+    case SEEK_END: target = static_cast<int64_t>(f->length()) + static_cast<int64_t>(offset); break;
+    default: return static_cast<toff_t>(-1);
     }
     if (target < 0) return static_cast<toff_t>(-1);
     // A reader may not seek past the end; a writer may, and the gap reads as zeros.
@@ -90,20 +80,11 @@ toff_t SeekProc(thandle_t handle, toff_t offset, int whence)
     return static_cast<toff_t>(target);
 }
 
-int CloseProc(thandle_t)
-{
-    return 0;
-}
+int CloseProc(thandle_t) { return 0; }
 
-toff_t SizeProc(thandle_t handle)
-{
-    return static_cast<toff_t>(static_cast<MemoryFile*>(handle)->length());
-}
+toff_t SizeProc(thandle_t handle) { return static_cast<toff_t>(static_cast<MemoryFile*>(handle)->length()); }
 
-int MapProc(thandle_t, void**, toff_t*)
-{
-    return 0;
-}
+int MapProc(thandle_t, void**, toff_t*) { return 0; }
 
 void UnmapProc(thandle_t, void*, toff_t) {}
 

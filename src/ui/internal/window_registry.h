@@ -82,10 +82,10 @@ struct WindowRec {
     unsigned flags = 0;
     std::string caption;
     int owner = -1;
-    int menu = -1;            // number of its menu bar, -1 for none
+    int menu = -1;  // number of its menu bar, -1 for none
     int colour = -1;
     bool trackMouse = false;
-    long long activatedAt = 0;  // order of activation, for restoring the window used last
+    long long activatedAt = 0;     // order of activation, for restoring the window used last
     QPointer<QWidget> savedFocus;  // the control that had the focus when the window was disabled
 };
 
@@ -98,11 +98,11 @@ struct ControlRec {
     int back = -1;
     int font = -1;
     int image = -1;
-    bool comboIndexSet = false;   // the program (or the user) chose a combo entry
-    int entryList = -1;           // a combo showing a shared entry list: its number
+    bool comboIndexSet = false;  // the program (or the user) chose a combo entry
+    int entryList = -1;          // a combo showing a shared entry list: its number
     bool dropTarget = false;
     std::string toolTip;
-    QImage picture;               // a picture's own copy of its image
+    QImage picture;  // a picture's own copy of its image
     QButtonGroup* group = nullptr;
 };
 
@@ -185,7 +185,7 @@ void CloseAllWindows();
 
 // Test-mode records (test_seams.cpp).
 bool InTestMode();
-int TestActiveWindow();   // -2 when not overridden
+int TestActiveWindow();  // -2 when not overridden
 void RecordPopup(int menu);
 int TakePopupChoice();
 void RecordDrag(const std::string& paths);
