@@ -4,8 +4,6 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -427,7 +425,7 @@ void ByteWriter::Append(std::span<const std::uint8_t> bytes)
 
 // ---------------------------------------------------------------------------
 
-std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path)
+std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes)
 {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return std::nullopt;
@@ -438,10 +436,11 @@ std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path)
         // Room for the whole file and one byte more, so that reading its end
         // needs no second room; a file that grew is read on in chunks.
         constexpr std::size_t kChunk = 1 << 16;
-        bytes->Reserve(static_cast<std::size_t>(info.st_size) + 1);
-        while (true) {
-            if (bytes->Size() == bytes->Capacity()) bytes->ReserveMore(kChunk);
-            const ssize_t got = ::read(file, bytes->Data() + bytes->Size(), bytes->Capacity() - bytes->Size());
+        bytes->Reserve(std::min(static_cast<std::size_t>(info.st_size) + 1, maxBytes));
+        while (bytes->Size() < maxBytes) {
+            if (bytes->Size() == bytes->Capacity()) bytes->ReserveMore(std::min(kChunk, maxBytes - bytes->Size()));
+            const std::size_t room = std::min(bytes->Capacity(), maxBytes) - bytes->Size();
+            const ssize_t got = ::read(file, bytes->Data() + bytes->Size(), room);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
                 if (got < 0) bytes.reset();
@@ -456,27 +455,7 @@ std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path)
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes)
 {
-    std::error_code error;
-    const std::filesystem::path file(path);
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    // Room for the whole file at once; a file that grows meanwhile is still
-    // read to its end, in chunks.
-    const auto size = std::filesystem::file_size(file, error);
-    constexpr std::size_t kChunk = 1 << 16;
-    std::size_t want = error ? kChunk : std::min<std::uintmax_t>(size, maxBytes);
-    std::vector<std::uint8_t> bytes;
-    while (bytes.size() < maxBytes) {
-        want = std::min(std::max<std::size_t>(want, 1), maxBytes - bytes.size());
-        const std::size_t old = bytes.size();
-        bytes.resize(old + want);
-        in.read(reinterpret_cast<char*>(bytes.data() + old), static_cast<std::streamsize>(want));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        bytes.resize(old + got);
-        if (got < want || in.peek() == std::ifstream::traits_type::eof()) break;
-        want = kChunk;
-    }
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    const std::optional<PlainArray<std::uint8_t>> bytes = ReadWholeFile(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    return std::vector<std::uint8_t>(bytes->Data(), bytes->Data() + bytes->Size());
 }

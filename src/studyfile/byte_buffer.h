@@ -147,10 +147,10 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-// The whole file in memory that is not zero-filled before the read; nothing
-// when it cannot be read or is not a file. A file that grows meanwhile is
-// read to its end.
-std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path);
+// The whole file, or its first maxBytes bytes, in memory that is not
+// zero-filled before the read; nothing when it cannot be read or is not a
+// file. A file that grows meanwhile is read to its end.
+std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
 // The whole file, or its first maxBytes bytes; nothing when it cannot be read.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);
