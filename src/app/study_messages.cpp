@@ -13,14 +13,9 @@ void ShowUnableToLoad(const std::string& studyName)
                    ui::MessageButtons::Ok);
 }
 
-std::string StudyMessage(ui::LibraryText message, const std::string& studyName)
-{
-    return ui::LibraryTextWith(message, studyName);
-}
-
 std::string StudyNotSavedMessage(const std::string& studyName)
 {
-    return StudyMessage(ui::LibraryText::StudyNotSaved, studyName);
+    return ui::LibraryTextWith(ui::LibraryText::StudyNotSaved, studyName);
 }
 
 void ShowStudyNotSaved(const std::string& studyName)
@@ -30,7 +25,7 @@ void ShowStudyNotSaved(const std::string& studyName)
 
 std::string FileNotWrittenMessage(const std::string& path)
 {
-    return StudyMessage(ui::LibraryText::FileNotWritten, path);
+    return ui::LibraryTextWith(ui::LibraryText::FileNotWritten, path);
 }
 
 void ShowFileNotWritten(const std::string& path)

@@ -11,9 +11,6 @@ namespace app {
 // the study file could not be opened or read.
 void ShowUnableToLoad(const std::string& studyName);
 
-// A text of the library table about one study, its name put in place of "%1".
-std::string StudyMessage(ui::LibraryText message, const std::string& studyName);
-
 // The text of the report of a study that could not be written, naming it.
 std::string StudyNotSavedMessage(const std::string& studyName);
 

@@ -382,7 +382,7 @@ void CollectStudy()
                                            head, [&progress](int done, int total) { progress.Update(done, total); });
     }
     if (!collected.study) {
-        ui::AskMessage(ui::ObsTitle, app::StudyMessage(ui::LibraryText::CollectSourceLost, collected.failedSource),
+        ui::AskMessage(ui::ObsTitle, ui::LibraryTextWith(ui::LibraryText::CollectSourceLost, collected.failedSource),
                        ui::MessageButtons::Ok);
         return;
     }
