@@ -5,8 +5,9 @@
 // program and the X connection are not in it: scripts/bench-startup.sh
 // measures the whole process under an X server.
 //
-// The counter "x_none" is the time divided by the time with no studies in the
-// same run; with 1,000 studies it should stay within 1.5.
+// The counter "x_none" is the median time divided by the median time of
+// starts with no studies made between them; with 1,000 studies it should stay
+// within 1.5.
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "bench_support.h"
@@ -19,9 +20,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,12 +37,38 @@ void EndProgram()
     StudyTable.Clear();
 }
 
+// Seconds from starting the toolkit to the main window painted with its
+// list filled from the program folder at root; the rows listed and whether
+// the window was shown are left in rows and shown.
+double StartUpSeconds(const std::string& root, int& rows, bool& shown)
+{
+    static int argc = 1;
+    static char name[] = "quizmora";
+    static char* argv[] = {name, nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    if (!ui::StartApplication(argc, argv)) return -1;
+    app::OpenMainWindow(root, "");
+    ui::PaintPendingWindows();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    rows = ui::CountItems(app::StudyList);
+    shown = ui::WindowVisible(app::MainWindow);
+    EndProgram();
+    return spent.count();
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
 void BM_StartUpToFilledMainWindow(benchmark::State& state)
 {
-    static bench::SameRunRatios ratios;
     const int studies = static_cast<int>(state.range(0));
     const std::string root = bench::MakeProgramFolder(studies, kSmallStudyBody);
-    if (root.empty()) {
+    const std::string empty = bench::MakeProgramFolder(0, kSmallStudyBody);
+    if (root.empty() || empty.empty()) {
         state.SkipWithError("no temporary folder");
         return;
     }
@@ -46,37 +76,34 @@ void BM_StartUpToFilledMainWindow(benchmark::State& state)
     // The other cases keep one toolkit for the whole program; this one makes its own.
     EndProgram();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "quizmora";
-    static char* argv[] = {name, nullptr};
 
-    double total = 0;
+    // Each timed start is followed by an untimed start over an empty folder,
+    // so that the ratio to "no studies" compares starts made under the same
+    // load of the machine, whatever else runs meanwhile.
+    std::vector<double> withStudies;
+    std::vector<double> withNone;
     int rows = -1;
     bool shown = false;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        if (!ui::StartApplication(argc, argv)) {
+        const double seconds = StartUpSeconds(root, rows, shown);
+        if (seconds < 0) {
             state.SkipWithError("the toolkit did not start");
             break;
         }
-        app::OpenMainWindow(root, "");
-        ui::PaintPendingWindows();
-        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(spent.count());
-        total += spent.count();
-
-        state.PauseTiming();
-        rows = ui::CountItems(app::StudyList);
-        shown = ui::WindowVisible(app::MainWindow);
-        EndProgram();
-        state.ResumeTiming();
+        state.SetIterationTime(seconds);
+        withStudies.push_back(seconds);
+        int noRows = 0;
+        bool noneShown = false;
+        withNone.push_back(StartUpSeconds(empty, noRows, noneShown));
     }
     if (rows != studies || !shown) state.SkipWithError("the main window was not shown with every study listed");
     state.counters["rows"] = rows;
-    state.counters["x_none"] = ratios.Record(studies, total / static_cast<double>(state.iterations()), 0);
+    const double none = Median(withNone);
+    state.counters["x_none"] = none > 0 ? Median(withStudies) / none : 0.0;
 
     ui::SetCurrentDirectory(savedFolder);
     ui::DeleteDirectory(root, true);
+    ui::DeleteDirectory(empty, true);
     bench::StartWindowLayerOnce();
 }
 BENCHMARK(BM_StartUpToFilledMainWindow)->Arg(0)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);

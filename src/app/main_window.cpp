@@ -219,8 +219,6 @@ void LayoutMainWindow()
     place(DeleteStudyButton, layout.deleteStudyButton);
 }
 
-void RefreshStudyListAtStartUp() { RefreshStudyList(); }
-
 MainWindowPreferences MainWindowPreferencesAtExit(const MainWindowPreferences& atStart)
 {
     if (!ui::WindowExists(MainWindow)) return atStart;

@@ -5,11 +5,17 @@
 #include "app/main_window.h"
 #include "app/preferences_file.h"
 #include "app/startup_handover.h"
+#include "app/study_list.h"
 #include "studyfile/study_table.h"
 #include "ui/application.h"
 #include "ui/filesystem.h"
 #include "ui/instance.h"
 #include "ui/language.h"
+
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace app {
 
@@ -50,10 +56,16 @@ void PrepareProgram(const std::string& programFolder, const std::string& command
 void OpenMainWindow(const std::string& programFolder, const std::string& commandLineFile)
 {
     PrepareProgram(programFolder, commandLineFile);
+    // The study files' heads are read on a thread of their own while the
+    // window is built, which mostly waits for fonts: with many studies the
+    // reading then costs start-up little or nothing. Where no thread can be
+    // started they are read here, when the rows are wanted.
+    std::future<std::optional<std::vector<std::string>>> rows =
+            std::async(std::launch::async | std::launch::deferred, ReadStudyListRows, StudyFolder);
     BuildHiddenMainWindow(gStartupPreferences);
     // Filled while hidden: the window never shows an empty list, nor rows
     // arriving one by one.
-    RefreshStudyListAtStartUp();
+    FillStudyList(StudyList, rows.get());
     ShowMainWindowFirstTime();
 }
 

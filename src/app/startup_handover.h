@@ -17,9 +17,6 @@ void BuildMainWindow(const MainWindowPreferences& prefs);
 void BuildHiddenMainWindow(const MainWindowPreferences& prefs);
 void ShowMainWindowFirstTime();
 
-// The first filling of the study list from the study files in "Data".
-void RefreshStudyListAtStartUp();
-
 // Offers to resume the unfinished editor drafts ("*.mzq" in "Data") through
 // the hook gOfferUnfinishedDrafts (hooks.h).
 void OfferUnfinishedDrafts();

@@ -157,29 +157,33 @@ bool HasControlCharacter(const std::string& text)
 
 }  // namespace
 
-void RefreshStudyList(int list)
+std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
 {
-    {
+    std::vector<std::string> names;
+    if (!ui::ListDirectory(folder, "*.qzm", names)) return std::nullopt;
+    std::vector<std::string> rows;
+    rows.reserve(names.size());
+    for (const std::string& fileName : names) {
+        // A row's cells travel joined by line feeds, so a name holding a
+        // control character (possible on Linux) would split into wrong cells.
+        if (HasControlCharacter(fileName)) continue;
+        const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
+        if (const auto cells = ReadStudyListCells(folder + fileName, studyName)) rows.push_back(JoinCells(*cells));
+    }
+    return rows;
+}
+
+void FillStudyList(int list, const std::optional<std::vector<std::string>>& rows)
+{
+    if (rows) {
         const StudyListHiddenWhileBusy hidden(list);
-        std::vector<std::string> names;
-        if (ui::ListDirectory(StudyFolder, "*.qzm", names)) {
-            ui::ClearItems(list);
-            std::vector<std::string> rows;
-            rows.reserve(names.size());
-            for (const std::string& fileName : names) {
-                // A row's cells travel joined by line feeds, so a name holding a
-                // control character (possible on Linux) would split into wrong cells.
-                if (HasControlCharacter(fileName)) continue;
-                const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
-                if (const auto cells = ReadStudyListCells(StudyFolder + fileName, studyName)) {
-                    rows.push_back(JoinCells(*cells));
-                }
-            }
-            ui::AddListRows(list, rows);
-        }
+        ui::ClearItems(list);
+        ui::AddListRows(list, *rows);
     }
     ShowStudyTotal(list);
 }
+
+void RefreshStudyList(int list) { FillStudyList(list, ReadStudyListRows(StudyFolder)); }
 
 void SortStudyListAscending(int column) { SortStudyList(column, false); }
 

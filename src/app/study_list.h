@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace app {
 
@@ -32,6 +33,14 @@ std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const 
 // is not a sound study gets no row. When "Data" cannot be listed the rows stay
 // as they were. Leaves no row selected.
 void RefreshStudyList(int list = StudyList);
+
+// The same in two steps. The first reads the files of `folder` ("Data") and
+// gives the rows, each row's cells joined by line feeds, or nothing when the
+// folder cannot be listed; it touches no window and no global of the program,
+// so start-up runs it on a thread of its own while it builds the main window.
+// The second puts such rows into `list` and shows the total.
+std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder);
+void FillStudyList(int list, const std::optional<std::vector<std::string>>& rows);
 
 // Hides `list` while its rows are rebuilt, and shows it again with the
 // keyboard focus it had (hiding a control takes its focus away).

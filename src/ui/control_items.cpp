@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <string_view>
 
 namespace ui {
 using namespace detail;
@@ -257,10 +259,18 @@ namespace {
 // A list row not yet in its list, its cells from a text of line-feed-separated cells.
 QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool checkList)
 {
-    const QStringList cells = ToQ(text).split(QLatin1Char('\n'));
+    // Cut apart before converting: one string per cell, without a converted
+    // copy of the whole row to split.
     auto* item = new QTreeWidgetItem;
-    for (int c = 0; c < cells.size() && c < list->columnCount(); ++c)
-        item->setText(c, cells[c]);
+    const int columns = list->columnCount();
+    std::string_view rest = text;
+    for (int c = 0; c < columns; ++c) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view cell = rest.substr(0, end);
+        item->setText(c, QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
     if (checkList) {
         flags |= Qt::ItemIsUserCheckable;

@@ -11,6 +11,7 @@
 #include "app/progress_window.h"
 #include "app/startup.h"
 #include "app/startup_handover.h"
+#include "app/study_list.h"
 #include "common/temp_folder.h"
 #include "studyfile/study_table.h"
 #include "ui/controls.h"
@@ -142,7 +143,7 @@ protected:
     static void BuildWindow()
     {
         ShowMainWindow(app::MainWindowPreferences{});
-        app::RefreshStudyListAtStartUp();
+        app::RefreshStudyList();
     }
 
     // The listed names in sorted order.

@@ -218,7 +218,7 @@ protected:
         WriteStudy({.name = "Physics", .type = StudyType::Test, .editedDay = 16000});
         WriteStudy({.name = "Words", .type = StudyType::ListWords, .editedDay = 15000});
         BuildWindow();
-        app::RefreshStudyListAtStartUp();
+        app::RefreshStudyList();
         app::RegisterMainWindowHandlers();
     }
 
