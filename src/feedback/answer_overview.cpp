@@ -1,5 +1,6 @@
 #include "feedback/answer_overview.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -166,12 +167,16 @@ private:
         width_ = width;
         height_ = height;
         app::ApplyResizeRule(OverviewWindow, OverviewResizeRule());
-        ui::SetAttribute(OverviewArea, ui::Attribute::InnerWidth, OverviewRowWidth(width_));
+        // Rows taller than the area get a vertical scroll bar; they are then
+        // laid out for the width beside it, so no horizontal bar is needed.
+        const bool tall = static_cast<std::int64_t>(n_) * OverviewRowHeight > ui::ControlHeight(OverviewArea);
+        rowsWidth_ = width_ - (tall ? ui::ScrollBarWidth(OverviewArea) : 0);
+        ui::SetAttribute(OverviewArea, ui::Attribute::InnerWidth, OverviewRowWidth(rowsWidth_));
         // Every row is drawn plain at the new width; the row under the mouse
         // stays the same until the mouse moves to another.
         drawnHighlight_ = 0;
         for (const int i : rows_) {
-            ui::ResizeControl(Number(i), ui::Keep, ui::Keep, OverviewRowWidth(width_), ui::Keep);
+            ui::ResizeControl(Number(i), ui::Keep, ui::Keep, OverviewRowWidth(rowsWidth_), ui::Keep);
             Redraw(i, false);
         }
     }
@@ -197,9 +202,9 @@ private:
         }
         for (int i = span.first; i <= span.last; ++i) {
             if (rows_.contains(i)) continue;
-            DrawOverviewRow(request_, i, i == drawnHighlight_, width_);
+            DrawOverviewRow(request_, i, i == drawnHighlight_, rowsWidth_);
             ui::OpenContainer(OverviewArea);
-            ui::MakePicture(OverviewWindow, Number(i), 0, (i - 1) * OverviewRowHeight, OverviewRowWidth(width_),
+            ui::MakePicture(OverviewWindow, Number(i), 0, (i - 1) * OverviewRowHeight, OverviewRowWidth(rowsWidth_),
                             OverviewRowHeight, OverviewCanvasImage);
             ui::CloseContainer();
             ui::FreeImage(OverviewCanvasImage);
@@ -215,7 +220,7 @@ private:
         else if (drawnHighlight_ == i)
             drawnHighlight_ = 0;
         if (!rows_.contains(i)) return;  // drawn when it comes into view
-        DrawOverviewRow(request_, i, highlighted, width_);
+        DrawOverviewRow(request_, i, highlighted, rowsWidth_);
         ui::SetControlImage(Number(i), OverviewCanvasImage);
         ui::FreeImage(OverviewCanvasImage);
     }
@@ -228,7 +233,7 @@ private:
         if (x == mouseX_ && y == mouseY_) return;
         mouseX_ = x;
         mouseY_ = y;
-        const int r = RowAt(x, y, width_, height_, ui::GetAttribute(OverviewArea, ui::Attribute::ScrollY));
+        const int r = RowAt(x, y, rowsWidth_, height_, ui::GetAttribute(OverviewArea, ui::Attribute::ScrollY));
         if (r == highlighted_) return;
         if (highlighted_ != 0) Redraw(highlighted_, false);
         highlighted_ = r >= 1 && r <= n_ ? r : 0;
@@ -252,6 +257,7 @@ private:
     app::ModalLoop modal_;
     std::set<int> rows_;  // rows with a picture control
     int width_ = 0;
+    int rowsWidth_ = 0;  // the window width the rows are laid out for
     int height_ = 0;
     int mouseX_ = 0;
     int mouseY_ = 0;

@@ -15,8 +15,6 @@ constexpr int VerdictGap = 11;   // below the verdict's line
 constexpr int ItemListTop = 17;  // the first pane of an item list, where the verdict would be
 constexpr int OneLineItemStep = 21;
 
-int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
-
 // The pane's area at y: all of it when it is at most 150 high (`fits`),
 // else 150 pixels that scroll; y moves past it and the gap.
 void PlaceArea(PaneLayout& pane, int& y, int innerHeight, bool fits)

@@ -1,5 +1,7 @@
 #include "results/score_view.h"
 
+#include <cstdint>
+
 #include "app/result_fonts.h"
 #include "app/window_numbers.h"
 #include "quiz/result_texts.h"
@@ -158,6 +160,7 @@ void ScoreView::Build()
     height_ = LayoutHeight(ui::WindowHeight(app::ScoreWindow, true));
     app::BuildControls(app::ScoreWindow,
                        ScoreControls(width_, height_, withPoints_, count_, AnswerDateText(request_.answersSavedAt)));
+    ui::SetAttribute(ScoreArea, ui::Attribute::InnerWidth, CanvasWidth(RowsWidth()));
     ui::SetFocus(ScoreArea);
 
     app::DispatchTable& table = loop_.Table();
@@ -191,7 +194,13 @@ void ScoreView::Layout()
 {
     for (const app::Placement& p : ScoreLayout(width_, height_, withPoints_))
         ui::ResizeControl(p.number, p.rect.x, p.rect.y, p.rect.width, p.rect.height);
-    ui::SetAttribute(ScoreArea, ui::Attribute::InnerWidth, CanvasWidth(width_));
+    ui::SetAttribute(ScoreArea, ui::Attribute::InnerWidth, CanvasWidth(RowsWidth()));
+}
+
+int ScoreView::RowsWidth() const
+{
+    const bool tall = static_cast<std::int64_t>(count_) * RowHeight > ui::ControlHeight(ScoreArea);
+    return width_ - (tall ? ui::ScrollBarWidth(ScoreArea) : 0);
 }
 
 void ScoreView::OnResize()
@@ -291,13 +300,13 @@ void ScoreView::DrawRow(int p)
     if (!pictures_) return;
     const ResultPicture picture = MakeResultPicture(locator_, request_.order, p, boxes_[static_cast<std::size_t>(p)],
                                                     withPoints_, ui::Text(ui::TextTrue));
-    if (!DrawResultPicture(width_, picture)) return;
+    if (!DrawResultPicture(RowsWidth(), picture)) return;
     const int number = app::ResultImageNumbers.Number(p, count_);
     if (ui::ControlExists(number)) {
         ui::SetControlImage(number, ScoreCanvasImage);
-        ui::ResizeControl(number, PictureX, RowTop(p), PictureWidth(width_), RowHeight);
+        ui::ResizeControl(number, PictureX, RowTop(p), PictureWidth(RowsWidth()), RowHeight);
     } else {
-        ui::MakePicture(app::ScoreWindow, number, PictureX, RowTop(p), PictureWidth(width_), RowHeight,
+        ui::MakePicture(app::ScoreWindow, number, PictureX, RowTop(p), PictureWidth(RowsWidth()), RowHeight,
                         ScoreCanvasImage);
     }
     ui::FreeImage(ScoreCanvasImage);

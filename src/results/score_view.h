@@ -53,6 +53,9 @@ private:
     void DrawRow(int p);
     void RedrawShown();
     int BoxNumber(int p, Column column) const;
+    // The window width the rows are laid out for: rows taller than their
+    // area get a vertical scroll bar and are laid out for the width beside it.
+    int RowsWidth() const;
 
     const ScoreRequest& request_;
     app::ModalLoop loop_;

@@ -11,6 +11,7 @@
 #include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
+#include "ui/scrolling.h"
 #include "ui/windows.h"
 
 namespace studying {
@@ -35,13 +36,20 @@ constexpr int TipsWidth = 240;
 void ShowTipsPage(const std::string& page)
 {
     const ui::FontMeasure measure(TipsFont);
-    const std::string wrapped = WrapText(page, TipsWidth, measure);
-    int lines = 1;
-    for (const char c : wrapped)
-        lines += c == '\n' ? 1 : 0;
-    const int height = measure.lineHeight() * lines;
+    // A page taller than the area gets a vertical scroll bar; it is then
+    // wrapped to the width left beside the bar, so that no line runs under
+    // the bar and no horizontal bar is needed.
+    int width = TipsWidth;
+    std::string wrapped = WrapText(page, width, measure);
+    int height = measure.lineHeight() * LineCount(wrapped);
+    if (height + 10 > ui::ControlHeight(TipsArea)) {
+        width = TipsWidth - ui::ScrollBarWidth(TipsArea);
+        wrapped = WrapText(page, width, measure);
+        height = measure.lineHeight() * LineCount(wrapped);
+    }
     ui::SetText(TipsLabel, wrapped);
-    ui::ResizeControl(TipsLabel, ui::Keep, ui::Keep, ui::Keep, height);
+    ui::ResizeControl(TipsLabel, ui::Keep, ui::Keep, width, height);
+    ui::SetAttribute(TipsArea, ui::Attribute::InnerWidth, width + 10);
     ui::SetAttribute(TipsArea, ui::Attribute::InnerHeight, height + 10);
     ui::SetAttribute(TipsArea, ui::Attribute::ScrollX, 0);
     ui::SetAttribute(TipsArea, ui::Attribute::ScrollY, 0);

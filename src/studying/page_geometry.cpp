@@ -361,8 +361,6 @@ void LayOutEssay(const PageContent& c, int W, int H, PageGeometry& g)
 
 }  // namespace
 
-int LineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
-
 PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure)
 {
     PageGeometry g;

@@ -38,7 +38,4 @@ struct CardGeometry {
 };
 CardGeometry LayOutCard(const std::string& side, int labelWidth, int width, const ui::TextMeasure& measure);
 
-// The number of lines of a text: its line breaks plus one.
-int LineCount(const std::string& text);
-
 }  // namespace studying

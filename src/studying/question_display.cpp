@@ -10,11 +10,13 @@
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/menus.h"
+#include "ui/scrolling.h"
 #include "ui/windows.h"
 
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace studying {
 
@@ -38,6 +40,18 @@ void ShowCard(int width)
     ui::SetText(CardTextLabel, card.text);
     ui::ResizeControl(CardTextLabel, ui::Keep, ui::Keep, ui::Keep, card.height);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, card.height);
+}
+
+// The page laid out for the window's width, and that width. A page taller
+// than its pane gets a vertical scroll bar; it is then laid out for the width
+// left beside the bar, so that nothing of it lies under the bar and no
+// horizontal bar is needed.
+std::pair<PageGeometry, int> LayOutPageInPane(int W, int H)
+{
+    PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
+    if (g.innerHeight <= ui::ControlHeight(QuestionArea)) return {std::move(g), W};
+    const int width = W - ui::ScrollBarWidth(QuestionArea);
+    return {LayOutPage(gPage, width, H, WindowMeasures), width};
 }
 
 // Makes the page's controls inside the question pane; the drop-down lists of
@@ -141,12 +155,13 @@ void DrawQuestion()
     if (ui::ControlExists(HintButton) && !quiz::IsHintable(gPage.place.kind)) ui::DisableControl(HintButton);
     ui::FreeControl(QuestionArea);
     ui::MakeScrollArea(app::StudyWindow, QuestionArea, 5, 98, W - 10, H - 103, W - 10, 1, 45);
-    const PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
+    const auto [g, width] = LayOutPageInPane(W, H);
     MakePageControls(g);
     if (gPage.slot > 0)
         ui::AddShortcut(app::StudyWindow, ui::Ctrl(ui::KeyLetter('F')), ShowImageButton);
     else
         ui::RemoveShortcut(app::StudyWindow, ui::Ctrl(ui::KeyLetter('F')));
+    ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, width - 10);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.innerHeight);
     if (g.focus >= 0) ui::SetFocus(g.focus);
 }
@@ -168,7 +183,8 @@ void RelayoutStudyWindow()
         return;
     }
     if (!ui::ControlExists(QuestionArea)) return;
-    PlacePageControls(LayOutPage(gPage, W, H, WindowMeasures), W);
+    const auto [g, width] = LayOutPageInPane(W, H);
+    PlacePageControls(g, width);
 }
 
 }  // namespace studying

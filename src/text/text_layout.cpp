@@ -176,6 +176,8 @@ std::string JoinFields(std::string_view text, std::string_view separator, int fi
     return out;
 }
 
+int LineCount(std::string_view text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
+
 int MaxLineWidth(std::string_view text, const ui::TextMeasure& measure)
 {
     int widest = 0;

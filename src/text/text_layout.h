@@ -34,5 +34,8 @@ std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, con
 // field stands for the empty text.
 std::string JoinFields(std::string_view text, std::string_view separator, int first, int last);
 
+// The number of lines of a text: its line breaks plus one.
+int LineCount(std::string_view text);
+
 // The width of the widest "\n"-separated line; 0 for the empty text.
 int MaxLineWidth(std::string_view text, const ui::TextMeasure& measure);

@@ -5,6 +5,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace ui {
@@ -48,6 +49,19 @@ ViewRect VisibleCanvasRect(int scrollArea)
     const QRect shown = QRect(-canvas->pos(), area->viewport()->size()) & canvas->rect();
     if (shown.isEmpty()) return {};
     return ViewRect{shown.x(), shown.y(), shown.width(), shown.height()};
+}
+
+int ScrollBarWidth(int scrollArea)
+{
+    auto* area = ControlAs<QScrollArea>(scrollArea, ControlKind::ScrollArea);
+    if (!area) return 0;
+    // What the area's own layout takes for its bar: the bar's preferred
+    // width, and a gap where the style puts one between view and bar.
+    const QStyle* style = area->style();
+    const int gap = style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, area)
+                            ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, area)
+                            : 0;
+    return area->verticalScrollBar()->sizeHint().width() + qMax(0, gap);
 }
 
 RowRange VisibleRows(int list)

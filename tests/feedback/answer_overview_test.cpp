@@ -9,6 +9,7 @@
 #include "feedback_fixture.h"
 #include "quiz/quiz_fixtures.h"
 #include "ui/colour.h"
+#include "ui/scrolling.h"
 
 namespace {
 
@@ -95,7 +96,9 @@ TEST_F(AnswerOverviewTest, OpensWithEveryRowPlainAndTheListAsTallAsTheRows)
     for (int i = 1; i <= 5; ++i) {
         ASSERT_TRUE(ui::ControlExists(Row(i))) << i;
         EXPECT_EQ(ui::ControlY(Row(i)), (i - 1) * 100);
-        EXPECT_EQ(ui::ControlWidth(Row(i)), ui::WindowWidth(OverviewWindow) - 10);
+        // The rows are taller than the area: laid out beside its scroll bar.
+        EXPECT_EQ(ui::ControlWidth(Row(i)),
+                  ui::WindowWidth(OverviewWindow) - 10 - ui::ScrollBarWidth(feedback::OverviewArea));
         ExpectPlain(i);
     }
     ui::ScriptEvents({Key(OverviewWindow, feedback::OverviewContinueButton)});  // Escape
@@ -180,8 +183,10 @@ TEST_F(AnswerOverviewTest, AResizeDrawsEveryRowPlainAtTheNewWidth)
     EXPECT_EQ(ui::ControlHeight(feedback::OverviewArea), 600 - 61);
     EXPECT_EQ(ui::ControlY(feedback::OverviewSeparatorLine), 600 - 31);
     EXPECT_EQ(ui::ControlX(feedback::OverviewContinueButton), 500 - 75);
-    EXPECT_EQ(ui::ControlWidth(Row(2)), 490);
-    EXPECT_EQ(static_cast<QLabel*>(Widget(Row(2)))->pixmap().width(), 490);
+    const int bar = ui::ScrollBarWidth(feedback::OverviewArea);
+    EXPECT_EQ(ui::ControlWidth(Row(2)), 490 - bar);
+    EXPECT_EQ(static_cast<QLabel*>(Widget(Row(2)))->pixmap().width(), 490 - bar);
+    EXPECT_EQ(ui::VisibleCanvasRect(feedback::OverviewArea).width, 490 - bar);  // no horizontal bar
     ExpectPlain(2);
     EXPECT_EQ(session.HighlightedRow(), 2);  // kept until the mouse moves to another row
     ui::ScriptEvents({Key(OverviewWindow, feedback::OverviewContinueButton)});

@@ -7,6 +7,7 @@
 #include "studying/image_viewer.h"
 #include "ui/control_text.h"
 #include "ui/images.h"
+#include "ui/scrolling.h"
 
 namespace {
 
@@ -177,11 +178,14 @@ TEST_F(MixedDisplayTest, AnEssayFillsThePaneBeforeAndAfterAResizeWithItsPictureB
         for (const auto& [w, h] : {std::pair{500, 300}, std::pair{700, 450}}) {
             ui::ResizeWindow(app::StudyWindow, w, h);
             RelayoutStudyWindow();
-            EXPECT_EQ(ui::ControlWidth(EssayEditor), w - 10);
+            // The picture below makes the page taller than its pane: it is
+            // laid out beside the vertical scroll bar then.
+            const int bar = picture ? ui::ScrollBarWidth(QuestionArea) : 0;
+            EXPECT_EQ(ui::ControlWidth(EssayEditor), w - bar - 10);
             EXPECT_EQ(ui::ControlHeight(EssayEditor), h - 103);
             EXPECT_EQ(ui::ControlExists(ShowImageButton), picture);
             if (picture) {
-                EXPECT_EQ(ui::ControlX(ShowImageButton), w / 2 - 30);
+                EXPECT_EQ(ui::ControlX(ShowImageButton), (w - bar) / 2 - 30);
                 EXPECT_EQ(ui::ControlY(ShowImageButton), h - 98);
             }
             EXPECT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), picture ? h - 78 : h - 103);

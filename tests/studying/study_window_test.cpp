@@ -8,6 +8,7 @@
 #include "studying/start_study.h"
 #include "ui/entry_lists.h"
 #include "ui/menus.h"
+#include "ui/scrolling.h"
 
 #include <fstream>
 
@@ -96,6 +97,33 @@ TEST_F(StudyWindowTest, AResizeKeepsWhatWasTypedIntoTheBlanks)
     EXPECT_GT(ui::ControlY(ItemAnswerField(2)), narrowY);  // the second blank moved to a line of its own
     EXPECT_EQ(ui::ControlWidth(QuestionArea), 290);
     EXPECT_EQ(ui::ControlX(FinishButton), 245);
+}
+
+// A page taller than its pane is laid out beside the vertical scroll bar: the
+// whole width of the page stays in view, with no horizontal bar, before and
+// after a resize.
+TEST_F(StudyWindowTest, APageTallerThanItsPaneFitsBesideTheScrollBar)
+{
+    Study study = PlainStudy("sample_multiple_choice.qzm");
+    const int row = QuestionRow::firstRow;
+    study.table.SetNumber(row, QuestionRow::choiceCount, MaxChoices);
+    for (int k = 1; k <= MaxChoices; ++k)
+        study.table.SetText(row, FieldIndex(k, QuestionRow::choiceText), "Choice " + std::to_string(k));
+    OpenRun(std::move(study), 0);
+    ASSERT_EQ(ui::CountItems(AnswerChoiceList), MaxChoices);
+    for (const int width : {0, 300, 500}) {
+        SCOPED_TRACE(width);
+        if (width > 0) {
+            ui::ResizeWindow(app::StudyWindow, width, 300);
+            RelayoutStudyWindow();
+        }
+        ui::PaintPendingWindows();
+        ASSERT_GT(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), ui::ControlHeight(QuestionArea));
+        const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
+        EXPECT_EQ(inner, ui::ControlWidth(QuestionArea) - ui::ScrollBarWidth(QuestionArea));
+        EXPECT_EQ(ui::VisibleCanvasRect(QuestionArea).width, inner);
+        EXPECT_LE(ui::ControlX(QuestionLabel) + ui::ControlWidth(QuestionLabel), inner);
+    }
 }
 
 TEST_F(StudyWindowTest, ACardShowsItsFrontThenItsBackWithThePictureButtonOnlyWhereThereIsOne)

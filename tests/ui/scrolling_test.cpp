@@ -166,3 +166,24 @@ TEST_F(Scrolling, OtherControlsHaveNoRangeInView)
 }
 
 }  // namespace
+
+// A canvas as wide as its area but taller needs a horizontal bar as well,
+// because the vertical one takes width from the view; made narrower by the
+// bar's width, it fits beside the bar whole.
+TEST_F(Scrolling, ACanvasNarrowerByTheBarsWidthFitsBesideTheBar)
+{
+    auto* area = static_cast<QAbstractScrollArea*>(Widget(331));
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_LT(ui::VisibleCanvasRect(331).width, 390);
+
+    const int bar = ui::ScrollBarWidth(331);
+    EXPECT_GT(bar, 0);
+    ui::SetAttribute(331, ui::Attribute::InnerWidth, 390 - bar);
+    Settle();
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(ui::VisibleCanvasRect(331).width, 390 - bar);
+    EXPECT_EQ(Viewport(331).width(), 390 - bar);
+
+    EXPECT_EQ(ui::ScrollBarWidth(235), 0);  // a list is no scroll area
+}
