@@ -170,7 +170,7 @@ private:
         // Rows taller than the area get a vertical scroll bar; they are then
         // laid out for the width beside it, so no horizontal bar is needed.
         const bool tall = static_cast<std::int64_t>(n_) * OverviewRowHeight > ui::ControlHeight(OverviewArea);
-        rowsWidth_ = width_ - (tall ? ui::ScrollBarWidth(OverviewArea) : 0);
+        rowsWidth_ = width_ - (tall ? ui::ScrollBarWidth() : 0);
         ui::SetAttribute(OverviewArea, ui::Attribute::InnerWidth, OverviewRowWidth(rowsWidth_));
         // Every row is drawn plain at the new width; the row under the mouse
         // stays the same until the mouse moves to another.

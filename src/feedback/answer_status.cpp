@@ -13,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/language.h"
 #include "ui/menus.h"
+#include "ui/scrolling.h"
 #include "ui/windows.h"
 
 namespace feedback {
@@ -52,7 +53,7 @@ ControlSpec Area(int number, const PaneLayout& pane)
     return {.kind = SpecKind::ScrollArea,
             .number = number,
             .rect = pane.area,
-            .innerWidth = PaneWidth,
+            .innerWidth = pane.innerWidth,
             .innerHeight = pane.innerHeight,
             .step = PaneScrollStep,
             .backColour = White};
@@ -280,7 +281,7 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     const ui::FontMeasure caption(CaptionFont);
     const ui::FontMeasure value(ValueFont);
     const ui::FontMeasure verdict(VerdictFont);
-    const StatusFonts fonts{caption, value, verdict};
+    const StatusFonts fonts{caption, value, verdict, ui::ScrollBarWidth()};
 
     app::WindowSpec spec;
     spec.window = AnswerStatusWindow;

@@ -38,12 +38,18 @@ PaneLayout FitAnswerPane(int& y, const std::string& text, const StatusFonts& fon
 {
     PaneLayout pane;
     const int c = fonts.caption.lineHeight();
-    pane.wrapped = WrapText(text, PaneWidth, fonts.value);
-    const int t = fonts.value.lineHeight() * LineCount(pane.wrapped);
-    pane.caption = {0, 0, PaneWidth, c};
-    pane.text = {0, c + PaneGap, PaneWidth, t};
+    const auto wrap = [&](int width) {
+        pane.innerWidth = width;
+        pane.wrapped = WrapText(text, width, fonts.value);
+        return fonts.value.lineHeight() * LineCount(pane.wrapped);
+    };
+    int t = wrap(PaneWidth);
     // Only the text's own height decides: a text of exactly 150 pixels is shown whole.
-    PlaceArea(pane, y, c + PaneGap + t, t <= PaneMaxHeight);
+    const bool fits = t <= PaneMaxHeight;
+    if (!fits) t = wrap(PaneWidth - fonts.scrollBar);
+    pane.caption = {0, 0, pane.innerWidth, c};
+    pane.text = {0, c + PaneGap, pane.innerWidth, t};
+    PlaceArea(pane, y, c + PaneGap + t, fits);
     return pane;
 }
 
@@ -65,30 +71,46 @@ ItemListLayout LayOutItemList(const std::vector<ItemLines>& items, const StatusF
     const int c = fonts.caption.lineHeight();
     const int h = fonts.value.lineHeight();
 
-    layout.given.caption = {0, 0, PaneWidth, c};
-    int g = c + PaneGap;
-    std::string correct;
-    for (const ItemLines& item : items) {
-        ItemLineLayout line;
-        line.wrapped = WrapText(item.given, ItemLineWidth, fonts.value);
-        const int lines = LineCount(line.wrapped);
-        line.mark = {0, g, MarkSize, MarkSize};
-        line.line = {ItemLineX, g, ItemLineWidth, h * lines};
-        g += lines == 1 ? OneLineItemStep : h * lines + PaneGap;
-        layout.items.push_back(std::move(line));
-        if (&item != &items.front()) correct += "\n";
-        correct += WrapText(item.correct, PaneWidth, fonts.value);
-    }
+    // The given answers, a line per item; the height of the pane's canvas.
+    const auto layOutGiven = [&](int narrower) {
+        layout.given.innerWidth = PaneWidth - narrower;
+        layout.given.caption = {0, 0, PaneWidth - narrower, c};
+        layout.items.clear();
+        int g = c + PaneGap;
+        for (const ItemLines& item : items) {
+            ItemLineLayout line;
+            line.wrapped = WrapText(item.given, ItemLineWidth - narrower, fonts.value);
+            const int lines = LineCount(line.wrapped);
+            line.mark = {0, g, MarkSize, MarkSize};
+            line.line = {ItemLineX, g, ItemLineWidth - narrower, h * lines};
+            g += lines == 1 ? OneLineItemStep : h * lines + PaneGap;
+            layout.items.push_back(std::move(line));
+        }
+        return g;
+    };
+    int g = layOutGiven(0);
+    const bool givenFits = g <= PaneMaxHeight;
+    if (!givenFits) g = layOutGiven(fonts.scrollBar);
     layout.y = ItemListTop;
-    PlaceArea(layout.given, layout.y, g, g <= PaneMaxHeight);
+    PlaceArea(layout.given, layout.y, g, givenFits);
 
+    // The correct answers, every item's lines one after the other.
     PaneLayout& pane = layout.correct;
-    pane.wrapped = std::move(correct);
-    const int t = h * LineCount(pane.wrapped);
-    pane.caption = {0, 0, PaneWidth, c};
-    pane.text = {0, c + PaneGap, PaneWidth, t};
-    const int whole = c + PaneGap + t;
-    PlaceArea(pane, layout.y, whole, whole <= PaneMaxHeight);
+    const auto layOutCorrect = [&](int width) {
+        pane.innerWidth = width;
+        pane.wrapped.clear();
+        for (const ItemLines& item : items) {
+            if (&item != &items.front()) pane.wrapped += "\n";
+            pane.wrapped += WrapText(item.correct, width, fonts.value);
+        }
+        return c + PaneGap + h * LineCount(pane.wrapped);
+    };
+    int whole = layOutCorrect(PaneWidth);
+    const bool correctFits = whole <= PaneMaxHeight;
+    if (!correctFits) whole = layOutCorrect(PaneWidth - fonts.scrollBar);
+    pane.caption = {0, 0, pane.innerWidth, c};
+    pane.text = {0, c + PaneGap, pane.innerWidth, whole - c - PaneGap};
+    PlaceArea(pane, layout.y, whole, correctFits);
     return layout;
 }
 

@@ -16,11 +16,14 @@ namespace feedback {
 using app::Rect;
 
 // The measures of the window's three fonts: captions and counts, answer
-// texts, the verdict. A line height is the height of "I" in the font.
+// texts, the verdict. A line height is the height of "I" in the font. A pane
+// that scrolls is laid out for the width left beside its vertical scroll
+// bar, `scrollBar` pixels narrower than the pane.
 struct StatusFonts {
     const ui::TextMeasure& caption;
     const ui::TextMeasure& value;
     const ui::TextMeasure& verdict;
+    int scrollBar = 0;
 };
 
 // The window's fixed geometry.
@@ -36,8 +39,9 @@ inline constexpr int MarkSize = 16;
 
 // One answer pane: a scroll area holding a caption and a text below it.
 struct PaneLayout {
-    Rect area;            // in the window
-    int innerHeight = 0;  // of the area's canvas
+    Rect area;                   // in the window
+    int innerWidth = PaneWidth;  // of the area's canvas: less beside a scroll bar
+    int innerHeight = 0;
     Rect caption;         // in the canvas
     Rect text;            // in the canvas
     std::string wrapped;  // the text as shown
@@ -45,8 +49,9 @@ struct PaneLayout {
 
 // Sizes the pane at the running y for `text` wrapped to the pane's width:
 // caption, gap, text. The area shows the whole pane unless the text alone is
-// taller than 150 pixels; then it is 150 high and scrolls. Moves y past the
-// pane and the gap after it.
+// taller than 150 pixels; then it is 150 high and scrolls, and the text is
+// wrapped to the width beside the scroll bar. Moves y past the pane and the
+// gap after it.
 PaneLayout FitAnswerPane(int& y, const std::string& text, const StatusFonts& fonts);
 
 // The verdict and the panes of a question that has one answer: one pane of

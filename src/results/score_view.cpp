@@ -200,7 +200,7 @@ void ScoreView::Layout()
 int ScoreView::RowsWidth() const
 {
     const bool tall = static_cast<std::int64_t>(count_) * RowHeight > ui::ControlHeight(ScoreArea);
-    return width_ - (tall ? ui::ScrollBarWidth(ScoreArea) : 0);
+    return width_ - (tall ? ui::ScrollBarWidth() : 0);
 }
 
 void ScoreView::OnResize()

@@ -43,7 +43,7 @@ void ShowTipsPage(const std::string& page)
     std::string wrapped = WrapText(page, width, measure);
     int height = measure.lineHeight() * LineCount(wrapped);
     if (height + 10 > ui::ControlHeight(TipsArea)) {
-        width = TipsWidth - ui::ScrollBarWidth(TipsArea);
+        width = TipsWidth - ui::ScrollBarWidth();
         wrapped = WrapText(page, width, measure);
         height = measure.lineHeight() * LineCount(wrapped);
     }

@@ -50,7 +50,7 @@ std::pair<PageGeometry, int> LayOutPageInPane(int W, int H)
 {
     PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
     if (g.innerHeight <= ui::ControlHeight(QuestionArea)) return {std::move(g), W};
-    const int width = W - ui::ScrollBarWidth(QuestionArea);
+    const int width = W - ui::ScrollBarWidth();
     return {LayOutPage(gPage, width, H, WindowMeasures), width};
 }
 

@@ -51,17 +51,16 @@ ViewRect VisibleCanvasRect(int scrollArea)
     return ViewRect{shown.x(), shown.y(), shown.width(), shown.height()};
 }
 
-int ScrollBarWidth(int scrollArea)
+int ScrollBarWidth()
 {
-    auto* area = ControlAs<QScrollArea>(scrollArea, ControlKind::ScrollArea);
-    if (!area) return 0;
-    // What the area's own layout takes for its bar: the bar's preferred
+    // What a scroll area's own layout takes for its bar: the bar's preferred
     // width, and a gap where the style puts one between view and bar.
-    const QStyle* style = area->style();
-    const int gap = style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents, nullptr, area)
-                            ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing, nullptr, area)
+    const QScrollBar bar(Qt::Vertical);
+    const QStyle* style = bar.style();
+    const int gap = style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents)
+                            ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing)
                             : 0;
-    return area->verticalScrollBar()->sizeHint().width() + qMax(0, gap);
+    return bar.sizeHint().width() + qMax(0, gap);
 }
 
 RowRange VisibleRows(int list)

@@ -24,11 +24,10 @@ struct ViewRect {
 // for a control that is no scroll area.
 ViewRect VisibleCanvasRect(int scrollArea);
 
-// The width a vertical scroll bar takes from the view of a scroll area (0 for
-// a control that is no scroll area). A canvas taller than its area is made
-// this much narrower than the area, so that nothing of it lies under the bar
-// and no horizontal bar is needed.
-int ScrollBarWidth(int scrollArea);
+// The width a vertical scroll bar takes from the view of a scroll area. A
+// canvas taller than its area is made this much narrower than the area, so
+// that nothing of it lies under the bar and no horizontal bar is needed.
+int ScrollBarWidth();
 
 // Rows of a list.
 struct RowRange {

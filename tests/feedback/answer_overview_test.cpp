@@ -97,8 +97,7 @@ TEST_F(AnswerOverviewTest, OpensWithEveryRowPlainAndTheListAsTallAsTheRows)
         ASSERT_TRUE(ui::ControlExists(Row(i))) << i;
         EXPECT_EQ(ui::ControlY(Row(i)), (i - 1) * 100);
         // The rows are taller than the area: laid out beside its scroll bar.
-        EXPECT_EQ(ui::ControlWidth(Row(i)),
-                  ui::WindowWidth(OverviewWindow) - 10 - ui::ScrollBarWidth(feedback::OverviewArea));
+        EXPECT_EQ(ui::ControlWidth(Row(i)), ui::WindowWidth(OverviewWindow) - 10 - ui::ScrollBarWidth());
         ExpectPlain(i);
     }
     ui::ScriptEvents({Key(OverviewWindow, feedback::OverviewContinueButton)});  // Escape
@@ -183,7 +182,7 @@ TEST_F(AnswerOverviewTest, AResizeDrawsEveryRowPlainAtTheNewWidth)
     EXPECT_EQ(ui::ControlHeight(feedback::OverviewArea), 600 - 61);
     EXPECT_EQ(ui::ControlY(feedback::OverviewSeparatorLine), 600 - 31);
     EXPECT_EQ(ui::ControlX(feedback::OverviewContinueButton), 500 - 75);
-    const int bar = ui::ScrollBarWidth(feedback::OverviewArea);
+    const int bar = ui::ScrollBarWidth();
     EXPECT_EQ(ui::ControlWidth(Row(2)), 490 - bar);
     EXPECT_EQ(static_cast<QLabel*>(Widget(Row(2)))->pixmap().width(), 490 - bar);
     EXPECT_EQ(ui::VisibleCanvasRect(feedback::OverviewArea).width, 490 - bar);  // no horizontal bar

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ui/text_measure.h"
@@ -17,6 +18,8 @@ struct Fonts {
     ui::FixedWidthMeasure verdict{1, 30};
     feedback::StatusFonts Get() const { return {caption, value, verdict}; }
 };
+
+int LineCountOf(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
 std::string Lines(int n)
 {
@@ -43,6 +46,26 @@ TEST(FitAnswerPane, ShowsAWholeTextOf150PixelsAndScrollsOneOf151)
         EXPECT_EQ(pane.caption, (Rect{0, 0, 388, 7})) << c.textHeight;
         EXPECT_EQ(pane.text, (Rect{0, 12, 388, c.textHeight})) << c.textHeight;
         EXPECT_EQ(y, c.yAfter) << c.textHeight;
+    }
+}
+
+// A pane that scrolls is wrapped to the width beside its scroll bar; one that
+// shows whole keeps the pane's width.
+TEST(FitAnswerPane, AScrollingPaneIsWrappedBesideItsScrollBar)
+{
+    const Fonts measures;
+    const feedback::StatusFonts fonts{measures.caption, measures.value, measures.verdict, 20};
+    const std::string word = std::string(380, 'w');
+    for (const int lines : {1, 151}) {
+        int y = 0;
+        const feedback::PaneLayout pane = feedback::FitAnswerPane(y, Lines(lines - 1) + "\n" + word, fonts);
+        const int width = lines == 1 ? 388 : 368;
+        EXPECT_EQ(pane.innerWidth, width) << lines;
+        EXPECT_EQ(pane.text.width, width) << lines;
+        EXPECT_EQ(pane.caption.width, width) << lines;
+        EXPECT_EQ(pane.area.width, 388) << lines;
+        // 380 characters fit 388 pixels, not 368: the last line breaks beside the bar.
+        EXPECT_EQ(LineCountOf(pane.wrapped), lines == 1 ? 2 : lines + 1) << lines;
     }
 }
 
@@ -106,7 +129,16 @@ TEST(LayOutItemList, PanesTallerThan150Scroll)
     Fonts fonts;
     fonts.value = ui::FixedWidthMeasure(1, 16);
     std::vector<feedback::ItemLines> items(8, {"1. - x", "1. x"});
-    const feedback::ItemListLayout layout = feedback::LayOutItemList(items, fonts.Get());
+    feedback::StatusFonts measures = fonts.Get();
+    measures.scrollBar = 20;
+    const feedback::ItemListLayout layout = feedback::LayOutItemList(items, measures);
+    // The given answers scroll, beside their scroll bar; the correct ones show whole.
+    EXPECT_EQ(layout.given.innerWidth, 388 - 20);
+    EXPECT_EQ(layout.items.front().line.width, 367 - 20);
+    EXPECT_EQ(layout.correct.innerWidth, 388);
+    EXPECT_EQ(layout.correct.text.width, 388);
+    items.resize(10, items.front());  // 12 + 10 * 16 > 150: the correct ones scroll too
+    EXPECT_EQ(feedback::LayOutItemList(items, measures).correct.text.width, 388 - 20);
     EXPECT_EQ(layout.given.innerHeight, 12 + 8 * 21);
     EXPECT_EQ(layout.given.area.height, 150);
     EXPECT_EQ(layout.correct.area.y, 17 + 155);

@@ -242,7 +242,7 @@ TEST_F(ScoreTest, RowsAreMadeAsTheyScrollIntoViewAndFreedAfter)
     EXPECT_EQ(view.RowsShown(), (RowSpan{1, 4}));
     EXPECT_EQ(ui::GetAttribute(ScoreArea, ui::Attribute::InnerHeight), n * 100);
     // Rows taller than the area are laid out beside its scroll bar, whole in view.
-    const int beside = ui::WindowWidth(app::ScoreWindow) - ui::ScrollBarWidth(ScoreArea);
+    const int beside = ui::WindowWidth(app::ScoreWindow) - ui::ScrollBarWidth();
     EXPECT_EQ(ui::GetAttribute(ScoreArea, ui::Attribute::InnerWidth), beside - 10);
     EXPECT_EQ(ui::ControlWidth(Picture(1, n)), beside - 90);
     EXPECT_EQ(ui::VisibleCanvasRect(ScoreArea).width, beside - 10);

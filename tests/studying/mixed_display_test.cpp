@@ -180,7 +180,7 @@ TEST_F(MixedDisplayTest, AnEssayFillsThePaneBeforeAndAfterAResizeWithItsPictureB
             RelayoutStudyWindow();
             // The picture below makes the page taller than its pane: it is
             // laid out beside the vertical scroll bar then.
-            const int bar = picture ? ui::ScrollBarWidth(QuestionArea) : 0;
+            const int bar = picture ? ui::ScrollBarWidth() : 0;
             EXPECT_EQ(ui::ControlWidth(EssayEditor), w - bar - 10);
             EXPECT_EQ(ui::ControlHeight(EssayEditor), h - 103);
             EXPECT_EQ(ui::ControlExists(ShowImageButton), picture);

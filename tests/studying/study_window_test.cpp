@@ -120,7 +120,7 @@ TEST_F(StudyWindowTest, APageTallerThanItsPaneFitsBesideTheScrollBar)
         ui::PaintPendingWindows();
         ASSERT_GT(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), ui::ControlHeight(QuestionArea));
         const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
-        EXPECT_EQ(inner, ui::ControlWidth(QuestionArea) - ui::ScrollBarWidth(QuestionArea));
+        EXPECT_EQ(inner, ui::ControlWidth(QuestionArea) - ui::ScrollBarWidth());
         EXPECT_EQ(ui::VisibleCanvasRect(QuestionArea).width, inner);
         EXPECT_LE(ui::ControlX(QuestionLabel) + ui::ControlWidth(QuestionLabel), inner);
     }

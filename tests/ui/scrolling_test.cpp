@@ -176,7 +176,7 @@ TEST_F(Scrolling, ACanvasNarrowerByTheBarsWidthFitsBesideTheBar)
     EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
     EXPECT_LT(ui::VisibleCanvasRect(331).width, 390);
 
-    const int bar = ui::ScrollBarWidth(331);
+    const int bar = ui::ScrollBarWidth();
     EXPECT_GT(bar, 0);
     ui::SetAttribute(331, ui::Attribute::InnerWidth, 390 - bar);
     Settle();
@@ -184,6 +184,4 @@ TEST_F(Scrolling, ACanvasNarrowerByTheBarsWidthFitsBesideTheBar)
     EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
     EXPECT_EQ(ui::VisibleCanvasRect(331).width, 390 - bar);
     EXPECT_EQ(Viewport(331).width(), 390 - bar);
-
-    EXPECT_EQ(ui::ScrollBarWidth(235), 0);  // a list is no scroll area
 }
