@@ -59,6 +59,19 @@ void PlaceColumn(std::vector<PlacedText>& places, int width, ColumnX columnX, co
     }
 }
 
+// The question and answer captions, centred on columns about 68 pixels
+// apart at the window's opening width, run into each other in a font wider
+// than the one they were spaced for: they are then pushed apart evenly, each
+// half the missing room, so that at least CaptionGap pixels lie between them.
+constexpr int CaptionGap = 6;
+void SeparateCaptions(PlacedText& left, PlacedText& right, const ui::TextMeasure& caption)
+{
+    const int missing = left.x + caption.width(left.text) + CaptionGap - right.x;
+    if (missing <= 0) return;
+    left.x -= missing / 2;
+    right.x += missing - missing / 2;
+}
+
 // A caption on the score column at y and the score under it.
 void PlaceScore(std::vector<PlacedText>& places, int width, int y, const std::string& caption, quiz::Score score,
                 const Measures& m)
@@ -102,8 +115,11 @@ std::vector<PlacedText> PictureTextPlaces(int width, const ResultPicture& pictur
     const Measures m{caption, value};
     std::vector<PlacedText> places;
     places.push_back({std::to_string(picture.position) + ".", 5, 0, true});
+    const std::size_t questionCaption = places.size();
     PlaceColumn(places, width, &QuestionColumnX, ui::Text(ui::TextQuestion), picture.texts.question, m);
+    const std::size_t answerCaption = places.size();
     PlaceColumn(places, width, &AnswerColumnX, ui::Text(ui::TextAnswer), picture.texts.answer, m);
+    SeparateCaptions(places[questionCaption], places[answerCaption], caption);
     PlaceScore(places, width, 5, "Score:", picture.score, m);
     if (picture.points) PlaceScore(places, width, PointsCaptionY, ui::Text(ui::TextPoints), *picture.points, m);
     return places;

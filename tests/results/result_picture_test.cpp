@@ -64,6 +64,34 @@ TEST_F(PictureTexts, FrameCaptionsAndScore)
     EXPECT_EQ(Places(picture), expected);
 }
 
+// Captions wider than the spacing of their columns are pushed apart evenly
+// until 6 pixels lie between them; the texts under them stay on their columns.
+TEST_F(PictureTexts, CaptionsThatWouldTouchArePushedApart)
+{
+    const ResultPicture picture{1, {{"q", false}, {"a", false}}, {0, 1}, std::nullopt};
+    struct Case {
+        int captionCharWidth;
+        int questionShift;  // left
+        int answerShift;    // right
+    };
+    // At width 400 "Question:" starts at QuestionColumnX and "Answer:" at AnswerColumnX.
+    for (const Case c : {Case{1, 0, 0}, Case{7, 0, 0}, Case{8, 1, 2}, Case{9, 5, 5}}) {
+        SCOPED_TRACE(c.captionCharWidth);
+        const ui::FixedWidthMeasure wide(c.captionCharWidth, 12);
+        const std::vector<PlacedText> places = PictureTextPlaces(400, picture, wide, value_);
+        ASSERT_GE(places.size(), 5u);
+        const PlacedText& question = places[1];
+        const PlacedText& answer = places[3];
+        ASSERT_EQ(question.text, "Question:");
+        ASSERT_EQ(answer.text, "Answer:");
+        EXPECT_EQ(question.x, QuestionColumnX(400, 9 * c.captionCharWidth) - c.questionShift);
+        EXPECT_EQ(answer.x, AnswerColumnX(400, 7 * c.captionCharWidth) + c.answerShift);
+        EXPECT_GE(answer.x - (question.x + 9 * c.captionCharWidth), 6);
+        EXPECT_EQ(places[2].x, QuestionColumnX(400, 1));  // the texts keep their places
+        EXPECT_EQ(places[4].x, AnswerColumnX(400, 1));
+    }
+}
+
 TEST_F(PictureTexts, ALongQuestionIsWrappedAndCut)
 {
     // Column width 68: each word is a line of its own; from y 17 in lines of
