@@ -21,18 +21,47 @@ std::optional<TableShape> ItemRowShape(std::int64_t count, const ByteReader& bod
 
 bool PictureSlot::Read(ByteReader& in, TextTable& table, int row, int item) const
 {
-    if (counter_ == nullptr) return ReadImageBlock(in, slot_, table, row, item);
-    const bool held = ReadImageBlock(in, *counter_ + 1, table, row, item);
-    if (held) ++*counter_;
+    const int slot = counter_ == nullptr ? slot_ : *counter_ + 1;
+    const bool held = ReadImageBlock(in, slot, table, row, item);
+    if (held && counter_ != nullptr) ++*counter_;
     return held;
 }
 
+std::optional<int> PictureSlot::Take(ByteReader& in, int row, int item) const
+{
+    const int slot = counter_ == nullptr ? slot_ : *counter_ + 1;
+    if (!TakeImageBlock(in, slot, row, item)) return std::nullopt;
+    if (counter_ != nullptr) ++*counter_;
+    return slot;
+}
+
+namespace {
+
+// Decodes the next CodedText into the table's room and gives its length: as
+// it is found when it is ASCII and the buffer has room for the longest text
+// the rest of the bytes could hold, after the scan otherwise.
+std::size_t DecodeTextIntoRoom(ByteReader& in, TextTable& table)
+{
+    const StoredText text = in.ScanCodedText(table.SpareTextRoom(in.Remaining() / 2));
+    return text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
+}
+
+}  // namespace
+
 void ReadTextCell(ByteReader& in, TextTable& table, int row, int column)
 {
-    // Decoded straight into the table's buffer, as it is found when it is ASCII.
-    const StoredText text = in.ScanCodedText(table.TextRoom(in.Remaining() / 2));
-    const std::size_t length = text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
-    table.KeepText(row, column, length);
+    table.KeepText(row, column, DecodeTextIntoRoom(in, table));
+}
+
+TextTable::Loose ReadLooseText(ByteReader& in, TextTable& table)
+{
+    return table.KeepLoose(DecodeTextIntoRoom(in, table));
+}
+
+void RowCells::AddPicture(TextTable& table, int item, std::optional<int> slot)
+{
+    Add(FieldIndex(item, ItemRow::hasImage), table.LooseNumber(slot ? 1 : 0));
+    if (slot) Add(FieldIndex(item, ItemRow::imageSlot), table.LooseNumber(*slot));
 }
 
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column)

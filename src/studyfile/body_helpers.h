@@ -4,6 +4,7 @@
 // table cells, and the answer of a drop-down list.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,9 @@ public:
     // Reads one ImageBlock into the picture cells of (row, item) with
     // ReadImageBlock. Returns whether a picture is now held for it.
     bool Read(ByteReader& in, TextTable& table, int row, int item) const;
+    // The same without writing the cells (TakeImageBlock): the slot of the
+    // picture now held for (row, item), or nothing.
+    std::optional<int> Take(ByteReader& in, int row, int item) const;
 
 private:
     PictureSlot(int slot, int* counter) : slot_(slot), counter_(counter) {}
@@ -69,6 +73,41 @@ private:
 // single 0 word).
 void ReadTextCell(ByteReader& in, TextTable& table, int row, int column);
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column);
+
+// A CodedText into the table's buffer, its cell to be set later (see
+// TextTable::Loose).
+TextTable::Loose ReadLooseText(ByteReader& in, TextTable& table);
+
+// The cells of a row, or of one item of it, gathered while its fields are
+// read in the order of the file and then set in column order at once, so a
+// field that lies in the file after fields of later columns (an answer, a
+// picture) costs no reordering of the row.
+class RowCells {
+public:
+    // The most cells gathered: a Multiple Choice question's.
+    static constexpr std::size_t Most = 2 * MaxChoices + 5;
+
+    void Add(int column, TextTable::Loose text)
+    {
+        // Kept in column order as they come; a later text for a column goes
+        // after the earlier one, so that it is the one that stays.
+        if (count_ == Most) return;  // more than any reader gathers
+        std::size_t at = count_++;
+        while (at > 0 && cells_[at - 1].column > column) {
+            cells_[at] = cells_[at - 1];
+            --at;
+        }
+        cells_[at] = {column, text};
+    }
+    // hasImage of the item ("1" when a picture is held under slot, "0"
+    // otherwise) and, with a picture, its imageSlot.
+    void AddPicture(TextTable& table, int item, std::optional<int> slot);
+    void SetInto(TextTable& table, int row) const { table.SetLooseCells(row, cells_.data(), count_); }
+
+private:
+    std::array<TextTable::LooseCell, Most> cells_;  // left unmade beyond count_
+    std::size_t count_ = 0;
+};
 
 // The texts of items 1 .. count of one field, one CodedText each, in item order.
 void ReadItemTexts(ByteReader& in, TextTable& table, int row, int field, std::int64_t count);

@@ -14,11 +14,16 @@ namespace I = ItemRow;
 
 // Items made of texts only, one CodedText per field in the given order, and
 // then the picture.
+// The fields of an item lie in the file in another order than their columns
+// (the picture comes last but its columns before the answer's): they are
+// gathered and set in column order once.
 template <int... Fields>
 void ReadTextsItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
 {
-    (ReadTextCell(in, table, row, FieldIndex(item, Fields)), ...);
-    slot.Read(in, table, row, item);
+    RowCells cells;
+    (cells.Add(FieldIndex(item, Fields), ReadLooseText(in, table)), ...);
+    cells.AddPicture(table, item, slot.Take(in, row, item));
+    cells.SetInto(table, row);
 }
 
 template <int... Fields>
@@ -37,10 +42,12 @@ constexpr ItemLayout TextsItem()
 
 void ReadTrueFalseItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
 {
-    ReadTextCell(in, table, row, FieldIndex(item, I::firstText));
-    ReadByteCell(in, table, row, FieldIndex(item, I::secondText));
-    ReadByteCell(in, table, row, FieldIndex(item, I::givenAnswer));
-    slot.Read(in, table, row, item);
+    RowCells cells;
+    cells.Add(FieldIndex(item, I::firstText), ReadLooseText(in, table));
+    cells.Add(FieldIndex(item, I::secondText), table.LooseNumber(in.Byte()));
+    cells.Add(FieldIndex(item, I::givenAnswer), table.LooseNumber(in.Byte()));
+    cells.AddPicture(table, item, slot.Take(in, row, item));
+    cells.SetInto(table, row);
 }
 
 void WriteTrueFalseItem(ByteWriter& out, const TextTable& table, int row, int item)

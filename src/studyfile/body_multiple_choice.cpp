@@ -23,24 +23,26 @@ std::optional<TableShape> MultipleChoiceShape(const StudyHead& head, const ByteR
 bool ReadMultipleChoiceQuestion(ByteReader& in, TextTable& table, int row, const PictureSlot& slot)
 {
     // The answer and the picture lie in the file after the choices but in
-    // columns before theirs: the row is filled as the fields come and put in
-    // column order once.
-    TextTable::RowFill fill(table, row);
-    ReadTextCell(in, table, row, Q::questionText);
+    // columns before theirs, and a choice's state before its text but in the
+    // column after: the fields are gathered as they come and their cells set
+    // in column order once.
+    const TextTable::Loose text = ReadLooseText(in, table);
     const int choices = in.Byte();
     if (choices > MaxChoices) return false;
-    table.SetNumber(row, Q::choiceCount, choices);
+    RowCells cells;
+    cells.Add(Q::questionText, text);
+    cells.Add(Q::choiceCount, table.LooseNumber(choices));
     for (int k = 1; k <= choices; ++k) {
-        // A choice's state comes before its text, but its column after.
         const int state = in.Byte();
-        ReadTextCell(in, table, row, FieldIndex(k, Q::choiceText));
-        table.SetNumber(row, FieldIndex(k, Q::choiceState), state);
+        cells.Add(FieldIndex(k, Q::choiceText), ReadLooseText(in, table));
+        cells.Add(FieldIndex(k, Q::choiceState), table.LooseNumber(state));
     }
     // An answer cut off by the end of the file is no choice made, "0", as the
     // writer writes it back, so the loaded table survives a save unchanged.
     const std::int64_t answer = in.CodedNumber();
-    table.SetNumber(row, Q::givenAnswer, in.PastEnd() ? 0 : answer);
-    slot.Read(in, table, row, 0);
+    cells.Add(Q::givenAnswer, table.LooseNumber(in.PastEnd() ? 0 : answer));
+    cells.AddPicture(table, 0, slot.Take(in, row, 0));
+    cells.SetInto(table, row);
     return true;
 }
 

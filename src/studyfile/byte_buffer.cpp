@@ -197,39 +197,6 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
 
 // ---------------------------------------------------------------------------
 
-bool ByteReader::Take(std::size_t count, const std::uint8_t*& at)
-{
-    if (Remaining() < count) {
-        position_ = bytes_.size();
-        pastEnd_ = true;
-        return false;
-    }
-    at = bytes_.data() + position_;
-    position_ += count;
-    return true;
-}
-
-std::uint8_t ByteReader::Byte()
-{
-    const std::uint8_t* at = nullptr;
-    return Take(1, at) ? at[0] : 0;
-}
-
-std::uint16_t ByteReader::Word()
-{
-    const std::uint8_t* at = nullptr;
-    if (!Take(2, at)) return 0;
-    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
-}
-
-std::uint32_t ByteReader::Long()
-{
-    const std::uint8_t* at = nullptr;
-    if (!Take(4, at)) return 0;
-    return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
-           (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
-}
-
 StoredText ByteReader::ScanCodedText(char* out)
 {
     // One pass finds the end mark and notes whether every character is ASCII;
@@ -347,12 +314,6 @@ std::optional<std::string> ByteReader::OptionalText()
 void ByteReader::SkipOptionalText()
 {
     if (Byte() == 1) SkipCodedText();
-}
-
-void ByteReader::Skip(std::size_t count)
-{
-    const std::uint8_t* at = nullptr;
-    Take(count, at);
 }
 
 void ByteReader::Seek(std::size_t position)

@@ -69,9 +69,27 @@ public:
     explicit ByteReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
     explicit ByteReader(std::vector<std::uint8_t>&&) = delete;  // would dangle
 
-    std::uint8_t Byte();
-    std::uint16_t Word();
-    std::uint32_t Long();
+    std::uint8_t Byte()
+    {
+        const std::uint8_t* at = nullptr;
+        return Take(1, at) ? at[0] : 0;
+    }
+    std::uint16_t Word()
+    {
+        const std::uint8_t* at = nullptr;
+        if (!Take(2, at)) return 0;
+        return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+    }
+    std::uint32_t Long()
+    {
+        const std::uint8_t* at = nullptr;
+        if (!Take(4, at)) return 0;
+        return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
+               (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
+    }
+
+    // The next byte without moving on; 0 at the end.
+    std::uint8_t PeekByte() const { return AtEnd() ? 0 : bytes_[position_]; }
 
     // CodedNumber, decoded for the table (64-bit, see DecodeCodedNumber).
     std::int64_t CodedNumber() { return DecodeCodedNumber(Long()); }
@@ -94,7 +112,11 @@ public:
     void SkipOptionalText();
 
     // Moves on by count bytes (to the end, setting PastEnd(), when fewer are left).
-    void Skip(std::size_t count);
+    void Skip(std::size_t count)
+    {
+        const std::uint8_t* at = nullptr;
+        Take(count, at);
+    }
 
     std::size_t Position() const { return position_; }
     // Moves the cursor (clamped to the end); clears PastEnd().
@@ -110,7 +132,17 @@ public:
     bool CanHold(std::int64_t count, std::size_t bytesPerUnit) const;
 
 private:
-    bool Take(std::size_t count, const std::uint8_t*& at);
+    bool Take(std::size_t count, const std::uint8_t*& at)
+    {
+        if (Remaining() < count) {
+            position_ = bytes_.size();
+            pastEnd_ = true;
+            return false;
+        }
+        at = bytes_.data() + position_;
+        position_ += count;
+        return true;
+    }
 
     std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;

@@ -43,6 +43,9 @@ ImageBlockInfo SkipImageBlock(ByteReader& in);
 // written, so no picture left under that number by an earlier study is ever
 // taken for this item's. Returns whether a picture is now held for the item.
 bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item);
+// The same without writing the cells, for a reader that sets them itself:
+// returns whether a picture is now held for the item under slot.
+bool TakeImageBlock(ByteReader& in, int slot, int row, int item);
 
 // While a study file is read as a value, its pictures go to that value's
 // pictures, so the open study's stay exactly as they were whatever becomes of
@@ -60,7 +63,10 @@ public:
     bool Damaged() const { return damaged_; }
 
 private:
-    friend bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item);
+    friend bool TakeImageBlock(ByteReader& in, int slot, int row, int item);
+// The same without writing the cells, for a reader that sets them itself:
+// returns whether a picture is now held for the item under slot.
+bool TakeImageBlock(ByteReader& in, int slot, int row, int item);
     PictureReading* previous_;
     StudyPictures& into_;
     bool decode_;
