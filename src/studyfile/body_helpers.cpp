@@ -1,7 +1,5 @@
 #include "studyfile/body_helpers.h"
 
-#include "studyfile/image_block.h"
-
 bool BodyCanHold(const ByteReader& body, std::size_t fixedBytes, std::int64_t count, std::size_t bytesPerUnit)
 {
     if (count < 0) return false;
@@ -27,7 +25,7 @@ bool PictureSlot::Read(ByteReader& in, TextTable& table, int row, int item) cons
     return held;
 }
 
-std::optional<int> PictureSlot::Take(ByteReader& in, int row, int item) const
+std::optional<int> PictureSlot::TakeBlock(ByteReader& in, int row, int item) const
 {
     const int slot = counter_ == nullptr ? slot_ : *counter_ + 1;
     if (!TakeImageBlock(in, slot, row, item)) return std::nullopt;
@@ -35,34 +33,6 @@ std::optional<int> PictureSlot::Take(ByteReader& in, int row, int item) const
     return slot;
 }
 
-namespace {
-
-// Decodes the next CodedText into the table's room and gives its length: as
-// it is found when it is ASCII and the buffer has room for the longest text
-// the rest of the bytes could hold, after the scan otherwise.
-std::size_t DecodeTextIntoRoom(ByteReader& in, TextTable& table)
-{
-    const StoredText text = in.ScanCodedText(table.SpareTextRoom(in.Remaining() / 2));
-    return text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
-}
-
-}  // namespace
-
-void ReadTextCell(ByteReader& in, TextTable& table, int row, int column)
-{
-    table.KeepText(row, column, DecodeTextIntoRoom(in, table));
-}
-
-TextTable::Loose ReadLooseText(ByteReader& in, TextTable& table)
-{
-    return table.KeepLoose(DecodeTextIntoRoom(in, table));
-}
-
-void RowCells::AddPicture(TextTable& table, int item, std::optional<int> slot)
-{
-    Add(FieldIndex(item, ItemRow::hasImage), table.LooseNumber(slot ? 1 : 0));
-    if (slot) Add(FieldIndex(item, ItemRow::imageSlot), table.LooseNumber(*slot));
-}
 
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column)
 {

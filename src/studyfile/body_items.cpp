@@ -1,6 +1,7 @@
 #include "studyfile/body_items.h"
 
 #include <algorithm>
+#include <array>
 
 #include "studyfile/image_block.h"
 #include "text/blank_markup.h"
@@ -14,15 +15,21 @@ namespace I = ItemRow;
 
 // Items made of texts only, one CodedText per field in the given order, and
 // then the picture.
-// The fields of an item lie in the file in another order than their columns
-// (the picture comes last but its columns before the answer's): they are
-// gathered and set in column order once.
+// The fields of an item lie in the file in another order than their columns:
+// the picture comes last, but its columns lie between the texts' and the
+// answer's. They are gathered and set in column order once.
 template <int... Fields>
 void ReadTextsItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
 {
+    constexpr std::array<int, sizeof...(Fields)> fields{Fields...};
+    const std::array<TextTable::Loose, sizeof...(Fields)> texts{(static_cast<void>(Fields), ReadLooseText(in, table))...};
+    const std::optional<int> picture = slot.Take(in, row, item);
     RowCells cells;
-    (cells.Add(FieldIndex(item, Fields), ReadLooseText(in, table)), ...);
-    cells.AddPicture(table, item, slot.Take(in, row, item));
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] < I::hasImage) cells.Add(FieldIndex(item, fields[i]), texts[i]);
+    cells.AddPicture(table, item, picture);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] > I::imageSlot) cells.Add(FieldIndex(item, fields[i]), texts[i]);
     cells.SetInto(table, row);
 }
 
@@ -45,8 +52,9 @@ void ReadTrueFalseItem(ByteReader& in, TextTable& table, int row, int item, cons
     RowCells cells;
     cells.Add(FieldIndex(item, I::firstText), ReadLooseText(in, table));
     cells.Add(FieldIndex(item, I::secondText), table.LooseNumber(in.Byte()));
-    cells.Add(FieldIndex(item, I::givenAnswer), table.LooseNumber(in.Byte()));
+    const TextTable::Loose answer = table.LooseNumber(in.Byte());
     cells.AddPicture(table, item, slot.Take(in, row, item));
+    cells.Add(FieldIndex(item, I::givenAnswer), answer);
     cells.SetInto(table, row);
 }
 

@@ -24,25 +24,27 @@ bool ReadMultipleChoiceQuestion(ByteReader& in, TextTable& table, int row, const
 {
     // The answer and the picture lie in the file after the choices but in
     // columns before theirs, and a choice's state before its text but in the
-    // column after: the fields are gathered as they come and their cells set
-    // in column order once.
-    const TextTable::Loose text = ReadLooseText(in, table);
+    // column after: the question's own fields and its choices are gathered
+    // apart, each in column order, and their cells set once.
+    RowCells own;
+    own.Add(Q::questionText, ReadLooseText(in, table));
     const int choices = in.Byte();
     if (choices > MaxChoices) return false;
-    RowCells cells;
-    cells.Add(Q::questionText, text);
-    cells.Add(Q::choiceCount, table.LooseNumber(choices));
+    own.Add(Q::choiceCount, table.LooseNumber(choices));
+    RowCells choiceCells;
     for (int k = 1; k <= choices; ++k) {
         const int state = in.Byte();
-        cells.Add(FieldIndex(k, Q::choiceText), ReadLooseText(in, table));
-        cells.Add(FieldIndex(k, Q::choiceState), table.LooseNumber(state));
+        choiceCells.Add(FieldIndex(k, Q::choiceText), ReadLooseText(in, table));
+        choiceCells.Add(FieldIndex(k, Q::choiceState), table.LooseNumber(state));
     }
     // An answer cut off by the end of the file is no choice made, "0", as the
     // writer writes it back, so the loaded table survives a save unchanged.
     const std::int64_t answer = in.CodedNumber();
-    cells.Add(Q::givenAnswer, table.LooseNumber(in.PastEnd() ? 0 : answer));
-    cells.AddPicture(table, 0, slot.Take(in, row, 0));
-    cells.SetInto(table, row);
+    const TextTable::Loose answerText = table.LooseNumber(in.PastEnd() ? 0 : answer);
+    own.AddPicture(table, 0, slot.Take(in, row, 0));
+    own.Add(Q::givenAnswer, answerText);
+    own.SetInto(table, row);
+    choiceCells.SetInto(table, row);
     return true;
 }
 

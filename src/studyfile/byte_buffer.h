@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "studyfile/plain_array.h"
+#include "studyfile/text_scan.h"
 
 // Every CodedNumber is stored as the value minus this addend, modulo 2^32.
 inline constexpr std::uint32_t CodedNumberAddend = 0x7FFFFFFF;
@@ -103,7 +104,23 @@ public:
     // The same text found and passed over, to be decoded where the caller
     // wants it. With out (room for Remaining() / 2 bytes, the most a text
     // that is all ASCII can take), such a text is written there on the way.
-    StoredText ScanCodedText(char* out = nullptr);
+    StoredText ScanCodedText(char* out = nullptr)
+    {
+        // One pass finds the end mark and notes whether every character is
+        // ASCII; such a text (nearly every text of a study) is the low bytes
+        // plus the shift, written to out on the way when there is an out.
+        const std::uint8_t* const words = bytes_.data() + position_;
+        const std::size_t available = Remaining() / 2;
+        const TextScan scan = ScanStoredText(words, available, out);
+        // A text without its end mark runs to the end of the bytes.
+        if (scan.count < available) {
+            position_ += 2 * scan.count + 2;
+        } else {
+            position_ = bytes_.size();
+            pastEnd_ = true;
+        }
+        return {words, scan.count, scan.ascii, out != nullptr && scan.ascii};
+    }
     void SkipCodedText();
 
     // A flag byte; only 1 means a CodedText follows. Returns the text when the

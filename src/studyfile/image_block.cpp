@@ -91,18 +91,17 @@ namespace {
 // Where a picture that no slot can hold is read and dropped.
 constexpr int kDroppedImage = 0x3FFFFFFF;
 
-PictureReading* gActiveReading = nullptr;
 PictureWriting* gActiveWriting = nullptr;
 
 }  // namespace
 
 PictureReading::PictureReading(StudyPictures& into, bool decode)
-    : previous_(gActiveReading), into_(into), decode_(decode)
+    : previous_(active_), into_(into), decode_(decode)
 {
-    gActiveReading = this;
+    active_ = this;
 }
 
-PictureReading::~PictureReading() { gActiveReading = previous_; }
+PictureReading::~PictureReading() { active_ = previous_; }
 
 PictureWriting::PictureWriting(const StudyPictures& from) : previous_(gActiveWriting), from_(from)
 {
@@ -113,7 +112,7 @@ PictureWriting::~PictureWriting() { gActiveWriting = previous_; }
 
 bool TakeImageBlock(ByteReader& in, int slot, int row, int item)
 {
-    PictureReading* reading = gActiveReading;
+    PictureReading* reading = PictureReading::active_;
     const bool slotValid = slot >= FirstImageSlot && slot <= LastImageSlot;
     if (in.PeekByte() != 1) {
         // No picture, as for most questions: nothing to make, only an older

@@ -62,11 +62,16 @@ public:
     // A picture block ran past the end of the bytes: the file must not load.
     bool Damaged() const { return damaged_; }
 
+    // Whether an absent picture has nothing to let go of now: a reading is
+    // active and either makes no pictures or holds none yet.
+    static bool AbsentPictureFreesNothing()
+    {
+        return active_ != nullptr && (!active_->decode_ || active_->into_.Empty());
+    }
+
 private:
     friend bool TakeImageBlock(ByteReader& in, int slot, int row, int item);
-// The same without writing the cells, for a reader that sets them itself:
-// returns whether a picture is now held for the item under slot.
-bool TakeImageBlock(ByteReader& in, int slot, int row, int item);
+    static inline PictureReading* active_ = nullptr;
     PictureReading* previous_;
     StudyPictures& into_;
     bool decode_;

@@ -236,24 +236,25 @@ bool TextTable::SetLooseCells(int row, const LooseCell* cells, std::size_t count
 {
     if (row < 0 || row >= RowCount()) return false;
     Row& run = rows_[static_cast<std::size_t>(row)];
-    // Columns that rise from after the row's last cell, as a reader meets a
-    // fresh row's, are appended as they are.
-    bool append = row != filling_;
-    int previous = run.count == 0 ? -1 : cells_[run.first + run.count - 1].column;
-    for (std::size_t k = 0; k < count && append; ++k) {
-        append = cells[k].column > previous && cells[k].column < columnCount_;
-        previous = cells[k].column;
-    }
-    if (append) {
-        GrowRow(run, count);
-        Cell* out = cells_.Data() + run.first + run.count;
-        for (std::size_t k = 0; k < count; ++k) {
+    if (row != filling_) {
+        // Columns that rise from after the row's last cell, as a reader meets
+        // a fresh row's, are appended as they come.
+        if (run.room - run.count < count) GrowRow(run, count);
+        Cell* const first = cells_.Data() + run.first + run.count;
+        Cell* out = first;
+        int previous = run.count == 0 ? -1 : first[-1].column;
+        std::size_t k = 0;
+        for (; k < count; ++k) {
             const LooseCell& cell = cells[k];
+            if (cell.column <= previous || cell.column >= columnCount_) break;
+            previous = cell.column;
             *out = Cell{cell.column, cell.text.length_, cell.text.offset_};
             out += cell.text.length_ != 0 ? 1 : 0;
         }
-        run.count = static_cast<std::uint32_t>(out - (cells_.Data() + run.first));
-        return true;
+        if (k == count) {
+            run.count += static_cast<std::uint32_t>(out - first);
+            return true;
+        }
     }
     for (std::size_t k = 0; k < count; ++k) {
         const LooseCell& cell = cells[k];
