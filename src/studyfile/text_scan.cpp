@@ -119,6 +119,9 @@ __attribute__((target("avx2"))) TextScan ScanAvx2(const std::uint8_t* words, std
         }
         count += 16;
     }
+    // Leaving the wide registers clean, as the compiler does not before a
+    // call in the tail: the narrow instructions that follow would slow down.
+    _mm256_zeroupper();
     return ScanRest(words, available, count, notAscii == 0, out);
 }
 
@@ -130,10 +133,18 @@ __attribute__((target("avx512bw,bmi2"))) TextScan ScanAvx512(const std::uint8_t*
     std::size_t count = 0;
     std::uint32_t notAscii = 0;
     for (;;) {
-        // The words still in the bytes; a masked load reads nothing beyond them.
+        // The words still in the bytes; near their end a masked load reads
+        // nothing beyond them. (Each text's end waits on the load, so the
+        // mask is kept out of the way where all 32 words are there.)
         const std::size_t left = available - count;
-        const auto live = static_cast<__mmask32>(_bzhi_u32(~0u, static_cast<unsigned>(left < 32 ? left : 32)));
-        const __m512i x = _mm512_maskz_loadu_epi16(live, words + 2 * count);
+        __mmask32 live = ~__mmask32{0};
+        __m512i x;
+        if (left >= 32) {
+            x = _mm512_loadu_si512(words + 2 * count);
+        } else {
+            live = static_cast<__mmask32>(_bzhi_u32(~0u, static_cast<unsigned>(left)));
+            x = _mm512_maskz_loadu_epi16(live, words + 2 * count);
+        }
         const auto ends = static_cast<std::uint32_t>(_mm512_mask_cmpeq_epi16_mask(live, x, _mm512_setzero_si512()));
         const std::uint32_t taken = (ends - 1) & ~ends & live;  // words before the mark
         const __m512i units = _mm512_add_epi16(x, shift);

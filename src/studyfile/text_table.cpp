@@ -208,7 +208,7 @@ bool TextTable::KeepSortedText(int row, int column, std::size_t length)
         old.length = static_cast<std::uint32_t>(length);
     } else {
         const Loose text = KeepLoose(length);
-        PlaceCell(cells, at, present, Cell{column, text.length_, text.offset_});
+        PlaceCell(cells, at, present, Cell{column, text.Length(), text.Offset()});
     }
     CompactIfMostlyDead();
     return true;
@@ -248,8 +248,8 @@ bool TextTable::SetLooseCells(int row, const LooseCell* cells, std::size_t count
             const LooseCell& cell = cells[k];
             if (cell.column <= previous || cell.column >= columnCount_) break;
             previous = cell.column;
-            *out = Cell{cell.column, cell.text.length_, cell.text.offset_};
-            out += cell.text.length_ != 0 ? 1 : 0;
+            *out = Cell{cell.column, cell.text.Length(), cell.text.Offset()};
+            out += cell.text.Empty() ? 0 : 1;
         }
         if (k == count) {
             run.count += static_cast<std::uint32_t>(out - first);
@@ -259,7 +259,7 @@ bool TextTable::SetLooseCells(int row, const LooseCell* cells, std::size_t count
     for (std::size_t k = 0; k < count; ++k) {
         const LooseCell& cell = cells[k];
         if (!Contains(row, cell.column)) continue;
-        const Cell placed{cell.column, cell.text.length_, cell.text.offset_};
+        const Cell placed{cell.column, cell.text.Length(), cell.text.Offset()};
         if (row == filling_) {
             PushCell(run, placed);
             continue;

@@ -130,13 +130,16 @@ public:
     class Loose {
     public:
         Loose() = default;
-        bool Empty() const { return length_ == 0; }
+        bool Empty() const { return Length() == 0; }
 
     private:
         friend class TextTable;
-        Loose(std::uint32_t length, std::uint32_t offset) : length_(length), offset_(offset) {}
-        std::uint32_t length_;
-        std::uint32_t offset_;  // as a Cell's
+        // The length and the offset (as a Cell's) in one value, so that a
+        // Loose is stored and read back in one go.
+        Loose(std::uint32_t length, std::uint32_t offset) : bits_(length | std::uint64_t{offset} << 32) {}
+        std::uint32_t Length() const { return static_cast<std::uint32_t>(bits_); }
+        std::uint32_t Offset() const { return static_cast<std::uint32_t>(bits_ >> 32); }
+        std::uint64_t bits_;
     };
     struct LooseCell {
         int column;
@@ -145,14 +148,14 @@ public:
     Loose KeepLoose(std::size_t length)
     {
         // A text of one byte is held in its cell and takes no room in the buffer.
-        Loose text(static_cast<std::uint32_t>(length), 0);
+        std::uint32_t offset = 0;
         if (length == 1) {
-            text.offset_ = static_cast<unsigned char>(bytes_.Data()[bytes_.Size()]);
+            offset = static_cast<unsigned char>(bytes_.Data()[bytes_.Size()]);
         } else if (length > 1) {
-            text.offset_ = static_cast<std::uint32_t>(bytes_.Size());
+            offset = static_cast<std::uint32_t>(bytes_.Size());
             bytes_.SetSize(bytes_.Size() + length);
         }
-        return text;
+        return Loose(static_cast<std::uint32_t>(length), offset);
     }
     // The decimal text of value.
     Loose LooseNumber(std::int64_t value)
@@ -242,7 +245,7 @@ private:
     void AppendCell(Row& row, int column, std::size_t length)
     {
         const Loose text = KeepLoose(length);
-        PushCell(row, Cell{column, text.length_, text.offset_});
+        PushCell(row, Cell{column, text.Length(), text.Offset()});
     }
     // The same for a cell whose text is in place. An empty text is kept too,
     // as a mark that the column ends up empty.
