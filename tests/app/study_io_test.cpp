@@ -141,6 +141,30 @@ TEST_F(FileProgressWindow, LoadingALargeStudyShowsTheBarRisingToTheEndThenCloses
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(kCards, ItemRow::firstText)), "front 400");
 }
 
+TEST_F(FileProgressWindow, ALoadOfManyUnitsPaintsTheBarForAHundredthOfTheWorkAtMost)
+{
+    // Painting the window after each of thousands of cards would take far
+    // longer than reading them.
+    constexpr int kCards = 3000;
+    FillCards(StudyTable, kCards);
+    ASSERT_TRUE(SaveOpenStudy("Many", 0));
+    StudyTable.Clear();
+
+    std::vector<Sighting> seen;
+    {
+        WindowWatch watch(0);
+        ASSERT_TRUE(app::LoadStudy(DataPath("Many.qzm"), 1, 0));
+        seen = std::move(watch.seen);
+    }
+    ASSERT_FALSE(seen.empty());
+    std::vector<int> shown;
+    for (const Sighting& s : seen)
+        if (shown.empty() || shown.back() != s.done) shown.push_back(s.done);
+    EXPECT_LE(shown.size(), 102u) << "the bar at its start, a hundredth at a time, and at its end";
+    EXPECT_EQ(seen.back().done, kCards);
+    EXPECT_EQ(seen.back().total, kCards);
+}
+
 TEST_F(FileProgressWindow, AValueIsSavedWithItsOwnPicturesOverTheGivenParent)
 {
     ui::OpenWindow(16, 0, 0, 200, 100, "Convert", ui::WindowCentered, 0);
