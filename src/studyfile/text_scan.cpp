@@ -1,5 +1,6 @@
 #include "studyfile/text_scan.h"
 
+#include <atomic>
 #include <bit>
 
 #include "studyfile/byte_buffer.h"
@@ -210,8 +211,24 @@ TextScan ScanStoredText(TextScanWay way, const std::uint8_t* words, std::size_t 
     return ScannerFor(way)(words, available, out);
 }
 
+namespace {
+
+// The scanner every text of a study goes through: at first one that puts the
+// widest in its place and hands the text on, so that a scan costs one jump
+// and no check whether the choice was made.
+TextScan ChooseWidestAndScan(const std::uint8_t* words, std::size_t available, char* out);
+constinit std::atomic<Scanner> gWidest{ChooseWidestAndScan};
+
+TextScan ChooseWidestAndScan(const std::uint8_t* words, std::size_t available, char* out)
+{
+    const Scanner widest = ScannerFor(WidestTextScan());
+    gWidest.store(widest, std::memory_order_relaxed);
+    return widest(words, available, out);
+}
+
+}  // namespace
+
 TextScan ScanStoredText(const std::uint8_t* words, std::size_t available, char* out)
 {
-    static const Scanner widest = ScannerFor(WidestTextScan());
-    return widest(words, available, out);
+    return gWidest.load(std::memory_order_relaxed)(words, available, out);
 }
