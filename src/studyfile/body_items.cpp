@@ -22,7 +22,9 @@ template <int... Fields>
 void ReadTextsItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
 {
     constexpr std::array<int, sizeof...(Fields)> fields{Fields...};
-    const std::array<TextTable::Loose, sizeof...(Fields)> texts{(static_cast<void>(Fields), ReadLooseText(in, table))...};
+    std::array<TextTable::Loose, sizeof...(Fields)> texts;
+    for (TextTable::Loose& text : texts)
+        text = ReadLooseText(in, table);
     const std::optional<int> picture = slot.Take(in, row, item);
     RowCells cells;
     for (std::size_t i = 0; i < fields.size(); ++i)
