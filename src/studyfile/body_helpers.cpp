@@ -33,7 +33,6 @@ std::optional<int> PictureSlot::TakeBlock(ByteReader& in, int row, int item) con
     return slot;
 }
 
-
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column)
 {
     out.CodedText(table.Text(row, column));

@@ -95,8 +95,7 @@ PictureWriting* gActiveWriting = nullptr;
 
 }  // namespace
 
-PictureReading::PictureReading(StudyPictures& into, bool decode)
-    : previous_(active_), into_(into), decode_(decode)
+PictureReading::PictureReading(StudyPictures& into, bool decode) : previous_(active_), into_(into), decode_(decode)
 {
     active_ = this;
 }

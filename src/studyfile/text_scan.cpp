@@ -106,8 +106,8 @@ __attribute__((target("avx2"))) TextScan ScanAvx2(const std::uint8_t* words, std
         const auto ends = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi16(x, zero)));
         const unsigned taken = (ends - 1) & ~ends;  // bytes before the mark, all without one
         const __m256i units = _mm256_add_epi16(x, shift);
-        notAscii |= static_cast<unsigned>(_mm256_movemask_epi8(_mm256_adds_epu16(units, toTopBit))) & kHighBytes &
-                    taken;
+        notAscii |=
+                static_cast<unsigned>(_mm256_movemask_epi8(_mm256_adds_epu16(units, toTopBit))) & kHighBytes & taken;
         if (out != nullptr) {
             // Packing works within each half: the eight bytes of the second
             // half follow those of the first once the quarters are reordered.

@@ -425,7 +425,9 @@ INSTANTIATE_TEST_SUITE_P(
                             {{7, "before"}, {20, "replaced"}, {150, ""}, {155, "between"}, {160, "10"}, {200, "x"}},
                             false},
                 // Columns that do not rise, a column twice, and columns outside.
-                LooseWrites{"OutOfOrder", 2, {{40, "b"}, {30, "a"}, {40, "b again"}, {35, ""}, {-1, "x"}, {300, "y"}},
+                LooseWrites{"OutOfOrder",
+                            2,
+                            {{40, "b"}, {30, "a"}, {40, "b again"}, {35, ""}, {-1, "x"}, {300, "y"}},
                             false},
                 LooseWrites{"WhileTheRowIsBeingFilled", 1, {{30, "thirty"}, {10, "ten"}, {160, ""}, {10, "1"}}, true},
                 LooseWrites{"Nothing", 0, {}, false}),
