@@ -14,10 +14,8 @@ namespace I = ItemRow;
 // --- The items ----------------------------------------------------------------
 
 // Items made of texts only, one CodedText per field in the given order, and
-// then the picture.
-// The fields of an item lie in the file in another order than their columns:
-// the picture comes last, but its columns lie between the texts' and the
-// answer's. They are gathered and set in column order once.
+// then the picture. The picture's columns lie between the texts' and the
+// answer's: the fields are gathered and set in column order once.
 template <int... Fields>
 void ReadTextsItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
 {

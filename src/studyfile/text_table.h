@@ -170,9 +170,9 @@ public:
     // lies outside the table.
     bool SetLooseCells(int row, const LooseCell* cells, std::size_t count);
 
-    // Filling one row in one go, for a reader that meets a row's cells in an
-    // order of its own (a question's fields lie in the file in another order
-    // than their columns): between BeginRow and FinishRow each write to that
+    // Filling one row in one go, for a caller that writes a row's cells in an
+    // order of its own and cannot gather them as loose texts first (see
+    // above): between BeginRow and FinishRow each write to that
     // row is appended to it without a search, and FinishRow puts the row in
     // column order once, a column written twice keeping its last text and an
     // empty text leaving its column empty. Meanwhile Text() reads the row as
