@@ -28,6 +28,8 @@ bool SaveStudy(const Study& study, const std::string& studyName, int asDraft, in
 // The progress step of the reader and the writer: moves the bar of the open
 // "Loading" or "Saving - " window to `done` of `total` and shows the estimated
 // time of the units still to do. Does nothing when no such window is open.
+// The window is painted for a step that moves the bar by a hundredth of the
+// work at least, some 30 ms after it was last painted, and for the last step.
 void UpdateFileProgress(int done, int total);
 
 }  // namespace app

@@ -1,7 +1,5 @@
 #include "studyfile/body_helpers.h"
 
-#include "studyfile/image_block.h"
-
 bool BodyCanHold(const ByteReader& body, std::size_t fixedBytes, std::int64_t count, std::size_t bytesPerUnit)
 {
     if (count < 0) return false;
@@ -21,18 +19,18 @@ std::optional<TableShape> ItemRowShape(std::int64_t count, const ByteReader& bod
 
 bool PictureSlot::Read(ByteReader& in, TextTable& table, int row, int item) const
 {
-    if (counter_ == nullptr) return ReadImageBlock(in, slot_, table, row, item);
-    const bool held = ReadImageBlock(in, *counter_ + 1, table, row, item);
-    if (held) ++*counter_;
+    const int slot = counter_ == nullptr ? slot_ : *counter_ + 1;
+    const bool held = ReadImageBlock(in, slot, table, row, item);
+    if (held && counter_ != nullptr) ++*counter_;
     return held;
 }
 
-void ReadTextCell(ByteReader& in, TextTable& table, int row, int column)
+std::optional<int> PictureSlot::TakeBlock(ByteReader& in, int row, int item) const
 {
-    // Decoded straight into the table's buffer, as it is found when it is ASCII.
-    const StoredText text = in.ScanCodedText(table.TextRoom(in.Remaining() / 2));
-    const std::size_t length = text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
-    table.KeepText(row, column, length);
+    const int slot = counter_ == nullptr ? slot_ : *counter_ + 1;
+    if (!TakeImageBlock(in, slot, row, item)) return std::nullopt;
+    if (counter_ != nullptr) ++*counter_;
+    return slot;
 }
 
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column)

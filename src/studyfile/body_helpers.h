@@ -4,12 +4,14 @@
 // table cells, and the answer of a drop-down list.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "studyfile/byte_buffer.h"
+#include "studyfile/image_block.h"
 #include "studyfile/study_table.h"
 
 // The step a body makes after each unit of work (question, item, matching,
@@ -58,17 +60,86 @@ public:
     // Reads one ImageBlock into the picture cells of (row, item) with
     // ReadImageBlock. Returns whether a picture is now held for it.
     bool Read(ByteReader& in, TextTable& table, int row, int item) const;
+    // The same without writing the cells (TakeImageBlock): the slot of the
+    // picture now held for (row, item), or nothing.
+    std::optional<int> Take(ByteReader& in, int row, int item) const
+    {
+        // An absent picture that leaves nothing to let go of, as for most
+        // questions, is its present byte alone.
+        if (in.PeekByte() != 1 && PictureReading::AbsentPictureFreesNothing()) {
+            in.Skip(1);
+            return std::nullopt;
+        }
+        return TakeBlock(in, row, item);
+    }
 
 private:
+    std::optional<int> TakeBlock(ByteReader& in, int row, int item) const;
+
     PictureSlot(int slot, int* counter) : slot_(slot), counter_(counter) {}
     int slot_;
     int* counter_;
 };
 
+// Decodes the next CodedText into the table's room and gives its length: as
+// it is found when it is ASCII and the buffer has room for the longest text
+// the rest of the bytes could hold, after the scan otherwise.
+inline std::size_t DecodeTextIntoRoom(ByteReader& in, TextTable& table)
+{
+    const StoredText text = in.ScanCodedText(table.SpareTextRoom(in.Remaining() / 2));
+    return text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
+}
+
 // A CodedText into a cell, and a cell as a CodedText (an empty cell is the
 // single 0 word).
-void ReadTextCell(ByteReader& in, TextTable& table, int row, int column);
+inline void ReadTextCell(ByteReader& in, TextTable& table, int row, int column)
+{
+    table.KeepText(row, column, DecodeTextIntoRoom(in, table));
+}
 void WriteTextCell(ByteWriter& out, const TextTable& table, int row, int column);
+
+// A CodedText into the table's buffer, its cell to be set later (see
+// TextTable::Loose).
+inline TextTable::Loose ReadLooseText(ByteReader& in, TextTable& table)
+{
+    return table.KeepLoose(DecodeTextIntoRoom(in, table));
+}
+
+// The cells of a row, or of one item of it, gathered while its fields are
+// read in the order of the file and then set in column order at once, so a
+// field that lies in the file after fields of later columns (an answer, a
+// picture) costs no reordering of the row. Cells added in column order cost
+// the least.
+class RowCells {
+public:
+    // The most cells gathered: a Multiple Choice question's.
+    static constexpr std::size_t Most = 2 * MaxChoices + 5;
+
+    void Add(int column, TextTable::Loose text)
+    {
+        // Kept in column order as they come; a later text for a column goes
+        // after the earlier one, so that it is the one that stays.
+        if (count_ == Most) return;  // more than any reader gathers
+        std::size_t at = count_++;
+        while (at > 0 && cells_[at - 1].column > column) {
+            cells_[at] = cells_[at - 1];
+            --at;
+        }
+        cells_[at] = {column, text};
+    }
+    // hasImage of the item ("1" when a picture is held under slot, "0"
+    // otherwise) and, with a picture, its imageSlot.
+    void AddPicture(TextTable& table, int item, std::optional<int> slot)
+    {
+        Add(FieldIndex(item, ItemRow::hasImage), table.LooseNumber(slot ? 1 : 0));
+        if (slot) Add(FieldIndex(item, ItemRow::imageSlot), table.LooseNumber(*slot));
+    }
+    void SetInto(TextTable& table, int row) const { table.SetLooseCells(row, cells_.data(), count_); }
+
+private:
+    std::array<TextTable::LooseCell, Most> cells_;  // left unmade beyond count_
+    std::size_t count_ = 0;
+};
 
 // The texts of items 1 .. count of one field, one CodedText each, in item order.
 void ReadItemTexts(ByteReader& in, TextTable& table, int row, int field, std::int64_t count);

@@ -1,6 +1,7 @@
 #include "studyfile/body_items.h"
 
 #include <algorithm>
+#include <array>
 
 #include "studyfile/image_block.h"
 #include "text/blank_markup.h"
@@ -13,12 +14,23 @@ namespace I = ItemRow;
 // --- The items ----------------------------------------------------------------
 
 // Items made of texts only, one CodedText per field in the given order, and
-// then the picture.
+// then the picture. The picture's columns lie between the texts' and the
+// answer's: the fields are gathered and set in column order once.
 template <int... Fields>
 void ReadTextsItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
 {
-    (ReadTextCell(in, table, row, FieldIndex(item, Fields)), ...);
-    slot.Read(in, table, row, item);
+    constexpr std::array<int, sizeof...(Fields)> fields{Fields...};
+    std::array<TextTable::Loose, sizeof...(Fields)> texts;
+    for (TextTable::Loose& text : texts)
+        text = ReadLooseText(in, table);
+    const std::optional<int> picture = slot.Take(in, row, item);
+    RowCells cells;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] < I::hasImage) cells.Add(FieldIndex(item, fields[i]), texts[i]);
+    cells.AddPicture(table, item, picture);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] > I::imageSlot) cells.Add(FieldIndex(item, fields[i]), texts[i]);
+    cells.SetInto(table, row);
 }
 
 template <int... Fields>
@@ -37,10 +49,13 @@ constexpr ItemLayout TextsItem()
 
 void ReadTrueFalseItem(ByteReader& in, TextTable& table, int row, int item, const PictureSlot& slot)
 {
-    ReadTextCell(in, table, row, FieldIndex(item, I::firstText));
-    ReadByteCell(in, table, row, FieldIndex(item, I::secondText));
-    ReadByteCell(in, table, row, FieldIndex(item, I::givenAnswer));
-    slot.Read(in, table, row, item);
+    RowCells cells;
+    cells.Add(FieldIndex(item, I::firstText), ReadLooseText(in, table));
+    cells.Add(FieldIndex(item, I::secondText), table.LooseNumber(in.Byte()));
+    const TextTable::Loose answer = table.LooseNumber(in.Byte());
+    cells.AddPicture(table, item, slot.Take(in, row, item));
+    cells.Add(FieldIndex(item, I::givenAnswer), answer);
+    cells.SetInto(table, row);
 }
 
 void WriteTrueFalseItem(ByteWriter& out, const TextTable& table, int row, int item)

@@ -23,24 +23,28 @@ std::optional<TableShape> MultipleChoiceShape(const StudyHead& head, const ByteR
 bool ReadMultipleChoiceQuestion(ByteReader& in, TextTable& table, int row, const PictureSlot& slot)
 {
     // The answer and the picture lie in the file after the choices but in
-    // columns before theirs: the row is filled as the fields come and put in
-    // column order once.
-    TextTable::RowFill fill(table, row);
-    ReadTextCell(in, table, row, Q::questionText);
+    // columns before theirs, and a choice's state before its text but in the
+    // column after: the question's own fields and its choices are gathered
+    // apart, each in column order, and their cells set once.
+    RowCells own;
+    own.Add(Q::questionText, ReadLooseText(in, table));
     const int choices = in.Byte();
     if (choices > MaxChoices) return false;
-    table.SetNumber(row, Q::choiceCount, choices);
+    own.Add(Q::choiceCount, table.LooseNumber(choices));
+    RowCells choiceCells;
     for (int k = 1; k <= choices; ++k) {
-        // A choice's state comes before its text, but its column after.
         const int state = in.Byte();
-        ReadTextCell(in, table, row, FieldIndex(k, Q::choiceText));
-        table.SetNumber(row, FieldIndex(k, Q::choiceState), state);
+        choiceCells.Add(FieldIndex(k, Q::choiceText), ReadLooseText(in, table));
+        choiceCells.Add(FieldIndex(k, Q::choiceState), table.LooseNumber(state));
     }
     // An answer cut off by the end of the file is no choice made, "0", as the
     // writer writes it back, so the loaded table survives a save unchanged.
     const std::int64_t answer = in.CodedNumber();
-    table.SetNumber(row, Q::givenAnswer, in.PastEnd() ? 0 : answer);
-    slot.Read(in, table, row, 0);
+    const TextTable::Loose answerText = table.LooseNumber(in.PastEnd() ? 0 : answer);
+    own.AddPicture(table, 0, slot.Take(in, row, 0));
+    own.Add(Q::givenAnswer, answerText);
+    own.SetInto(table, row);
+    choiceCells.SetInto(table, row);
     return true;
 }
 

@@ -1,16 +1,14 @@
 #include "studyfile/byte_buffer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "studyfile/word_lanes.h"
 
 namespace {
 
@@ -136,31 +134,11 @@ void PutUtf16(char32_t c, Put put)
     }
 }
 
-std::uint64_t Load64(const void* at)
-{
-    std::uint64_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-// Word-at-a-time scanning reads eight bytes as four little-endian words.
-constexpr bool kWordLanes = std::endian::native == std::endian::little;
-
-constexpr std::uint64_t kLow16 = 0x0001000100010001u;
-constexpr std::uint64_t kHigh16 = 0x8000800080008000u;
 constexpr std::uint64_t kLow8 = 0x0101010101010101u;
 constexpr std::uint64_t kHigh8 = 0x8080808080808080u;
 
-// Some 16-bit lane of x is 0.
-constexpr bool HasZeroWord(std::uint64_t x) { return ((x - kLow16) & ~x & kHigh16) != 0; }
 // Some byte of x is 0.
 constexpr bool HasZeroByte(std::uint64_t x) { return ((x - kLow8) & ~x & kHigh8) != 0; }
-
-// The four stored words of x with the shift added, lane by lane without
-// carries between lanes: the four UTF-16 units.
-constexpr std::uint64_t AddShift(std::uint64_t x) { return ((x & ~kHigh16) + kLow16 * CodedTextShift) ^ (x & kHigh16); }
-// Bits of a unit that are set only when it is 0x80 or above.
-constexpr std::uint64_t kNotAscii16 = 0xFF80FF80FF80FF80u;
 
 // How many leading bytes of text are ASCII other than the shift character,
 // the bytes a CodedText stores one word each without decoding.
@@ -197,107 +175,12 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
 
 // ---------------------------------------------------------------------------
 
-bool ByteReader::Take(std::size_t count, const std::uint8_t*& at)
-{
-    if (Remaining() < count) {
-        position_ = bytes_.size();
-        pastEnd_ = true;
-        return false;
-    }
-    at = bytes_.data() + position_;
-    position_ += count;
-    return true;
-}
-
-std::uint8_t ByteReader::Byte()
-{
-    const std::uint8_t* at = nullptr;
-    return Take(1, at) ? at[0] : 0;
-}
-
-std::uint16_t ByteReader::Word()
-{
-    const std::uint8_t* at = nullptr;
-    if (!Take(2, at)) return 0;
-    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
-}
-
-std::uint32_t ByteReader::Long()
-{
-    const std::uint8_t* at = nullptr;
-    if (!Take(4, at)) return 0;
-    return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
-           (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
-}
-
-StoredText ByteReader::ScanCodedText(char* out)
-{
-    // One pass finds the end mark and notes whether every character is ASCII;
-    // such a text (nearly every text of a study) is the low bytes plus the
-    // shift, written to out on the way when there is an out.
-    const std::uint8_t* const words = bytes_.data() + position_;
-    const std::size_t available = Remaining() / 2;
-    std::size_t count = 0;
-    bool ascii = true;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i shift = _mm_set1_epi16(static_cast<short>(CodedTextShift));
-    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
-    // Eight words at a time; the block holding the end mark counts only the
-    // words before it (the room holds all eight, as they lie in the bytes).
-    for (; count + 8 <= available;) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(words + 2 * count));
-        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(x, zero)));
-        const unsigned taken = ends == 0 ? 0xFFFFu : (1u << std::countr_zero(ends)) - 1;  // bytes before the mark
-        const __m128i units = _mm_add_epi16(x, shift);
-        const auto plain =
-                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(units, notAscii), zero)));
-        ascii = ascii && (plain & taken) == taken;
-        if (out != nullptr && ascii)
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + count), _mm_packus_epi16(units, units));
-        if (ends != 0) {
-            count += static_cast<std::size_t>(std::countr_zero(ends)) / 2;
-            break;
-        }
-        count += 8;
-    }
-#else
-    std::uint64_t seen = 0;  // every unit seen, or-ed together
-    if constexpr (kWordLanes) {
-        for (; count + 4 <= available; count += 4) {
-            const std::uint64_t x = Load64(words + 2 * count);
-            if (HasZeroWord(x)) break;
-            seen |= AddShift(x);
-        }
-    }
-    ascii = (seen & kNotAscii16) == 0;
-    if (out != nullptr && ascii)
-        for (std::size_t i = 0; i < count; ++i)
-            out[i] = static_cast<char>(static_cast<std::uint8_t>(words[2 * i] + CodedTextShift));
-#endif
-    for (; count < available; ++count) {
-        const auto word = static_cast<std::uint16_t>(words[2 * count] | (words[2 * count + 1] << 8));
-        if (word == 0) break;
-        const auto unit = static_cast<std::uint16_t>(word + CodedTextShift);
-        ascii = ascii && unit < 0x80;
-        if (out != nullptr && ascii) out[count] = static_cast<char>(unit);
-    }
-    // A text without its end mark runs to the end of the bytes.
-    if (count < available) {
-        position_ += 2 * count + 2;
-    } else {
-        position_ = bytes_.size();
-        pastEnd_ = true;
-    }
-    return {words, count, ascii, out != nullptr && ascii};
-}
-
 std::size_t StoredText::DecodeInto(char* out) const
 {
     const std::uint8_t* const stored = words;
     if (ascii) {
         std::size_t i = 0;
-        if constexpr (kWordLanes) {
+        if constexpr (WordLanes) {
             // Four words at a time: their low bytes packed, the shift added to
             // each byte without carries (an ASCII unit's low byte plus the
             // shift never passes 0xFF, but a unit below the shift wraps).
@@ -347,12 +230,6 @@ std::optional<std::string> ByteReader::OptionalText()
 void ByteReader::SkipOptionalText()
 {
     if (Byte() == 1) SkipCodedText();
-}
-
-void ByteReader::Skip(std::size_t count)
-{
-    const std::uint8_t* at = nullptr;
-    Take(count, at);
 }
 
 void ByteReader::Seek(std::size_t position)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "studyfile/plain_array.h"
+#include "studyfile/text_scan.h"
 
 // Every CodedNumber is stored as the value minus this addend, modulo 2^32.
 inline constexpr std::uint32_t CodedNumberAddend = 0x7FFFFFFF;
@@ -69,9 +70,27 @@ public:
     explicit ByteReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
     explicit ByteReader(std::vector<std::uint8_t>&&) = delete;  // would dangle
 
-    std::uint8_t Byte();
-    std::uint16_t Word();
-    std::uint32_t Long();
+    std::uint8_t Byte()
+    {
+        const std::uint8_t* at = nullptr;
+        return Take(1, at) ? at[0] : 0;
+    }
+    std::uint16_t Word()
+    {
+        const std::uint8_t* at = nullptr;
+        if (!Take(2, at)) return 0;
+        return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+    }
+    std::uint32_t Long()
+    {
+        const std::uint8_t* at = nullptr;
+        if (!Take(4, at)) return 0;
+        return static_cast<std::uint32_t>(at[0]) | (static_cast<std::uint32_t>(at[1]) << 8) |
+               (static_cast<std::uint32_t>(at[2]) << 16) | (static_cast<std::uint32_t>(at[3]) << 24);
+    }
+
+    // The next byte without moving on; 0 at the end.
+    std::uint8_t PeekByte() const { return AtEnd() ? 0 : bytes_[position_]; }
 
     // CodedNumber, decoded for the table (64-bit, see DecodeCodedNumber).
     std::int64_t CodedNumber() { return DecodeCodedNumber(Long()); }
@@ -85,7 +104,23 @@ public:
     // The same text found and passed over, to be decoded where the caller
     // wants it. With out (room for Remaining() / 2 bytes, the most a text
     // that is all ASCII can take), such a text is written there on the way.
-    StoredText ScanCodedText(char* out = nullptr);
+    StoredText ScanCodedText(char* out = nullptr)
+    {
+        // One pass finds the end mark and notes whether every character is
+        // ASCII; such a text (nearly every text of a study) is the low bytes
+        // plus the shift, written to out on the way when there is an out.
+        const std::uint8_t* const words = bytes_.data() + position_;
+        const std::size_t available = Remaining() / 2;
+        const TextScan scan = ScanStoredText(words, available, out);
+        // A text without its end mark runs to the end of the bytes.
+        if (scan.count < available) {
+            position_ += 2 * scan.count + 2;
+        } else {
+            position_ = bytes_.size();
+            pastEnd_ = true;
+        }
+        return {words, scan.count, scan.ascii, out != nullptr && scan.ascii};
+    }
     void SkipCodedText();
 
     // A flag byte; only 1 means a CodedText follows. Returns the text when the
@@ -94,7 +129,11 @@ public:
     void SkipOptionalText();
 
     // Moves on by count bytes (to the end, setting PastEnd(), when fewer are left).
-    void Skip(std::size_t count);
+    void Skip(std::size_t count)
+    {
+        const std::uint8_t* at = nullptr;
+        Take(count, at);
+    }
 
     std::size_t Position() const { return position_; }
     // Moves the cursor (clamped to the end); clears PastEnd().
@@ -110,7 +149,17 @@ public:
     bool CanHold(std::int64_t count, std::size_t bytesPerUnit) const;
 
 private:
-    bool Take(std::size_t count, const std::uint8_t*& at);
+    bool Take(std::size_t count, const std::uint8_t*& at)
+    {
+        if (Remaining() < count) {
+            position_ = bytes_.size();
+            pastEnd_ = true;
+            return false;
+        }
+        at = bytes_.data() + position_;
+        position_ += count;
+        return true;
+    }
 
     std::span<const std::uint8_t> bytes_;
     std::size_t position_ = 0;

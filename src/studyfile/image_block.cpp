@@ -91,18 +91,16 @@ namespace {
 // Where a picture that no slot can hold is read and dropped.
 constexpr int kDroppedImage = 0x3FFFFFFF;
 
-PictureReading* gActiveReading = nullptr;
 PictureWriting* gActiveWriting = nullptr;
 
 }  // namespace
 
-PictureReading::PictureReading(StudyPictures& into, bool decode)
-    : previous_(gActiveReading), into_(into), decode_(decode)
+PictureReading::PictureReading(StudyPictures& into, bool decode) : previous_(active_), into_(into), decode_(decode)
 {
-    gActiveReading = this;
+    active_ = this;
 }
 
-PictureReading::~PictureReading() { gActiveReading = previous_; }
+PictureReading::~PictureReading() { active_ = previous_; }
 
 PictureWriting::PictureWriting(const StudyPictures& from) : previous_(gActiveWriting), from_(from)
 {
@@ -111,43 +109,49 @@ PictureWriting::PictureWriting(const StudyPictures& from) : previous_(gActiveWri
 
 PictureWriting::~PictureWriting() { gActiveWriting = previous_; }
 
-bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item)
+bool TakeImageBlock(ByteReader& in, int slot, int row, int item)
 {
-    PictureReading* reading = gActiveReading;
+    PictureReading* reading = PictureReading::active_;
     const bool slotValid = slot >= FirstImageSlot && slot <= LastImageSlot;
-    bool held = false;
-    if (ByteReader ahead = in; ahead.Byte() != 1) {
+    if (in.PeekByte() != 1) {
         // No picture, as for most questions: nothing to make, only an older
         // picture of the slot to let go.
-        in = ahead;
+        in.Skip(1);
         if (slotValid && (reading == nullptr || reading->decode_)) {
             if (reading != nullptr)
                 reading->into_.Forget(slot);
             else
                 ui::FreeImage(QuestionImageBase + slot);
         }
-    } else if (reading != nullptr && !reading->decode_) {
+        return false;
+    }
+    if (reading != nullptr && !reading->decode_) {
         const ImageBlockInfo info = SkipImageBlock(in);
         reading->damaged_ = reading->damaged_ || info.damaged;
-        held = slotValid && info.present && ui::ImageSizeAcceptable(info.width, info.height);
-    } else {
-        int number = kDroppedImage;
-        if (slotValid) number = reading != nullptr ? reading->into_.Place(slot, {row, item}) : QuestionImageBase + slot;
-        // A picture that fails to be made must not leave an older one under its number.
-        ui::FreeImage(number);
-        const ImageBlockInfo info = ReadImageBlockInto(in, number);
-        if (reading != nullptr) reading->damaged_ = reading->damaged_ || info.damaged;
-        held = slotValid && info.present && ui::IsImage(number);
-        if (!held) {
-            if (reading != nullptr && slotValid)
-                reading->into_.Forget(slot);
-            else
-                ui::FreeImage(number);
-        } else if (reading == nullptr) {
-            NoteOpenStudyPicture(slot);
-        }
+        return slotValid && info.present && ui::ImageSizeAcceptable(info.width, info.height);
     }
-    table.SetText(row, FieldIndex(item, ItemRow::hasImage), held ? "1" : "0");
+    int number = kDroppedImage;
+    if (slotValid) number = reading != nullptr ? reading->into_.Place(slot, {row, item}) : QuestionImageBase + slot;
+    // A picture that fails to be made must not leave an older one under its number.
+    ui::FreeImage(number);
+    const ImageBlockInfo info = ReadImageBlockInto(in, number);
+    if (reading != nullptr) reading->damaged_ = reading->damaged_ || info.damaged;
+    const bool held = slotValid && info.present && ui::IsImage(number);
+    if (!held) {
+        if (reading != nullptr && slotValid)
+            reading->into_.Forget(slot);
+        else
+            ui::FreeImage(number);
+    } else if (reading == nullptr) {
+        NoteOpenStudyPicture(slot);
+    }
+    return held;
+}
+
+bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item)
+{
+    const bool held = TakeImageBlock(in, slot, row, item);
+    table.SetNumber(row, FieldIndex(item, ItemRow::hasImage), held ? 1 : 0);
     if (held) table.SetNumber(row, FieldIndex(item, ItemRow::imageSlot), slot);
     return held;
 }

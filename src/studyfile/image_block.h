@@ -43,6 +43,9 @@ ImageBlockInfo SkipImageBlock(ByteReader& in);
 // written, so no picture left under that number by an earlier study is ever
 // taken for this item's. Returns whether a picture is now held for the item.
 bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item);
+// The same without writing the cells, for a reader that sets them itself:
+// returns whether a picture is now held for the item under slot.
+bool TakeImageBlock(ByteReader& in, int slot, int row, int item);
 
 // While a study file is read as a value, its pictures go to that value's
 // pictures, so the open study's stay exactly as they were whatever becomes of
@@ -59,8 +62,16 @@ public:
     // A picture block ran past the end of the bytes: the file must not load.
     bool Damaged() const { return damaged_; }
 
+    // Whether an absent picture has nothing to let go of now: a reading is
+    // active and either makes no pictures or holds none yet.
+    static bool AbsentPictureFreesNothing()
+    {
+        return active_ != nullptr && (!active_->decode_ || active_->into_.Empty());
+    }
+
 private:
-    friend bool ReadImageBlock(ByteReader& in, int slot, TextTable& table, int row, int item);
+    friend bool TakeImageBlock(ByteReader& in, int slot, int row, int item);
+    static inline PictureReading* active_ = nullptr;
     PictureReading* previous_;
     StudyPictures& into_;
     bool decode_;

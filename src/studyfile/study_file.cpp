@@ -70,12 +70,13 @@ StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOp
 
     if (options.bodyStarts) options.bodyStarts();
     Study study{TextTable(pass.shape.rows, pass.shape.columns), {}};
-    // Texts take at most half their bytes in the file when they are ASCII,
-    // as nearly all are; what is not used is given back after the read.
-    study.table.Reserve(bytes.size() / kFileBytesPerCell, bytes.size() / 2);
     StoreStudyHead(pass.head, study.table);
     ByteReader in(bytes);
     in.Seek(pass.head.bodyOffset);
+    // The body's texts take at most half their bytes in the file when they
+    // are ASCII, as nearly all are, so this room holds them without moving;
+    // what is not used is given back after the read.
+    study.table.Reserve(in.Remaining() / kFileBytesPerCell, in.Remaining() / 2);
     PictureReading pictures(study.pictures, options.decodePictures);
     if (!StudyBodyOf(pass.type).read(in, study.table, pass.type, options.progress)) {
         return Refused(StudyReadError::Malformed);

@@ -31,6 +31,9 @@ constexpr std::array<char, 256> kAllBytes = [] {
 constexpr std::size_t kDeadCellsKept = 256;
 constexpr std::size_t kDeadBytesKept = 4096;
 
+// The longest decimal text of a 64-bit number: a sign and 19 digits.
+constexpr std::size_t kMostDigits = 20;
+
 }  // namespace
 
 void TextTable::Swap(TextTable& other) noexcept
@@ -138,9 +141,9 @@ std::string_view TextTable::Text(int row, int column) const
     return TextOf(cell);
 }
 
-void TextTable::GrowRow(Row& row)
+void TextTable::GrowRow(Row& row, std::size_t more)
 {
-    if (row.count < row.room) return;
+    if (row.room - row.count >= more) return;
     if (row.count == 0) {
         // An empty row starts again at the end, where it can grow in place.
         deadCells_ += row.room;
@@ -151,14 +154,15 @@ void TextTable::GrowRow(Row& row)
     if (row.first + row.room == end) {
         // The last run grows in place: a reader filling rows one after the
         // other never moves a cell.
-        if (end + 1 > kMostIndexed) throw std::length_error("too many cells in a table");
-        cells_.ReserveMore(1);
-        cells_.SetSize(end + 1);
-        ++row.room;
+        const std::size_t grow = row.count + more - row.room;
+        if (end + grow > kMostIndexed) throw std::length_error("too many cells in a table");
+        cells_.ReserveMore(grow);
+        cells_.SetSize(end + grow);
+        row.room += static_cast<std::uint32_t>(grow);
         return;
     }
     // A run with others behind it moves to the end with room to double.
-    const std::size_t room = std::max<std::size_t>(4, std::size_t{row.count} * 2);
+    const std::size_t room = std::max({std::size_t{4}, std::size_t{row.count} * 2, row.count + more});
     if (end + room > kMostIndexed) throw std::length_error("too many cells in a table");
     cells_.ReserveMore(room);
     cells_.SetSize(end + room);
@@ -196,36 +200,72 @@ bool TextTable::KeepSortedText(int row, int column, std::size_t length)
     const bool last = cells.count == 0 || cells_[cells.first + cells.count - 1].column < column;
     const std::size_t at = last ? cells.count : FindCell(cells, column);
     const bool present = at < cells.count && cells_[cells.first + at].column == column;
-    const char* text = bytes_.Data() + bytes_.Size();  // where TextRoom gave room
-    if (length == 0) {
-        // An empty cell is the same as one never written: keep nothing for it.
-        if (present) EraseCell(cells, at);
-    } else if (present && cells_[cells.first + at].length >= length && length > 1 &&
-               cells_[cells.first + at].length > 1) {
+    if (present && cells_[cells.first + at].length >= length && length > 1 && cells_[cells.first + at].length > 1) {
         // A text no longer than the one it replaces takes its place.
         Cell& old = cells_[cells.first + at];
-        std::memcpy(bytes_.Data() + old.offset, text, length);
+        std::memcpy(bytes_.Data() + old.offset, bytes_.Data() + bytes_.Size(), length);
         deadBytes_ += old.length - length;
         old.length = static_cast<std::uint32_t>(length);
     } else {
-        Cell cell{column, static_cast<std::uint32_t>(length), 0};
-        if (length == 1) {
-            cell.offset = static_cast<unsigned char>(text[0]);
-        } else {
-            cell.offset = static_cast<std::uint32_t>(bytes_.Size());
-            bytes_.SetSize(bytes_.Size() + length);
+        const Loose text = KeepLoose(length);
+        PlaceCell(cells, at, present, Cell{column, text.Length(), text.Offset()});
+    }
+    CompactIfMostlyDead();
+    return true;
+}
+
+void TextTable::PlaceCell(Row& row, std::size_t at, bool present, const Cell& cell)
+{
+    if (cell.length == 0) {
+        // An empty cell is the same as one never written: keep nothing for it.
+        if (present) EraseCell(row, at);
+    } else if (present) {
+        Cell& old = cells_[row.first + at];
+        DropText(old);
+        old = cell;
+    } else {
+        if (row.count == row.room) GrowRow(row);
+        Cell* run = cells_.Data() + row.first;
+        if (at < row.count) std::memmove(run + at + 1, run + at, (row.count - at) * sizeof(Cell));
+        run[at] = cell;
+        ++row.count;
+    }
+}
+
+bool TextTable::SetLooseCells(int row, const LooseCell* cells, std::size_t count)
+{
+    if (row < 0 || row >= RowCount()) return false;
+    Row& run = rows_[static_cast<std::size_t>(row)];
+    if (row != filling_) {
+        // Columns that rise from after the row's last cell, as a reader meets
+        // a fresh row's, are appended as they come.
+        if (run.room - run.count < count) GrowRow(run, count);
+        Cell* const first = cells_.Data() + run.first + run.count;
+        Cell* out = first;
+        int previous = run.count == 0 ? -1 : first[-1].column;
+        std::size_t k = 0;
+        for (; k < count; ++k) {
+            const LooseCell& cell = cells[k];
+            if (cell.column <= previous || cell.column >= columnCount_) break;
+            previous = cell.column;
+            *out = Cell{cell.column, cell.text.Length(), cell.text.Offset()};
+            out += cell.text.Empty() ? 0 : 1;
         }
-        if (present) {
-            Cell& old = cells_[cells.first + at];
-            DropText(old);
-            old = cell;
-        } else {
-            if (cells.count == cells.room) GrowRow(cells);
-            Cell* run = cells_.Data() + cells.first;
-            if (at < cells.count) std::memmove(run + at + 1, run + at, (cells.count - at) * sizeof(Cell));
-            run[at] = cell;
-            ++cells.count;
+        if (k == count) {
+            run.count += static_cast<std::uint32_t>(out - first);
+            return true;
         }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const LooseCell& cell = cells[k];
+        if (!Contains(row, cell.column)) continue;
+        const Cell placed{cell.column, cell.text.Length(), cell.text.Offset()};
+        if (row == filling_) {
+            PushCell(run, placed);
+            continue;
+        }
+        const std::size_t at = FindCell(run, cell.column);
+        PlaceCell(run, at, at < run.count && cells_[run.first + at].column == cell.column, placed);
     }
     CompactIfMostlyDead();
     return true;
@@ -315,10 +355,16 @@ bool TextTable::SetText(int row, int column, std::string_view text)
 bool TextTable::SetLongNumber(int row, int column, std::int64_t value)
 {
     if (!Contains(row, column)) return false;
-    constexpr std::size_t kMostDigits = 20;  // sign and 19 digits
     char* room = TextRoom(kMostDigits);
     const char* end = std::to_chars(room, room + kMostDigits, value).ptr;
     return KeepText(row, column, static_cast<std::size_t>(end - room));
+}
+
+TextTable::Loose TextTable::LooseLongNumber(std::int64_t value)
+{
+    char* room = TextRoom(kMostDigits);
+    const char* end = std::to_chars(room, room + kMostDigits, value).ptr;
+    return KeepLoose(static_cast<std::size_t>(end - room));
 }
 
 void TextTable::Reserve(std::size_t cells, std::size_t textBytes)

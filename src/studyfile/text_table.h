@@ -95,9 +95,18 @@ public:
     // the table in between. Text longer than the room is a caller's fault.
     char* TextRoom(std::size_t maxBytes)
     {
+        if (char* room = SpareTextRoom(maxBytes)) return room;
+        return GrowTextRoom(maxBytes);
+    }
+    // The same room when the buffer has it already; nullptr when it would
+    // have to grow. A reader that does not know a text's length yet asks for
+    // the most it could take here, and for its exact length from TextRoom
+    // once it knows it, so that a generous guess never moves the buffer.
+    char* SpareTextRoom(std::size_t maxBytes)
+    {
         if (bytes_.Capacity() - bytes_.Size() >= maxBytes && bytes_.Size() + maxBytes <= kMostIndexed)
             return bytes_.Data() + bytes_.Size();
-        return GrowTextRoom(maxBytes);
+        return nullptr;
     }
     bool KeepText(int row, int column, std::size_t length)
     {
@@ -108,9 +117,62 @@ public:
         return KeepSortedText(row, column, length);
     }
 
-    // Filling one row in one go, for a reader that meets a row's cells in an
-    // order of its own (a question's fields lie in the file in another order
-    // than their columns): between BeginRow and FinishRow each write to that
+    // Texts kept ahead of their cells, for a reader that meets a row's fields
+    // in another order than their columns: each text goes into the buffer as
+    // it comes (written at TextRoom and kept with KeepLoose, or a number kept
+    // with LooseNumber), and the cells are set afterwards in column order
+    // with SetLooseCells, which then appends them to the row without a sort.
+    // Until SetLooseCells nothing else may write to the table. A loose text
+    // never set is room lost until the table compacts its texts.
+    //
+    // Loose{} is the empty text; a Loose left uninitialised (so that arrays
+    // of them cost nothing to make) holds nothing meaningful.
+    class Loose {
+    public:
+        Loose() = default;
+        bool Empty() const { return Length() == 0; }
+
+    private:
+        friend class TextTable;
+        // The length and the offset (as a Cell's) in one value, so that a
+        // Loose is stored and read back in one go.
+        Loose(std::uint32_t length, std::uint32_t offset) : bits_(length | std::uint64_t{offset} << 32) {}
+        std::uint32_t Length() const { return static_cast<std::uint32_t>(bits_); }
+        std::uint32_t Offset() const { return static_cast<std::uint32_t>(bits_ >> 32); }
+        std::uint64_t bits_;
+    };
+    struct LooseCell {
+        int column;
+        Loose text;
+    };
+    Loose KeepLoose(std::size_t length)
+    {
+        // A text of one byte is held in its cell and takes no room in the buffer.
+        std::uint32_t offset = 0;
+        if (length == 1) {
+            offset = static_cast<unsigned char>(bytes_.Data()[bytes_.Size()]);
+        } else if (length > 1) {
+            offset = static_cast<std::uint32_t>(bytes_.Size());
+            bytes_.SetSize(bytes_.Size() + length);
+        }
+        return Loose(static_cast<std::uint32_t>(length), offset);
+    }
+    // The decimal text of value.
+    Loose LooseNumber(std::int64_t value)
+    {
+        if (value >= 0 && value <= 9) return Loose(1, static_cast<std::uint32_t>('0' + value));
+        return LooseLongNumber(value);
+    }
+    // Sets each text into its cell of the row as SetText would (an empty text
+    // empties its column; a cell outside the table is dropped). Columns that
+    // increase and all lie after the row's last cell, as a reader filling a
+    // row meets them, are appended in one go. Returns false when the row
+    // lies outside the table.
+    bool SetLooseCells(int row, const LooseCell* cells, std::size_t count);
+
+    // Filling one row in one go, for a caller that writes a row's cells in an
+    // order of its own and cannot gather them as loose texts first (see
+    // above): between BeginRow and FinishRow each write to that
     // row is appended to it without a search, and FinishRow puts the row in
     // column order once, a column written twice keeping its last text and an
     // empty text leaving its column empty. Meanwhile Text() reads the row as
@@ -167,28 +229,28 @@ private:
     std::string_view TextOf(const Cell& cell) const;
     // The index (within the row) of the first cell whose column is column or greater.
     std::size_t FindCell(const Row& row, int column) const;
-    // Makes room for one more cell in the row, moving the row's run to the
-    // end of cells_ when it has none.
-    void GrowRow(Row& row);
-    // Stores length bytes found at bytes_[at] (already written there) as the
-    // text of the cell.
-    void PlaceText(int row, int column, std::uint32_t at, std::size_t length);
+    // Makes room for `more` more cells in the row, moving the row's run to
+    // the end of cells_ when it lacks the room.
+    void GrowRow(Row& row, std::size_t more = 1);
     void EraseCell(Row& row, std::size_t index);
     char* GrowTextRoom(std::size_t maxBytes);
     bool SetLongNumber(int row, int column, std::int64_t value);
+    Loose LooseLongNumber(std::int64_t value);
+    // Puts a cell whose text is in place already at index `at` of the row
+    // (FindCell's answer; present: a cell of its column lies there).
+    void PlaceCell(Row& row, std::size_t at, bool present, const Cell& cell);
     // KeepText for a row kept in column order.
     bool KeepSortedText(int row, int column, std::size_t length);
     // A write to the row being filled: the cell goes behind the row's others.
     void AppendCell(Row& row, int column, std::size_t length)
     {
-        // An empty text is kept too, as a mark that the column ends up empty.
-        Cell cell{column, static_cast<std::uint32_t>(length), 0};
-        if (length == 1) {
-            cell.offset = static_cast<unsigned char>(bytes_.Data()[bytes_.Size()]);
-        } else if (length > 1) {
-            cell.offset = static_cast<std::uint32_t>(bytes_.Size());
-            bytes_.SetSize(bytes_.Size() + length);
-        }
+        const Loose text = KeepLoose(length);
+        PushCell(row, Cell{column, text.Length(), text.Offset()});
+    }
+    // The same for a cell whose text is in place. An empty text is kept too,
+    // as a mark that the column ends up empty.
+    void PushCell(Row& row, const Cell& cell)
+    {
         if (row.count == row.room) {
             // The row being filled is nearly always the last run, growing in place.
             if (row.count > 0 && row.first + row.room == cells_.Size() && cells_.Size() < cells_.Capacity() &&

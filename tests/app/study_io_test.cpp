@@ -113,19 +113,22 @@ void FillCards(TextTable& table, int count)
     }
 }
 
+// The progress window as it stood while a study of `cards` cards, saved under
+// name (its file at path), was loaded with progress over the main window.
+std::vector<Sighting> SightingsOfLoadingCards(int cards, const std::string& name, const std::string& path)
+{
+    FillCards(StudyTable, cards);
+    EXPECT_TRUE(SaveOpenStudy(name, 0));
+    StudyTable.Clear();
+    WindowWatch watch(0);
+    EXPECT_TRUE(app::LoadStudy(path, 1, 0));
+    return std::move(watch.seen);
+}
+
 TEST_F(FileProgressWindow, LoadingALargeStudyShowsTheBarRisingToTheEndThenCloses)
 {
     constexpr int kCards = 400;
-    FillCards(StudyTable, kCards);
-    ASSERT_TRUE(SaveOpenStudy("Large", 0));
-    StudyTable.Clear();
-
-    std::vector<Sighting> seen;
-    {
-        WindowWatch watch(0);
-        ASSERT_TRUE(app::LoadStudy(DataPath("Large.qzm"), 1, 0));
-        seen = std::move(watch.seen);
-    }
+    const std::vector<Sighting> seen = SightingsOfLoadingCards(kCards, "Large", DataPath("Large.qzm"));
     ASSERT_FALSE(seen.empty());
     int last = 0;
     for (const Sighting& s : seen) {
@@ -139,6 +142,21 @@ TEST_F(FileProgressWindow, LoadingALargeStudyShowsTheBarRisingToTheEndThenCloses
     EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
     EXPECT_TRUE(ui::WindowEnabled(0));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(kCards, ItemRow::firstText)), "front 400");
+}
+
+TEST_F(FileProgressWindow, ALoadOfManyUnitsPaintsTheBarForAHundredthOfTheWorkAtMost)
+{
+    // Painting the window after each of thousands of cards would take far
+    // longer than reading them.
+    constexpr int kCards = 3000;
+    const std::vector<Sighting> seen = SightingsOfLoadingCards(kCards, "Many", DataPath("Many.qzm"));
+    ASSERT_FALSE(seen.empty());
+    std::vector<int> shown;
+    for (const Sighting& s : seen)
+        if (shown.empty() || shown.back() != s.done) shown.push_back(s.done);
+    EXPECT_LE(shown.size(), 102u) << "the bar at its start, a hundredth at a time, and at its end";
+    EXPECT_EQ(seen.back().done, kCards);
+    EXPECT_EQ(seen.back().total, kCards);
 }
 
 TEST_F(FileProgressWindow, AValueIsSavedWithItsOwnPicturesOverTheGivenParent)

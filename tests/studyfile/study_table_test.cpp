@@ -361,6 +361,78 @@ INSTANTIATE_TEST_SUITE_P(
                         RowWrites{"EveryWriteEmpty", 1, {{3, ""}, {150, ""}, {299, ""}}, false}),
         [](const testing::TestParamInfo<RowWrites>& info) { return std::string(info.param.name); });
 
+// Texts kept loose and set into a row at once leave the table as writing each
+// text into its cell in the same order would.
+struct LooseWrites {
+    const char* name;
+    int row;
+    std::vector<std::pair<int, std::string>> writes;  // column and text, in the order set
+    bool rowBeingFilled;
+};
+
+void PrintTo(const LooseWrites& c, std::ostream* os) { *os << c.name; }
+
+class LooseCells : public testing::TestWithParam<LooseWrites> {};
+
+TEST_P(LooseCells, SetAtOnceTheyLeaveWhatWritesInPlaceLeave)
+{
+    const LooseWrites& c = GetParam();
+    TextTable inPlace(4, 300);
+    TextTable loose(4, 300);
+    for (TextTable* t : {&inPlace, &loose}) {
+        t->SetText(1, 20, "before, row 1");
+        t->SetText(1, 150, "middle");
+        t->SetText(1, 160, "9");
+        t->SetText(3, 5, "another row");
+    }
+    for (const auto& [column, text] : c.writes)
+        inPlace.SetText(c.row, column, text);
+
+    if (c.rowBeingFilled) loose.BeginRow(c.row);
+    std::vector<TextTable::LooseCell> cells;
+    for (const auto& [column, text] : c.writes) {
+        // Numbers go in as numbers, as a reader keeps them.
+        const bool number = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+        if (number) {
+            cells.push_back({column, loose.LooseNumber(std::stoll(text))});
+        } else {
+            char* room = loose.TextRoom(text.size());
+            text.copy(room, text.size());
+            cells.push_back({column, loose.KeepLoose(text.size())});
+        }
+    }
+    EXPECT_TRUE(loose.SetLooseCells(c.row, cells.data(), cells.size()));
+    loose.FinishRow();
+    EXPECT_EQ(loose, inPlace);
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(loose.StoredCellCount(row), inPlace.StoredCellCount(row)) << "row " << row;
+    EXPECT_FALSE(loose.SetLooseCells(4, cells.data(), cells.size())) << "a row outside the table";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        TextTable, LooseCells,
+        testing::Values(
+                // A question row as a reader meets it: rising columns, numbers
+                // of one digit and longer, an empty text.
+                LooseWrites{"FreshRowInColumnOrder",
+                            2,
+                            {{7, "question"}, {10, "4"}, {25, "0"}, {27, "12345"}, {39, "one"}, {40, ""}, {67, "-3"}},
+                            false},
+                // After the row's own cells, and between them (a section row).
+                LooseWrites{"AfterTheRowsCells", 1, {{161, "after"}, {170, "7"}, {299, "last column"}}, false},
+                LooseWrites{"AmongTheRowsCells",
+                            1,
+                            {{7, "before"}, {20, "replaced"}, {150, ""}, {155, "between"}, {160, "10"}, {200, "x"}},
+                            false},
+                // Columns that do not rise, a column twice, and columns outside.
+                LooseWrites{"OutOfOrder",
+                            2,
+                            {{40, "b"}, {30, "a"}, {40, "b again"}, {35, ""}, {-1, "x"}, {300, "y"}},
+                            false},
+                LooseWrites{"WhileTheRowIsBeingFilled", 1, {{30, "thirty"}, {10, "ten"}, {160, ""}, {10, "1"}}, true},
+                LooseWrites{"Nothing", 0, {}, false}),
+        [](const testing::TestParamInfo<LooseWrites>& info) { return std::string(info.param.name); });
+
 TEST(TextTable, WritesOutsideARowBeingFilledAreDroppedAndResizeFinishesIt)
 {
     TextTable t(3, 10);
