@@ -44,7 +44,6 @@ void TextTable::Swap(TextTable& other) noexcept
     std::swap(deadCells_, other.deadCells_);
     std::swap(deadBytes_, other.deadBytes_);
     std::swap(columnCount_, other.columnCount_);
-    std::swap(filling_, other.filling_);
 }
 
 void TextTable::Create(int rowCount, int columnCount)
@@ -58,7 +57,6 @@ void TextTable::Create(int rowCount, int columnCount)
 
 void TextTable::Resize(int rowCount, int columnCount)
 {
-    FinishRow();
     const auto rows = static_cast<std::size_t>(std::max(0, rowCount));
     const std::size_t oldRows = rows_.Size();
     for (std::size_t r = rows; r < oldRows; ++r) {
@@ -133,7 +131,6 @@ std::string_view TextTable::Text(int row, int column) const
 {
     if (!Contains(row, column)) return {};
     const Row& cells = rows_[static_cast<std::size_t>(row)];
-    if (row == filling_) return FillingText(cells, column);
     const std::size_t at = FindCell(cells, column);
     if (at == cells.count) return {};
     const Cell& cell = cells_[cells.first + at];
@@ -236,105 +233,34 @@ bool TextTable::SetLooseCells(int row, const LooseCell* cells, std::size_t count
 {
     if (row < 0 || row >= RowCount()) return false;
     Row& run = rows_[static_cast<std::size_t>(row)];
-    if (row != filling_) {
-        // Columns that rise from after the row's last cell, as a reader meets
-        // a fresh row's, are appended as they come.
-        if (run.room - run.count < count) GrowRow(run, count);
-        Cell* const first = cells_.Data() + run.first + run.count;
-        Cell* out = first;
-        int previous = run.count == 0 ? -1 : first[-1].column;
-        std::size_t k = 0;
-        for (; k < count; ++k) {
-            const LooseCell& cell = cells[k];
-            if (cell.column <= previous || cell.column >= columnCount_) break;
-            previous = cell.column;
-            *out = Cell{cell.column, cell.text.Length(), cell.text.Offset()};
-            out += cell.text.Empty() ? 0 : 1;
-        }
-        if (k == count) {
-            run.count += static_cast<std::uint32_t>(out - first);
-            return true;
-        }
-    }
-    for (std::size_t k = 0; k < count; ++k) {
+    // Columns that rise from after the row's last cell, as a reader meets a
+    // fresh row's, are appended as they come.
+    if (run.room - run.count < count) GrowRow(run, count);
+    Cell* const first = cells_.Data() + run.first + run.count;
+    Cell* out = first;
+    int previous = run.count == 0 ? -1 : first[-1].column;
+    std::size_t k = 0;
+    for (; k < count; ++k) {
         const LooseCell& cell = cells[k];
+        if (cell.column <= previous || cell.column >= columnCount_) break;
+        previous = cell.column;
+        *out = Cell{cell.column, cell.text.Length(), cell.text.Offset()};
+        out += cell.text.Empty() ? 0 : 1;
+    }
+    if (k == count) {
+        run.count += static_cast<std::uint32_t>(out - first);
+        return true;
+    }
+    // Else each cell is placed where it belongs.
+    for (std::size_t i = 0; i < count; ++i) {
+        const LooseCell& cell = cells[i];
         if (!Contains(row, cell.column)) continue;
         const Cell placed{cell.column, cell.text.Length(), cell.text.Offset()};
-        if (row == filling_) {
-            PushCell(run, placed);
-            continue;
-        }
         const std::size_t at = FindCell(run, cell.column);
         PlaceCell(run, at, at < run.count && cells_[run.first + at].column == cell.column, placed);
     }
     CompactIfMostlyDead();
     return true;
-}
-
-std::string_view TextTable::FillingText(const Row& row, int column) const
-{
-    for (std::uint32_t k = row.count; k > 0; --k) {
-        const Cell& cell = cells_[row.first + k - 1];
-        if (cell.column == column) return cell.length == 0 ? std::string_view{} : TextOf(cell);
-    }
-    return {};
-}
-
-void TextTable::BeginRow(int row)
-{
-    FinishRow();
-    if (row >= 0 && row < RowCount()) filling_ = row;
-}
-
-void TextTable::FinishRow()
-{
-    if (filling_ < 0) return;
-    Row& row = rows_[static_cast<std::size_t>(filling_)];
-    filling_ = -1;
-    Cell* const cells = cells_.Data() + row.first;
-    const std::size_t n = row.count;
-    if (n == 0) return;
-    // Put in column order keeping the order of writes to one column, noting
-    // whether some column was written twice or emptied. A row's cells come
-    // nearly in order and mostly few: each cell out of order is moved back
-    // to its place then.
-    bool strip = cells[0].length == 0;
-    constexpr std::size_t kShortRow = 64;
-    if (n > kShortRow) {
-        std::stable_sort(cells, cells + n, [](const Cell& a, const Cell& b) { return a.column < b.column; });
-        strip = true;
-    } else {
-        for (std::size_t i = 1; i < n; ++i) {
-            const int column = cells[i].column;
-            strip = strip || cells[i].length == 0;
-            if (column >= cells[i - 1].column) {
-                strip = strip || column == cells[i - 1].column;
-                continue;
-            }
-            std::size_t j = i - 1;
-            while (j > 0 && cells[j - 1].column > column)
-                --j;
-            strip = strip || (j > 0 && cells[j - 1].column == column);
-            const Cell cell = cells[i];
-            std::memmove(cells + j + 1, cells + j, (i - j) * sizeof(Cell));
-            cells[j] = cell;
-        }
-    }
-    if (strip) {
-        // The last write of each column stays, unless it is empty.
-        std::size_t kept = 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            const Cell cell = cells[k];
-            if (k + 1 < n && cells[k + 1].column == cell.column) {
-                DropText(cell);
-                continue;
-            }
-            if (cell.length == 0) continue;
-            cells[kept++] = cell;
-        }
-        row.count = static_cast<std::uint32_t>(kept);
-    }
-    CompactIfMostlyDead();
 }
 
 bool TextTable::SetText(int row, int column, std::string_view text)

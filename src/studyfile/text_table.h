@@ -108,14 +108,7 @@ public:
             return bytes_.Data() + bytes_.Size();
         return nullptr;
     }
-    bool KeepText(int row, int column, std::size_t length)
-    {
-        if (row == filling_ && row >= 0 && column >= 0 && column < columnCount_) {
-            AppendCell(rows_[static_cast<std::size_t>(row)], column, length);
-            return true;
-        }
-        return KeepSortedText(row, column, length);
-    }
+    bool KeepText(int row, int column, std::size_t length) { return KeepSortedText(row, column, length); }
 
     // Texts kept ahead of their cells, for a reader that meets a row's fields
     // in another order than their columns: each text goes into the buffer as
@@ -170,28 +163,6 @@ public:
     // lies outside the table.
     bool SetLooseCells(int row, const LooseCell* cells, std::size_t count);
 
-    // Filling one row in one go, for a caller that writes a row's cells in an
-    // order of its own and cannot gather them as loose texts first (see
-    // above): between BeginRow and FinishRow each write to that
-    // row is appended to it without a search, and FinishRow puts the row in
-    // column order once, a column written twice keeping its last text and an
-    // empty text leaving its column empty. Meanwhile Text() reads the row as
-    // written so far; StoredCellCount and == see it only once it is finished.
-    // Beginning a row finishes the one begun before, and so does Resize.
-    // RowFill begins a row and finishes it at the end of its scope.
-    void BeginRow(int row);
-    void FinishRow();
-    class RowFill {
-    public:
-        RowFill(TextTable& table, int row) : table_(table) { table_.BeginRow(row); }
-        ~RowFill() { table_.FinishRow(); }
-        RowFill(const RowFill&) = delete;
-        RowFill& operator=(const RowFill&) = delete;
-
-    private:
-        TextTable& table_;
-    };
-
     // Room for about this many more cells and text bytes, for a reader that
     // knows the size of what it will store; the unused room goes with Trim.
     void Reserve(std::size_t cells, std::size_t textBytes);
@@ -241,31 +212,6 @@ private:
     void PlaceCell(Row& row, std::size_t at, bool present, const Cell& cell);
     // KeepText for a row kept in column order.
     bool KeepSortedText(int row, int column, std::size_t length);
-    // A write to the row being filled: the cell goes behind the row's others.
-    void AppendCell(Row& row, int column, std::size_t length)
-    {
-        const Loose text = KeepLoose(length);
-        PushCell(row, Cell{column, text.Length(), text.Offset()});
-    }
-    // The same for a cell whose text is in place. An empty text is kept too,
-    // as a mark that the column ends up empty.
-    void PushCell(Row& row, const Cell& cell)
-    {
-        if (row.count == row.room) {
-            // The row being filled is nearly always the last run, growing in place.
-            if (row.count > 0 && row.first + row.room == cells_.Size() && cells_.Size() < cells_.Capacity() &&
-                cells_.Size() < kMostIndexed) {
-                cells_.SetSize(cells_.Size() + 1);
-                ++row.room;
-            } else {
-                GrowRow(row);
-            }
-        }
-        cells_[row.first + row.count] = cell;
-        ++row.count;
-    }
-    // The text of the row being filled: its last write to the column.
-    std::string_view FillingText(const Row& row, int column) const;
     // Stops holding the cell's text.
     void DropText(const Cell& cell);
     // Copies the live cells and texts into fresh arrays when the dead ones
@@ -280,5 +226,4 @@ private:
     std::size_t deadCells_ = 0;  // cells_ slots that no row uses (moved or cut rows)
     std::size_t deadBytes_ = 0;  // bytes_ of texts no cell holds any more
     int columnCount_ = 0;
-    int filling_ = -1;  // the row begun with BeginRow, or -1
 };

@@ -266,16 +266,6 @@ TEST(TextTable, NumbersAndOneByteTextsReadBackExactly)
     EXPECT_EQ(bytes.StoredCellCount(0), 256);
 }
 
-// Writes to one row: (column, text), in the order they are made.
-struct RowWrites {
-    const char* name;
-    int row;
-    std::vector<std::pair<int, std::string>> writes;
-    bool otherRowMeanwhile;  // another row written between the writes
-};
-
-void PrintTo(const RowWrites& writes, std::ostream* out) { *out << writes.name; }
-
 std::vector<std::pair<int, std::string>> ShuffledWrites(int cells, unsigned seed)
 {
     // Columns out of order, some written twice, some emptied, texts of one
@@ -293,81 +283,12 @@ std::vector<std::pair<int, std::string>> ShuffledWrites(int cells, unsigned seed
     return writes;
 }
 
-class RowFill : public testing::TestWithParam<RowWrites> {};
-
-TEST_P(RowFill, ARowFilledInOneGoHoldsWhatWritesInPlaceLeave)
-{
-    const RowWrites& c = GetParam();
-    TextTable inPlace(4, 300);
-    TextTable filled(4, 300);
-    for (TextTable* t : {&inPlace, &filled}) {
-        t->SetText(c.row, 150, "there before");
-        t->SetText(c.row, 299, "7");
-        t->SetText(3, 5, "another row");
-    }
-    std::map<int, std::string> model{{150, "there before"}, {299, "7"}};
-    {
-        TextTable::RowFill fill(filled, c.row);
-        int step = 0;
-        for (const auto& [column, text] : c.writes) {
-            inPlace.SetText(c.row, column, text);
-            filled.SetText(c.row, column, text);
-            model[column] = text;
-            // Read back while the row is being filled.
-            ASSERT_EQ(filled.Text(c.row, column), text) << "write " << step;
-            ASSERT_EQ(filled.Text(c.row, 150), model[150]) << "write " << step;
-            if (c.otherRowMeanwhile) {
-                const std::string other = "other " + std::to_string(step);
-                inPlace.SetText(3, step % 40, other);
-                filled.SetText(3, step % 40, other);
-            }
-            ++step;
-        }
-    }
-    EXPECT_EQ(filled, inPlace);
-    int stored = 0;
-    for (int column = 0; column < 300; ++column) {
-        const std::string& text = model.count(column) != 0 ? model[column] : std::string();
-        ASSERT_EQ(filled.Text(c.row, column), text) << "column " << column;
-        stored += text.empty() ? 0 : 1;
-    }
-    EXPECT_EQ(filled.StoredCellCount(c.row), stored) << "emptied and rewritten cells leave nothing behind";
-    EXPECT_EQ(filled.Text(3, 5), inPlace.Text(3, 5));
-    // The finished row takes writes in place again.
-    filled.SetText(c.row, 0, "after");
-    inPlace.SetText(c.row, 0, "after");
-    EXPECT_EQ(filled, inPlace);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-        TextTable, RowFill,
-        testing::Values(RowWrites{"InColumnOrder", 1, {{1, "a"}, {2, "bb"}, {40, "ccc"}, {41, "4"}}, false},
-                        // A question's fields as a reader meets them: the answer and picture
-                        // flags after the choices, into columns before them.
-                        RowWrites{"QuestionFields",
-                                  2,
-                                  {{7, "question"},
-                                   {10, "2"},
-                                   {43, "one"},
-                                   {44, "0"},
-                                   {75, "two"},
-                                   {76, "2"},
-                                   {27, "2"},
-                                   {25, "0"}},
-                                  false},
-                        RowWrites{"ShortShuffled", 0, ShuffledWrites(40, 7), false},
-                        RowWrites{"LongShuffled", 1, ShuffledWrites(400, 11), false},
-                        RowWrites{"LongShuffledWithAnotherRowMeanwhile", 2, ShuffledWrites(400, 13), true},
-                        RowWrites{"EveryWriteEmpty", 1, {{3, ""}, {150, ""}, {299, ""}}, false}),
-        [](const testing::TestParamInfo<RowWrites>& info) { return std::string(info.param.name); });
-
 // Texts kept loose and set into a row at once leave the table as writing each
 // text into its cell in the same order would.
 struct LooseWrites {
     const char* name;
     int row;
     std::vector<std::pair<int, std::string>> writes;  // column and text, in the order set
-    bool rowBeingFilled;
 };
 
 void PrintTo(const LooseWrites& c, std::ostream* os) { *os << c.name; }
@@ -388,7 +309,6 @@ TEST_P(LooseCells, SetAtOnceTheyLeaveWhatWritesInPlaceLeave)
     for (const auto& [column, text] : c.writes)
         inPlace.SetText(c.row, column, text);
 
-    if (c.rowBeingFilled) loose.BeginRow(c.row);
     std::vector<TextTable::LooseCell> cells;
     for (const auto& [column, text] : c.writes) {
         // Numbers go in as numbers, as a reader keeps them.
@@ -402,7 +322,6 @@ TEST_P(LooseCells, SetAtOnceTheyLeaveWhatWritesInPlaceLeave)
         }
     }
     EXPECT_TRUE(loose.SetLooseCells(c.row, cells.data(), cells.size()));
-    loose.FinishRow();
     EXPECT_EQ(loose, inPlace);
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(loose.StoredCellCount(row), inPlace.StoredCellCount(row)) << "row " << row;
@@ -416,49 +335,18 @@ INSTANTIATE_TEST_SUITE_P(
                 // of one digit and longer, an empty text.
                 LooseWrites{"FreshRowInColumnOrder",
                             2,
-                            {{7, "question"}, {10, "4"}, {25, "0"}, {27, "12345"}, {39, "one"}, {40, ""}, {67, "-3"}},
-                            false},
+                            {{7, "question"}, {10, "4"}, {25, "0"}, {27, "12345"}, {39, "one"}, {40, ""}, {67, "-3"}}},
                 // After the row's own cells, and between them (a section row).
-                LooseWrites{"AfterTheRowsCells", 1, {{161, "after"}, {170, "7"}, {299, "last column"}}, false},
+                LooseWrites{"AfterTheRowsCells", 1, {{161, "after"}, {170, "7"}, {299, "last column"}}},
                 LooseWrites{"AmongTheRowsCells",
                             1,
-                            {{7, "before"}, {20, "replaced"}, {150, ""}, {155, "between"}, {160, "10"}, {200, "x"}},
-                            false},
+                            {{7, "before"}, {20, "replaced"}, {150, ""}, {155, "between"}, {160, "10"}, {200, "x"}}},
                 // Columns that do not rise, a column twice, and columns outside.
-                LooseWrites{"OutOfOrder",
-                            2,
-                            {{40, "b"}, {30, "a"}, {40, "b again"}, {35, ""}, {-1, "x"}, {300, "y"}},
-                            false},
-                LooseWrites{"WhileTheRowIsBeingFilled", 1, {{30, "thirty"}, {10, "ten"}, {160, ""}, {10, "1"}}, true},
-                LooseWrites{"Nothing", 0, {}, false}),
+                LooseWrites{"OutOfOrder", 2, {{40, "b"}, {30, "a"}, {40, "b again"}, {35, ""}, {-1, "x"}, {300, "y"}}},
+                LooseWrites{"ShortShuffled", 0, ShuffledWrites(40, 7)},
+                LooseWrites{"LongShuffledAmongTheRowsCells", 1, ShuffledWrites(400, 11)},
+                LooseWrites{"Nothing", 0, {}}),
         [](const testing::TestParamInfo<LooseWrites>& info) { return std::string(info.param.name); });
-
-TEST(TextTable, WritesOutsideARowBeingFilledAreDroppedAndResizeFinishesIt)
-{
-    TextTable t(3, 10);
-    t.BeginRow(1);
-    EXPECT_FALSE(t.SetText(1, 10, "past the last column"));
-    EXPECT_FALSE(t.SetText(1, -1, "before the first"));
-    EXPECT_FALSE(t.SetNumber(3, 0, 5));
-    EXPECT_TRUE(t.SetText(1, 9, "nine"));
-    EXPECT_TRUE(t.SetNumber(1, 2, 2));
-    t.Resize(3, 5);  // cuts column 9 of the row being filled
-    EXPECT_EQ(t.Text(1, 9), "");
-    EXPECT_EQ(t.Number(1, 2), 2);
-    EXPECT_EQ(t.StoredCellCount(1), 1);
-    t.FinishRow();  // nothing begun any more: no harm
-
-    // Beginning another row finishes the first; a row outside begins nothing.
-    t.BeginRow(0);
-    t.SetText(0, 4, "four");
-    t.SetText(0, 1, "one");
-    t.BeginRow(7);
-    EXPECT_EQ(t.StoredCellCount(0), 2);
-    EXPECT_EQ(t.Text(0, 1), "one");
-    EXPECT_TRUE(t.SetText(0, 0, "zero"));
-    EXPECT_EQ(t.Text(0, 0), "zero");
-    EXPECT_EQ(t.StoredCellCount(0), 3);
-}
 
 TEST(TextTable, EdgesOfCreateResizeAndClear)
 {
