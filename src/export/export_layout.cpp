@@ -114,27 +114,30 @@ std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
                        LangText(154)));
     }
     c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, 110, 275, 195}, Lit("Fonts")));
-    c.push_back(On(SpecKind::Label, TitleFontCaptionLabel, {14, 132, FontCaptionWidth, 15}, LangText(155)));
-    AddFontRow(c, TitleFontLabel, TitleFontButton, {FontLabelX, 132, FontLabelWidth, 15}, 128,
-               "Times New Roman, 26, Bold", Black);
-    c.push_back(Text({14, 157, FontCaptionWidth, 15}, LangText(157)));
-    AddFontRow(c, TypesFontLabel, TypesFontButton, {FontLabelX, 157, FontLabelWidth, 15}, 153,
-               "Times New Roman, 12, Bold", Black);
-    c.push_back(Text({14, 182, FontCaptionWidth, 15}, LangText(82)));
-    AddFontRow(c, TaskFontLabel, TaskFontButton, {FontLabelX, 182, FontLabelWidth, 15}, 178,
-               "Times New Roman, 12, Regular", Black);
-    c.push_back(On(SpecKind::Label, PointsFontCaptionLabel, {14, 207, FontCaptionWidth, 15}, LangText(7)));
-    AddFontRow(c, PointsFontLabel, PointsFontButton, {FontLabelX, 207, FontLabelWidth, 15}, 203,
-               "Times New Roman, 12, Italic", Black);
-    c.push_back(Text({14, 232, FontCaptionWidth, 15}, LangText(158)));
-    AddFontRow(c, QuestionsFontLabel, QuestionsFontButton, {FontLabelX, 232, FontLabelWidth, 15}, 228,
-               "Times New Roman, 12, Regular", Black);
-    c.push_back(On(SpecKind::Label, AnswersFontCaptionLabel, {14, 257, FontCaptionWidth, 15}, LangText(159)));
-    AddFontRow(c, AnswersFontLabel, AnswersFontButton, {FontLabelX, 257, FontLabelWidth, 15}, 253,
-               "Times New Roman, 16, Regular", Red);
-    c.push_back(Text({14, 282, FontCaptionWidth, 15}, LangText(160)));
-    AddFontRow(c, OthersFontLabel, OthersFontButton, {FontLabelX, 282, FontLabelWidth, 15}, 278,
-               "Times New Roman, 12, Regular", Black);
+    // The font rows, 25 pixels apart: caption, the font's description and its Change button.
+    struct FontRow {
+        int caption;  // number of the caption label, or ui::AnyNumber
+        int captionText;
+        int label;
+        int button;
+        const char* description;
+        int colour;
+    };
+    const FontRow rows[] = {
+            {TitleFontCaptionLabel, 155, TitleFontLabel, TitleFontButton, "Times New Roman, 26, Bold", Black},
+            {ui::AnyNumber, 157, TypesFontLabel, TypesFontButton, "Times New Roman, 12, Bold", Black},
+            {ui::AnyNumber, 82, TaskFontLabel, TaskFontButton, "Times New Roman, 12, Regular", Black},
+            {PointsFontCaptionLabel, 7, PointsFontLabel, PointsFontButton, "Times New Roman, 12, Italic", Black},
+            {ui::AnyNumber, 158, QuestionsFontLabel, QuestionsFontButton, "Times New Roman, 12, Regular", Black},
+            {AnswersFontCaptionLabel, 159, AnswersFontLabel, AnswersFontButton, "Times New Roman, 16, Regular", Red},
+            {ui::AnyNumber, 160, OthersFontLabel, OthersFontButton, "Times New Roman, 12, Regular", Black},
+    };
+    int y = 132;
+    for (const FontRow& row : rows) {
+        c.push_back(On(SpecKind::Label, row.caption, {14, y, FontCaptionWidth, 15}, LangText(row.captionText)));
+        AddFontRow(c, row.label, row.button, {FontLabelX, y, FontLabelWidth, 15}, y - 4, row.description, row.colour);
+        y += 25;
+    }
     c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 310, 285, 1}));
     c.push_back(On(SpecKind::Button, DocumentCancelButton, {5, 316, 50, 20}, LangText(ui::TextCancel)));
     c.push_back(On(SpecKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(PreviewText)));

@@ -19,17 +19,16 @@ std::optional<TableShape> ItemRowShape(std::int64_t count, const ByteReader& bod
 
 bool PictureSlot::Read(ByteReader& in, TextTable& table, int row, int item) const
 {
-    const int slot = counter_ == nullptr ? slot_ : *counter_ + 1;
-    const bool held = ReadImageBlock(in, slot, table, row, item);
-    if (held && counter_ != nullptr) ++*counter_;
+    const bool held = ReadImageBlock(in, NextSlot(), table, row, item);
+    if (held) Advance();
     return held;
 }
 
 std::optional<int> PictureSlot::TakeBlock(ByteReader& in, int row, int item) const
 {
-    const int slot = counter_ == nullptr ? slot_ : *counter_ + 1;
+    const int slot = NextSlot();
     if (!TakeImageBlock(in, slot, row, item)) return std::nullopt;
-    if (counter_ != nullptr) ++*counter_;
+    Advance();
     return slot;
 }
 

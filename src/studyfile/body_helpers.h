@@ -75,6 +75,12 @@ public:
 
 private:
     std::optional<int> TakeBlock(ByteReader& in, int row, int item) const;
+    // The slot a picture read now goes to, and the step past it once one is held.
+    int NextSlot() const { return counter_ == nullptr ? slot_ : *counter_ + 1; }
+    void Advance() const
+    {
+        if (counter_ != nullptr) ++*counter_;
+    }
 
     PictureSlot(int slot, int* counter) : slot_(slot), counter_(counter) {}
     int slot_;

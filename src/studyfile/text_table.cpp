@@ -189,7 +189,7 @@ char* TextTable::GrowTextRoom(std::size_t maxBytes)
     return bytes_.Data() + bytes_.Size();
 }
 
-bool TextTable::KeepSortedText(int row, int column, std::size_t length)
+bool TextTable::KeepText(int row, int column, std::size_t length)
 {
     if (!Contains(row, column)) return false;
     Row& cells = rows_[static_cast<std::size_t>(row)];
@@ -278,20 +278,19 @@ bool TextTable::SetText(int row, int column, std::string_view text)
     return KeepText(row, column, text.size());
 }
 
+std::size_t TextTable::WriteDigits(std::int64_t value)
+{
+    char* room = TextRoom(kMostDigits);
+    return static_cast<std::size_t>(std::to_chars(room, room + kMostDigits, value).ptr - room);
+}
+
 bool TextTable::SetLongNumber(int row, int column, std::int64_t value)
 {
     if (!Contains(row, column)) return false;
-    char* room = TextRoom(kMostDigits);
-    const char* end = std::to_chars(room, room + kMostDigits, value).ptr;
-    return KeepText(row, column, static_cast<std::size_t>(end - room));
+    return KeepText(row, column, WriteDigits(value));
 }
 
-TextTable::Loose TextTable::LooseLongNumber(std::int64_t value)
-{
-    char* room = TextRoom(kMostDigits);
-    const char* end = std::to_chars(room, room + kMostDigits, value).ptr;
-    return KeepLoose(static_cast<std::size_t>(end - room));
-}
+TextTable::Loose TextTable::LooseLongNumber(std::int64_t value) { return KeepLoose(WriteDigits(value)); }
 
 void TextTable::Reserve(std::size_t cells, std::size_t textBytes)
 {

@@ -108,7 +108,7 @@ public:
             return bytes_.Data() + bytes_.Size();
         return nullptr;
     }
-    bool KeepText(int row, int column, std::size_t length) { return KeepSortedText(row, column, length); }
+    bool KeepText(int row, int column, std::size_t length);
 
     // Texts kept ahead of their cells, for a reader that meets a row's fields
     // in another order than their columns: each text goes into the buffer as
@@ -207,11 +207,11 @@ private:
     char* GrowTextRoom(std::size_t maxBytes);
     bool SetLongNumber(int row, int column, std::int64_t value);
     Loose LooseLongNumber(std::int64_t value);
+    // Writes the decimal digits of value at TextRoom and gives their count.
+    std::size_t WriteDigits(std::int64_t value);
     // Puts a cell whose text is in place already at index `at` of the row
     // (FindCell's answer; present: a cell of its column lies there).
     void PlaceCell(Row& row, std::size_t at, bool present, const Cell& cell);
-    // KeepText for a row kept in column order.
-    bool KeepSortedText(int row, int column, std::size_t length);
     // Stops holding the cell's text.
     void DropText(const Cell& cell);
     // Copies the live cells and texts into fresh arrays when the dead ones

@@ -54,13 +54,17 @@ ViewRect VisibleCanvasRect(int scrollArea)
 int ScrollBarWidth()
 {
     // What a scroll area's own layout takes for its bar: the bar's preferred
-    // width, and a gap where the style puts one between view and bar.
-    const QScrollBar bar(Qt::Vertical);
-    const QStyle* style = bar.style();
-    const int gap = style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents)
-                            ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing)
-                            : 0;
-    return bar.sizeHint().width() + qMax(0, gap);
+    // width, and a gap where the style puts one between view and bar. The
+    // program's style never changes, so it is measured once.
+    static const int width = [] {
+        const QScrollBar bar(Qt::Vertical);
+        const QStyle* style = bar.style();
+        const int gap = style->styleHint(QStyle::SH_ScrollView_FrameOnlyAroundContents)
+                                ? style->pixelMetric(QStyle::PM_ScrollView_ScrollBarSpacing)
+                                : 0;
+        return bar.sizeHint().width() + qMax(0, gap);
+    }();
+    return width;
 }
 
 RowRange VisibleRows(int list)
