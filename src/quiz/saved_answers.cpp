@@ -20,4 +20,34 @@ void ClearSavedAnswers(TextTable& table)
     }
 }
 
+void RunAnswers::Record(const std::vector<StoredCell>& cells)
+{
+    for (const StoredCell& cell : cells)
+        cells_.insert_or_assign({cell.row, cell.column}, cell.text);
+}
+
+std::optional<std::string> RunAnswers::Of(const QuestionPlace& place) const
+{
+    const auto it = cells_.find({place.row, GivenAnswerColumn(place)});
+    if (it == cells_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<std::string> ShownAnswer(const TextTable& study, const QuestionPlace& place, const RunAnswers& run,
+                                       bool savedLoaded)
+{
+    if (std::optional<std::string> given = run.Of(place)) return given;
+    if (savedLoaded) return std::string{GivenAnswer(study, place)};
+    return std::nullopt;
+}
+
+TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run, bool savedLoaded)
+{
+    TextTable answered = study;
+    if (!savedLoaded) ClearSavedAnswers(answered);
+    for (const auto& [cell, text] : run.cells_)
+        answered.SetText(cell.first, cell.second, text);
+    return answered;
+}
+
 }  // namespace quiz
