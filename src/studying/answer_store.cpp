@@ -93,9 +93,11 @@ void ShowSnapshot(const quiz::AnswerSnapshot& s)
 
 int StoreCurrentAnswer()
 {
+    const std::vector<quiz::StoredCell> cells =
+            quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage());
+    gRunAnswers.Record(cells);
     if (!ui::ControlExists(SaveAnswerButton)) return gRow;
-    for (const quiz::StoredCell& cell :
-         quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage()))
+    for (const quiz::StoredCell& cell : cells)
         StudyTable.SetText(cell.row, cell.column, cell.text);
     return gRow;
 }

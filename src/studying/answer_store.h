@@ -15,10 +15,11 @@ quiz::AnswerSnapshot SnapshotOfPage();
 // entry chosen, empty fields).
 void ShowSnapshot(const quiz::AnswerSnapshot& snapshot);
 
-// Stores the answer of the page on display into StudyTable, each row of a
-// page of several questions into its own question, only while the study
-// keeps its latest answers (SaveAnswerButton exists). Returns the row that
-// holds the answer of the question on display (gRow).
+// Stores the answer of the page on display, each row of a page of several
+// questions into its own question: always into the run's answers
+// (gRunAnswers), and into StudyTable only while the study keeps its latest
+// answers (SaveAnswerButton exists). Returns the row that holds the answer of
+// the question on display (gRow).
 int StoreCurrentAnswer();
 
 }  // namespace studying

@@ -26,8 +26,14 @@ inline constexpr int TakenBefore = 89;   // "You have already taken this study/t
 
 ScoreRun ScoreRunOfRun()
 {
-    return {gStudyName,    RunStudyType(),    gQuestionOrder, gQuestionCount,
-            gSectionCount, gMatchChoiceCount, gNumberingStyle};
+    return {quiz::AnsweredByRun(StudyTable, gRunAnswers, gLoadSavedAnswers == 1),
+            gStudyName,
+            RunStudyType(),
+            gQuestionOrder,
+            gQuestionCount,
+            gSectionCount,
+            gMatchChoiceCount,
+            gNumberingStyle};
 }
 
 }  // namespace

@@ -22,7 +22,23 @@ std::vector<std::string> Labels(std::int64_t count, int style)
     return labels;
 }
 
-void ReadRows(const quiz::RunPositions& run, PageContent& c, int textField)
+// Which answers a page puts into its controls.
+struct AnswersShown {
+    const quiz::RunAnswers& given;
+    bool saved = false;
+};
+
+// The answer the question's controls get (the empty text for none); a page
+// with one shows its answers.
+std::string AnswerToShow(const TextTable& table, const quiz::QuestionPlace& place, AnswersShown shown, PageContent& c)
+{
+    std::optional<std::string> answer = quiz::ShownAnswer(table, place, shown.given, shown.saved);
+    if (!answer) return {};
+    c.showStored = true;
+    return std::move(*answer);
+}
+
+void ReadRows(const quiz::RunPositions& run, PageContent& c, int textField, AnswersShown shown)
 {
     const TextTable& table = run.Table();
     c.rows.reserve(static_cast<size_t>(c.page.size));
@@ -34,18 +50,19 @@ void ReadRows(const quiz::RunPositions& run, PageContent& c, int textField)
         if (textField >= 0) row.text = quiz::ItemText(table, place->row, place->item, textField);
         // A study labels a field with its item's own number, a section with the place on its page.
         row.label = quiz::PositionLabel(place->inSection ? i : place->item, c.numberingStyle);
-        row.stored = quiz::GivenAnswer(table, *place);
+        row.stored = AnswerToShow(table, *place, shown, c);
         c.rows.push_back(std::move(row));
     }
 }
 
 }  // namespace
 
-PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showStored)
+PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showSaved,
+                     const quiz::RunAnswers& given)
 {
     const TextTable& table = run.Table();
+    const AnswersShown shown{given, showSaved};
     PageContent c;
-    c.showStored = showStored;
     c.taskText = std::string{table.Text(StudyHeader::row, StudyHeader::taskText)};
     c.page = run.PageOf(p);
     if (c.page.size <= 0) return c;
@@ -61,7 +78,7 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
         c.points = std::string{table.Text(place.row, Section::points)};
     }
     const int ownItem = quiz::ValueOf(quiz::HeldInRowKinds, place.kind) ? 0 : place.item;
-    c.stored = quiz::GivenAnswer(table, place);
+    c.stored = AnswerToShow(table, place, shown, c);
 
     switch (c.layout) {
     case quiz::PageLayout::Card:
@@ -78,14 +95,14 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
         for (std::int64_t k = 1; k <= count; ++k)
             c.choices.push_back(c.entries[static_cast<size_t>(k - 1)] + " " +
                                 std::string{quiz::ItemText(table, place.row, k, ItemRow::matchChoiceText)});
-        ReadRows(run, c, ItemRow::firstText);
+        ReadRows(run, c, ItemRow::firstText, shown);
         break;
     }
     case quiz::PageLayout::ListOrder:
         c.entries = Labels(c.page.size, c.numberingStyle);
-        ReadRows(run, c, ItemRow::listItemText);
+        ReadRows(run, c, ItemRow::listItemText, shown);
         break;
-    case quiz::PageLayout::ListWords: ReadRows(run, c, -1); break;
+    case quiz::PageLayout::ListWords: ReadRows(run, c, -1, shown); break;
     default:
         for (const StackPart& part : StackedParts(c.layout))
             c.texts.push_back(part.field >= 0 ? std::string{quiz::ItemText(table, place.row, ownItem, part.field)}

@@ -6,6 +6,7 @@
 
 #include "quiz/page_kinds.h"
 #include "quiz/positions.h"
+#include "quiz/saved_answers.h"
 #include "studyfile/study_table.h"
 
 #include <string>
@@ -18,7 +19,7 @@ struct PageRow {
     int item = 0;        // the item's number within its study or section
     std::string text;    // firstText (matching) or listItemText (list order)
     std::string label;   // list words: the label of the row's field
-    std::string stored;  // the answer stored for the item
+    std::string stored;  // the answer shown for the item
 };
 
 struct PageContent {
@@ -27,7 +28,7 @@ struct PageContent {
     quiz::Page page{};            // the positions shown
     int slot = 0;                 // the picture's slot, 0 for none
     int numberingStyle = 0;
-    bool showStored = false;  // stored answers go into the controls
+    bool showStored = false;  // the page has answers to put into the controls
 
     // One text per part of a stacked layout (stacked_layouts.h), the side of a
     // card, or the sentence of a blank flow.
@@ -37,16 +38,19 @@ struct PageContent {
     std::vector<PageRow> rows;
     // Entries of the drop-down lists of the page (places or matching choices).
     std::vector<std::string> entries;
-    std::string stored;    // the question's stored answer (single-question pages)
+    std::string stored;    // the question's answer shown (single-question pages)
     std::string taskText;  // of the study, or of the section in a mixed study
     std::string points;    // a section's points as stored (shown by studies with points)
     int blanks = 0;        // BlankFlow: the blanks of the sentence, one answer field each
 };
 
 // The page holding position p of the run, as the question display shows it.
-// `showingBack` turns a card; `showStored` is 1 when stored answers are to be
-// shown. A position outside the run gives an Empty page.
-PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showStored);
+// `showingBack` turns a card. A question shows the answer the run stored for
+// it in `given`, else, when `showSaved` (the run loaded the saved answers),
+// the answer stored in the study. A position outside the run gives an Empty
+// page.
+PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showSaved,
+                     const quiz::RunAnswers& given = {});
 
 // The last position the page shows.
 inline int LastPosition(const quiz::Page& page) { return page.first + page.size - 1; }

@@ -111,7 +111,7 @@ void DrawQuestion()
         ui::EnableControl(HintButton);
     }
     const quiz::QuestionKind studyKind = quiz::KindOf(RunStudyType());
-    gPage = ReadPage(RunPositionsOfRun(), gCurrentQuestion, gShowingBack == 1, gLoadSavedAnswers == 1);
+    gPage = ReadPage(RunPositionsOfRun(), gCurrentQuestion, gShowingBack == 1, gLoadSavedAnswers == 1, gRunAnswers);
     if (gPage.page.size > 1 || quiz::IsOnePage(gPage.place.kind)) gCurrentQuestion = gPage.page.first;
     gRow = gPage.place.row;
     gItemInSection = gPage.place.item;

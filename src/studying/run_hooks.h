@@ -13,9 +13,9 @@
 
 namespace studying {
 
-// The values of the run that the score window shows and scores; the answers
-// are those of StudyTable.
+// The values of the run that the score window shows and scores.
 struct ScoreRun {
+    TextTable answers;  // the study as the run answered it (quiz::AnsweredByRun)
     std::string studyName;
     StudyType studyType = StudyType::MultipleChoice;
     std::string questionOrder;
@@ -31,6 +31,7 @@ extern ShowScoreHook gShowScoreWindow;
 
 // The values of the run that the overview of answers shows.
 struct OverviewRun {
+    TextTable answers;  // the study as the run answered it (quiz::AnsweredByRun)
     StudyType studyType = StudyType::MultipleChoice;
     std::string questionOrder;
     int questionCount = 0;

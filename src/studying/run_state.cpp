@@ -23,6 +23,7 @@ int gNumberingStyle = 0;
 int gCorrectCount = 0;
 int gIncorrectCount = 0;
 int gRunFinished = 0;
+quiz::RunAnswers gRunAnswers;
 
 namespace {
 std::unique_ptr<quiz::RunPositions> gPositions;
@@ -49,6 +50,7 @@ void ResetRunState()
     gCorrectCount = 0;
     gIncorrectCount = 0;
     gRunFinished = 0;
+    gRunAnswers.Clear();
     gPositions.reset();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "quiz/positions.h"
+#include "quiz/saved_answers.h"
 #include "studyfile/study_table.h"
 
 #include <optional>
@@ -23,12 +24,15 @@ extern int gItemOffset;             // mixed studies: the question numbers of th
 extern int gItemInSection;          // the question's number within its section (or study)
 extern int gShowingBack;            // 1 while a card shows its back
 extern int gFinishRequested;        // 1 once finishing was asked for
-extern int gLoadSavedAnswers;       // 1 when stored answers are shown in the controls
+extern int gLoadSavedAnswers;       // 1 when the study's saved answers were loaded for the run
 extern int gMatchChoiceCount;       // "Matching": the matching choices
 extern int gNumberingStyle;         // "Matching", the lists: the study's numberingStyle
 extern int gCorrectCount;           // answers judged right during the run
 extern int gIncorrectCount;         // answers judged wrong during the run
 extern int gRunFinished;            // the run's outcome: 1 finished, 0 cancelled
+// The answers the run has stored, whether or not the study keeps them: shown
+// again when their question is drawn, read by the run's overview and score.
+extern quiz::RunAnswers gRunAnswers;
 
 // Whether an option of the open study (a column of StudyOptions) is set: its
 // text reads as the number 1.

@@ -15,10 +15,10 @@ namespace studying {
 namespace {
 
 // The score of a finished run, shown over no other window (the main window is
-// hidden then); the answers are those of the open study.
+// hidden then); the answers are those the run gave.
 void ShowRunScore(const ScoreRun& run)
 {
-    results::ShowScoreWindow({StudyTable, run.studyName, run.studyType,
+    results::ShowScoreWindow({run.answers, run.studyName, run.studyType,
                               OrderNumbers(run.questionOrder, run.questionCount),
                               StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1});
 }
@@ -26,7 +26,7 @@ void ShowRunScore(const ScoreRun& run)
 // The overview of a run being finished, beside the study window.
 int ShowRunOverview(const OverviewRun& run)
 {
-    const quiz::RunPositions positions(StudyTable, run.studyType, OrderNumbers(run.questionOrder, run.questionCount));
+    const quiz::RunPositions positions(run.answers, run.studyType, OrderNumbers(run.questionOrder, run.questionCount));
     return feedback::ShowAnswerOverview({.run = positions, .singleColumn = run.cantGoBack}).value_or(0);
 }
 

@@ -30,7 +30,11 @@ void DecideFinish()
 {
     if (gFinishRequested != 1) return;
     if (StudyOption(StudyOptions::showUnanswered) && gShowOverview != nullptr) {
-        const OverviewRun run{RunStudyType(), gQuestionOrder, gQuestionCount, StudyOption(StudyOptions::cantGoBack),
+        const OverviewRun run{quiz::AnsweredByRun(StudyTable, gRunAnswers, gLoadSavedAnswers == 1),
+                              RunStudyType(),
+                              gQuestionOrder,
+                              gQuestionCount,
+                              StudyOption(StudyOptions::cantGoBack),
                               gNumberingStyle};
         const int chosen = gShowOverview(run);
         if (chosen >= 1 && chosen <= gQuestionCount) {

@@ -20,14 +20,22 @@
 #include <string>
 
 // Message boxes answered from the script; a test may also act when a box of
-// a given title comes up (the user typing a name after "Empty").
+// a given title comes up (the user typing a name after "Empty"), or look at
+// the window that asks where to save something before it is answered.
 class StudyRequesters : public ui::ScriptedRequesters {
 public:
     std::map<std::string, std::function<void()>> onTitle;
+    std::function<void()> onSave;
     int Message(const std::string& title, const std::string& text, ui::MessageButtons buttons) override
     {
         if (const auto it = onTitle.find(title); it != onTitle.end()) it->second();
         return ui::ScriptedRequesters::Message(title, text, buttons);
+    }
+    ui::FileAnswer SaveFile(const std::string& title, const std::string& preset, const std::string& filter,
+                            int filterIndex) override
+    {
+        if (onSave) onSave();
+        return ui::ScriptedRequesters::SaveFile(title, preset, filter, filterIndex);
     }
 };
 

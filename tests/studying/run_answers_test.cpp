@@ -1,0 +1,429 @@
+// Answers kept through a run: an answer the user leaves is shown again when
+// its question comes back, and the overview and the score at the end of the
+// run read what was answered in that run, whether or not the study keeps its
+// latest answers; the saved answers count only when the user loaded them.
+#include "../quiz/quiz_fixtures.h"
+#include "../studyfile/study_file_fixture.h"
+#include "mixed_studies.h"
+#include "studying_fixture.h"
+
+#include "feedback/answer_overview.h"
+#include "feedback/overview_layout.h"
+#include "quiz/overview_texts.h"
+#include "results/score_layout.h"
+#include "studying/answer_store.h"
+#include "studying/run_windows.h"
+#include "studying/study_loop.h"
+#include "ui/controls.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace studying;
+using mixed_tables::Put;
+using study_file_test::FileBytes;
+
+// Events of numbers no control of the study window has, served by its loop
+// as the user's own acts: giving the page on display the answer gGiven,
+// typing the next text of gTyped into the answer field, and looking at the
+// page (its position and what its controls hold, as the cells a store of
+// them would write).
+constexpr int AnswerEvent = 9980;
+constexpr int TypeEvent = 9981;
+constexpr int LookEvent = 9982;
+
+struct Look {
+    int position = 0;
+    std::vector<quiz::StoredCell> cells;
+};
+
+quiz::AnswerSnapshot gGiven;
+std::deque<std::string> gTyped;
+std::vector<Look> gLooks;
+
+void GiveAnswer() { ShowSnapshot(gGiven); }
+
+void TypeNext()
+{
+    ui::SetText(AnswerField, gTyped.front());
+    gTyped.pop_front();
+}
+
+void LookAtPage()
+{
+    gLooks.push_back(
+            {gCurrentQuestion, quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage())});
+}
+
+void Nothing() {}
+
+// Answers as the controls hold them: typed into the answer field, choices
+// checked, "False" chosen, the item rows of a page or the blanks of a
+// sentence, an essay.
+quiz::AnswerSnapshot Typed(const std::string& text)
+{
+    quiz::AnswerSnapshot s;
+    s.answerField = text;
+    return s;
+}
+
+quiz::AnswerSnapshot Checked(std::initializer_list<bool> checked)
+{
+    quiz::AnswerSnapshot s;
+    for (const bool c : checked)
+        s.choices.push_back({c, ""});
+    return s;
+}
+
+quiz::AnswerSnapshot FalseChosen()
+{
+    quiz::AnswerSnapshot s;
+    s.falseChosen = true;
+    return s;
+}
+
+quiz::AnswerSnapshot Rows(std::vector<quiz::ItemControlState> items)
+{
+    quiz::AnswerSnapshot s;
+    s.items = std::move(items);
+    return s;
+}
+
+quiz::AnswerSnapshot Essay(const std::string& text)
+{
+    quiz::AnswerSnapshot s;
+    s.essay = text;
+    return s;
+}
+
+// What the windows at the end of a run were handed: the study as the run
+// answered it, once per overview and for the score; each overview returns
+// the next position of gOverviewChoices (0, to finish, when none is left).
+std::vector<TextTable> gOverviews;
+std::deque<int> gOverviewChoices;
+std::optional<TextTable> gScored;
+
+int NoteOverview(const OverviewRun& run)
+{
+    gOverviews.push_back(run.answers);
+    if (gOverviewChoices.empty()) return 0;
+    const int chosen = gOverviewChoices.front();
+    gOverviewChoices.pop_front();
+    return chosen;
+}
+
+void NoteScore(const ScoreRun& run) { gScored = run.answers; }
+
+// The row of the overview of answers at position p of a study taken in its
+// own order.
+std::optional<quiz::OverviewTexts> OverviewRow(const TextTable& answers, StudyType type, int p)
+{
+    const std::optional<quiz::QuestionPlace> place = quiz::LocateQuestion(answers, type, p);
+    if (!place) return std::nullopt;
+    return quiz::OverviewRowTexts(answers, *place, "True");
+}
+
+std::string CellText(const TextTable& t, const quiz::StoredCell& cell)
+{
+    return std::string{t.Text(cell.row, cell.column)};
+}
+
+std::string GivenOf(const TextTable& t, int item)
+{
+    return std::string{t.Text(ItemRow::row, FieldIndex(item, ItemRow::givenAnswer))};
+}
+
+class RunAnswersTest : public StudyingTest {
+protected:
+    void SetUp() override
+    {
+        StudyingTest::SetUp();
+        OnStudyWindowEvent(AnswerEvent, GiveAnswer);
+        OnStudyWindowEvent(TypeEvent, TypeNext);
+        OnStudyWindowEvent(LookEvent, LookAtPage);
+        gShowOverview = NoteOverview;
+        gShowScoreWindow = NoteScore;
+        gGiven = {};
+        gTyped.clear();
+        gLooks.clear();
+        gOverviews.clear();
+        gOverviewChoices.clear();
+        gScored.reset();
+    }
+    void TearDown() override
+    {
+        for (const int number : {AnswerEvent, TypeEvent, LookEvent})
+            OnStudyWindowEvent(number, Nothing);
+        requesters_.onSave = nullptr;
+        StudyingTest::TearDown();
+    }
+
+    static ui::Event Do(int number) { return KeyIn(app::StudyWindow, number); }
+    static ui::Event Finish() { return ClickIn(app::StudyWindow, FinishButton); }
+
+    // Writes `table` as the study `name` with `options` set to "1", lists it and selects it.
+    void PrepareTable(TextTable table, const std::string& name, const std::vector<int>& options)
+    {
+        for (const int option : options)
+            table.SetText(StudyOptions::row, option, "1");
+        Write(Study{std::move(table), {}}, name);
+        BuildWindow();
+        Select({name});
+    }
+
+    // A "Question - Answer" study of three questions whose answers are "1", "2" and "3".
+    static TextTable ThreeQuestions()
+    {
+        TextTable t = quiz_test::SingleStudy(StudyType::QuestionAnswer, 3);
+        for (int q = 1; q <= 3; ++q) {
+            Put(t, ItemRow::row, q, ItemRow::firstText, "Question " + std::to_string(q));
+            Put(t, ItemRow::row, q, ItemRow::secondText, std::to_string(q));
+        }
+        return t;
+    }
+};
+
+// An answer of every encoding, given on the first page of an "All types"
+// study, left with Next and come back to with Previous: the page shows it
+// again, so that Finish stores it as given; the score is handed it, and the
+// file holds it exactly when the study keeps its latest answers (the saved
+// answers not loaded).
+TEST_F(RunAnswersTest, AnAnswerLeftAndComeBackToIsShownAgainInEveryEncoding)
+{
+    struct Case {
+        const char* name;
+        mixed_studies::SectionSpec section;  // followed by one "Question - Answer" question
+        std::function<void(TextTable&)> change;
+        quiz::AnswerSnapshot given;
+        std::vector<std::pair<int, std::string>> stored;  // item of the section (0: its own cell) and its answer
+    };
+    constexpr int row = 2;  // the first section
+    const std::vector<Case> cases = {
+            {"typed text", {"Question - Answer", 1, "Type"}, {}, Typed("yes"), {{1, "yes"}}},
+            {"chosen mask",
+             {"Multiple Choice", 1, "Pick"},
+             [](TextTable& t) {
+                 t.SetText(row, Section::questionText, "Which?");
+                 t.SetNumber(row, Section::choiceCount, 3);
+                 for (int k = 1; k <= 3; ++k)
+                     Put(t, row, k, QuestionRow::choiceText, "choice " + std::to_string(k));
+             },
+             Checked({true, false, true}),
+             {{0, "5"}}},
+            {"True/False", {"True/False", 1, "Judge"}, {}, FalseChosen(), {{1, "0"}}},
+            {"chosen entry", {"Matching", 2, "Match"}, {}, Rows({{"", 1}, {"", 0}}), {{1, "1"}, {2, "0"}}},
+            {"blank answers",
+             {"Fill in the blank", 1, "Fill"},
+             [](TextTable& t) {
+                 t.SetNumber(row, Section::sentenceCount, 1);
+                 Put(t, row, 1, ItemRow::firstText, R"(A /[\"dog"/]\, a /[\"cat"/]\ and a /[\"cow"/]\.)");
+             },
+             Rows({{""}, {"cat"}, {""}}),
+             {{1, "\ncat\n\n"}}},
+            {"list word",
+             {"List - Know words", 2, "Words"},
+             {},
+             Rows({{"alpha"}, {"beta"}}),
+             {{1, "alpha"}, {2, "beta"}}},
+            {"essay", {"Essay", 1, "Write"}, {}, Essay("My own words"), {{0, "My own words"}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        for (const bool keeps : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (keeps ? ", keeping answers" : ", keeping none"));
+            TextTable t = mixed_studies::MixedTable(StudyType::AllTypes, {c.section, {"Question - Answer", 1, "Last"}});
+            if (c.change) c.change(t);
+            const std::string name = "Kept" + std::to_string(++n);
+            std::vector<int> options{StudyOptions::showScore};
+            if (keeps) options.push_back(StudyOptions::saveLatestAnswers);
+            PrepareTable(std::move(t), name, options);
+            const StudyReadResult before = ReadBack(name);
+            ASSERT_TRUE(before.study);
+            if (keeps) requesters_.AnswerMessage(ui::MessageNo);  // the saved answers are not loaded
+            gGiven = c.given;
+            gLooks.clear();
+            gScored.reset();
+            PressStudy({Do(AnswerEvent), Do(NextButton), Do(PreviousButton), Do(LookEvent), Finish()});
+            EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+
+            std::vector<quiz::StoredCell> expected;
+            for (const auto& [item, text] : c.stored)
+                expected.push_back({row, FieldIndex(item, ItemRow::givenAnswer), text});
+            ASSERT_EQ(gLooks.size(), 1u);
+            EXPECT_EQ(gLooks[0].position, 1);
+            EXPECT_EQ(gLooks[0].cells, expected);
+            ASSERT_TRUE(gScored);
+            const StudyReadResult after = ReadBack(name);
+            ASSERT_TRUE(after.study);
+            for (const quiz::StoredCell& cell : expected) {
+                EXPECT_EQ(CellText(*gScored, cell), cell.text);
+                EXPECT_EQ(CellText(after.study->table, cell), keeps ? cell.text : CellText(before.study->table, cell));
+            }
+        }
+    }
+}
+
+// Answers of an earlier run in the file, the run answering only its first
+// question: the overview counts the saved answer of a question the run left
+// alone only when the user loaded the saved answers.
+TEST_F(RunAnswersTest, TheOverviewCountsTheSavedAnswersOnlyWhenTheyWereLoaded)
+{
+    struct Case {
+        int load;
+        std::vector<bool> answered;
+        std::vector<std::string> answers;
+    };
+    const Case cases[] = {
+            {ui::MessageNo, {true, false, false}, {"yes", "-", "-"}},
+            {ui::MessageYes, {true, true, false}, {"yes", "old", "-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.load == ui::MessageYes ? "loaded" : "not loaded");
+        TextTable t = ThreeQuestions();
+        Put(t, ItemRow::row, 2, ItemRow::givenAnswer, "old");
+        PrepareTable(std::move(t), "Earlier", {StudyOptions::saveLatestAnswers, StudyOptions::showUnanswered});
+        requesters_.AnswerMessage(c.load);
+        gTyped = {"yes"};
+        gOverviews.clear();
+        PressStudy({Do(TypeEvent), Finish()});
+        EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+        ASSERT_EQ(gOverviews.size(), 1u);
+        for (int p = 1; p <= 3; ++p) {
+            SCOPED_TRACE(p);
+            const std::optional<quiz::OverviewTexts> row = OverviewRow(gOverviews[0], StudyType::QuestionAnswer, p);
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->answered, c.answered[static_cast<size_t>(p - 1)]);
+            EXPECT_EQ(row->answer, c.answers[static_cast<size_t>(p - 1)]);
+        }
+        // What the run did not answer stays in the file as it was.
+        const StudyReadResult read = ReadBack("Earlier");
+        ASSERT_TRUE(read.study);
+        EXPECT_EQ(GivenOf(read.study->table, 1), "yes");
+        EXPECT_EQ(GivenOf(read.study->table, 2), "old");
+    }
+}
+
+// The program's own overview of a run that keeps no answers, taken with
+// "Can't go back to already answered questions": the questions answered in
+// the run count as answered there, so a click on one does not go back to it.
+TEST_F(RunAnswersTest, TheOverviewWindowCountsWhatTheRunAnswered)
+{
+    RegisterRunWindows();
+    gShowScoreWindow = nullptr;
+    Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::cantGoBack, StudyOptions::showUnanswered},
+            [](TextTable& t) { Put(t, ItemRow::row, 1, ItemRow::givenAnswer, ""); });
+    gTyped = {"Rome", "Lyon"};
+    PressStudy({Do(TypeEvent), Do(NextButton), Do(TypeEvent), Finish(),
+                ClickIn(app::OverviewWindow, feedback::OverviewRowImage(1, 2)),
+                ClickIn(app::OverviewWindow, feedback::OverviewContinueButton)});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_FALSE(ui::WindowExists(app::OverviewWindow));
+    EXPECT_FALSE(ui::WindowExists(app::StudyWindow));
+    const StudyReadResult read = ReadBack("Geo");
+    ASSERT_TRUE(read.study);
+    EXPECT_EQ(read.study->table.Number(StudyHeader::row, StudyHeader::timesStudied), 1);
+}
+
+// A sentence answered in part, left, and gone back to from the overview
+// shows its blanks as they were left, and Finish keeps them.
+TEST_F(RunAnswersTest, ASentenceGoneBackToFromTheOverviewShowsItsBlanksAsLeft)
+{
+    for (const bool keeps : {true, false}) {
+        SCOPED_TRACE(keeps ? "keeping answers" : "keeping none");
+        const std::string name = keeps ? "Kept" : "Unkept";
+        Prepare("sample_fill_in_the_blank.qzm", name, {StudyOptions::showUnanswered}, [keeps](TextTable& t) {
+            Put(t, ItemRow::row, 1, ItemRow::firstText, R"(A /[\"dog"/]\, a /[\"cat"/]\ and a /[\"cow"/]\.)");
+            Put(t, ItemRow::row, 1, ItemRow::givenAnswer, "");
+            if (keeps) t.SetText(StudyOptions::row, StudyOptions::saveLatestAnswers, "1");
+        });
+        if (keeps) requesters_.AnswerMessage(ui::MessageNo);
+        gGiven = Rows({{""}, {"cat"}, {""}});
+        gLooks.clear();
+        gOverviews.clear();
+        gOverviewChoices = {1, 0};  // back to the sentence, then finished
+        PressStudy({Do(AnswerEvent), Do(NextButton), Finish(), Do(LookEvent), Finish()});
+        EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+
+        ASSERT_EQ(gLooks.size(), 1u);
+        EXPECT_EQ(gLooks[0].position, 1);
+        EXPECT_EQ(gLooks[0].cells,
+                  (std::vector<quiz::StoredCell>{{ItemRow::row, FieldIndex(1, ItemRow::givenAnswer), "\ncat\n\n"}}));
+        ASSERT_EQ(gOverviews.size(), 2u);
+        for (const TextTable& answers : gOverviews) {
+            EXPECT_EQ(GivenOf(answers, 1), "\ncat\n\n");
+            const std::optional<quiz::OverviewTexts> row = OverviewRow(answers, StudyType::FillInTheBlank, 1);
+            ASSERT_TRUE(row);
+            EXPECT_TRUE(row->answered);
+        }
+        const StudyReadResult read = ReadBack(name);
+        ASSERT_TRUE(read.study);
+        EXPECT_EQ(GivenOf(read.study->table, 1), keeps ? "\ncat\n\n" : "");
+    }
+}
+
+// The program's own score window after a run of a study that keeps no
+// answers: it scores what was answered in the run, not the answers in the
+// file (with them it would show 1/2), and the file gains only the count of
+// the run.
+TEST_F(RunAnswersTest, TheScoreOfARunThatKeepsNoAnswersIsThatRunsAndTheFileKeepsItsOwn)
+{
+    RegisterRunWindows();
+    gShowOverview = nullptr;
+    Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::showScore}, [](TextTable& t) {
+        Put(t, ItemRow::row, 1, ItemRow::givenAnswer, "Paris");
+        Put(t, ItemRow::row, 2, ItemRow::givenAnswer, "");
+    });
+    StudyReadResult expected = ReadBack("Geo");
+    ASSERT_TRUE(expected.study);
+    expected.study->table.SetNumber(StudyHeader::row, StudyHeader::timesStudied, 1);
+    Write(*expected.study, "Expected");
+
+    static std::string total;
+    requesters_.onSave = [] { total = ui::GetText(results::TotalScoreLabel); };
+    requesters_.AnswerSave("");  // the results document is not written
+    gTyped = {"Rome", "Rome"};
+    PressStudy({Do(TypeEvent), Do(NextButton), Do(TypeEvent), Finish(),
+                KeyIn(app::ScoreWindow, results::MenuSaveDocument), ClickIn(app::ScoreWindow, results::ScoreOkButton)});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(total, "0/2");
+    EXPECT_FALSE(ui::WindowExists(app::ScoreWindow));
+    EXPECT_EQ(FileBytes(DataFile("Geo.qzm")), FileBytes(DataFile("Expected.qzm")));
+}
+
+// "Can't go back to already answered questions" goes by the answers in the
+// file whether or not they were loaded: the run starts after the question
+// answered there, and Previous may not go back to it; the answer given in the
+// run stays on the page drawn again.
+TEST_F(RunAnswersTest, CantGoBackStillGoesByTheAnswersInTheFile)
+{
+    for (const bool keeps : {true, false}) {
+        SCOPED_TRACE(keeps ? "keeping answers, not loaded" : "keeping none");
+        TextTable t = ThreeQuestions();
+        Put(t, ItemRow::row, 1, ItemRow::givenAnswer, "old");
+        std::vector<int> options{StudyOptions::cantGoBack};
+        if (keeps) options.push_back(StudyOptions::saveLatestAnswers);
+        PrepareTable(std::move(t), "Forward", options);
+        if (keeps) requesters_.AnswerMessage(ui::MessageNo);
+        requesters_.AnswerMessage(ui::MessageOk);
+        gTyped = {"new"};
+        gLooks.clear();
+        PressStudy({Do(LookEvent), Do(TypeEvent), Do(PreviousButton), Do(LookEvent), Finish()});
+        EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+        ASSERT_FALSE(requesters_.Messages().empty());
+        EXPECT_EQ(requesters_.Messages().back().text, "Questions from 1 to 1 have all been answered");
+        ASSERT_EQ(gLooks.size(), 2u);
+        EXPECT_EQ(gLooks[0].position, 2);
+        EXPECT_EQ(gLooks[1].position, 2);
+        ASSERT_EQ(gLooks[1].cells.size(), 1u);
+        EXPECT_EQ(gLooks[1].cells[0].text, "new");
+        const StudyReadResult read = ReadBack("Forward");
+        ASSERT_TRUE(read.study);
+        EXPECT_EQ(GivenOf(read.study->table, 1), "old");
+        EXPECT_EQ(GivenOf(read.study->table, 2), keeps ? "new" : "");
+    }
+}
+
+}  // namespace
