@@ -51,8 +51,8 @@ protected:
 
 TEST_F(CloseRequestTest, DialogsOfTheMainLoopLeaveAsTheirCancel)
 {
-    for (const auto& [window, opener] : {std::pair{app::RenameWindow, app::MenuRename},
-                                         std::pair{app::ConvertWindow, app::MenuConvert}}) {
+    for (const auto& [window, opener] :
+         {std::pair{app::RenameWindow, app::MenuRename}, std::pair{app::ConvertWindow, app::MenuConvert}}) {
         Select({"Math"});
         Send(Menu(opener));
         ASSERT_TRUE(ui::WindowExists(window));
@@ -67,8 +67,8 @@ TEST_F(CloseRequestTest, DialogsOfTheMainLoopLeaveAsTheirCancel)
 
 TEST_F(CloseRequestTest, WindowsWithALoopOfTheirOwnLeaveAsTheirEscape)
 {
-    for (const auto& [window, opener] : {std::pair{app::AboutWindow, app::MenuAbout},
-                                         std::pair{app::LanguageWindow, app::MenuChangeLanguage}}) {
+    for (const auto& [window, opener] :
+         {std::pair{app::AboutWindow, app::MenuAbout}, std::pair{app::LanguageWindow, app::MenuChangeLanguage}}) {
         CloseBoxSoon(window);
         Send(Menu(opener));  // returns once the window's loop has ended
         EXPECT_FALSE(ui::WindowExists(window)) << window;
@@ -96,7 +96,7 @@ TEST(CloseRequestRules, EachWindowHasOneRuleAndEachButtonIsItsWindowsOwn)
         if (rule.how != ui::CloseRequest::Click) continue;
         const auto all = app::AllWindowNumbers();
         const auto numbers = std::find_if(all.begin(), all.end(),
-                                           [&rule](const app::WindowNumbers& n) { return n.window == rule.window; });
+                                          [&rule](const app::WindowNumbers& n) { return n.window == rule.window; });
         ASSERT_NE(numbers, all.end()) << "window " << rule.window;
         EXPECT_TRUE(app::WindowHoldsNumber(*numbers, rule.what, 0, 0))
                 << "button " << rule.what << " is not one of " << numbers->name;

@@ -32,8 +32,7 @@ protected:
     }
 
     // Presses Return where the focus is; the control events it raised.
-    std::vector<Event> PressReturn(int focus, Qt::Key key = Qt::Key_Return,
-                                   Qt::KeyboardModifiers mods = Qt::NoModifier)
+    std::vector<Event> PressReturn(int focus, Qt::Key key = Qt::Key_Return, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
         ui::SetFocus(focus);
         Settle();

@@ -43,17 +43,17 @@ TEST_P(WindowOwnerKinds, OwnedWindowIsADialogOfItsOwnerForTheWindowSystem)
     EXPECT_TRUE(ui::WindowEnabled(17));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Cases, WindowOwnerKinds,
-        ::testing::Values(OwnerCase{"CentredDialog", ui::WindowCentered, true},
-                          OwnerCase{"BorderlessAnswerStatus", ui::WindowBorderless | ui::WindowCentered, true},
-                          OwnerCase{"ScoreWithItsBoxes",
-                                    ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox |
-                                            ui::WindowMaximizeBox | ui::WindowSizable,
-                                    true},
-                          OwnerCase{"UnownedTask", ui::WindowCentered, false},
-                          OwnerCase{"UnownedBorderless", ui::WindowBorderless, false}),
-        [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowOwnerKinds,
+                         ::testing::Values(OwnerCase{"CentredDialog", ui::WindowCentered, true},
+                                           OwnerCase{"BorderlessAnswerStatus",
+                                                     ui::WindowBorderless | ui::WindowCentered, true},
+                                           OwnerCase{"ScoreWithItsBoxes",
+                                                     ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox |
+                                                             ui::WindowMaximizeBox | ui::WindowSizable,
+                                                     true},
+                                           OwnerCase{"UnownedTask", ui::WindowCentered, false},
+                                           OwnerCase{"UnownedBorderless", ui::WindowBorderless, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowOwners, ActivatingAGreyedOwnerActivatesTheDialogInFrontOfIt)
 {
@@ -143,19 +143,19 @@ TEST_P(WindowCloseRequests, RequestDoesWhatTheWindowsWayOutDoesOrNothing)
 
 INSTANTIATE_TEST_SUITE_P(
         Cases, WindowCloseRequests,
-        ::testing::Values(
-                RequestCase{"EscapeKey", ui::WindowCentered, CloseRequest::Key, ui::KeyEscape, false,
-                            Event{ui::MenuEvent, 17, 185, ui::NoDetail}},
-                RequestCase{"UnboundKey", ui::WindowCentered, CloseRequest::Key, ui::KeyF1, false, Event{}},
-                RequestCase{"CancelButton", ui::WindowCentered, CloseRequest::Click, 185, false,
-                            Event{ui::ControlEvent, 17, 185, ui::ClickDetail}},
-                RequestCase{"DisabledButton", ui::WindowCentered, CloseRequest::Click, 186, false, Event{}},
-                RequestCase{"ButtonOfAnotherWindow", ui::WindowCentered, CloseRequest::Click, 300, false, Event{}},
-                RequestCase{"NoWayOut", ui::WindowCentered, CloseRequest::Ignore, -1, false, Event{}},
-                RequestCase{"GreyedBehindItsDialog", ui::WindowCentered, CloseRequest::Key, ui::KeyEscape, true,
-                            Event{}},
-                RequestCase{"OwnCloseBox", ui::WindowTitleBar | ui::WindowCloseBox, CloseRequest::Key, ui::KeyEscape,
-                            false, Event{ui::WindowCloseEvent, 17, -1, ui::NoDetail}}),
+        ::testing::Values(RequestCase{"EscapeKey", ui::WindowCentered, CloseRequest::Key, ui::KeyEscape, false,
+                                      Event{ui::MenuEvent, 17, 185, ui::NoDetail}},
+                          RequestCase{"UnboundKey", ui::WindowCentered, CloseRequest::Key, ui::KeyF1, false, Event{}},
+                          RequestCase{"CancelButton", ui::WindowCentered, CloseRequest::Click, 185, false,
+                                      Event{ui::ControlEvent, 17, 185, ui::ClickDetail}},
+                          RequestCase{"DisabledButton", ui::WindowCentered, CloseRequest::Click, 186, false, Event{}},
+                          RequestCase{"ButtonOfAnotherWindow", ui::WindowCentered, CloseRequest::Click, 300, false,
+                                      Event{}},
+                          RequestCase{"NoWayOut", ui::WindowCentered, CloseRequest::Ignore, -1, false, Event{}},
+                          RequestCase{"GreyedBehindItsDialog", ui::WindowCentered, CloseRequest::Key, ui::KeyEscape,
+                                      true, Event{}},
+                          RequestCase{"OwnCloseBox", ui::WindowTitleBar | ui::WindowCloseBox, CloseRequest::Key,
+                                      ui::KeyEscape, false, Event{ui::WindowCloseEvent, 17, -1, ui::NoDetail}}),
         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
