@@ -1,5 +1,7 @@
 #include "app/layout_spec.h"
 
+#include "app/close_requests.h"
+
 #include "ui/language.h"
 #include "ui/menus.h"
 #include "ui/windows.h"
@@ -134,6 +136,7 @@ std::vector<int> BuildWindow(const WindowSpec& spec)
     std::vector<int> made = BuildControls(spec.window, spec.controls);
     for (const ShortcutSpec& s : spec.shortcuts)
         ui::AddShortcut(spec.window, s.key, s.number);
+    ApplyCloseRequest(spec.window);
     if (spec.minimumWidth > 0 || spec.minimumHeight > 0)
         ui::SetWindowMinimumSize(spec.window, spec.minimumWidth, spec.minimumHeight);
     if (spec.focus >= 0) ui::SetFocus(spec.focus);

@@ -110,7 +110,8 @@ WindowSpec CentredDialog(int window, int width, int height, SpecText caption, in
 std::vector<int> BuildControls(int window, std::span<const ControlSpec> controls);
 
 // Opens the window and builds its menu bar, controls, shortcuts, minimum size
-// and focus. Returns the numbers of the controls, as BuildControls does.
+// and focus, and gives it what a close request does there (close_requests.h).
+// Returns the numbers of the controls, as BuildControls does.
 std::vector<int> BuildWindow(const WindowSpec& spec);
 
 // Adds the menu bar `menu` to `window` and binds the keys of its entries.

@@ -64,8 +64,9 @@ void ViewImage()
         return;
     }
     {
-        app::ModalLoop loop(app::ImageWindow, OpenEditorWindow());
-        app::BuildWindow(studying::ViewerSpec(image));
+        const int editor = OpenEditorWindow();
+        app::ModalLoop loop(app::ImageWindow, editor);
+        studying::BuildImageViewer(image, editor);
         loop.Table().OnControl(app::ImageWindow, studying::ImageCloseButton, [&] { loop.End(); });
         loop.Run();
     }

@@ -7,6 +7,7 @@
 #include "export/card_layout.h"
 #include "export/export_window.h"
 #include "quiz/cards.h"
+#include "studying/image_viewer.h"
 #include "text/colour_font.h"
 #include "text/html_text.h"
 #include "text/random_order.h"
@@ -33,8 +34,6 @@ namespace exporting {
 namespace {
 
 namespace Txt {
-inline constexpr int Image = 1;
-inline constexpr int Close = ui::TextClose;
 inline constexpr int Exporting = 329;     // "Exporting..."
 inline constexpr int FrontTest = 341;     // "Front test"
 inline constexpr int BackTest = 342;      // "Back test"
@@ -193,19 +192,9 @@ void ShowCardPreview()
                  size.height);
 
     {
-        const int w = app::ImageWindow;
-        const bool narrow = size.width < 110;
-        const int innerWidth = std::max(size.width + 10, 110);
-        app::ModalLoop loop(w, app::ExportWindow, app::OwnerMode::Disable);
-        ui::OpenWindow(w, 0, 0, innerWidth, pictureHeight + 41, ui::Text(Txt::Image), ui::WindowCentered,
-                       app::ExportWindow);
-        ui::MakePicture(w, ui::AnyNumber, narrow ? 55 - size.width / 2 : 5, 5, size.width, pictureHeight, ScratchImage);
-        ui::MakeSeparator(w, ui::AnyNumber, 1, pictureHeight + 10, innerWidth, 1);
-        ui::MakeButton(w, ImageCloseButton, narrow ? 55 : size.width - 45, pictureHeight + 16, 50, 20,
-                       ui::Text(Txt::Close), ui::ButtonDefault);
-        ui::AddShortcut(w, ui::KeyEscape, ImageCloseButton);
-        ui::SetFocus(ImageCloseButton);
-        loop.Table().OnControl(w, ImageCloseButton, [&loop] { loop.End(); });
+        app::ModalLoop loop(app::ImageWindow, app::ExportWindow, app::OwnerMode::Disable);
+        studying::BuildImageViewer(ScratchImage, app::ExportWindow);
+        loop.Table().OnControl(app::ImageWindow, ImageCloseButton, [&loop] { loop.End(); });
         loop.Run();
     }
     ui::FreeImage(ScratchImage);

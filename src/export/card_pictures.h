@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/dispatch.h"
+#include "studying/study_numbers.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@ namespace exporting {
 inline constexpr int CardFrontFont = 0;
 inline constexpr int CardBackFont = 1;
 inline constexpr int ScratchImage = 13;
-inline constexpr int ImageCloseButton = 292;  // of the picture window (app::ImageWindow)
+using studying::ImageCloseButton;  // of the picture window (app::ImageWindow)
 
 // One side of a card: the background filled over the side's rectangle (full
 // width, `height` high, from `top`) and the text laid out by FitTextInBox in

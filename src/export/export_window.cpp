@@ -42,8 +42,8 @@ void AddTab(const std::string& caption, const std::vector<app::ControlSpec>& con
 
 void BuildExportWindow()
 {
-    ui::OpenWindow(app::ExportWindow, 0, 0, ExportWindowWidth, FileTabHeight, ui::Text(ExportCaptionText) + gStudyName,
-                   ui::WindowTitleBar | ui::WindowCentered, app::MainWindow);
+    app::BuildWindow(app::CentredDialog(app::ExportWindow, ExportWindowWidth, FileTabHeight,
+                                        app::Lit(ui::Text(ExportCaptionText) + gStudyName), app::MainWindow));
     ui::DisableWindow(app::MainWindow);
     ui::MakePanel(app::ExportWindow, ExportPanel, -1, 5, 290, 550);
     AddTab(FileTabCaption, FileTabControls());

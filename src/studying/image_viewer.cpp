@@ -6,7 +6,12 @@
 #include "ui/images.h"
 #include "ui/language.h"
 #include "ui/menus.h"
+#include "ui/scrolling.h"
 #include "ui/windows.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 namespace studying {
 
@@ -17,23 +22,30 @@ inline constexpr int Close = 2;
 }  // namespace Txt
 
 constexpr int NarrowestWindow = 110;
+// A scrolled picture keeps at least a strip of itself above Close.
+constexpr int LowestScrolledWindow = 41 + 50;
+constexpr int ScrollStep = 20;
 }  // namespace
 
-ViewerGeometry ViewerGeometryFor(int w, int h)
+ViewerGeometry ViewerGeometryFor(int w, int h, int maxWidth, int maxHeight, int scrollBar)
 {
     ViewerGeometry g;
-    g.height = h + 41;
-    if (w < NarrowestWindow) {
-        g.width = NarrowestWindow;
-        g.picture = {55 - w / 2, 5, w, h};
-        g.separator = {1, h + 10, NarrowestWindow, 1};
-        g.closeButton = {55, h + 16, 50, 20};
+    const int fullWidth = std::max(w + 10, NarrowestWindow);
+    const int fullHeight = h + 41;
+    if (fullWidth <= maxWidth && fullHeight <= maxHeight) {
+        g.width = fullWidth;
+        g.height = fullHeight;
+        g.picture = {w < NarrowestWindow ? 55 - w / 2 : 5, 5, w, h};
     } else {
-        g.width = w + 10;
-        g.picture = {5, 5, w, h};
-        g.separator = {1, h + 10, w + 10, 1};
-        g.closeButton = {w - 45, h + 16, 50, 20};
+        // The title bar and Close stay on the screen; the picture scrolls,
+        // with room for the scroll bars where the screen has it.
+        g.width = std::min(fullWidth + scrollBar, std::max(maxWidth, NarrowestWindow));
+        g.height = std::min(fullHeight + scrollBar, std::max(maxHeight, LowestScrolledWindow));
+        g.area = {5, 5, g.width - 10, g.height - 41};
+        g.picture = {0, 0, w, h};
     }
+    g.separator = {1, g.height - 31, g.width, 1};
+    g.closeButton = {g.width - 55, g.height - 25, 50, 20};
     return g;
 }
 
@@ -46,15 +58,24 @@ void OpenImageViewer()
     if (slot == 0 || !ui::IsImage(image)) return;
     // Opened again, the viewer takes the place of the one open before.
     CloseImageViewer();
-    app::BuildWindow(ViewerSpec(image));
+    // Beside the study window, not over it: the study goes on while it is open.
+    BuildImageViewer(image, -1);
 }
 
-app::WindowSpec ViewerSpec(int image)
+void BuildImageViewer(int image, int owner)
 {
-    const ViewerGeometry g = ViewerGeometryFor(ui::ImageWidth(image), ui::ImageHeight(image));
-    app::WindowSpec spec = app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), -1);
+    const ViewerGeometry g = ViewerGeometryFor(ui::ImageWidth(image), ui::ImageHeight(image), ui::LargestInnerWidth(),
+                                               ui::LargestInnerHeight(), ui::ScrollBarWidth());
+    const bool scrolled = g.area.width > 0;
+    app::WindowSpec spec = app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), owner);
+    app::ControlSpec picture{.kind = app::SpecKind::Picture, .rect = g.picture, .image = image};
     spec.controls = {
-            {.kind = app::SpecKind::Picture, .rect = g.picture, .image = image},
+            scrolled ? app::ControlSpec{.kind = app::SpecKind::ScrollArea,
+                                        .rect = g.area,
+                                        .innerWidth = g.picture.width,
+                                        .innerHeight = g.picture.height,
+                                        .step = ScrollStep}
+                     : picture,
             {.kind = app::SpecKind::Separator, .rect = g.separator},
             {.kind = app::SpecKind::Button,
              .number = ImageCloseButton,
@@ -64,7 +85,10 @@ app::WindowSpec ViewerSpec(int image)
     };
     spec.shortcuts = {{ui::KeyEscape, ImageCloseButton}};
     spec.focus = ImageCloseButton;
-    return spec;
+    const std::vector<int> made = app::BuildWindow(spec);
+    if (!scrolled || made.empty() || made.front() < 0) return;
+    picture.parent = made.front();
+    app::BuildControls(app::ImageWindow, std::span(&picture, 1));
 }
 
 void CloseImageViewer()

@@ -4,21 +4,30 @@
 
 #include "app/layout_spec.h"
 
+#include <climits>
+
 namespace studying {
 
-// The viewer's layout for a picture of width x height pixels.
+// The viewer's layout for a picture of width x height pixels. The window fits
+// the picture, unless that would be larger than maxWidth x maxHeight (the
+// largest window the screen holds): then it is as large as allowed, and the
+// picture lies at `picture` in a scroll area at `area`, whose scroll bars are
+// scrollBar pixels wide.
 struct ViewerGeometry {
     int width = 0;  // inner size of the window
     int height = 0;
-    app::Rect picture{};
+    app::Rect area{};     // the scroll area, empty when the picture fits
+    app::Rect picture{};  // in the window, or in the scroll area
     app::Rect separator{};
     app::Rect closeButton{};
 };
-ViewerGeometry ViewerGeometryFor(int pictureWidth, int pictureHeight);
+ViewerGeometry ViewerGeometryFor(int pictureWidth, int pictureHeight, int maxWidth = INT_MAX, int maxHeight = INT_MAX,
+                                 int scrollBar = 0);
 
-// ImageWindow showing numbered image `image` at its own size, with Close
-// (ImageCloseButton, also Escape) under it, centred on the screen.
-app::WindowSpec ViewerSpec(int image);
+// Opens ImageWindow showing numbered image `image` with Close
+// (ImageCloseButton, also Escape) under it, centred on the screen and owned by
+// `owner` (-1 for none); a picture larger than the screen scrolls.
+void BuildImageViewer(int image, int owner);
 
 // Opens the viewer with the picture of the question on display (ShowImageButton,
 // Ctrl+F); does nothing when it has none. A viewer already open is replaced.

@@ -12,16 +12,17 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWindow>
 
 namespace ui::detail {
 
-int BoundNumber(int window, int key);
-
 bool gQuietFocus = false;
+int gKeyboardPopupList = -1;
 
 void ReleaseFocusFrom(QWidget* widget)
 {
@@ -36,6 +37,11 @@ void ReleaseFocusFrom(QWidget* widget)
     window->content()->setFocus(Qt::OtherFocusReason);
     if (window->focusWidget() == focus) focus->clearFocus();
     gQuietFocus = false;
+}
+
+bool IsPushButton(const ControlRec* rec)
+{
+    return rec && rec->widget && (rec->kind == ControlKind::Button || rec->kind == ControlKind::PictureButton);
 }
 
 namespace {
@@ -74,6 +80,25 @@ bool AcceptableDrop(const QDropEvent* event, const ControlRec& rec)
     return (event->possibleActions() & (Qt::CopyAction | Qt::LinkAction)) != 0;
 }
 
+// The button Return presses in `window`: its default button that the user
+// can see and use (the export window has one on each tab), nullptr for none.
+QPushButton* DefaultButtonOf(int window)
+{
+    for (auto& [number, rec] : Reg().controls) {
+        if (rec.window != window || !IsPushButton(&rec)) continue;
+        auto* button = static_cast<QPushButton*>(rec.widget.data());
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) return button;
+    }
+    return nullptr;
+}
+
+// A multi-line field that the user can type in keeps Return for its new line.
+bool TakesReturnItself(const ControlRec* focused)
+{
+    if (!focused || focused->kind != ControlKind::Editor || !focused->widget) return false;
+    return !static_cast<QPlainTextEdit*>(focused->widget.data())->isReadOnly();
+}
+
 Qt::DropAction SafeAction(const QDropEvent* event)
 {
     // Never Move: the source program would delete its files.
@@ -109,10 +134,51 @@ private:
         if (!widget || QApplication::activePopupWidget()) return false;
         const int window = WindowOfWidget(widget);
         if (window < 0 || window != ActiveWindow()) return false;
-        const int number = BoundNumber(window, KeyCombination(event));
-        if (number < 0) return false;
+        const int combination = KeyCombination(event);
+        const int number = BoundNumber(window, combination);
+        if (number < 0) return event->type() == QEvent::KeyPress && UnboundKey(window, combination, event);
         event->accept();
         if (event->type() == QEvent::KeyPress) Queue(Event{MenuEvent, window, number, NoDetail, 0, {}});
+        return true;
+    }
+
+    // Keys the desktop gives a meaning in every window, unless the window
+    // binds them: Return presses a button, the Menu key and Shift+F10 ask a
+    // list for its popup menu. True when the key was used.
+    static bool UnboundKey(int window, int combination, QKeyEvent* event)
+    {
+        ControlRec* focused = ControlOfWidget(QApplication::focusWidget());
+        if (focused && focused->window != window) focused = nullptr;
+        if (combination == Qt::Key_Return) return PressButton(window, focused, event);
+        if (combination == Qt::Key_Menu || combination == (KeyShift | Qt::Key_F10)) return AskForPopup(focused, event);
+        return false;
+    }
+
+    // Return presses the focused button, else the window's default button;
+    // a multi-line field keeps it for a new line.
+    static bool PressButton(int window, const ControlRec* focused, QKeyEvent* event)
+    {
+        if (TakesReturnItself(focused)) return false;
+        QPushButton* button = nullptr;
+        if (IsPushButton(focused)) {
+            button = static_cast<QPushButton*>(focused->widget.data());
+        } else {
+            button = DefaultButtonOf(window);
+        }
+        if (!button) return false;
+        event->accept();
+        button->click();
+        return true;
+    }
+
+    // A popup asked for from the keyboard opens at the list's current row
+    // (ShowPopupMenu), and the program hears a right click on the list.
+    static bool AskForPopup(const ControlRec* focused, QKeyEvent* event)
+    {
+        if (!focused || focused->kind != ControlKind::List) return false;
+        event->accept();
+        gKeyboardPopupList = focused->number;
+        Queue(Event{ControlEvent, focused->window, focused->number, RightClickDetail, 0, {}});
         return true;
     }
 
@@ -140,7 +206,9 @@ private:
                 QueueOnce(Event{OtherEvent, window, -1, NoDetail, 0, {}});
         }
         ControlRec* rec = ControlOfWidget(watched);
-        if (!rec) return false;
+        // The filter hears the mouse before Qt drops it for a disabled
+        // control: a greyed window behind its dialog takes no clicks.
+        if (!rec || !widget->isEnabled()) return false;
         if (rec->kind == ControlKind::Picture && rec->widget == watched) return Picture(*rec, event);
         if (rec->kind == ControlKind::List) {
             auto* list = static_cast<QTreeWidget*>(rec->widget.data());
@@ -175,6 +243,7 @@ private:
                 Queue(e);
             } else if (event->button() == Qt::RightButton) {
                 e.detail = RightClickDetail;
+                gKeyboardPopupList = -1;
                 Queue(e);
             }
             break;
@@ -232,6 +301,7 @@ private:
                 Queue(e);
             } else if (event->button() == Qt::RightButton) {
                 e.detail = RightClickDetail;
+                gKeyboardPopupList = -1;
                 Queue(e);
             }
             return false;
@@ -268,6 +338,29 @@ private:
 
 QPointer<LayerFilter> gFilter;
 
+// The enabled window that a disabled window's open dialogs lead to (the
+// dialog the user worked in last, through dialogs of dialogs), -1 when the
+// window is enabled or has none.
+int DialogInFrontOf(int window)
+{
+    const WindowWidget* start = FindWindowWidget(window);
+    if (!start || start->isEnabled()) return -1;
+    int current = window;
+    for (size_t depth = 0; depth < Reg().windows.size(); ++depth) {
+        int next = -1;
+        long long latest = -1;
+        for (const auto& [n, rec] : Reg().windows) {
+            if (rec.owner != current || !rec.widget || !rec.widget->isVisible() || rec.activatedAt <= latest) continue;
+            next = n;
+            latest = rec.activatedAt;
+        }
+        if (next < 0) return -1;
+        if (FindWindowWidget(next)->isEnabled()) return next;
+        current = next;
+    }
+    return -1;
+}
+
 }  // namespace
 
 void EnsureEventFilter()
@@ -281,6 +374,12 @@ void EnsureEventFilter()
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, gFilter, [] {
         static long long stamp = 0;
         const int window = WindowOfWidget(QApplication::activeWindow());
+        // A click on a window greyed by its dialog takes the keys to the
+        // dialog, which the window system keeps above it.
+        if (const int dialog = DialogInFrontOf(window); dialog >= 0) {
+            ActivateWindow(dialog);
+            return;
+        }
         if (WindowRec* rec = FindWindow(window)) rec->activatedAt = ++stamp;
         QueueOnce(Event{OtherEvent, window, -1, NoDetail, 0, {}});
     });

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeWidget>
 
 #include <map>
 
@@ -244,19 +245,46 @@ int CountMenuEntries(int menu)
     return count;
 }
 
+namespace {
+
+// Where a popup opens: at the mouse; when the keyboard asked a list for it,
+// at the list's current row, or at the list's top when that row is out of
+// sight or there is none.
+QPoint PopupPlace()
+{
+    const int list = gKeyboardPopupList;
+    gKeyboardPopupList = -1;
+    const Event& asked = CurrentEvent();
+    const ControlRec* rec = FindControl(list);
+    if (!rec || rec->kind != ControlKind::List || !rec->widget || asked.code != ControlEvent || asked.number != list ||
+        asked.detail != RightClickDetail)
+        return QCursor::pos();
+    auto* tree = static_cast<QTreeWidget*>(rec->widget.data());
+    QWidget* view = tree->viewport();
+    QPoint at(0, 0);
+    if (QTreeWidgetItem* item = tree->topLevelItem(GetState(list))) {
+        const QRect row = tree->visualItemRect(item);
+        if (row.intersects(view->rect())) at = QPoint(qMax(0, row.left()), row.bottom() + 1);
+    }
+    return view->mapToGlobal(at);
+}
+
+}  // namespace
+
 void ShowPopupMenu(int menu, int window)
 {
     MenuRec* rec = FindMenu(menu);
     if (!rec || !rec->popup) return;
     rec->window = window;
+    const QPoint place = PopupPlace();
     if (InTestMode()) {
-        RecordPopup(menu);
+        RecordPopup(menu, place.x(), place.y());
         const int choice = TakePopupChoice();
         if (choice >= 0) Queue(Event{MenuEvent, window, choice, NoDetail, 0, {}});
         return;
     }
     QPointer<QMenu> popup = rec->popupMenu;
-    popup->exec(QCursor::pos());
+    popup->exec(place);
 }
 
 void AddShortcut(int window, int key, int number)

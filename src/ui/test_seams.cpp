@@ -13,6 +13,7 @@ bool gTestMode = false;
 int gForcedActive = -2;
 int gPopupChoice = -1;
 std::vector<int> gPopups;
+std::vector<ScreenPoint> gPopupPlaces;
 std::vector<std::string> gDrags;
 std::vector<std::string> gDocuments;
 
@@ -22,7 +23,11 @@ namespace detail {
 
 bool InTestMode() { return gTestMode; }
 int TestActiveWindow() { return gForcedActive; }
-void RecordPopup(int menu) { gPopups.push_back(menu); }
+void RecordPopup(int menu, int x, int y)
+{
+    gPopups.push_back(menu);
+    gPopupPlaces.push_back({x, y});
+}
 
 int TakePopupChoice()
 {
@@ -68,12 +73,14 @@ void ResetForTest()
     gForcedActive = -2;
     gPopupChoice = -1;
     gPopups.clear();
+    gPopupPlaces.clear();
     gDrags.clear();
     gDocuments.clear();
     gTestMode = true;
 }
 
 const std::vector<int>& PopupMenusShown() { return gPopups; }
+const std::vector<ScreenPoint>& PopupPlacesShown() { return gPopupPlaces; }
 const std::vector<std::string>& DraggedFiles() { return gDrags; }
 const std::vector<std::string>& OpenedDocuments() { return gDocuments; }
 void ChoosePopupEntryForTest(int entry) { gPopupChoice = entry; }

@@ -45,9 +45,14 @@ void SetActiveWindowForTest(int window);
 void ResetForTest();
 
 // What test mode recorded instead of showing.
-const std::vector<int>& PopupMenusShown();          // menu numbers, in order
-const std::vector<std::string>& DraggedFiles();     // one LF-joined text per DragFiles()
-const std::vector<std::string>& OpenedDocuments();  // paths given to OpenDocument()
+const std::vector<int>& PopupMenusShown();  // menu numbers, in order
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+const std::vector<ScreenPoint>& PopupPlacesShown();  // where each of them opened, on the screen
+const std::vector<std::string>& DraggedFiles();      // one LF-joined text per DragFiles()
+const std::vector<std::string>& OpenedDocuments();   // paths given to OpenDocument()
 // Chooses the entry that the next popup menu in test mode returns (-1 = none chosen).
 void ChoosePopupEntryForTest(int entry);
 

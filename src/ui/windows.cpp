@@ -3,6 +3,7 @@
 #include "ui/internal/window_registry.h"
 #include "ui/test_seams.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -133,8 +134,28 @@ void WindowWidget::closeEvent(QCloseEvent* event)
 {
     // Only CloseWindow() closes a window; a close box merely asks the program.
     event->ignore();
-    if ((flags_ & WindowCloseBox) && isEnabled() && isVisible())
+    if (!isEnabled() || !isVisible()) return;
+    if (flags_ & WindowCloseBox) {
         Queue(Event{WindowCloseEvent, number_, -1, NoDetail, 0, {}});
+        return;
+    }
+    // The window manager's own close box, on a window that asked for none:
+    // it does what the window's own way out does, or nothing.
+    const WindowRec* rec = FindWindow(number_);
+    if (!rec || rec->widget != this) return;
+    switch (rec->closeRequest) {
+    case CloseRequest::Ignore: break;
+    case CloseRequest::Key:
+        if (const int bound = BoundNumber(number_, rec->closeRequestWhat); bound >= 0)
+            Queue(Event{MenuEvent, number_, bound, NoDetail, 0, {}});
+        break;
+    case CloseRequest::Click: {
+        const ControlRec* button = FindControl(rec->closeRequestWhat);
+        if (IsPushButton(button) && button->window == number_ && button->widget->isEnabled())
+            static_cast<QAbstractButton*>(button->widget.data())->click();
+        break;
+    }
+    }
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* event)
@@ -211,9 +232,13 @@ QString CaptionText(const std::string& caption)
     return ToQ(caption).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
 }
 
-Qt::WindowFlags QtFlags(unsigned flags)
+// An owned window is a dialog to the window system: Qt tells it the owner
+// (WM_TRANSIENT_FOR on X11) only for dialog-type windows, and without it a
+// click on the disabled owner raises the owner over its dialog. The type
+// changes nothing else: the window stays a plain QWidget with our own keys.
+Qt::WindowFlags QtFlags(unsigned flags, bool owned)
 {
-    Qt::WindowFlags f = Qt::Window;
+    Qt::WindowFlags f = owned ? Qt::Dialog : Qt::Window;
     if (flags & WindowBorderless) return f | Qt::FramelessWindowHint;
     f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (flags & WindowCloseBox) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -222,13 +247,53 @@ Qt::WindowFlags QtFlags(unsigned flags)
     return f;
 }
 
-void Centre(QWidget* w)
+QRect AvailableArea()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// What the window system draws around the inner area of a shown window;
+// nothing while it has not said so yet (a window just shown on X11).
+QMargins FrameOf(const QWidget* w)
+{
+    const QRect inner = w->geometry();
     const QRect frame = w->frameGeometry();
-    w->move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The frame of our shown titled windows (nothing on the offscreen platform),
+// the widest of each side: what a titled window is about to get.
+QMargins TitledFrame()
+{
+    QMargins most;
+    for (const auto& [n, rec] : Reg().windows) {
+        const WindowWidget* w = rec.widget;
+        if (!w || !w->isVisible() || (rec.flags & WindowBorderless)) continue;
+        const QMargins m = FrameOf(w);
+        most = QMargins(qMax(most.left(), m.left()), qMax(most.top(), m.top()), qMax(most.right(), m.right()),
+                        qMax(most.bottom(), m.bottom()));
+    }
+    return most;
+}
+
+// Centres the frame on the screen. A window larger than the screen still
+// shows its title bar, where the user can take it: the frame's top-left
+// corner stays on the screen. A window shown a moment ago has no frame yet
+// for the toolkit, which then places its inner area where it is told: the
+// frame it is about to get is taken from our other titled windows.
+void Centre(WindowWidget* w)
+{
+    const QRect area = AvailableArea();
+    if (area.isEmpty()) return;
+    QMargins frame = FrameOf(w);
+    const bool framed = !frame.isNull();
+    if (!framed && !(w->flags() & WindowBorderless)) frame = TitledFrame();
+    const QSize outer = w->size().grownBy(frame);
+    const QPoint at(qMax(area.x(), area.x() + (area.width() - outer.width()) / 2),
+                    qMax(area.y(), area.y() + (area.height() - outer.height()) / 2));
+    w->move(framed ? at : at + QPoint(frame.left(), frame.top()));
 }
 
 }  // namespace
@@ -240,14 +305,14 @@ bool OpenWindow(int number, int x, int y, int width, int height, const std::stri
     if (WindowExists(number)) CloseWindow(number);
 
     auto* w = new WindowWidget(number, flags);
-    w->setWindowFlags(QtFlags(flags));
-    w->setWindowTitle(CaptionText(caption));
     WindowRec rec;
     rec.caption = caption;
     rec.number = number;
     rec.widget = w;
     rec.flags = flags;
     rec.owner = FindWindow(owner) ? owner : -1;
+    w->setWindowFlags(QtFlags(flags, rec.owner >= 0));
+    w->setWindowTitle(CaptionText(caption));
     Reg().windows[number] = rec;
 
     w->setInnerSize(qMax(0, width), qMax(0, height));
@@ -301,6 +366,14 @@ void CloseWindow(int number)
 
 bool WindowExists(int number) { return FindWindow(number) != nullptr; }
 
+void SetCloseRequest(int window, CloseRequest how, int what)
+{
+    WindowRec* rec = FindWindow(window);
+    if (!rec) return;
+    rec->closeRequest = how;
+    rec->closeRequestWhat = what;
+}
+
 void SetWindowTitle(int number, const std::string& caption)
 {
     WindowRec* rec = FindWindow(number);
@@ -352,6 +425,18 @@ void MoveWindow(int number, int x, int y)
     if (!w) return;
     const QPoint p = w->frameGeometry().topLeft();
     w->move(x == Keep ? p.x() : x, y == Keep ? p.y() : y);
+}
+
+int LargestInnerWidth()
+{
+    const QMargins frame = TitledFrame();
+    return qMax(0, AvailableArea().width() - frame.left() - frame.right());
+}
+
+int LargestInnerHeight()
+{
+    const QMargins frame = TitledFrame();
+    return qMax(0, AvailableArea().height() - frame.top() - frame.bottom());
 }
 
 void ResizeWindow(int number, int width, int height)

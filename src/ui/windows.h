@@ -28,10 +28,24 @@ inline constexpr int Keep = -2147483647 - 1;
 
 // Opens window `number` at screen position (x, y) (ignored with WindowCentered)
 // with the inner size width x height. `owner` (-1 = none) keeps the window above
-// its owner; closing the owner closes it too. Returns false when the toolkit
-// refused (never for valid input).
+// its owner: the window system is told that it is the owner's dialog, so no
+// click on the owner can bury it. Closing the owner closes it too. A centred
+// window larger than the screen keeps its title bar on the screen. Returns
+// false when the toolkit refused (never for valid input).
 bool OpenWindow(int number, int x, int y, int width, int height, const std::string& caption, unsigned flags,
                 int owner = -1);
+
+// What a close request of the window system does on a window opened without
+// WindowCloseBox. Window managers draw a close box on every titled window
+// whatever the window asks for, and offer Alt+F4 on all of them; a request on
+// a window with WindowCloseBox is always a WindowCloseEvent.
+enum class CloseRequest {
+    Ignore,  // nothing happens (every window starts so)
+    Key,     // as if the key combination `what` were pressed: its binding on the window is sent
+    Click,   // as if the button numbered `what` were clicked, when it is enabled
+};
+// Only an enabled, visible window acts on a close request.
+void SetCloseRequest(int window, CloseRequest how, int what = -1);
 
 // Closes the window, its controls, its menu bar, its shortcuts, and every window it owns.
 void CloseWindow(int number);
@@ -50,6 +64,11 @@ int MenuBarHeight(int number);
 int WindowX(int number);
 int WindowY(int number);
 void MoveWindow(int number, int x, int y);
+// The largest inner size (without a menu bar) of a titled window whose frame
+// still fits on the available area of the primary screen, with the frame that
+// the window system draws around the program's shown windows.
+int LargestInnerWidth();
+int LargestInnerHeight();
 // Sets the inner size below the menu bar (Keep leaves one side as it is).
 void ResizeWindow(int number, int width, int height);
 // Smallest inner size below the menu bar that the user can drag the window to.

@@ -10,6 +10,9 @@
 #include "ui/dragdrop.h"
 #include "ui/menus.h"
 
+#include <QApplication>
+#include <QTest>
+
 namespace {
 
 using app::ControlPlace;
@@ -245,6 +248,26 @@ TEST_F(MainWindowUse, PopupMenuByTheNumberOfSelectedRows)
     Post(ui::ControlEvent, StudyList, ui::RightClickDetail);
     Post(ui::ControlEvent, StudyList, ui::ClickDetail);
     Post(ui::ControlEvent, StudyList, ui::DoubleClickDetail);
+    EXPECT_EQ(ui::PopupMenusShown(),
+              (std::vector<int>{app::NoSelectionPopupMenu, app::StudyPopupMenu, app::StudiesPopupMenu}));
+}
+
+TEST_F(MainWindowUse, MenuKeyOnTheListOpensTheSamePopupsAsTheRightButton)
+{
+    auto* list = static_cast<QWidget*>(ui::ControlWidgetForTest(StudyList));
+    ui::SetFocus(StudyList);
+    QApplication::processEvents();
+    const auto press = [list] {
+        QTest::keyClick(list, Qt::Key_Menu);
+        RunPendingPasses();
+    };
+    press();
+    ui::SetItemState(StudyList, 2, ui::ItemSelected);
+    press();
+    ui::SetItemState(StudyList, 0, ui::ItemSelected);
+    ui::SetItemState(StudyList, 3, ui::ItemSelected);
+    QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    RunPendingPasses();
     EXPECT_EQ(ui::PopupMenusShown(),
               (std::vector<int>{app::NoSelectionPopupMenu, app::StudyPopupMenu, app::StudiesPopupMenu}));
 }

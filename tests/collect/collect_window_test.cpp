@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -416,6 +417,20 @@ TEST_F(CollectWindow, ACloseRequestIsDropped)
     AppWindowTest::Send({ui::WindowCloseEvent, W, -1, ui::NoDetail});
     EXPECT_TRUE(ui::WindowExists(W));
     EXPECT_FALSE(ui::WindowEnabled(app::MainWindow));
+}
+
+TEST_F(CollectWindow, TheWindowManagersCloseBoxIsCancel)
+{
+    Save(PairStudy(StudyType::QuestionAnswer, {{"q", "a"}}), "One");
+    BuildWindow();
+    const std::vector<std::string> before = DataFiles();
+    Open();
+    ui::SetText(CollectNameField, "Mixed");
+    static_cast<QWidget*>(ui::WindowWidgetForTest(W))->close();
+    RunPendingPasses();
+    EXPECT_FALSE(ui::WindowExists(W));
+    EXPECT_TRUE(ui::WindowEnabled(app::MainWindow));
+    EXPECT_EQ(DataFiles(), before);
 }
 
 }  // namespace

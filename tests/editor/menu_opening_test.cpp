@@ -11,6 +11,10 @@
 #include "ui/images.h"
 #include "ui/windows.h"
 
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
 #include <fstream>
 
 namespace {
@@ -87,6 +91,21 @@ TEST_F(EditorMenuTest, AChosenPictureGoesWithTheEntryAndIsWrittenWithTheStudy)
     Menu(editor::MenuViewImage);
     EXPECT_FALSE(ui::WindowExists(app::ImageWindow));
     EXPECT_FALSE(ui::IsImage(14));
+    // It is the editor's own: the window system keeps it above the greyed
+    // editor, and the close box it draws closes it as Escape does.
+    const QWindow* owner = nullptr;
+    bool editorEnabled = true;
+    QTimer::singleShot(0, [&] {
+        auto* viewer = static_cast<QWidget*>(ui::WindowWidgetForTest(app::ImageWindow));
+        owner = viewer->windowHandle()->transientParent();
+        editorEnabled = ui::WindowEnabled(app::QuestionAnswerEditorWindow);
+        viewer->close();
+    });
+    Menu(editor::MenuViewImage);
+    EXPECT_FALSE(ui::WindowExists(app::ImageWindow));
+    EXPECT_EQ(owner, static_cast<QWidget*>(ui::WindowWidgetForTest(app::QuestionAnswerEditorWindow))->windowHandle());
+    EXPECT_FALSE(editorEnabled);
+    EXPECT_TRUE(ui::WindowEnabled(app::QuestionAnswerEditorWindow));
 
     AddEntry(QuestionKind::QuestionAnswer, {"Colour?", "Blue"});
     EXPECT_EQ(ui::GetItemText(editor::QaList, 0, 2), png);

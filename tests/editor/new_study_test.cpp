@@ -5,6 +5,9 @@
 #include "app/study_search.h"
 #include "ui/library_texts.h"
 
+#include <QTimer>
+#include <QWidget>
+
 namespace {
 
 using quiz::QuestionKind;
@@ -132,6 +135,24 @@ TEST_F(EditorTest, CancelClosesTheDialogAndEnablesTheMainWindow)
     Send(Menu(editor::NewStudyWindow, editor::NewStudyCancelButton));  // Escape
     EXPECT_FALSE(ui::WindowExists(editor::NewStudyWindow));
     EXPECT_TRUE(ui::WindowEnabled(app::MainWindow));
+}
+
+TEST_F(EditorTest, TheWindowManagersCloseBoxCancelsTheDialogAndSkipsTheTask)
+{
+    // What the window manager does when its close box is clicked.
+    const auto closeBox = [](int window) { static_cast<QWidget*>(ui::WindowWidgetForTest(window))->close(); };
+    FillNewStudyDialog("Words", "Cards");
+    closeBox(editor::NewStudyWindow);
+    RunPendingPasses();
+    EXPECT_FALSE(ui::WindowExists(editor::NewStudyWindow));
+    EXPECT_TRUE(ui::WindowEnabled(app::MainWindow));
+
+    QTimer::singleShot(0, [&closeBox] {
+        ui::SetText(editor::TaskDescriptionField, "typed, then left");
+        closeBox(editor::TaskWindow);
+    });
+    EXPECT_EQ(editor::AskTaskDescription("Name the capital"), "");
+    EXPECT_FALSE(ui::WindowExists(editor::TaskWindow));
 }
 
 TEST_F(EditorTest, TheTaskWindowTakesTheFieldOnContinueAndNothingOnSkip)

@@ -6,6 +6,9 @@
 #include "ui/fonts.h"
 
 #include <gtest/gtest.h>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -197,6 +200,18 @@ TEST_F(CardPictures, ThePreviewEndsOnCloseOrEscapeAndGivesTheWindowBack)
         EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
         EXPECT_FALSE(ui::IsImage(ScratchImage));
     }
+    // Kept above the greyed export window by the window system, and closed
+    // by the close box it draws there as by Escape.
+    const QWindow* owner = nullptr;
+    QTimer::singleShot(0, [&owner] {
+        auto* preview = static_cast<QWidget*>(ui::WindowWidgetForTest(app::ImageWindow));
+        owner = preview->windowHandle()->transientParent();
+        preview->close();
+    });
+    Press(PicturesPreviewButton);
+    EXPECT_FALSE(ui::WindowExists(app::ImageWindow));
+    EXPECT_EQ(owner, static_cast<QWidget*>(ui::WindowWidgetForTest(app::ExportWindow))->windowHandle());
+    EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
 }
 
 }  // namespace

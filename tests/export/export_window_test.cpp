@@ -10,6 +10,7 @@
 #include "text/html_text.h"
 
 #include <gtest/gtest.h>
+#include <QWidget>
 
 namespace {
 
@@ -77,6 +78,21 @@ TEST_F(ExportWindowOpening, ATestWithoutDescriptionHasThreeTabsAndPointsInTheDes
     EXPECT_FALSE(ui::WindowExists(app::ExportWindow));
     EXPECT_TRUE(ui::WindowEnabled(app::MainWindow));
     EXPECT_EQ(StudyTable.RowCount(), 0);
+}
+
+TEST_F(ExportWindowOpening, TheWindowManagersCloseBoxIsCancelOnEveryTab)
+{
+    SaveTable("Exam", TestWithoutDescription());
+    for (int tab : {0, 2}) {
+        OpenOn("Exam");
+        ui::SetState(ExportPanel, tab);
+        Send({ui::ControlEvent, app::ExportWindow, ExportPanel, ui::ChangeDetail});
+        static_cast<QWidget*>(ui::WindowWidgetForTest(app::ExportWindow))->close();
+        RunPendingPasses();
+        EXPECT_FALSE(ui::WindowExists(app::ExportWindow)) << tab;
+        EXPECT_TRUE(ui::WindowEnabled(app::MainWindow));
+        EXPECT_EQ(StudyTable.RowCount(), 0);
+    }
 }
 
 TEST_F(ExportWindowOpening, EveryTextOfTheThreeTabsShowsWholeInBothLanguages)

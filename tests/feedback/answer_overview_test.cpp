@@ -107,6 +107,23 @@ TEST_F(AnswerOverviewTest, OpensWithEveryRowPlainAndTheListAsTallAsTheRows)
     EXPECT_FALSE(ui::IsFont(8));
 }
 
+TEST_F(AnswerOverviewTest, ReturnContinuesAndTheWindowManagersCloseBoxDoesNothing)
+{
+    feedback::AnswerOverviewSession session(Request(true));
+    // The only ways out are Continue, Escape and a row: the close box that
+    // the window manager draws all the same sends nothing.
+    WindowWidget(OverviewWindow)->close();
+    while (ui::WaitEvent(0) != ui::NoEvent)
+        EXPECT_TRUE(ui::CurrentEvent().code == ui::OtherEvent || ui::CurrentEvent().code == ui::WindowResizeEvent)
+                << ui::CurrentEvent().code;
+    EXPECT_TRUE(ui::WindowVisible(OverviewWindow));
+
+    ui::SetActiveWindowForTest(OverviewWindow);
+    QTest::keyClick(Widget(feedback::OverviewArea), Qt::Key_Return);  // the focus is on the rows
+    EXPECT_EQ(session.Run(), std::nullopt);
+    EXPECT_FALSE(ui::WindowExists(OverviewWindow));
+}
+
 TEST_F(AnswerOverviewTest, SingleColumnModeGoesBackOnlyToAnUnansweredQuestion)
 {
     ui::ScriptEvents({Click(OverviewWindow, Row(2)), Click(OverviewWindow, Row(3), ui::DoubleClickDetail)});

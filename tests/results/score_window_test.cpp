@@ -7,6 +7,7 @@
 #include "ui/menus.h"
 #include "ui/scrolling.h"
 
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -204,6 +205,19 @@ TEST_F(ScoreTest, TheOwnerIsDisabledUntilTheWindowClosesEveryWay)
         EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
         ui::CloseWindow(app::StudySettingsWindow);
     }
+}
+
+TEST_F(ScoreTest, ReturnPressesOkFromACheckBox)
+{
+    const TextTable table = EqualsStudy(1);
+    QTimer::singleShot(0, [] {
+        const int box = IgnoreCaseBox(1, 1);
+        ui::SetActiveWindowForTest(app::ScoreWindow);
+        ui::SetFocus(box);
+        QTest::keyClick(static_cast<QWidget*>(ui::ControlWidgetForTest(box)), Qt::Key_Return);
+    });
+    ShowScoreWindow({table, "E", StudyType::Equals, NaturalOrder(1), 0, -1});  // returns on OK
+    EXPECT_FALSE(ui::WindowExists(app::ScoreWindow));
 }
 
 TEST_F(ScoreTest, AResizeRedrawsThePicturesAndMovesTheControls)

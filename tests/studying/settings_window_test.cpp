@@ -328,6 +328,39 @@ TEST_F(SettingsTest, DescriptionsAreReadEditedAcceptedEvenEmptyAndCleared)
     EXPECT_EQ(Cell(saved, O::description), "");
 }
 
+TEST_F(SettingsTest, TheWindowManagersCloseBoxLeavesEachWindowAsItsCancel)
+{
+    Open("sample_know_term.qzm", "Terms", {O::hasDescription},
+         [](TextTable& t) { t.SetText(O::row, O::description, "Rivers"); });
+    const std::vector<std::uint8_t> before = Bytes("Terms");
+    // What the window manager does when its close box is clicked.
+    const auto closeBox = [](int window) { static_cast<QWidget*>(ui::WindowWidgetForTest(window))->close(); };
+
+    Press(Settings, PasswordCreateButton);
+    ui::SetText(NewPasswordField, "abc");
+    closeBox(app::PasswordEditWindow);
+    RunPendingPasses();
+    EXPECT_FALSE(ui::WindowExists(app::PasswordEditWindow));
+    EXPECT_EQ(ui::GetText(PasswordStateLabel), "None");
+
+    Press(Settings, DescriptionEditButton);
+    ui::SetText(DescriptionEditor, "changed");
+    closeBox(app::DescriptionEditWindow);
+    RunPendingPasses();
+    EXPECT_FALSE(ui::WindowExists(app::DescriptionEditWindow));
+
+    // The description shown runs a loop of its own: the box is clicked while it waits.
+    QTimer::singleShot(0, [&closeBox] { closeBox(app::DescriptionWindow); });
+    Press(Settings, DescriptionReadButton);
+    EXPECT_FALSE(ui::WindowExists(app::DescriptionWindow));
+    EXPECT_TRUE(ui::WindowEnabled(Settings));
+
+    closeBox(Settings);
+    RunPendingPasses();
+    EXPECT_EQ(Bytes("Terms"), before);
+    ExpectClosedOverUsableMainWindow();
+}
+
 TEST_F(SettingsTest, TheLockIsSavedAsMinutesOrTurnedOff)
 {
     struct Case {

@@ -4,6 +4,7 @@
 
 #include "ui/controls.h"
 #include "ui/events.h"
+#include "ui/windows.h"
 
 #include <QImage>
 #include <QPointer>
@@ -85,8 +86,10 @@ struct WindowRec {
     int menu = -1;  // number of its menu bar, -1 for none
     int colour = -1;
     bool trackMouse = false;
-    long long activatedAt = 0;     // order of activation, for restoring the window used last
-    QPointer<QWidget> savedFocus;  // the control that had the focus when the window was disabled
+    long long activatedAt = 0;                         // order of activation, for restoring the window used last
+    QPointer<QWidget> savedFocus;                      // the control that had the focus when the window was disabled
+    CloseRequest closeRequest = CloseRequest::Ignore;  // what a close request without a close box does
+    int closeRequestWhat = -1;                         // its key or button
 };
 
 struct ControlRec {
@@ -174,6 +177,17 @@ void WatchScrolling(const ControlRec& rec);
 // Frees every shared entry list (entry_lists.cpp).
 void FreeAllEntryLists();
 
+// A button or picture button: a QPushButton (event_filter.cpp).
+bool IsPushButton(const ControlRec* rec);
+
+// The number bound to the key combination `key` on `window`, -1 when none (menus.cpp).
+int BoundNumber(int window, int key);
+
+// The list whose popup the keyboard asked for (the Menu key, Shift+F10), -1
+// when the last request came from the mouse: ShowPopupMenu then places the
+// popup at the list's current row instead of at the mouse (event_filter.cpp).
+extern int gKeyboardPopupList;
+
 // Frees all controls of `window` (its widget is about to go).
 void ForgetControlsOf(int window);
 // Frees menus, shortcuts of `window`.
@@ -186,7 +200,7 @@ void CloseAllWindows();
 // Test-mode records (test_seams.cpp).
 bool InTestMode();
 int TestActiveWindow();  // -2 when not overridden
-void RecordPopup(int menu);
+void RecordPopup(int menu, int x, int y);
 int TakePopupChoice();
 void RecordDrag(const std::string& paths);
 void RecordDocument(const std::string& path);
