@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/study_access_window.h"
+#include "common/picture_bytes.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_opening.h"
 #include "studyfile/open_study.h"
@@ -101,6 +102,37 @@ TEST_F(EditorMenuTest, AChosenPictureGoesWithTheEntryAndIsWrittenWithTheStudy)
     EXPECT_EQ(ui::ImageWidth(image), 50);
     EXPECT_EQ(ui::ImageHeight(image), 40);
     EXPECT_EQ(ui::ImagePixel(image, 10, 10) & 0xFFFFFF, 0x336699u);
+}
+
+TEST_F(EditorMenuTest, APictureTooCostlyToReadIsNotTakenAndTheStudyKeepsItsPictures)
+{
+    OpenNewEditor(QuestionKind::QuestionAnswer, "Pics");
+    requesters_.AnswerOpen({MakePng("small.png", 50, 40)});
+    Menu(editor::MenuUploadImage);
+    AddEntry(QuestionKind::QuestionAnswer, {"Colour?", "Blue"});
+
+    // A few hundred bytes that name tens of thousands of JPEG 2000 tiles: not
+    // read, and treated as a file that is no picture.
+    const std::string tiles = DataFile("tiles.j2k");
+    const std::vector<uint8_t> bytes = picture_bytes::TinyTiles();
+    std::ofstream(tiles, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    requesters_.AnswerOpen({tiles});
+    Menu(editor::MenuUploadImage);
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_TRUE(UploadEnabled());
+    EXPECT_TRUE(editor::OpenEditor().panel.Picture().Empty());
+    AddEntry(QuestionKind::QuestionAnswer, {"Shape?", "Round"});
+    Send(Click(editor::QuestionAnswerEditorWindow, editor::QaFinishButton));
+
+    StudyReadResult read = ReadStudy(DataFile("Pics.qzm"));
+    ASSERT_TRUE(read.study.has_value());
+    const TextTable& t = read.study->table;
+    ASSERT_EQ(t.Number(2, FieldIndex(1, ItemRow::hasImage)), 1);
+    const int image = read.study->pictures.ImageOf(static_cast<int>(t.Number(2, FieldIndex(1, ItemRow::imageSlot))));
+    EXPECT_EQ(ui::ImageWidth(image), 50);
+    EXPECT_EQ(t.Number(2, FieldIndex(2, ItemRow::hasImage)), 0);
+    EXPECT_EQ(t.Text(2, FieldIndex(2, ItemRow::firstText)), "Shape?");
 }
 
 TEST_F(EditorMenuTest, SaveStudyWritesADraftAndLeavesTheEditorOpen)
