@@ -53,6 +53,19 @@ protected:
         return path;
     }
     static void Menu(int number) { Send(EditorTest::Menu(editor::OpenEditorWindow(), number)); }
+    // Finishes the "Question - Answer" study "Pics" and reads it back, with the
+    // picture its first item holds (0: none).
+    StudyReadResult FinishPics(int& firstPicture) const
+    {
+        Send(Click(editor::QuestionAnswerEditorWindow, editor::QaFinishButton));
+        StudyReadResult read = ReadStudy(DataFile("Pics.qzm"));
+        firstPicture = 0;
+        if (read.study && read.study->table.Number(2, FieldIndex(1, ItemRow::hasImage)) == 1) {
+            const int64_t slot = read.study->table.Number(2, FieldIndex(1, ItemRow::imageSlot));
+            firstPicture = read.study->pictures.ImageOf(static_cast<int>(slot));
+        }
+        return read;
+    }
     static bool UploadEnabled() { return ui::MenuEntryEnabled(editor::EditorMenu, editor::MenuUploadImage); }
 };
 
@@ -92,13 +105,11 @@ TEST_F(EditorMenuTest, AChosenPictureGoesWithTheEntryAndIsWrittenWithTheStudy)
     AddEntry(QuestionKind::QuestionAnswer, {"Colour?", "Blue"});
     EXPECT_EQ(ui::GetItemText(editor::QaList, 0, 2), png);
     EXPECT_TRUE(UploadEnabled());
-    Send(Click(editor::QuestionAnswerEditorWindow, editor::QaFinishButton));
 
-    StudyReadResult read = ReadStudy(DataFile("Pics.qzm"));
+    int image = 0;
+    const StudyReadResult read = FinishPics(image);
     ASSERT_TRUE(read.study.has_value());
-    const TextTable& t = read.study->table;
-    ASSERT_EQ(t.Number(2, FieldIndex(1, ItemRow::hasImage)), 1);
-    const int image = read.study->pictures.ImageOf(static_cast<int>(t.Number(2, FieldIndex(1, ItemRow::imageSlot))));
+    ASSERT_NE(image, 0);
     EXPECT_EQ(ui::ImageWidth(image), 50);
     EXPECT_EQ(ui::ImageHeight(image), 40);
     EXPECT_EQ(ui::ImagePixel(image, 10, 10) & 0xFFFFFF, 0x336699u);
@@ -123,14 +134,13 @@ TEST_F(EditorMenuTest, APictureTooCostlyToReadIsNotTakenAndTheStudyKeepsItsPictu
     EXPECT_TRUE(UploadEnabled());
     EXPECT_TRUE(editor::OpenEditor().panel.Picture().Empty());
     AddEntry(QuestionKind::QuestionAnswer, {"Shape?", "Round"});
-    Send(Click(editor::QuestionAnswerEditorWindow, editor::QaFinishButton));
 
-    StudyReadResult read = ReadStudy(DataFile("Pics.qzm"));
+    int image = 0;
+    const StudyReadResult read = FinishPics(image);
     ASSERT_TRUE(read.study.has_value());
-    const TextTable& t = read.study->table;
-    ASSERT_EQ(t.Number(2, FieldIndex(1, ItemRow::hasImage)), 1);
-    const int image = read.study->pictures.ImageOf(static_cast<int>(t.Number(2, FieldIndex(1, ItemRow::imageSlot))));
+    ASSERT_NE(image, 0);
     EXPECT_EQ(ui::ImageWidth(image), 50);
+    const TextTable& t = read.study->table;
     EXPECT_EQ(t.Number(2, FieldIndex(2, ItemRow::hasImage)), 0);
     EXPECT_EQ(t.Text(2, FieldIndex(2, ItemRow::firstText)), "Shape?");
 }
