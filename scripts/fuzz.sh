@@ -37,9 +37,12 @@ seeds_for() {
 
 # Study files are fuzzed up to 4 KB: the fixtures' large pictures would
 # otherwise spend most runs on pixels, and small files reach every field.
+# A picture that takes a second to read is a fault of its own (a slow unit,
+# kept as an artifact): the readers' limits keep every file far below that.
 options_for() {
   case "$1" in
     study_file | study_head | collect) echo "-max_len=4096" ;;
+    picture) echo "-report_slow_units=1" ;;
   esac
 }
 

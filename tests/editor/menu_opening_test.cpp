@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "app/study_access_window.h"
+#include "common/picture_bytes.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_opening.h"
 #include "studyfile/open_study.h"
@@ -56,6 +57,19 @@ protected:
         return path;
     }
     static void Menu(int number) { Send(EditorTest::Menu(editor::OpenEditorWindow(), number)); }
+    // Finishes the "Question - Answer" study "Pics" and reads it back, with the
+    // picture its first item holds (0: none).
+    StudyReadResult FinishPics(int& firstPicture) const
+    {
+        Send(Click(editor::QuestionAnswerEditorWindow, editor::QaFinishButton));
+        StudyReadResult read = ReadStudy(DataFile("Pics.qzm"));
+        firstPicture = 0;
+        if (read.study && read.study->table.Number(2, FieldIndex(1, ItemRow::hasImage)) == 1) {
+            const int64_t slot = read.study->table.Number(2, FieldIndex(1, ItemRow::imageSlot));
+            firstPicture = read.study->pictures.ImageOf(static_cast<int>(slot));
+        }
+        return read;
+    }
     static bool UploadEnabled() { return ui::MenuEntryEnabled(editor::EditorMenu, editor::MenuUploadImage); }
 };
 
@@ -110,16 +124,44 @@ TEST_F(EditorMenuTest, AChosenPictureGoesWithTheEntryAndIsWrittenWithTheStudy)
     AddEntry(QuestionKind::QuestionAnswer, {"Colour?", "Blue"});
     EXPECT_EQ(ui::GetItemText(editor::QaList, 0, 2), png);
     EXPECT_TRUE(UploadEnabled());
-    Send(Click(editor::QuestionAnswerEditorWindow, editor::QaFinishButton));
 
-    StudyReadResult read = ReadStudy(DataFile("Pics.qzm"));
+    int image = 0;
+    const StudyReadResult read = FinishPics(image);
     ASSERT_TRUE(read.study.has_value());
-    const TextTable& t = read.study->table;
-    ASSERT_EQ(t.Number(2, FieldIndex(1, ItemRow::hasImage)), 1);
-    const int image = read.study->pictures.ImageOf(static_cast<int>(t.Number(2, FieldIndex(1, ItemRow::imageSlot))));
+    ASSERT_NE(image, 0);
     EXPECT_EQ(ui::ImageWidth(image), 50);
     EXPECT_EQ(ui::ImageHeight(image), 40);
     EXPECT_EQ(ui::ImagePixel(image, 10, 10) & 0xFFFFFF, 0x336699u);
+}
+
+TEST_F(EditorMenuTest, APictureTooCostlyToReadIsNotTakenAndTheStudyKeepsItsPictures)
+{
+    OpenNewEditor(QuestionKind::QuestionAnswer, "Pics");
+    requesters_.AnswerOpen({MakePng("small.png", 50, 40)});
+    Menu(editor::MenuUploadImage);
+    AddEntry(QuestionKind::QuestionAnswer, {"Colour?", "Blue"});
+
+    // A few hundred bytes that name tens of thousands of JPEG 2000 tiles: not
+    // read, and treated as a file that is no picture.
+    const std::string tiles = DataFile("tiles.j2k");
+    const std::vector<uint8_t> bytes = picture_bytes::TinyTiles();
+    std::ofstream(tiles, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    requesters_.AnswerOpen({tiles});
+    Menu(editor::MenuUploadImage);
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_TRUE(UploadEnabled());
+    EXPECT_TRUE(editor::OpenEditor().panel.Picture().Empty());
+    AddEntry(QuestionKind::QuestionAnswer, {"Shape?", "Round"});
+
+    int image = 0;
+    const StudyReadResult read = FinishPics(image);
+    ASSERT_TRUE(read.study.has_value());
+    ASSERT_NE(image, 0);
+    EXPECT_EQ(ui::ImageWidth(image), 50);
+    const TextTable& t = read.study->table;
+    EXPECT_EQ(t.Number(2, FieldIndex(2, ItemRow::hasImage)), 0);
+    EXPECT_EQ(t.Text(2, FieldIndex(2, ItemRow::firstText)), "Shape?");
 }
 
 TEST_F(EditorMenuTest, SaveStudyWritesADraftAndLeavesTheEditorOpen)

@@ -1,20 +1,24 @@
 // Pictures that lie: files cut short in ways the decoders would paper over, and
 // small files that claim huge sizes. Each one is refused, leaves the number as
 // it was, and costs no more memory than a picture of its real size.
+#include "common/picture_bytes.h"
 #include "common/temp_folder.h"
 #include "ui/files.h"
 #include "ui/images.h"
 #include "ui/images/codecs.h"
 
 #include <gtest/gtest.h>
+#include <QByteArray>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string>
 
 namespace {
 
+using namespace picture_bytes;
 using ui::Rgb;
 using ui::Rgba;
 
@@ -51,36 +55,6 @@ ui::codecs::RawImage Noise(int width, int height)
     return raw;
 }
 
-void Put16Big(std::vector<uint8_t>& b, size_t at, uint32_t v)
-{
-    b[at] = static_cast<uint8_t>(v >> 8);
-    b[at + 1] = static_cast<uint8_t>(v);
-}
-
-void Put32Big(std::vector<uint8_t>& b, size_t at, uint32_t v)
-{
-    Put16Big(b, at, v >> 16);
-    Put16Big(b, at + 2, v & 0xFFFF);
-}
-
-void Append16Big(std::vector<uint8_t>& b, uint32_t v)
-{
-    b.push_back(static_cast<uint8_t>(v >> 8));
-    b.push_back(static_cast<uint8_t>(v));
-}
-
-void Append32Big(std::vector<uint8_t>& b, uint32_t v)
-{
-    Append16Big(b, v >> 16);
-    Append16Big(b, v & 0xFFFF);
-}
-
-void Append32Little(std::vector<uint8_t>& b, uint32_t v)
-{
-    for (int k = 0; k < 4; ++k)
-        b.push_back(static_cast<uint8_t>(v >> (8 * k)));
-}
-
 // Offset of the first JPEG marker `code` (0xFFxx) after the start marker.
 size_t FindMarker(const std::vector<uint8_t>& b, uint8_t code)
 {
@@ -102,17 +76,6 @@ std::vector<uint8_t> JpegClaiming(std::vector<uint8_t> b, uint8_t frame, uint32_
     return b;
 }
 
-uint32_t Crc32(const uint8_t* p, size_t n)
-{
-    uint32_t crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < n; ++i) {
-        crc ^= p[i];
-        for (int k = 0; k < 8; ++k)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 std::vector<uint8_t> PngClaiming(uint32_t width, uint32_t height)
 {
     std::vector<uint8_t> b;
@@ -120,32 +83,6 @@ std::vector<uint8_t> PngClaiming(uint32_t width, uint32_t height)
     Put32Big(b, 16, width);
     Put32Big(b, 20, height);
     Put32Big(b, 29, Crc32(b.data() + 12, 17));  // the header chunk's checksum, made right again
-    return b;
-}
-
-// A JPEG 2000 codestream of width x height with `components` components and no picture data.
-std::vector<uint8_t> CodestreamClaiming(uint32_t width, uint32_t height, uint32_t components)
-{
-    std::vector<uint8_t> b;
-    Append16Big(b, 0xFF4F);  // start of codestream
-    Append16Big(b, 0xFF51);  // image and tile size
-    Append16Big(b, 38 + 3 * components);
-    Append16Big(b, 0);
-    for (uint32_t v : {width, height, 0u, 0u, width, height, 0u, 0u})
-        Append32Big(b, v);
-    Append16Big(b, components);
-    for (uint32_t k = 0; k < components; ++k)
-        b.insert(b.end(), {7, 1, 1});
-    Append16Big(b, 0xFF52);  // coding style: 5 levels, one layer, reversible
-    b.insert(b.end(), {0, 12, 0, 0, 0, 1, 0, 5, 4, 4, 0, 1});
-    Append16Big(b, 0xFF5C);  // no quantisation
-    Append16Big(b, 19);
-    for (int k = 0; k < 17; ++k)
-        b.push_back(0x40);
-    Append16Big(b, 0xFF90);  // one tile part, then its (empty) data and the end
-    b.insert(b.end(), {0, 10, 0, 0, 0, 0, 0, 14, 0, 1});
-    Append16Big(b, 0xFF93);
-    Append16Big(b, 0xFFD9);
     return b;
 }
 
@@ -173,6 +110,82 @@ std::vector<uint8_t> TargaClaiming(uint32_t width, uint32_t height, bool runLeng
             1,
             2,
             3};
+}
+
+// A baseline JPEG turned arithmetic-coded (no floor of bytes per block) that says it is width x height.
+std::vector<uint8_t> ArithmeticJpegClaiming(uint32_t width, uint32_t height)
+{
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(ui::codecs::EncodeJpeg(Noise(64, 64), 90, b));
+    b = JpegClaiming(b, 0xC0, width, height);
+    b[FindMarker(b, 0xC0) + 1] = 0xC9;
+    return b;
+}
+
+// A TIFF of 64 x 64 pixels in LZW strips whose header says width x height,
+// its strips spread over the new height.
+std::vector<uint8_t> TiffClaiming(uint32_t width, uint32_t height)
+{
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(ui::codecs::EncodeTiff(Noise(64, 64), b));
+    EXPECT_EQ(b[0], 'I');  // written in the machine's (little-endian) order
+    const auto get = [&](size_t at, int bytes) {
+        uint32_t v = 0;
+        for (int k = bytes - 1; k >= 0; --k)
+            v = (v << 8) | b[at + static_cast<size_t>(k)];
+        return v;
+    };
+    const size_t directory = get(4, 4);
+    uint32_t strips = 1;
+    for (uint32_t k = 0; k < get(directory, 2); ++k) {
+        if (get(directory + 2 + 12 * k, 2) == 273) strips = get(directory + 2 + 12 * k + 4, 4);
+    }
+    for (uint32_t k = 0; k < get(directory, 2); ++k) {
+        const size_t entry = directory + 2 + 12 * k;
+        const uint32_t tag = get(entry, 2);
+        const uint32_t value = tag == 256 ? width : tag == 257 ? height : (height + strips - 1) / strips;
+        if (tag != 256 && tag != 257 && tag != 278) continue;
+        for (int byte = 0; byte < (get(entry + 2, 2) == 3 ? 2 : 4); ++byte)
+            b[entry + 8 + static_cast<size_t>(byte)] = static_cast<uint8_t>(value >> (8 * byte));
+    }
+    return b;
+}
+
+// The progressive fixture (ten scans) with its last scan repeated up to `scans` scans.
+std::vector<uint8_t> JpegWithScans(int scans)
+{
+    std::vector<uint8_t> b = Fixture("progressive.jpg");
+    size_t last = 0;
+    int found = 0;
+    for (size_t i = 0; i + 1 < b.size(); ++i) {
+        if (b[i] == 0xFF && b[i + 1] == 0xDA) {
+            last = i;
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 10);
+    const std::vector<uint8_t> scan(b.begin() + static_cast<long>(last), b.end() - 2);
+    for (int k = found; k < scans; ++k)
+        b.insert(b.end() - 2, scan.begin(), scan.end());
+    return b;
+}
+
+// A 64 x 64 PNG with `count` compressed text chunks that would each inflate to `bytes` bytes.
+std::vector<uint8_t> PngWithTexts(int count, int bytes)
+{
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(ui::codecs::EncodePng(Noise(64, 64), b));
+    const QByteArray packed = qCompress(QByteArray(bytes, ' '), 9).mid(4);  // Qt puts the length first
+    std::vector<uint8_t> chunk;
+    Append32Big(chunk, static_cast<uint32_t>(9 + packed.size()));
+    for (char c : std::string("zTXtComment"))
+        chunk.push_back(static_cast<uint8_t>(c));
+    chunk.insert(chunk.end(), {0, 0});  // end of the keyword, deflate
+    chunk.insert(chunk.end(), packed.begin(), packed.end());
+    Append32Big(chunk, Crc32(chunk.data() + 4, chunk.size() - 4));
+    for (int k = 0; k < count; ++k)
+        b.insert(b.begin() + 33, chunk.begin(), chunk.end());  // after the header chunk
+    return b;
 }
 
 // A "VmXXX:  n kB" line of the process status.
@@ -220,9 +233,21 @@ TEST_F(ServicesImageLimits, HugeSizesInTinyFilesAreRefusedWithoutTakingTheMemory
             {"progressive JPEG of 60000 x 60000", JpegClaiming(progressive, 0xC2, 60000, 60000)},
             {"progressive JPEG of 8000 x 8000", JpegClaiming(progressive, 0xC2, 8000, 8000)},
             {"PNG of 8000 x 8000", PngClaiming(8000, 8000)},
-            {"JPEG 2000 with 300 components", CodestreamClaiming(4000, 4000, 300)},
+            {"JPEG 2000 with 300 components", Codestream{.width = 4000, .height = 4000, .components = 300}.Bytes()},
             {"TGA of 8000 x 8000", TargaClaiming(8000, 8000, false)},
             {"run-length TGA of 8000 x 8000", TargaClaiming(8000, 8000, true)},
+            {"arithmetic-coded JPEG of 8000 x 8000", ArithmeticJpegClaiming(8000, 8000)},
+            {"TIFF of 8000 x 8000", TiffClaiming(8000, 8000)},
+            {"blank JPEG 2000 of 7999 x 7999",
+             Codestream{.width = 7999, .height = 7999, .components = 4, .levels = 5}.Bytes()},
+            {"JPEG 2000 of 74499 x 2 in tiles of 3 x 2", TinyTiles()},
+            {"JPEG 2000 of 2048 x 2048 in precincts of 2 x 2", Codestream{.width = 2048,
+                                                                          .height = 2048,
+                                                                          .components = 3,
+                                                                          .levels = 5,
+                                                                          .precincts = std::vector<uint8_t>(6, 0x11),
+                                                                          .packets = false}
+                                                                       .Bytes()},
     };
     for (const auto& c : cases) {
         bool decoded = true;
@@ -310,6 +335,100 @@ TEST_F(ServicesImageLimits, RunLengthBmpMustReachItsEnd)
     for (long keep : {1, 4, 5, 7, 10}) {
         ExpectRefused("stream cut to " + std::to_string(keep) + " bytes",
                       RunLengthBmp({stream.begin(), stream.begin() + keep}));
+    }
+}
+
+TEST_F(ServicesImageLimits, PngTextIsPassedOverUnread)
+{
+    bool decoded = false;
+    const long growth = PeakGrowthMb(PngWithTexts(64, 4 << 20), decoded);
+    if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
+    EXPECT_TRUE(decoded);
+    EXPECT_LT(growth, 64) << "64 text chunks of 4 MB each";
+    EXPECT_EQ(ui::ImageWidth(A), 64);
+}
+
+TEST_F(ServicesImageLimits, ProgressiveJpegScansAreCounted)
+{
+    const std::vector<uint8_t> most = JpegWithScans(ui::codecs::JpegMaxScans);
+    ASSERT_TRUE(ui::DecodeImage(A, most));
+    EXPECT_EQ(ui::ImageWidth(A), 32);
+    ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
+    ExpectRefused("one scan more", JpegWithScans(ui::codecs::JpegMaxScans + 1));
+}
+
+// Headers at each limit of JPEG 2000 and one step past it. Those at a limit
+// are decoded where that is cheap enough for a test, or else only measured.
+TEST_F(ServicesImageLimits, Jpeg2000HeadersAreHeldToEachLimit)
+{
+    using ui::codecs::FreeBytes;
+    using ui::codecs::MaxBytesPerByte;
+    enum Expect { Refused, Within, Decoded };
+    // The smallest file that carries a grey picture of 2000 x 1000.
+    const size_t least = (2000 * 1000 - FreeBytes + MaxBytesPerByte - 1) / MaxBytesPerByte;
+    const std::vector<uint8_t> grey = Codestream{}.Bytes();
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        Expect expect;
+    } cases[] = {
+            {"1024 tiles", Codestream{.width = 32, .height = 32, .tileWidth = 1, .tileHeight = 1}.Bytes(), Decoded},
+            {"1056 tiles", Codestream{.width = 33, .height = 32, .tileWidth = 1, .tileHeight = 1}.Bytes(), Refused},
+            {"64 tiles, each with its part",
+             Codestream{.width = 8, .height = 8, .tileWidth = 1, .tileHeight = 1}.Bytes(), Decoded},
+            {"64 tiles in the bytes of one",
+             Codestream{.width = 8, .height = 8, .tileWidth = 1, .tileHeight = 1, .tilesWritten = 1}.Bytes(), Refused},
+            {"4 components", Codestream{.components = 4}.Bytes(), Decoded},
+            {"5 components", Codestream{.components = 5}.Bytes(), Refused},
+            {"16 levels", Codestream{.width = 256, .height = 256, .levels = 16}.Bytes(), Within},
+            {"17 levels", Codestream{.width = 256, .height = 256, .levels = 17}.Bytes(), Refused},
+            {"2^18 code-blocks of 4 x 4", Codestream{.width = 2048, .height = 2048, .block = 0, .size = 4200}.Bytes(),
+             Within},
+            {"more code-blocks", Codestream{.width = 2052, .height = 2048, .block = 0, .size = 4200}.Bytes(), Refused},
+            {"2^16 precincts of 2 x 2",
+             Codestream{.width = 512, .height = 512, .precincts = {0x11}, .packets = false, .size = 70000}.Bytes(),
+             Within},
+            {"more precincts",
+             Codestream{.width = 514, .height = 512, .precincts = {0x11}, .packets = false, .size = 70000}.Bytes(),
+             Refused},
+            {"1000 layers, every packet there", Codestream{.layers = 1000}.Bytes(), Decoded},
+            {"1000 layers in a few bytes", Codestream{.layers = 1000, .packets = false}.Bytes(), Refused},
+            {"2000 x 1000 samples in as few bytes as carry them",
+             Codestream{.width = 2000, .height = 1000, .size = least}.Bytes(), Decoded},
+            {"the same a byte shorter", Codestream{.width = 2000, .height = 1000, .size = least - 1}.Bytes(), Refused},
+            {"JP2 of 4 channels", Jp2File(Codestream{.components = 4}.Bytes(), 64, 64, 4), Decoded},
+            {"JP2 header of 5 channels", Jp2File(grey, 64, 64, 5), Refused},
+            {"JP2 palette of 4 columns", Jp2File(grey, 64, 64, 1, 4), Within},
+            {"JP2 palette of 5 columns", Jp2File(grey, 64, 64, 1, 5), Refused},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::codecs::Jp2WithinLimits(c.bytes.data(), c.bytes.size()), c.expect != Refused) << c.name;
+        if (c.expect == Within) continue;
+        ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
+        if (c.expect == Refused) {
+            ExpectRefused(c.name, c.bytes);
+        } else {
+            EXPECT_TRUE(ui::DecodeImage(A, c.bytes)) << c.name;
+        }
+    }
+}
+
+TEST_F(ServicesImageLimits, BlankPicturesWithinTheLimitsStillRead)
+{
+    ui::codecs::RawImage blank;
+    blank.width = 500;
+    blank.height = 500;
+    blank.pixels.assign(500 * 500, 0xFF336699u);
+    std::vector<uint8_t> png, jpeg, tiff, jp2;
+    ASSERT_TRUE(ui::codecs::EncodePng(blank, png));
+    ASSERT_TRUE(ui::codecs::EncodeJpeg(blank, 90, jpeg));
+    ASSERT_TRUE(ui::codecs::EncodeTiff(blank, tiff));
+    ASSERT_TRUE(ui::codecs::EncodeJp2(blank, jp2));
+    for (const auto* bytes : {&png, &jpeg, &tiff, &jp2}) {
+        ASSERT_TRUE(ui::DecodeImage(A, *bytes)) << bytes->size() << " bytes";
+        EXPECT_EQ(ui::ImageWidth(A), 500);
+        EXPECT_NEAR(ui::Red(ui::ImagePixel(A, 499, 499)), 0x33, 2);
+        EXPECT_NEAR(ui::Blue(ui::ImagePixel(A, 499, 499)), 0x99, 2);
     }
 }
 

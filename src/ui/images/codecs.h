@@ -3,6 +3,8 @@
 // (false, nothing half-made, never an exit or a crash).
 #pragma once
 
+#include "ui/images/limits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -17,10 +19,6 @@ struct RawImage {
     bool alpha = false;
     std::vector<uint32_t> pixels;
 };
-
-// Larger pictures are refused rather than risking memory on a hostile file.
-inline constexpr int64_t MaxPixels = int64_t{1} << 26;
-bool SizeAcceptable(int64_t width, int64_t height);
 
 enum class Format { Unknown, Jpeg, Png, Tiff, Jp2, Bmp, Ico, Tga };
 

@@ -39,11 +39,6 @@ bool LooksLikeTga(const uint8_t* data, size_t size)
 
 }  // namespace
 
-bool SizeAcceptable(int64_t width, int64_t height)
-{
-    return width > 0 && height > 0 && width <= 65535 && height <= 65535 && width * height <= MaxPixels;
-}
-
 Format Detect(const uint8_t* data, size_t size)
 {
     static const uint8_t jpeg[] = {0xFF, 0xD8, 0xFF};

@@ -135,7 +135,7 @@ bool Convert(const opj_image_t& j, RawImage& out)
 
 bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out)
 {
-    if (data == nullptr || size < 12) return false;
+    if (data == nullptr || size < 12 || !Jp2WithinLimits(data, size)) return false;
     const bool codestream = data[0] == 0xFF && data[1] == 0x4F;
     Stream source;
     source.data = data;
@@ -163,8 +163,10 @@ bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out)
     opj_set_default_decoder_parameters(&parameters);
     opj_image_t* image = nullptr;
     RawImage result;
+    // Strict: a codestream cut short is an error, not a picture grey where its data ended.
     bool ok =
-            opj_setup_decoder(codec, &parameters) && opj_read_header(stream, codec, &image) && image != nullptr &&
+            opj_setup_decoder(codec, &parameters) && opj_decoder_set_strict_mode(codec, OPJ_TRUE) &&
+            opj_read_header(stream, codec, &image) && image != nullptr &&
             SizeAcceptable(static_cast<int64_t>(image->x1) - image->x0, static_cast<int64_t>(image->y1) - image->y0) &&
             // OpenJPEG makes room for every component it is told of: only grey, grey and
             // alpha, colour, and colour and alpha are pictures of ours.

@@ -47,16 +47,28 @@ JpegError* InstallErrors(JpegError& error)
 
 // Every 8 x 8 block of a component costs at least one bit of Huffman-coded
 // data, so a file far too short for the size it claims is refused before the
-// picture's buffers are made. (Arithmetic coding has no such floor.)
+// picture's buffers are made. Arithmetic coding has no such floor and is held
+// to the samples a byte may carry.
 bool LongEnough(const jpeg_decompress_struct& info, size_t size)
 {
-    if (info.arith_code) return true;
     uint64_t fewest = UINT64_MAX;
+    uint64_t samples = 0;
     for (int k = 0; k < info.num_components; ++k) {
         const jpeg_component_info& component = info.comp_info[k];
-        fewest = std::min<uint64_t>(fewest, uint64_t{component.width_in_blocks} * component.height_in_blocks);
+        const uint64_t blocks = uint64_t{component.width_in_blocks} * component.height_in_blocks;
+        fewest = std::min(fewest, blocks);
+        samples += blocks * 64;
     }
-    return fewest / 8 <= size;
+    return info.arith_code ? Carried(samples, size) : fewest / 8 <= size;
+}
+
+// Called by libjpeg as it reads: a progressive picture with more scans than
+// any writer makes would be passed over once for each.
+void WatchScans(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > JpegMaxScans) {
+        ErrorExit(info);
+    }
 }
 
 struct DecodeContext {
@@ -65,6 +77,7 @@ struct DecodeContext {
     RawImage* out;
     jpeg_decompress_struct info;
     JpegError error;
+    jpeg_progress_mgr progress;
     std::vector<uint8_t> row;
 };
 
@@ -76,6 +89,9 @@ bool RunDecode(DecodeContext* c)
         jpeg_destroy_decompress(&c->info);
         return false;
     }
+    c->info.mem->max_memory_to_use = JpegMaxMemory;
+    c->progress.progress_monitor = WatchScans;
+    c->info.progress = &c->progress;
     jpeg_mem_src(&c->info, c->data, static_cast<unsigned long>(c->size));
     jpeg_read_header(&c->info, TRUE);
     // A progressive picture gets a buffer for all its blocks as the decoding

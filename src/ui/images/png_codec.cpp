@@ -34,10 +34,19 @@ void ReadBytes(png_structp png, png_bytep target, png_size_t length)
     c->position += length;
 }
 
+// Chunks a picture of ours has no use for, some of them compressed (text,
+// colour profiles): passed over unread rather than inflated.
+constexpr png_byte UnusedChunks[] = {'i', 'C', 'C', 'P', 0, 'i', 'T', 'X', 't', 0, 't', 'E', 'X', 't', 0,
+                                     'z', 'T', 'X', 't', 0, 's', 'P', 'L', 'T', 0, 'e', 'X', 'I', 'f', 0};
+
 bool RunDecode(ReadContext* c)
 {
     if (setjmp(png_jmpbuf(c->png)) != 0) return false;
     png_set_read_fn(c->png, c, ReadBytes);
+    png_set_user_limits(c->png, MaxSide, MaxSide);
+    png_set_chunk_malloc_max(c->png, PngMaxChunkBytes);
+    png_set_chunk_cache_max(c->png, PngMaxChunks);
+    png_set_keep_unknown_chunks(c->png, PNG_HANDLE_CHUNK_NEVER, UnusedChunks, sizeof UnusedChunks / 5);
     png_read_info(c->png, c->info);
     const png_uint_32 width = png_get_image_width(c->png, c->info);
     const png_uint_32 height = png_get_image_height(c->png, c->info);
@@ -45,7 +54,7 @@ bool RunDecode(ReadContext* c)
     // Deflate packs at most 1032 bytes into one, so a file far too short for the
     // size it claims is refused before the picture's buffers are made.
     const uint64_t rawBytes = uint64_t{height} * (png_get_rowbytes(c->png, c->info) + 1);
-    if (rawBytes / 1032 > c->size) return false;
+    if (!Carried(rawBytes, c->size)) return false;
     const int colourType = png_get_color_type(c->png, c->info);
     const bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(c->png, c->info, PNG_INFO_tRNS) != 0;
 

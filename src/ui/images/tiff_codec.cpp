@@ -88,6 +88,46 @@ int MapProc(thandle_t, void**, toff_t*) { return 0; }
 
 void UnmapProc(thandle_t, void*, toff_t) {}
 
+TIFF* Open(MemoryFile& file, const char* mode)
+{
+    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
+    if (options == nullptr) return nullptr;
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, TiffMaxAllocation);
+    TIFF* tiff = TIFFClientOpenExt("memory", mode, &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc,
+                                   UnmapProc, options);
+    TIFFOpenOptionsFree(options);
+    return tiff;
+}
+
+// Whether the strips or tiles hold bytes enough for the samples the header
+// declares, at the most bytes that one byte of their coding can stand for, so
+// that a picture is refused before its buffers are made.
+bool DataCarried(TIFF* tiff, size_t fileSize)
+{
+    uint16_t compression = COMPRESSION_NONE, planar = PLANARCONFIG_CONTIG, samples = 1;
+    uint32_t height = 0;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+    const bool tiled = TIFFIsTiled(tiff) != 0;
+    const uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    uint64_t stored = 0;
+    for (uint32_t k = 0; k < pieces && stored < fileSize; ++k)
+        stored += std::min<uint64_t>(TIFFGetStrileByteCount(tiff, k), fileSize);
+    const uint64_t piece = tiled ? TIFFTileSize64(tiff) : TIFFVStripSize64(tiff, height);
+    const uint64_t times = tiled ? pieces : (planar == PLANARCONFIG_SEPARATE ? samples : 1);
+    if (piece == 0 || times == 0 || piece > UINT64_MAX / times) return false;
+    const uint64_t declared = piece * times;
+    // A PackBits run of two bytes makes at most 128. LZW's strings grow by at
+    // most a byte with each code from a fresh table, which comes to fewer than
+    // 1400 bytes per byte over a whole table.
+    const uint64_t perByte = compression == COMPRESSION_PACKBITS ? 64
+                             : compression == COMPRESSION_LZW    ? 2048
+                                                                 : MaxBytesPerByte;
+    return Carried(declared, static_cast<size_t>(std::min<uint64_t>(stored, fileSize)), perByte);
+}
+
 }  // namespace
 
 bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
@@ -98,8 +138,7 @@ bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
     MemoryFile file;
     file.data = data;
     file.size = size;
-    TIFF* tiff = TIFFClientOpen("memory", "rm", &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc,
-                                UnmapProc);
+    TIFF* tiff = Open(file, "rm");
     if (tiff == nullptr) return false;
 
     bool ok = false;
@@ -107,7 +146,8 @@ bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
     uint32_t width = 0, height = 0;
     char message[1024] = {0};
     if (TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1 && TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) == 1 &&
-        SizeAcceptable(width, height) && TIFFRGBAImageOK(tiff, message) == 1 && gTiffErrors == 0) {
+        SizeAcceptable(width, height) && TIFFRGBAImageOK(tiff, message) == 1 && DataCarried(tiff, size) &&
+        gTiffErrors == 0) {
         uint16_t extraCount = 0;
         uint16_t* extraTypes = nullptr;
         TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes);
@@ -117,9 +157,9 @@ bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
         std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
         if (TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 1) == 1 &&
             gTiffErrors == 0) {
-            image.pixels.resize(raster.size());
-            for (size_t i = 0; i < raster.size(); ++i) {
-                const uint32_t p = raster[i];
+            // Turned into our pixels where they lie.
+            for (uint32_t& pixel : raster) {
+                const uint32_t p = pixel;
                 uint32_t a = TIFFGetA(p);
                 uint32_t r = TIFFGetR(p), g = TIFFGetG(p), b = TIFFGetB(p);
                 if (!image.alpha) {
@@ -130,8 +170,9 @@ bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
                     g = std::min<uint32_t>(255, (g * 255 + a / 2) / a);
                     b = std::min<uint32_t>(255, (b * 255 + a / 2) / a);
                 }
-                image.pixels[i] = (a << 24) | (r << 16) | (g << 8) | b;
+                pixel = (a << 24) | (r << 16) | (g << 8) | b;
             }
+            image.pixels = std::move(raster);
             ok = true;
         }
     }
@@ -152,8 +193,7 @@ bool EncodeTiff(const RawImage& image, std::vector<uint8_t>& out)
     std::vector<uint8_t> bytes;
     MemoryFile file;
     file.bytes = &bytes;
-    TIFF* tiff = TIFFClientOpen("memory", "wm", &file, ReadProc, WriteProc, SeekProc, CloseProc, SizeProc, MapProc,
-                                UnmapProc);
+    TIFF* tiff = Open(file, "wm");
     if (tiff == nullptr) return false;
     const uint16_t channels = image.alpha ? 4 : 3;
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, static_cast<uint32_t>(image.width));

@@ -1,0 +1,77 @@
+// How much reading one picture may cost, in one place. Each reader checks a
+// picture's header against these before its codec makes room for the pixels,
+// and a codec that can be told to stop is told them as well. A picture past
+// any of them is a picture that cannot be read: no image is made and the
+// number keeps what it held.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace ui::codecs {
+
+// The largest picture held: each side 1 .. 65535 and 2^26 pixels in all
+// (8192 x 8192). That takes in every picture an editor accepts (both sides
+// below 8000) and the larger ones it must still measure to refuse by size.
+inline constexpr int64_t MaxSide = 65535;
+inline constexpr int64_t MaxPixels = int64_t{1} << 26;
+bool SizeAcceptable(int64_t width, int64_t height);
+
+// Deflate (PNG, TIFF) turns one byte into at most 1032. The same is asked of
+// the codings that could stand for a blank picture of any size in a few bytes
+// (JPEG 2000, arithmetic-coded JPEG, TIFF by fax and the like): a file carries
+// at most this many samples, or bytes of samples, per byte of its own, so that
+// the work of reading it grows with its size. The first 2^20 are free: so
+// few take milliseconds, and small blank pictures stay readable.
+inline constexpr uint64_t MaxBytesPerByte = 1032;
+inline constexpr uint64_t FreeBytes = uint64_t{1} << 20;
+bool Carried(uint64_t bytesOrSamples, size_t fileSize, uint64_t perByte = MaxBytesPerByte);
+
+// --- JPEG 2000 (OpenJPEG makes room for every tile, precinct and code-block of
+// the header before it decodes a single one, and spends time on each) ---
+
+// Grey, grey and alpha, colour, colour and alpha.
+inline constexpr uint32_t Jp2MaxComponents = 4;
+// Tiles of 256 x 256 over the largest picture.
+inline constexpr uint64_t Jp2MaxTiles = 1024;
+// Every tile part begins with a tile header and a start of data (14 bytes).
+inline constexpr size_t Jp2TilePartBytes = 14;
+// 2^16 is wider than any picture held: more levels only add empty bands.
+inline constexpr uint32_t Jp2MaxLevels = 16;
+// Code-blocks of 32 x 32 over the largest picture in colour; the usual 64 x 64
+// leave room for four times as many components.
+inline constexpr uint64_t Jp2MaxCodeBlocks = uint64_t{1} << 18;
+// Precincts in all tiles, components and resolution levels. (Each precinct of
+// each quality layer is a packet of at least one byte, which bounds the layers
+// by the file's size.)
+inline constexpr uint64_t Jp2MaxPrecincts = uint64_t{1} << 16;
+
+// A JPEG 2000 file (JP2 or a bare codestream) whose header keeps within the
+// limits above: image size, components, tiles, levels, code-blocks,
+// precincts, packets and samples against the bytes that carry them. Reads
+// nothing past `size`.
+bool Jp2WithinLimits(const uint8_t* data, size_t size);
+
+// --- JPEG ---
+
+// A progressive picture is passed over once per scan; the usual scripts take
+// ten and the finest possible a few hundred.
+inline constexpr int JpegMaxScans = 100;
+// libjpeg's own memory: the coefficients of every block of the largest
+// picture (four components of two-byte coefficients) and tables beside them.
+inline constexpr long JpegMaxMemory = static_cast<long>(MaxPixels * 4 * 2 + (int64_t{16} << 20));
+
+// --- PNG ---
+
+// Ancillary chunks read into memory (colour profiles and text are skipped
+// anyway), and how many of them are kept.
+inline constexpr size_t PngMaxChunkBytes = size_t{1} << 20;
+inline constexpr uint32_t PngMaxChunks = 128;
+
+// --- TIFF ---
+
+// One allocation of libtiff: a strip or tile as large as the largest picture
+// at 16 bits in four samples.
+inline constexpr int64_t TiffMaxAllocation = MaxPixels * 4 * 2;
+
+}  // namespace ui::codecs
