@@ -498,6 +498,17 @@ void SetItemState(int control, int item, int state)
     list->viewport()->update();
 }
 
+void ShowKeyboardRow(int control, int item)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list) return;
+    QTreeWidgetItem* row = Row(list, item);
+    if (!row) return;
+    const QSignalBlocker blocker(list);
+    list->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+    list->scrollToItem(row);
+}
+
 int GetItemData(int control, int item)
 {
     auto* list = As<QTreeWidget>(Of(control, ControlKind::List));

@@ -180,6 +180,9 @@ void SetItemText(int control, int item, const std::string& text, int column = 0)
 // the selection; writing 0 clears both.
 int GetItemState(int control, int item);
 void SetItemState(int control, int item, int state);
+// Makes `item` the row the list's arrow keys go on from, leaving the
+// selection as it is, and scrolls the list so that the row shows.
+void ShowKeyboardRow(int control, int item);
 // An integer the program keeps with a list row (0 until set).
 int GetItemData(int control, int item);
 void SetItemData(int control, int item, int value);
