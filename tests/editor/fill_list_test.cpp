@@ -86,6 +86,9 @@ TEST_F(FillInBlankTest, SentencesNeedABlankAndFinishCountsBlanksAndSentences)
     ASSERT_TRUE(read.study.has_value());
     EXPECT_EQ(read.study->table.Number(0, StudyHeader::questionCount), 3);
     EXPECT_EQ(read.study->table.Number(0, StudyHeader::sentenceCount), 2);
+    // Unanswered sentences hold the empty text, however many blanks they have.
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_EQ(std::string{read.study->table.Text(2, FieldIndex(k, ItemRow::givenAnswer))}, "") << k;
 }
 
 class ListEditorTest : public EditorTest {
