@@ -158,6 +158,46 @@ TEST_F(ControlText, PasteActsAsTheUsersPasteWould)
     EXPECT_TRUE(OfCode(Drain(), ui::ControlEvent).empty());
 }
 
+// A click on a button takes the focus from the field; the field keeps what
+// the user selected in it, with the caret at whichever end it was, so that the
+// button's handler and the user's typing afterwards find it.
+TEST_F(ControlText, AFieldKeepsItsSelectionWhileAClickedButtonHasTheFocus)
+{
+    ui::MakeButton(10, 117, 5, 160, 80, 20, "Add blank");
+    ui::SetText(118, "Oslo is in Norway");
+    QWidget* field = Widget(118);
+    struct Case {
+        const char* name;
+        bool caretFirst;
+        int caretAfter;
+    };
+    for (const Case c : {Case{"selected forwards", false, 17}, Case{"selected backwards", true, 11}}) {
+        SCOPED_TRACE(c.name);
+        ui::SetFocus(118);
+        Settle();
+        ui::SetCaret(118, c.caretFirst ? 17 : 11);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(field, c.caretFirst ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_EQ(ui::GetSelectedText(118), "Norway");
+        QTest::mouseClick(Widget(117), Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(ui::FocusedControl(), 117);
+        EXPECT_EQ(ui::GetSelection(118).start, 11);
+        EXPECT_EQ(ui::GetSelection(118).length, 6);
+        EXPECT_EQ(ui::GetCaret(118), c.caretAfter);
+        ui::SetFocus(118);
+        Settle();
+        EXPECT_EQ(ui::GetSelectedText(118), "Norway");
+    }
+    // With nothing selected the caret stays where it was.
+    ui::SetCaret(118, 5);
+    QTest::mouseClick(Widget(117), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(ui::GetSelection(118).length, 0);
+    EXPECT_EQ(ui::GetCaret(118), 5);
+    Drain();
+}
+
 TEST_F(ControlText, OtherControlsAndMissingNumbersHaveNoCaret)
 {
     ui::MakeButton(10, 20, 5, 200, 50, 20, "Finish");
