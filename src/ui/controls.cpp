@@ -214,7 +214,7 @@ int MakeTextField(int window, int number, int x, int y, int width, int height, c
     if (flags & FieldPassword) field->setEchoMode(QLineEdit::Password);
     if (flags & FieldReadOnly) field->setReadOnly(true);
     if (flags & FieldCenter) field->setAlignment(Qt::AlignCenter);
-    field->setText(ToQ(text));
+    SetFieldText(field, ToQ(text));
     field->setCursorPosition(0);
     int n = Place(window, number, ControlKind::TextField, field, x, y, width, height);
     if (n >= 0) {
