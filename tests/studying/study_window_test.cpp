@@ -29,6 +29,19 @@ protected:
         gCurrentQuestion = position;
         DrawQuestion();
     }
+
+    // The question pane is taller than its view and laid out beside its
+    // vertical scroll bar: the canvas is as wide as the view left beside the
+    // bar (so no horizontal bar is needed) and `control` ends inside it.
+    static void ExpectLaidOutBesideTheScrollBar(int control)
+    {
+        ui::PaintPendingWindows();
+        ASSERT_GT(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), ui::ControlHeight(QuestionArea));
+        const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
+        EXPECT_EQ(inner, ui::ControlWidth(QuestionArea) - ui::ScrollBarWidth());
+        EXPECT_EQ(ui::VisibleCanvasRect(QuestionArea).width, inner);
+        EXPECT_LE(ui::ControlX(control) + ui::ControlWidth(control), inner);
+    }
 };
 
 TEST_F(StudyWindowTest, StoredAnswersAreShownOnlyWhenTheUserAskedForThem)
@@ -117,12 +130,7 @@ TEST_F(StudyWindowTest, APageTallerThanItsPaneFitsBesideTheScrollBar)
             ui::ResizeWindow(app::StudyWindow, width, 300);
             RelayoutStudyWindow();
         }
-        ui::PaintPendingWindows();
-        ASSERT_GT(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), ui::ControlHeight(QuestionArea));
-        const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
-        EXPECT_EQ(inner, ui::ControlWidth(QuestionArea) - ui::ScrollBarWidth());
-        EXPECT_EQ(ui::VisibleCanvasRect(QuestionArea).width, inner);
-        EXPECT_LE(ui::ControlX(QuestionLabel) + ui::ControlWidth(QuestionLabel), inner);
+        ExpectLaidOutBesideTheScrollBar(QuestionLabel);
     }
 }
 
@@ -138,12 +146,8 @@ TEST_F(StudyWindowTest, ACardTallerThanItsPaneIsWrappedBesideTheScrollBar)
     study.table.SetText(ItemRow::row, FieldIndex(1, ItemRow::firstText), side);
     OpenRun(std::move(study), 0);
     const auto expectBesideTheBar = [] {
-        ui::PaintPendingWindows();
-        ASSERT_GT(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), ui::ControlHeight(QuestionArea));
+        ExpectLaidOutBesideTheScrollBar(CardTextLabel);
         const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
-        EXPECT_EQ(inner, ui::ControlWidth(QuestionArea) - ui::ScrollBarWidth());
-        EXPECT_EQ(ui::VisibleCanvasRect(QuestionArea).width, inner);
-        EXPECT_LE(ui::ControlX(CardTextLabel) + ui::ControlWidth(CardTextLabel), inner);
         const std::string text = ui::GetText(CardTextLabel);
         for (size_t start = 0; start <= text.size();) {
             const size_t end = std::min(text.find('\n', start), text.size());
