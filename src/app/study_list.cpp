@@ -50,6 +50,14 @@ StudyListRowCells ReadRowCells(int row)
     return cells;
 }
 
+// The arrow keys go on from the first selected study, wherever the sort put
+// it, and the list shows it.
+void KeyboardFollowsSelection()
+{
+    const int first = ui::GetState(StudyList);
+    if (first >= 0) ui::ShowKeyboardRow(StudyList, first);
+}
+
 void SortStudyList(int column, bool descending)
 {
     if (column < 0 || column >= StudyListColumns) return;
@@ -84,6 +92,7 @@ void SortStudyList(int column, bool descending)
             ui::SetItemState(StudyList, row, ui::ItemSelected);
         }
     }
+    KeyboardFollowsSelection();
 }
 
 }  // namespace

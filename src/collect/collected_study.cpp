@@ -99,7 +99,7 @@ int WriteSentence(const Found& found, Study& to, int row, int k, PictureCopier& 
     const std::string sentence = found.Field(I::firstText);
     const int blanks = BlanksOf(sentence);
     Put(to.table, row, k, I::firstText, sentence);
-    to.table.SetText(row, FieldIndex(k, I::givenAnswer), quiz::NothingGiven(K::FillInTheBlank, blanks));
+    to.table.SetText(row, FieldIndex(k, I::givenAnswer), quiz::NothingGiven(K::FillInTheBlank));
     pictures.Copy(found, to, row, k);
     return blanks;
 }

@@ -274,11 +274,12 @@ WindowSpec EqualsPane()
             WrappedLabel({205, 80, 165, 30}, Txt::StudentAnswers),
             Picture(EqualsAddButton, {5, 98, 20, 20}, app::AddImage),
             Line({1, 123, 375, 1}),
+            // The expressions' titles are the longest; the values give them room.
             List(EqualsList, {5, 129, 335, 200},
-                 {{LangText(Txt::Expression1Column), 65},
-                  {LangText(Txt::Value1Column), 65},
-                  {LangText(Txt::Expression2Column), 65},
-                  {LangText(Txt::Value2Column), 65},
+                 {{LangText(Txt::Expression1Column), 74},
+                  {LangText(Txt::Value1Column), 56},
+                  {LangText(Txt::Expression2Column), 74},
+                  {LangText(Txt::Value2Column), 56},
                   {LangText(Txt::Filename), 73}}),
             Picture(EqualsUpButton, {345, 167, 25, 25}, app::UpArrowImage),
             Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
@@ -336,9 +337,9 @@ WindowSpec MultipleChoicePane()
             Line({1, 45, 350, 1}),
             Field(ChoiceField, {5, 51, 75, 20}),
             Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
-            // The columns stay inside the list's frame, the check box column at
-            // the least width a column takes, so no sideways scroll bar takes a row.
-            List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 20}, {LangText(Txt::Choices), 170}},
+            // The columns stay inside the list's frame, so no sideways scroll
+            // bar takes a row; the check box column is as wide as its title.
+            List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 44}, {LangText(Txt::Choices), 146}},
                  ui::ListCheckBoxes),
             DeleteHintEndingAt(ChoiceDeleteLabel, 315, 153),
             Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),

@@ -210,14 +210,14 @@ app::ResizeRule MixedResizeRule(const MixedWindow& w)
         rule.places.push_back(
                 {w.pointsField, FromEnd(-PointsFieldFromEnd), Fixed(82), Fixed(PointsFieldWidth), Fixed(20)});
     }
-    // The position label widens with the window beyond its least width; the
-    // type list follows it to the window's right edge.
+    // The type list takes the room of a wider window, so that the longest
+    // type shows whole when its pane is shown; the position label keeps the
+    // width its "250/250" needs.
     const int label = w.positionLabel;
     const int combo = w.typeCombo;
     rule.compute = [label, combo](int width, int) {
-        const int labelWidth = std::max(LeastPositionWidth, width - 255 - (PositionX - 76));
-        const int comboX = PositionX + 1 + labelWidth;
-        return std::vector<app::Placement>{{label, {PositionX, 9, labelWidth, 15}},
+        const int comboX = PositionX + 1 + LeastPositionWidth;
+        return std::vector<app::Placement>{{label, {PositionX, 9, LeastPositionWidth, 15}},
                                            {combo, {comboX, 5, width - comboX - 5, 20}}};
     };
     return rule;

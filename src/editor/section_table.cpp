@@ -214,13 +214,9 @@ void ResetAnswers(TextTable& table)
             table.SetText(row, Section::givenAnswer, quiz::NothingGiven(kind));
             continue;
         }
-        // A blanks answer holds a line for each blank of its sentence.
-        const bool perBlank = quiz::Kind(kind).encoding == quiz::AnswerEncoding::BlankAnswers;
         const int entries = quiz::EntriesInTable(table, row, kind, true);
-        for (int k = 1; k <= entries; ++k) {
-            const int blanks = perBlank ? SentenceBlankCount(table.Text(row, FieldIndex(k, ItemRow::firstText))) : 1;
-            table.SetText(row, FieldIndex(k, ItemRow::givenAnswer), quiz::NothingGiven(kind, blanks));
-        }
+        for (int k = 1; k <= entries; ++k)
+            table.SetText(row, FieldIndex(k, ItemRow::givenAnswer), quiz::NothingGiven(kind));
     }
 }
 

@@ -130,7 +130,7 @@ int WriteEntries(TextTable& table, int ownRow, int itemRow, const EditorContent&
             else
                 WritePicture(table, itemRow, k, entry.picture);
         }
-        const std::string nothingGiven = answers ? quiz::NothingGiven(content.kind, BlanksOf(entry)) : std::string{};
+        const std::string nothingGiven = answers ? quiz::NothingGiven(content.kind) : std::string{};
         if (!nothingGiven.empty() || overwrite)
             table.SetText(itemRow, FieldIndex(k, ItemRow::givenAnswer), nothingGiven);
     }

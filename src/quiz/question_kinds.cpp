@@ -57,13 +57,13 @@ const KindInfo& Kind(QuestionKind kind)
     return Kinds[static_cast<std::size_t>(code >= 0 && code < QuestionKindCount ? code : static_cast<int>(K::None))];
 }
 
-std::string NothingGiven(AnswerEncoding encoding, int blanks)
+std::string NothingGiven(AnswerEncoding encoding)
 {
     switch (encoding) {
     case A::ChosenMask: return "0";
     case A::TrueFalse: return "2";
     case A::ChosenEntry: return "-1";
-    case A::BlankAnswers: return std::string(static_cast<std::size_t>(std::max(blanks, 0)), '\n');
+    case A::BlankAnswers:
     case A::TypedText:
     case A::ListWord:
     case A::EssayText:

@@ -70,11 +70,13 @@ struct KindInfo {
 // The row of `kind`.
 const KindInfo& Kind(QuestionKind kind);
 
-// The `givenAnswer` of an entry for which nothing is given: what a store
-// writes then and what still counts as unanswered. `blanks` is the number of
-// blanks of the sentence (BlankAnswers only: one "\n" a blank).
-std::string NothingGiven(AnswerEncoding encoding, int blanks = 1);
-inline std::string NothingGiven(QuestionKind kind, int blanks = 1) { return NothingGiven(Kind(kind).encoding, blanks); }
+// The `givenAnswer` of an entry for which nothing is given, as a finished
+// editor, a collected study and the clearing of saved answers write it: it
+// counts as unanswered. A sentence's is the empty text; a run that stores a
+// sentence whose fields are all empty writes a line feed a blank instead
+// (EncodeAnswer), which counts as unanswered too.
+std::string NothingGiven(AnswerEncoding encoding);
+inline std::string NothingGiven(QuestionKind kind) { return NothingGiven(Kind(kind).encoding); }
 
 // The number of questions of a study or section by its count rule, 0 or more:
 // `ownRow` is the row of its own fields (StudyHeader::row for a study, the

@@ -15,8 +15,7 @@ void ClearSavedAnswers(TextTable& table)
         const std::optional<QuestionPlace> place = locator.Locate(q);
         if (!place || Kind(place->kind).encoding == AnswerEncoding::NotStored) continue;
         const int column = GivenAnswerColumn(*place);
-        // No blanks: a sentence cleared here holds no line at all.
-        if (column >= 0) table.SetText(place->row, column, NothingGiven(place->kind, 0));
+        if (column >= 0) table.SetText(place->row, column, NothingGiven(place->kind));
     }
 }
 

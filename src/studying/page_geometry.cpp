@@ -27,7 +27,6 @@ inline constexpr int True = 6;            // "True"
 constexpr int ChoiceRowHeight = 17;
 constexpr int BlankStep = 136;  // a blank's field and the gap after it
 constexpr int BlankField = 132;
-constexpr int BlankSpaces = 34;  // the blanks standing for a field in the sentence
 constexpr int ComboWidth = 50;
 constexpr int RowTextX = 55;
 
@@ -280,10 +279,27 @@ void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, Page
     g.innerHeight = y0 + labelHeight + 6;
 }
 
+// The blanks that stand for a field in the sentence's text: the fewest that
+// are a field's step wide in the label's font, so that the field covers them
+// and the text after it goes on right beside it, whatever the font's blank is
+// worth. (A measure that gives a blank no width gets a blank a pixel.)
+std::string FieldPlaceholder(const ui::TextMeasure& m)
+{
+    const int blank = std::max(1, m.width(" "));
+    std::string spaces(static_cast<size_t>((BlankStep + blank - 1) / blank), ' ');
+    while (m.width(spaces) < BlankStep && spaces.size() < static_cast<size_t>(BlankStep))
+        spaces += ' ';
+    while (spaces.size() > 1 && m.width(spaces.substr(1)) >= BlankStep)
+        spaces.pop_back();
+    return spaces;
+}
+
 void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
 {
     const ui::TextMeasure& m = measure(ItemFont);
     const int h = m.lineHeight();
+    const std::string placeholder = FieldPlaceholder(m);
+    const int placeholderWidth = m.width(placeholder);
     const std::string sentence = c.texts.empty() ? std::string{} : c.texts.front();
     const int blanks = BlankCount(sentence);
     const std::vector<std::string> pieces = SplitLines(SentenceWithBlanks(sentence, "\n"));
@@ -308,8 +324,8 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
     if (!piece(0).empty()) addText(t, x, y, piece(0));
     std::vector<ControlSpec> fields;
     for (int i = 1; i <= blanks; ++i) {
-        if (x + BlankStep > W - 10) newLine(t, x, y);
-        t += std::string(BlankSpaces, ' ');
+        if (x + placeholderWidth > W - 10) newLine(t, x, y);
+        t += placeholder;
         const std::string typed = c.showStored && i <= static_cast<int>(stored.size())
                                           ? stored[static_cast<size_t>(i - 1)]
                                           : std::string{};
@@ -319,7 +335,7 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
                           .text = app::Lit(typed),
                           .flags = ui::FieldCenter,
                           .font = ItemFont});
-        x += BlankStep;
+        x = m.width(LastLine(t));
         const std::string next = piece(i);
         if (!next.empty()) {
             if (x + m.width(next) > W - 10) newLine(t, x, y);

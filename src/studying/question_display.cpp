@@ -33,12 +33,24 @@ const MeasureOf WindowMeasures = [](int font) -> const ui::TextMeasure& { return
 
 bool CardWindow() { return ui::ControlExists(CardTextLabel); }
 
-void ShowCard(int width)
+// The side of the card on display, laid out for the window's width W and
+// wrapped when wider than `labelWidth` (-1: always). A side taller than its
+// pane gets a vertical scroll bar; the card label then takes the width left
+// beside the bar, and the side is wrapped to it, so that the ends of its lines
+// do not lie under the bar and no horizontal bar is needed.
+void ShowCard(int W, int labelWidth)
 {
     const std::string side = gPage.texts.empty() ? std::string{} : gPage.texts.front();
-    const CardGeometry card = LayOutCard(side, ui::ControlWidth(CardTextLabel), width, MeasureOfFont(CardFont));
+    const ui::TextMeasure& measure = MeasureOfFont(CardFont);
+    CardGeometry card = LayOutCard(side, labelWidth, W, measure);
+    int width = W;
+    if (card.height > ui::ControlHeight(QuestionArea)) {
+        width = W - ui::ScrollBarWidth();
+        card = LayOutCard(side, labelWidth < 0 ? -1 : std::min(labelWidth, width - 10), width, measure);
+    }
     ui::SetText(CardTextLabel, card.text);
-    ui::ResizeControl(CardTextLabel, ui::Keep, ui::Keep, ui::Keep, card.height);
+    ui::ResizeControl(CardTextLabel, ui::Keep, ui::Keep, width - 10, card.height);
+    ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, width - 10);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, card.height);
 }
 
@@ -134,7 +146,7 @@ void DrawQuestion()
     if (CardWindow()) {
         ui::SetText(GotoField, std::to_string(p));
         ui::SetText(FlipButton, ui::Text(gShowingBack == 1 ? Txt::Front : Txt::Back));
-        ShowCard(W);
+        ShowCard(W, W - 10);
         ui::HideControl(ShowImageButton, gPage.slot == 0);
         ui::SetFocus(QuestionArea);
         return;
@@ -174,12 +186,7 @@ void RelayoutStudyWindow()
     const int H = ui::WindowHeight(app::StudyWindow);
     if (CardWindow()) {
         // The shown side is wrapped to the new width whatever its width.
-        const std::string side = gPage.texts.empty() ? std::string{} : gPage.texts.front();
-        const CardGeometry card = LayOutCard(side, -1, W, MeasureOfFont(CardFont));
-        ui::SetText(CardTextLabel, card.text);
-        ui::ResizeControl(CardTextLabel, ui::Keep, ui::Keep, ui::Keep, card.height);
-        ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, W - 10);
-        ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, card.height);
+        ShowCard(W, -1);
         return;
     }
     if (!ui::ControlExists(QuestionArea)) return;

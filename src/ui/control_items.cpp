@@ -3,6 +3,7 @@
 // report it are blocked.
 #include "ui/controls.h"
 
+#include "ui/internal/text_field.h"
 #include "ui/internal/window_registry.h"
 
 #include <QButtonGroup>
@@ -119,7 +120,7 @@ void SetText(int control, const std::string& text)
     case ControlKind::Label: static_cast<QLabel*>(w)->setText(ToQ(text)); break;
     case ControlKind::TextField: {
         auto* field = static_cast<QLineEdit*>(w);
-        field->setText(ToQ(text));
+        SetFieldText(field, ToQ(text));
         // Show the start of a long text, unless the user is typing in the field.
         if (!field->hasFocus()) field->setCursorPosition(0);
         break;
@@ -496,6 +497,17 @@ void SetItemState(int control, int item, int state)
     row->setSelected(state & ItemSelected);
     if (IsCheckList(list)) row->setCheckState(0, (state & ItemChecked) ? Qt::Checked : Qt::Unchecked);
     list->viewport()->update();
+}
+
+void ShowKeyboardRow(int control, int item)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list) return;
+    QTreeWidgetItem* row = Row(list, item);
+    if (!row) return;
+    const QSignalBlocker blocker(list);
+    list->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
+    list->scrollToItem(row);
 }
 
 int GetItemData(int control, int item)

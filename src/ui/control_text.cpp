@@ -2,6 +2,7 @@
 #include "ui/control_text.h"
 
 #include "ui/controls.h"
+#include "ui/internal/text_field.h"
 #include "ui/internal/window_registry.h"
 
 #include <QApplication>
@@ -103,8 +104,8 @@ void InsertAtCaret(const TextControl& t, const QString& text)
 {
     const QSignalBlocker blocker(t.widget());
     if (t.field) {
-        // insert() goes through the field's validator and length limit, as typing would.
-        t.field->insert(text);
+        // As typing would: through the field's validator and length limit.
+        InsertIntoField(t.field, text);
         return;
     }
     QTextCursor cursor = t.editor->textCursor();

@@ -2,6 +2,7 @@
 // Texts, states and items are in control_items.cpp.
 #include "ui/controls.h"
 
+#include "ui/internal/text_field.h"
 #include "ui/internal/window_registry.h"
 #include "ui/test_seams.h"
 #include "ui/windows.h"
@@ -22,7 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -210,13 +210,11 @@ int MakeFrame(int window, int number, int x, int y, int width, int height, const
 int MakeTextField(int window, int number, int x, int y, int width, int height, const std::string& text, unsigned flags)
 {
     if (const int admitted = Admit(window, number); admitted != 1) return admitted;
-    auto* field = new QLineEdit;
+    QLineEdit* field = NewTextField(flags & FieldDigits);
     if (flags & FieldPassword) field->setEchoMode(QLineEdit::Password);
     if (flags & FieldReadOnly) field->setReadOnly(true);
-    if (flags & FieldDigits)
-        field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
     if (flags & FieldCenter) field->setAlignment(Qt::AlignCenter);
-    field->setText(ToQ(text));
+    SetFieldText(field, ToQ(text));
     field->setCursorPosition(0);
     int n = Place(window, number, ControlKind::TextField, field, x, y, width, height);
     if (n >= 0) {

@@ -57,6 +57,11 @@ inline constexpr unsigned LabelCenter = 1u << 0;
 inline constexpr unsigned LabelRight = 1u << 1;
 inline constexpr unsigned LabelBorder = 1u << 2;
 
+// The longest text a user can type or paste into a text field: as long as a
+// study file keeps texts whole. A longer text is refused whole, with a message;
+// a text the program puts into a field is kept whole, however long.
+inline constexpr int LongestFieldText = 65500;
+
 // Text field flags.
 inline constexpr unsigned FieldPassword = 1u << 0;
 inline constexpr unsigned FieldReadOnly = 1u << 1;
@@ -180,6 +185,9 @@ void SetItemText(int control, int item, const std::string& text, int column = 0)
 // the selection; writing 0 clears both.
 int GetItemState(int control, int item);
 void SetItemState(int control, int item, int state);
+// Makes `item` the row the list's arrow keys go on from, leaving the
+// selection as it is, and scrolls the list so that the row shows.
+void ShowKeyboardRow(int control, int item);
 // An integer the program keeps with a list row (0 until set).
 int GetItemData(int control, int item);
 void SetItemData(int control, int item, int value);

@@ -19,7 +19,7 @@ const char* const DanishTexts[] = {
         /*  10 */ "Eksportér",
         /*  11 */ "",
         /*  12 */ "Indvendig",
-        /*  13 */ "Svar dato:",
+        /*  13 */ "Svar dato: ",
         /*  14 */ "Alle",
         /*  15 */ "Ialt:",
         /*  16 */ "Point ialt:",

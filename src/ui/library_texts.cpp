@@ -33,6 +33,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
                     "The study cannot be exported onto its own file. Please choose another file.",
                     "The file \"%1\" could not be written.",
                     "The cards are too large to be made into pictures. Please choose a smaller size.",
+                    "The text is too long: a field holds at most %1 characters. Nothing was inserted.",
             },
             {
                     "' kunne ikke importeres",
@@ -54,6 +55,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
                     "Studiet kan ikke eksporteres oven i sin egen fil. Vælg venligst en anden fil.",
                     "Filen \"%1\" kunne ikke skrives.",
                     "Kortene er for store til at blive til billeder. Vælg venligst en mindre størrelse.",
+                    "Teksten er for lang: et felt kan højst rumme %1 tegn. Intet blev indsat.",
             },
     }};
     return table;

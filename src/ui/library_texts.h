@@ -28,6 +28,7 @@ enum class LibraryText {
     CopyOntoItself,         // an export of a study file chosen onto the study's own file
     FileNotWritten,         // a document or picture that could not be written; %1 stands for its path
     CardSizeTooLarge,       // card pictures of a size no picture can have
+    TextTooLong,            // a text refused for its length; %1 stands for the most characters a field takes
     Count,                  // how many there are; new texts go before it
 };
 

@@ -4,7 +4,11 @@
 #include "app/study_list.h"
 #include "app/study_search.h"
 
+#include <QTest>
+#include <QTreeWidget>
+
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -151,6 +155,13 @@ TEST_F(StudyListFill, AnotherWindowsListIsFilledAndFilteredLeavingTheMainListAnd
 
 class StudyListSorting : public MainWindowTest {
 protected:
+    static QTreeWidget* TheList()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (w->objectName() == "w0-c2") return qobject_cast<QTreeWidget*>(w);
+        return nullptr;
+    }
+
     void SetUp() override
     {
         MainWindowTest::SetUp();
@@ -218,6 +229,39 @@ TEST_F(StudyListSorting, SelectionFollowsTheStudies)
     ASSERT_EQ(Names(), (std::vector<std::string>{"gamma", "beta", "Alpha", "_first"}));
     EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"Alpha", "_first"}));
     EXPECT_EQ(ui::GetText(StudyList), "Alpha");  // the current row is the first selected one
+}
+
+// The keyboard's row and the view follow the selection: a study chosen at the
+// top of a long list and sorted to its end is where the arrow keys go on from,
+// and the list shows it.
+TEST_F(StudyListSorting, TheKeyboardRowAndTheViewFollowTheFirstSelectedStudy)
+{
+    for (int i = 0; i < 40; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "m%02d", i);
+        WriteStudy({.name = name, .questionCount = 50 + i});
+    }
+    app::RefreshStudyList();
+    auto* list = TheList();
+    ASSERT_NE(list, nullptr);
+    const int rows = ui::CountItems(StudyList);
+    const std::vector<std::string> names = Names();
+    const int first = static_cast<int>(std::find(names.begin(), names.end(), "_first") - names.begin());
+    ASSERT_LT(first, rows);
+    // The user clicks "_first" (questions 3) in a list scrolled to its top.
+    ui::SetState(StudyList, first);
+    list->scrollToTop();
+
+    app::SortStudyListDescending(2);  // the fewest questions last
+    ASSERT_EQ(Names().back(), "_first");
+    EXPECT_EQ(SelectedNames(), (std::vector<std::string>{"_first"}));
+    QTreeWidgetItem* moved = list->topLevelItem(rows - 1);
+    EXPECT_EQ(list->currentItem(), moved);
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(moved))) << "the selected study is out of view";
+
+    // Up goes on from it: the row above becomes the one selected.
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(SelectedNames(), (std::vector<std::string>{Names()[static_cast<size_t>(rows - 2)]}));
 }
 
 TEST_F(StudyListSorting, AColumnOutsideTheListSortsNothing)

@@ -166,7 +166,7 @@ TEST_F(CollectedStudyTest, EachTargetWritesItsQuestionsAndLeavesThemUnanswered)
     EXPECT_EQ(sentences.Number(0, StudyHeader::sentenceCount), 2);
     EXPECT_EQ(sentences.Number(0, StudyHeader::questionCount), 3);
     EXPECT_EQ(sentences.Text(2, FieldIndex(2, I::firstText)), "The " + Blank("sun") + " and the " + Blank("moon"));
-    EXPECT_EQ(sentences.Text(2, FieldIndex(2, I::givenAnswer)), "\n\n");
+    EXPECT_EQ(sentences.Text(2, FieldIndex(2, I::givenAnswer)), "");
 
     // Cards into "Equals": the expressions name the two sides.
     TextTable equals = Collect({Single("Deck", StudyType::Cards, 1, "Hund", "Dog")}, StudyType::Equals);

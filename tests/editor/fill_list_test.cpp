@@ -5,6 +5,11 @@
 #include "text/blank_markup.h"
 #include "ui/control_text.h"
 #include "ui/desktop.h"
+#include "ui/test_seams.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -66,6 +71,38 @@ TEST_F(FillInBlankTest, CtrlBThenTypingReplacesOnlyBlankAndLeavesTheClipboardAlo
     EXPECT_EQ(ui::GetClipboardText(), "copied before");
 }
 
+// "Add blank" clicked with the mouse: the button takes the focus from the
+// sentence field, which keeps its selection, so the template takes the place
+// of the selected word, or goes in at the caret when nothing is selected.
+TEST_F(FillInBlankTest, AClickOnAddBlankPutsTheTemplateWhereTheUserSelected)
+{
+    struct Case {
+        const char* name;
+        int start;
+        int length;
+        std::string expected;
+    };
+    const Case cases[] = {
+            {"a selected word", 11, 6, "Oslo is in " + Blank + "."},
+            {"the caret in the middle", 11, 0, "Oslo is in " + Blank + "Norway."},
+            {"the caret at the end", 18, 0, "Oslo is in Norway." + Blank},
+    };
+    auto* button = static_cast<QWidget*>(ui::ControlWidgetForTest(editor::BlankAddButton));
+    ASSERT_NE(button, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::SetText(editor::SentenceField, "Oslo is in Norway.");
+        ui::SetFocus(editor::SentenceField);
+        QApplication::processEvents();
+        ui::SetSelection(editor::SentenceField, c.start, c.length);
+        QTest::mouseClick(button, Qt::LeftButton);
+        RunPendingPasses();
+        EXPECT_EQ(ui::GetText(editor::SentenceField), c.expected);
+        EXPECT_EQ(ui::FocusedControl(), editor::SentenceField);
+        EXPECT_EQ(ui::GetSelectedText(editor::SentenceField), "BLANK");
+    }
+}
+
 TEST_F(FillInBlankTest, SentencesNeedABlankAndFinishCountsBlanksAndSentences)
 {
     requesters_.AnswerMessage(ui::MessageOk);
@@ -86,6 +123,9 @@ TEST_F(FillInBlankTest, SentencesNeedABlankAndFinishCountsBlanksAndSentences)
     ASSERT_TRUE(read.study.has_value());
     EXPECT_EQ(read.study->table.Number(0, StudyHeader::questionCount), 3);
     EXPECT_EQ(read.study->table.Number(0, StudyHeader::sentenceCount), 2);
+    // Unanswered sentences hold the empty text, however many blanks they have.
+    for (int k = 1; k <= 2; ++k)
+        EXPECT_EQ(std::string{read.study->table.Text(2, FieldIndex(k, ItemRow::givenAnswer))}, "") << k;
 }
 
 class ListEditorTest : public EditorTest {

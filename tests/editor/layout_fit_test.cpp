@@ -2,6 +2,7 @@
 // languages: captions, buttons and options measured in the font they are drawn
 // in, a wrapped label by its lines, and a digits field wide enough for the
 // largest number it takes.
+#include "editor/editor_kinds.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
 #include "editor/mixed_windows.h"
@@ -10,11 +11,13 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,6 +33,10 @@ using app::WindowSpec;
 constexpr int ButtonPadding = 4;
 constexpr int OptionPadding = 22;
 constexpr int FieldPadding = 6;
+// A list's column title takes its margins on both sides; a drop-down list's
+// shown entry leaves room for the frame and the arrow.
+constexpr int HeaderPadding = 8;
+constexpr int ComboPadding = 30;
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -56,6 +63,13 @@ std::string Overflows(const WindowSpec& spec)
             if ((c.flags & ui::FieldDigits) == 0) continue;
             if (ui::TextWidth(c.font, "65500") + FieldPadding > c.rect.width)
                 report += "field " + std::to_string(c.number) + " too narrow for 65500\n";
+            continue;
+        case SpecKind::List:
+            for (const app::ColumnSpec& column : c.columns) {
+                const std::string title = column.title.Resolve();
+                if (ui::TextWidth(c.font, title) + HeaderPadding > column.width)
+                    report += "column \"" + title + "\" wider than " + std::to_string(column.width) + "\n";
+            }
             continue;
         default: continue;
         }
@@ -108,6 +122,30 @@ TEST_P(EditorLayoutFitTest, EveryTextShowsWhole)
     ui::gLanguage = GetParam();
     for (const LayoutCase& c : Layouts())
         EXPECT_EQ(Overflows(c.build()), "") << c.name;
+}
+
+// The type list of a mixed editor shows the chosen type whole in the window
+// sized for that type's pane (and "None" in the window without a pane).
+TEST_P(EditorLayoutFitTest, TheTypeListShowsEachChosenTypeWholeInItsWindow)
+{
+    ui::gLanguage = GetParam();
+    for (const editor::MixedWindow* w : editor::MixedWindows()) {
+        const app::ResizeRule rule = editor::MixedResizeRule(*w);
+        const std::vector<QuestionType>& entries = editor::SectionTypeEntries();
+        for (size_t entry = 0; entry < entries.size(); ++entry) {
+            const editor::EditorKind* pane =
+                    editor::PaneOf(editor::SectionTypeEntryKind(static_cast<int>(entry)), w->window);
+            std::optional<WindowSpec> spec;
+            if (pane != nullptr) spec = pane->pane(*pane, false);
+            const editor::WindowSize size = editor::MixedWindowSize(spec ? &*spec : nullptr);
+            const std::string name = entry == 0 ? ui::Text(ui::TextNone) : QuestionTypeName(entries[entry]);
+            int comboWidth = -1;
+            for (const app::Placement& place : app::PlacesFor(rule, size.width, size.height))
+                if (place.number == w->typeCombo) comboWidth = place.rect.width;
+            EXPECT_LE(ui::TextWidth(ui::DefaultFont, name) + ComboPadding, comboWidth)
+                    << w->caption << name << " in a window " << size.width << " wide";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EditorLayoutFitTest, testing::Values(0, 1),

@@ -227,6 +227,7 @@ TEST(SectionTableTest, FinishResetsEachAnswerByItsKindAndCountsTheQuestions)
     const auto row = [](int s) { return editor::SectionRowOf(s); };
     t.SetText(row(1), Section::givenAnswer, "5");
     t.SetText(row(3), FieldIndex(1, ItemRow::givenAnswer), "0");
+    t.SetText(row(4), FieldIndex(1, ItemRow::givenAnswer), "a\nb\n");
     t.SetText(row(5), FieldIndex(1, ItemRow::givenAnswer), "typed");
     t.SetText(row(6), Section::givenAnswer, "an essay");
     t.SetText(1, StudyOptions::password, "pw");
@@ -236,7 +237,7 @@ TEST(SectionTableTest, FinishResetsEachAnswerByItsKindAndCountsTheQuestions)
     EXPECT_EQ(Cell(study, row(1), Section::givenAnswer), "0");
     EXPECT_EQ(Cell(study, row(2), FieldIndex(1, ItemRow::givenAnswer)), "2");
     EXPECT_EQ(Cell(study, row(3), FieldIndex(1, ItemRow::givenAnswer)), "-1");
-    EXPECT_EQ(Cell(study, row(4), FieldIndex(1, ItemRow::givenAnswer)), "\n\n");
+    EXPECT_EQ(Cell(study, row(4), FieldIndex(1, ItemRow::givenAnswer)), "");
     EXPECT_EQ(Cell(study, row(5), FieldIndex(1, ItemRow::givenAnswer)), "");
     EXPECT_EQ(Cell(study, row(6), Section::givenAnswer), "");
     // 1 + 1 + 1 + 2 blanks + 1 + 1 word.

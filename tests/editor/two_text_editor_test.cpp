@@ -6,6 +6,12 @@
 #include "app/study_search.h"
 #include "editor/study_filling.h"
 #include "ui/dates.h"
+#include "ui/desktop.h"
+#include "ui/test_seams.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -150,6 +156,31 @@ TEST_F(EditorTest, FinishWritesTheStudyShowsItAndClearsTheSearch)
     EXPECT_EQ(t.Number(StudyOptions::row, StudyOptions::ableToQuit), 1);
     EXPECT_EQ(std::string{t.Text(ItemRow::row, FieldIndex(2, ItemRow::firstText))}, "Norway?");
     EXPECT_EQ(std::string{t.Text(ItemRow::row, FieldIndex(2, ItemRow::secondText))}, "Oslo");
+}
+
+// A question of 65000 characters pasted by the user into the question field
+// is kept whole, in the list and in the file.
+TEST_F(EditorTest, AVeryLongPastedQuestionIsWrittenWhole)
+{
+    std::string question;
+    while (question.size() < 65000)
+        question += "Which river runs through the capital? ";
+    question.resize(65000);
+    OpenNewEditor(QuestionKind::QuestionAnswer, "Long");
+    ui::SetClipboardText(question);
+    ui::SetFocus(editor::QaQuestionField);
+    QApplication::processEvents();
+    QTest::keyClick(static_cast<QWidget*>(ui::ControlWidgetForTest(editor::QaQuestionField)), Qt::Key_V,
+                    Qt::ControlModifier);
+    ASSERT_EQ(ui::GetText(editor::QaQuestionField).size(), question.size());
+    ui::SetText(editor::QaAnswerField, "The Thames");
+    Send(Menu(editor::QuestionAnswerEditorWindow, Kind(QuestionKind::QuestionAnswer).addControl));
+    ASSERT_EQ(ui::CountItems(editor::QaList), 1);
+    Send(Click(editor::QuestionAnswerEditorWindow, editor::QaFinishButton));
+    const StudyReadResult read = ReadStudy(DataFile("Long.qzm"));
+    ASSERT_TRUE(read.study.has_value());
+    EXPECT_EQ(std::string{read.study->table.Text(ItemRow::row, FieldIndex(1, ItemRow::firstText))}, question);
+    EXPECT_TRUE(requesters_.Messages().empty());
 }
 
 TEST_F(EditorTest, FinishOfAnEmptyListWritesNothingAndKeepsTheDraft)

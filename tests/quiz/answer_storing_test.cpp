@@ -1,4 +1,5 @@
 #include "quiz/answer_storing.h"
+#include "quiz/unanswered.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,8 @@ TEST(AnswerEncoding, ControlValuesBecomeTheKindsStoredText)
         EXPECT_EQ(quiz::EncodeAnswer(c.kind, c.snapshot, c.row, c.blanks), c.stored) << c.name;
 }
 
+// Controls left empty store what counts as unanswered: the value of nothing
+// given, except that a sentence keeps a line feed for each of its blanks.
 TEST(AnswerEncoding, NothingGivenStoresWhatCountsAsUnanswered)
 {
     for (const QuestionKind kind :
@@ -74,7 +77,11 @@ TEST(AnswerEncoding, NothingGivenStoresWhatCountsAsUnanswered)
           QuestionKind::ListWords, QuestionKind::Essay, QuestionKind::Equals}) {
         AnswerSnapshot empty = Items({{"", -1}, {"", -1}});
         empty.choices.resize(2);
-        EXPECT_EQ(quiz::EncodeAnswer(kind, empty, 1, 2), quiz::NothingGiven(kind, 2)) << static_cast<int>(kind);
+        const std::optional<std::string> stored = quiz::EncodeAnswer(kind, empty, 1, 2);
+        ASSERT_TRUE(stored) << static_cast<int>(kind);
+        EXPECT_EQ(*stored, kind == QuestionKind::FillInTheBlank ? "\n\n" : quiz::NothingGiven(kind))
+                << static_cast<int>(kind);
+        EXPECT_TRUE(quiz::IsUnansweredAnswer(kind, *stored)) << static_cast<int>(kind);
     }
 }
 

@@ -1,6 +1,7 @@
 // The table of question kinds: the answer encoding and "nothing given" value
 // of every kind, and the count rule on hand-laid studies and sections.
 #include "quiz/question_kinds.h"
+#include "quiz/unanswered.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ TEST(QuestionKinds, EveryKindHasItsAnswerEncodingAndNothingGivenValue)
         AnswerEncoding encoding;
         std::string nothingGiven;
     };
-    // As the study window stores an answer for which nothing is given.
+    // As an editor, a collected study and the clearing of answers write an
+    // answer for which nothing is given.
     const Case cases[] = {
             {K::MultipleChoice, A::ChosenMask, "0"},
             {K::Equals, A::TypedText, ""},
@@ -28,7 +30,7 @@ TEST(QuestionKinds, EveryKindHasItsAnswerEncodingAndNothingGivenValue)
             {K::QuestionAnswer, A::TypedText, ""},
             {K::Cards, A::NotStored, ""},
             {K::Matching, A::ChosenEntry, "-1"},
-            {K::FillInTheBlank, A::BlankAnswers, "\n"},
+            {K::FillInTheBlank, A::BlankAnswers, ""},
             {K::ListOrder, A::ChosenEntry, "-1"},
             {K::ListWords, A::ListWord, ""},
             {K::KnowDefinition, A::TypedText, ""},
@@ -47,12 +49,13 @@ TEST(QuestionKinds, EveryKindHasItsAnswerEncodingAndNothingGivenValue)
     }
 }
 
-TEST(QuestionKinds, NothingGivenForASentenceHasALineFeedABlank)
+// Every value that means nothing was given reads as unanswered.
+TEST(QuestionKinds, NothingGivenCountsAsUnanswered)
 {
-    EXPECT_EQ(quiz::NothingGiven(K::FillInTheBlank, 3), "\n\n\n");
-    EXPECT_EQ(quiz::NothingGiven(K::FillInTheBlank, 0), "");
-    // Only the blank answers repeat.
-    EXPECT_EQ(quiz::NothingGiven(K::TrueFalse, 3), "2");
+    for (int k = 0; k < quiz::QuestionKindCount; ++k) {
+        const auto kind = static_cast<QuestionKind>(k);
+        EXPECT_TRUE(quiz::IsUnansweredAnswer(kind, quiz::NothingGiven(kind))) << k;
+    }
 }
 
 TEST(QuestionKinds, AKindOutsideTheTableReadsAsNone)

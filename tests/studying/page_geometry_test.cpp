@@ -222,7 +222,7 @@ TEST(BlankPages, APaneNarrowerThanOneFieldStartsEveryBlankOnANewLine)
     EXPECT_EQ(RectOf(g, ItemAnswerField(1)), (app::Rect{0, 20, 132, 16}));
     EXPECT_EQ(RectOf(g, ItemAnswerField(2)), (app::Rect{0, 60, 132, 16}));
     EXPECT_EQ(Find(g, ItemAnswerField(3)), nullptr);
-    const std::string spaces(34, ' ');
+    const std::string spaces(136, ' ');  // a field's step at a pixel a blank
     EXPECT_EQ(Find(g, QuestionLabel)->text.Resolve(), "I \n\n" + spaces + "\n\n here \n\n" + spaces + "\n\n.");
     EXPECT_EQ(RectOf(g, QuestionLabel).height, 90);
     EXPECT_EQ(g.innerHeight, 96);
@@ -230,11 +230,11 @@ TEST(BlankPages, APaneNarrowerThanOneFieldStartsEveryBlankOnANewLine)
 
 TEST(BlankPages, TwoBlanksWithOneAnswerAreBothFieldsAndASentenceWithoutBlanksHasOne)
 {
-    const std::string spaces(34, ' ');
+    const std::string spaces(136, ' ');
     const PageGeometry same = LayOutPage(BlankPage(R"(a /[\"x"/]\ b /[\"x"/]\ c)"), 1000, 300, Fixed);
     EXPECT_EQ(Find(same, QuestionLabel)->text.Resolve(), "a " + spaces + " b " + spaces + " c");
     EXPECT_EQ(RectOf(same, ItemAnswerField(1)).x, 2);
-    EXPECT_EQ(RectOf(same, ItemAnswerField(2)).x, 39);
+    EXPECT_EQ(RectOf(same, ItemAnswerField(2)).x, 141);
 
     PageContent none = BlankPage("Hello");
     none.slot = 1;
@@ -244,6 +244,85 @@ TEST(BlankPages, TwoBlanksWithOneAnswerAreBothFieldsAndASentenceWithoutBlanksHas
     EXPECT_EQ(Find(one, ItemAnswerField(2)), nullptr);
     EXPECT_EQ(RectOf(one, ShowImageButton), (app::Rect{470, 15, 50, 20}));
     EXPECT_EQ(one.innerHeight, 41);
+}
+
+// A font whose blank is `blank` pixels wide and every other character 7, the
+// lines 10 high: a field's step of 136 pixels is not 34 blanks in it.
+class BlankWidthMeasure : public ui::TextMeasure {
+public:
+    explicit BlankWidthMeasure(int blank) : blank_(blank) {}
+    int width(const std::string& text) const override
+    {
+        int w = 0;
+        for (const unsigned char c : text)
+            if ((c & 0xC0) != 0x80) w += c == ' ' ? blank_ : 7;
+        return w;
+    }
+    int lineHeight() const override { return 10; }
+
+private:
+    int blank_;
+};
+
+TEST(BlankPages, AFieldStandsOnBlanksAsWideAsItsStepAndTheTextGoesOnRightAfterIt)
+{
+    struct Case {
+        int blank;
+        int placeholder;  // blanks standing for a field: the fewest at least 136 pixels wide
+    };
+    for (const Case c : {Case{6, 23}, Case{3, 46}, Case{4, 34}, Case{5, 28}}) {
+        const BlankWidthMeasure m(c.blank);
+        const MeasureOf measure = [&m](int) -> const ui::TextMeasure& { return m; };
+        const std::string spaces(static_cast<size_t>(c.placeholder), ' ');
+        const PageGeometry g = LayOutPage(BlankPage(R"(ab /[\"x"/]\/[\"y"/]\ cd)"), 1000, 300, measure);
+        EXPECT_EQ(Find(g, QuestionLabel)->text.Resolve(), "ab " + spaces + spaces + " cd") << c.blank;
+        const int start = 14 + c.blank;  // "ab "
+        EXPECT_EQ(RectOf(g, ItemAnswerField(1)), (app::Rect{start, 0, 132, 16})) << c.blank;
+        // The second field stands where the first one's blanks end.
+        EXPECT_EQ(RectOf(g, ItemAnswerField(2)).x, start + c.placeholder * c.blank) << c.blank;
+    }
+}
+
+// The sentence in the study window's opening size, in fonts whose blank is
+// wider and narrower than 136 / 34 pixels: no line runs out of the pane, and
+// every field covers blanks of the label only, from where the text before it ends.
+TEST(BlankPages, ASentenceWithBlanksLiesWholeInsideThePaneInAnyFont)
+{
+    const std::string sentence = R"(In /[\"1492"/]\ Columbus sailed from /[\"Spain"/]\ across the wide )"
+                                 R"(/[\"Atlantic"/]\ ocean to reach a new world.)";
+    for (const int blank : {3, 4, 6, 9}) {
+        for (const int W : {500, 300}) {
+            const BlankWidthMeasure m(blank);
+            const MeasureOf measure = [&m](int) -> const ui::TextMeasure& { return m; };
+            const PageGeometry g = LayOutPage(BlankPage(sentence), W, 300, measure);
+            const std::string text = Find(g, QuestionLabel)->text.Resolve();
+            std::vector<std::string> lines;
+            for (size_t start = 0;;) {
+                const size_t end = text.find('\n', start);
+                lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+            for (const std::string& line : lines)
+                EXPECT_LE(m.width(line), W - 10) << "blank " << blank << ", width " << W << ": " << line;
+            EXPECT_NE(text.find("world."), std::string::npos);
+            for (int i = 1; i <= 3; ++i) {
+                const app::Rect field = RectOf(g, ItemAnswerField(i));
+                ASSERT_GE(field.x, 0) << i;
+                const std::string& line = lines[static_cast<size_t>(field.y / 10)];
+                size_t at = 0;
+                while (at < line.size() && m.width(line.substr(0, at)) < field.x)
+                    ++at;
+                ASSERT_EQ(m.width(line.substr(0, at)), field.x) << "field " << i << " is not where a character ends";
+                size_t past = at;
+                while (past < line.size() && m.width(line.substr(0, past)) < field.x + field.width)
+                    ++past;
+                EXPECT_EQ(line.substr(at, past - at), std::string(past - at, ' ')) << "field " << i << " covers text";
+                EXPECT_GE(m.width(line.substr(0, past)), field.x + field.width) << "field " << i;
+            }
+            EXPECT_EQ(g.innerHeight, static_cast<int>(lines.size()) * 10 + 6);
+        }
+    }
 }
 
 TEST(ListPages, AShuffledListOfWordsLabelsItsFieldsWithTheItemsOwnNumbers)

@@ -35,6 +35,19 @@ protected:
         gCurrentQuestion = position;
         DrawQuestion();
     }
+
+    // The question pane is taller than its view and laid out beside its
+    // vertical scroll bar: the canvas is as wide as the view left beside the
+    // bar (so no horizontal bar is needed) and `control` ends inside it.
+    static void ExpectLaidOutBesideTheScrollBar(int control)
+    {
+        ui::PaintPendingWindows();
+        ASSERT_GT(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), ui::ControlHeight(QuestionArea));
+        const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
+        EXPECT_EQ(inner, ui::ControlWidth(QuestionArea) - ui::ScrollBarWidth());
+        EXPECT_EQ(ui::VisibleCanvasRect(QuestionArea).width, inner);
+        EXPECT_LE(ui::ControlX(control) + ui::ControlWidth(control), inner);
+    }
 };
 
 TEST_F(StudyWindowTest, StoredAnswersAreShownOnlyWhenTheUserAskedForThem)
@@ -123,12 +136,43 @@ TEST_F(StudyWindowTest, APageTallerThanItsPaneFitsBesideTheScrollBar)
             ui::ResizeWindow(app::StudyWindow, width, 300);
             RelayoutStudyWindow();
         }
-        ui::PaintPendingWindows();
-        ASSERT_GT(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), ui::ControlHeight(QuestionArea));
+        ExpectLaidOutBesideTheScrollBar(QuestionLabel);
+    }
+}
+
+// A card side taller than its pane is wrapped beside the vertical scroll bar
+// in a narrow window, drawn there and after a resize to the least width: no
+// line ends under the bar and no horizontal bar is needed.
+TEST_F(StudyWindowTest, ACardTallerThanItsPaneIsWrappedBesideTheScrollBar)
+{
+    Study study = PlainStudy("sample_cards.qzm");
+    std::string side;
+    for (int i = 0; i < 40; ++i)
+        side += "many words on a card ";
+    study.table.SetText(ItemRow::row, FieldIndex(1, ItemRow::firstText), side);
+    OpenRun(std::move(study), 0);
+    const auto expectBesideTheBar = [] {
+        ExpectLaidOutBesideTheScrollBar(CardTextLabel);
         const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
-        EXPECT_EQ(inner, ui::ControlWidth(QuestionArea) - ui::ScrollBarWidth());
-        EXPECT_EQ(ui::VisibleCanvasRect(QuestionArea).width, inner);
-        EXPECT_LE(ui::ControlX(QuestionLabel) + ui::ControlWidth(QuestionLabel), inner);
+        const std::string text = ui::GetText(CardTextLabel);
+        for (size_t start = 0; start <= text.size();) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            EXPECT_LE(ui::TextWidth(CardFont, text.substr(start, end - start)), inner);
+            start = end + 1;
+        }
+    };
+    ui::ResizeWindow(app::StudyWindow, 250, 300);
+    RelayoutStudyWindow();
+    DrawQuestion();
+    {
+        SCOPED_TRACE("drawn 250 wide");
+        expectBesideTheBar();
+    }
+    ui::ResizeWindow(app::StudyWindow, 191, 200);
+    RelayoutStudyWindow();
+    {
+        SCOPED_TRACE("resized to the least size");
+        expectBesideTheBar();
     }
 }
 

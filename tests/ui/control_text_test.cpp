@@ -5,6 +5,7 @@
 #include "ui/control_text.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
+#include "ui/requesters.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -156,6 +157,131 @@ TEST_F(ControlText, PasteActsAsTheUsersPasteWould)
     ui::PasteText(118);
     EXPECT_EQ(ui::GetText(118), "");
     EXPECT_TRUE(OfCode(Drain(), ui::ControlEvent).empty());
+}
+
+// A click on a button takes the focus from the field; the field keeps what
+// the user selected in it, with the caret at whichever end it was, so that the
+// button's handler and the user's typing afterwards find it.
+TEST_F(ControlText, AFieldKeepsItsSelectionWhileAClickedButtonHasTheFocus)
+{
+    ui::MakeButton(10, 117, 5, 160, 80, 20, "Add blank");
+    ui::SetText(118, "Oslo is in Norway");
+    QWidget* field = Widget(118);
+    struct Case {
+        const char* name;
+        bool caretFirst;
+        int caretAfter;
+    };
+    for (const Case c : {Case{"selected forwards", false, 17}, Case{"selected backwards", true, 11}}) {
+        SCOPED_TRACE(c.name);
+        ui::SetFocus(118);
+        Settle();
+        ui::SetCaret(118, c.caretFirst ? 17 : 11);
+        for (int i = 0; i < 6; ++i)
+            QTest::keyClick(field, c.caretFirst ? Qt::Key_Left : Qt::Key_Right, Qt::ShiftModifier);
+        ASSERT_EQ(ui::GetSelectedText(118), "Norway");
+        QTest::mouseClick(Widget(117), Qt::LeftButton);
+        Settle();
+        ASSERT_EQ(ui::FocusedControl(), 117);
+        EXPECT_EQ(ui::GetSelection(118).start, 11);
+        EXPECT_EQ(ui::GetSelection(118).length, 6);
+        EXPECT_EQ(ui::GetCaret(118), c.caretAfter);
+        ui::SetFocus(118);
+        Settle();
+        EXPECT_EQ(ui::GetSelectedText(118), "Norway");
+    }
+    // With nothing selected the caret stays where it was.
+    ui::SetCaret(118, 5);
+    QTest::mouseClick(Widget(117), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(ui::GetSelection(118).length, 0);
+    EXPECT_EQ(ui::GetCaret(118), 5);
+    Drain();
+}
+
+class FieldLength : public ControlText {
+protected:
+    void SetUp() override
+    {
+        ControlText::SetUp();
+        ui::SetRequesters(&scripted_);
+    }
+    void TearDown() override
+    {
+        ui::SetRequesters(nullptr);
+        ControlText::TearDown();
+    }
+    // The message a refused text gives, once Qt has run what waits.
+    void ExpectOneRefusal(const char* how)
+    {
+        Settle();
+        const std::vector<ui::Request> boxes = scripted_.Messages();
+        ASSERT_EQ(boxes.size(), seen_ + 1) << how;
+        EXPECT_EQ(boxes.back().title, "OBS!") << how;
+        EXPECT_EQ(boxes.back().text,
+                  "The text is too long: a field holds at most 65500 characters. Nothing was inserted.")
+                << how;
+        seen_ = boxes.size();
+    }
+    ui::ScriptedRequesters scripted_;
+    size_t seen_ = 0;
+};
+
+// A field takes as long a text as a study file keeps: a paste or a key that
+// would make it longer is refused whole, with a message, never cut.
+TEST_F(FieldLength, AFieldTakesTextsUpToItsLengthAndRefusesLongerOnesWholeWithAMessage)
+{
+    const std::string longest(static_cast<size_t>(ui::LongestFieldText), 'q');
+    ui::SetText(118, "ab");
+    ui::SetCaret(118, 2);
+    ui::SetClipboardText(longest.substr(1));  // one character too many
+    scripted_.AnswerMessage(ui::MessageOk).AnswerMessage(ui::MessageOk).AnswerMessage(ui::MessageOk);
+    ui::PasteText(118);
+    EXPECT_EQ(ui::GetText(118), "ab");
+    ExpectOneRefusal("the program's paste");
+
+    ui::SetFocus(118);
+    Settle();
+    QTest::keyClick(Widget(118), Qt::Key_V, Qt::ControlModifier);  // the user's own paste
+    EXPECT_EQ(ui::GetText(118), "ab");
+    ExpectOneRefusal("Ctrl+V");
+
+    ui::SetClipboardText(longest.substr(2));
+    QTest::keyClick(Widget(118), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ui::GetText(118).size(), longest.size());  // exactly as long as a field takes
+    QTest::keyClick(Widget(118), Qt::Key_Z);
+    EXPECT_EQ(ui::GetText(118).size(), longest.size());
+    ExpectOneRefusal("a key at the limit");
+    Drain();
+}
+
+// A text the program puts in, longer than the user may type, stays whole and
+// can be edited without growing; a digits field refuses letters without the
+// message about length.
+TEST_F(FieldLength, AProgramsLongerTextStaysWholeAndLettersInADigitsFieldGiveNoLengthMessage)
+{
+    const std::string loaded(70000, 'w');
+    ui::SetText(118, loaded);
+    EXPECT_EQ(ui::GetText(118).size(), loaded.size());
+    ui::SetFocus(118);
+    Settle();
+    ui::SetCaret(118, 70000);
+    QTest::keyClick(Widget(118), Qt::Key_Backspace);
+    QTest::keyClick(Widget(118), Qt::Key_X);
+    const std::string edited = ui::GetText(118);
+    EXPECT_EQ(edited.size(), loaded.size());
+    EXPECT_EQ(edited.substr(edited.size() - 3), "wwx");
+
+    ui::MakeTextField(10, 167, 5, 190, 40, 20, "12", ui::FieldDigits);
+    ui::SetFocus(167);
+    Settle();
+    QTest::keyClick(Widget(167), Qt::Key_A);
+    ui::SetClipboardText("7b");
+    ui::PasteText(167);
+    Settle();
+    EXPECT_EQ(ui::GetText(167), "12");
+    EXPECT_TRUE(scripted_.Messages().empty());
+    Drain();
 }
 
 TEST_F(ControlText, OtherControlsAndMissingNumbersHaveNoCaret)

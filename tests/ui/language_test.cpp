@@ -48,11 +48,11 @@ TEST(LanguageTexts, NoEntryHoldsALineBreakTabOrDoubleQuote)
 }
 
 // Texts are glued to names and numbers, so both languages must keep the same
-// blanks and quotes at their ends; 13 and 30 are written differently on purpose.
+// blanks and quotes at their ends; 30 is written differently on purpose.
 TEST(LanguageTexts, DanishKeepsTheEndsOfTheEnglishText)
 {
     for (int i = 0; i < LanguageTextCount; ++i) {
-        if (i == 13 || i == 30) continue;
+        if (i == 30) continue;
         const std::string& en = TextIn(0, i);
         const std::string& da = TextIn(1, i);
         EXPECT_EQ(LeadingBlanks(en), LeadingBlanks(da)) << i;
@@ -79,7 +79,7 @@ TEST(LanguageTexts, TextsOtherPartsOfTheProgramRelyOn)
             {0, "None", "Ingen"},
             {3, "Estimated time: ", "Beregnet tid: "},
             {6, "True", "Sandt"},
-            {13, "Answer date: ", "Svar dato:"},
+            {13, "Answer date: ", "Svar dato: "},
             {23, " - with answers.qzm", " - med svar.qzm"},
             {30, "Overview of answers", "Overblik over svar:"},
             {130, "Total: ", "Ialt: "},
