@@ -750,6 +750,13 @@ void SetFocus(int control)
     rec->widget->setFocus(Qt::OtherFocusReason);
 }
 
+void SetTabOrder(int first, int second)
+{
+    const ControlRec* a = FindControl(first);
+    const ControlRec* b = FindControl(second);
+    if (a && b && a->window == b->window && a != b) QWidget::setTabOrder(a->widget, b->widget);
+}
+
 namespace {
 
 int ControlNumberOf(QWidget* widget)
