@@ -40,6 +40,7 @@ void OpenRun(Study study)
 {
     bench::StartWindowLayerOnce();
     ui::ResetForTest();
+    studying::ForgetPage();
     studying::ResetRunState();
     InstallStudy(std::move(study));
     studying::gStudyName = "Bench";

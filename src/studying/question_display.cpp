@@ -2,6 +2,7 @@
 
 #include "quiz/page_kinds.h"
 #include "studying/image_viewer.h"
+#include "studying/page_rows.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
 #include "studying/study_window.h"
@@ -48,28 +49,24 @@ void ShowCard(int width)
 // horizontal bar is needed.
 std::pair<PageGeometry, int> LayOutPageInPane(int W, int H)
 {
-    PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
-    if (g.innerHeight <= ui::ControlHeight(QuestionArea)) return {std::move(g), W};
+    const int pane = ui::ControlHeight(QuestionArea);
+    // Every row of a page of items is at least a line high: a page whose rows
+    // alone overflow the pane is laid out once, beside the bar.
+    const std::int64_t rowsAlone = static_cast<std::int64_t>(gPage.rows.size()) * MeasureOfFont(ItemFont).lineHeight();
+    if (rowsAlone <= pane) {
+        PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
+        if (g.innerHeight <= pane) return {std::move(g), W};
+    }
     const int width = W - ui::ScrollBarWidth();
     return {LayOutPage(gPage, width, H, WindowMeasures), width};
 }
 
-// Makes the page's controls inside the question pane; the drop-down lists of
-// the page all offer one shared entry list.
+// Makes the page's controls inside the question pane; its item rows come
+// with StartItemRows.
 void MakePageControls(const PageGeometry& g)
 {
-    if (!gPage.entries.empty()) ui::MakeEntryList(PageEntryList, gPage.entries);
     ui::OpenContainer(QuestionArea);
-    for (const app::ControlSpec& spec : g.controls) {
-        if (spec.kind == app::SpecKind::Combo) {
-            const app::Rect& r = spec.rect;
-            const int combo =
-                    ui::MakeSharedCombo(app::StudyWindow, spec.number, r.x, r.y, r.width, r.height, PageEntryList);
-            if (combo >= 0 && spec.state >= 0) ui::SetState(combo, spec.state);
-            continue;
-        }
-        app::BuildControls(app::StudyWindow, std::span<const app::ControlSpec>(&spec, 1));
-    }
+    app::BuildControls(app::StudyWindow, g.controls);
     ui::CloseContainer();
     if (ui::ControlExists(AnswerChoiceList)) {
         for (const std::string& row : g.listRows)
@@ -82,12 +79,7 @@ void MakePageControls(const PageGeometry& g)
 
 void PlacePageControls(const PageGeometry& g, int width)
 {
-    for (const app::ControlSpec& spec : g.controls) {
-        if (!ui::ControlExists(spec.number)) continue;
-        const app::Rect& r = spec.rect;
-        ui::ResizeControl(spec.number, r.x, r.y, r.width, r.height);
-        if (spec.kind == app::SpecKind::Label) ui::SetText(spec.number, spec.text.Resolve());
-    }
+    PlaceControls(g.controls);
     if (ui::ControlExists(AnswerChoiceList)) ui::SetColumnWidth(AnswerChoiceList, 0, g.listColumnWidth);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, width - 10);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.innerHeight);
@@ -102,6 +94,14 @@ const ui::TextMeasure& MeasureOfFont(int font)
 }
 
 const PageContent& PageOnDisplay() { return gPage; }
+
+void ForgetPage()
+{
+    gPage = {};
+    PageGeometry none;
+    StartItemRows(none);
+    ui::FreeEntryList(PageEntryList);
+}
 
 void DrawQuestion()
 {
@@ -155,7 +155,7 @@ void DrawQuestion()
     if (ui::ControlExists(HintButton) && !quiz::IsHintable(gPage.place.kind)) ui::DisableControl(HintButton);
     ui::FreeControl(QuestionArea);
     ui::MakeScrollArea(app::StudyWindow, QuestionArea, 5, 98, W - 10, H - 103, W - 10, 1, 45);
-    const auto [g, width] = LayOutPageInPane(W, H);
+    auto [g, width] = LayOutPageInPane(W, H);
     MakePageControls(g);
     if (gPage.slot > 0)
         ui::AddShortcut(app::StudyWindow, ui::Ctrl(ui::KeyLetter('F')), ShowImageButton);
@@ -163,6 +163,7 @@ void DrawQuestion()
         ui::RemoveShortcut(app::StudyWindow, ui::Ctrl(ui::KeyLetter('F')));
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, width - 10);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.innerHeight);
+    StartItemRows(g);
     if (g.focus >= 0) ui::SetFocus(g.focus);
 }
 
@@ -183,8 +184,9 @@ void RelayoutStudyWindow()
         return;
     }
     if (!ui::ControlExists(QuestionArea)) return;
-    const auto [g, width] = LayOutPageInPane(W, H);
+    auto [g, width] = LayOutPageInPane(W, H);
     PlacePageControls(g, width);
+    PlaceItemRows(g);
 }
 
 }  // namespace studying
