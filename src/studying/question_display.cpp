@@ -29,6 +29,8 @@ inline constexpr int Front = 26;
 }  // namespace Txt
 
 PageContent gPage;
+// The inner size of the window that its controls were last placed for.
+std::pair<int, int> gLaidOutFor{-1, -1};
 
 const MeasureOf WindowMeasures = [](int font) -> const ui::TextMeasure& { return MeasureOfFont(font); };
 
@@ -101,6 +103,7 @@ void ForgetPage()
     PageGeometry none;
     StartItemRows(none);
     ui::FreeEntryList(PageEntryList);
+    gLaidOutFor = {-1, -1};
 }
 
 void DrawQuestion()
@@ -130,6 +133,7 @@ void DrawQuestion()
                 std::clamp<std::int64_t>(gPage.place.matchChoiceCount, 0, std::numeric_limits<int>::max()));
     const int W = ui::WindowWidth(app::StudyWindow);
     const int H = ui::WindowHeight(app::StudyWindow);
+    gLaidOutFor = {W, H};
 
     if (CardWindow()) {
         ui::SetText(GotoField, std::to_string(p));
@@ -170,9 +174,13 @@ void DrawQuestion()
 void RelayoutStudyWindow()
 {
     if (!ui::WindowExists(app::StudyWindow)) return;
-    PlaceStudyBars();
     const int W = ui::WindowWidth(app::StudyWindow);
     const int H = ui::WindowHeight(app::StudyWindow);
+    // The window reports its size when first shown and on other changes
+    // (the viewer's own size among them): the same size keeps every place.
+    if (gLaidOutFor == std::pair{W, H}) return;
+    gLaidOutFor = {W, H};
+    PlaceStudyBars();
     if (CardWindow()) {
         // The shown side is wrapped to the new width whatever its width.
         const std::string side = gPage.texts.empty() ? std::string{} : gPage.texts.front();

@@ -12,6 +12,8 @@
 #include "ui/fonts.h"
 #include "ui/test_seams.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -109,6 +111,11 @@ TEST_F(LongPageTest, AResizeAndScrollingKeepTheChosenEntries)
     ScrollToRow(2000);
     ui::SetState(ItemChoiceCombo(2001), 9);
 
+    // A size already laid out moves nothing.
+    ui::ResizeControl(ItemTextLabel(2001), 1, 1, 1, 1);
+    RelayoutStudyWindow();
+    EXPECT_EQ(ui::ControlX(ItemTextLabel(2001)), 1);
+
     ui::ResizeWindow(app::StudyWindow, 700, 400);
     RelayoutStudyWindow();
     const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
@@ -205,6 +212,38 @@ TEST_F(LongPageTest, TheStudyLoopGivesTheRowsScrolledIntoViewTheirControls)
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
     EXPECT_EQ(ItemRowsMade().last, Items);
     EXPECT_GT(ItemRowsMade().first, Items - 100);
+}
+
+// Notes what the study window holds when it is first shown.
+class FirstShow : public QObject {
+public:
+    bool shown = false;
+    bool rowsMade = false;
+    bool textShown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown && watched->objectName() == "w27") {
+            shown = true;
+            rowsMade = ui::ControlExists(ItemChoiceCombo(1));
+            textShown = !ui::GetText(ItemTextLabel(1)).empty();
+        }
+        return false;
+    }
+};
+
+TEST_F(LongPageTest, TheStudyWindowIsFirstShownWithItsPageDrawn)
+{
+    Prepare("sample_list_order.qzm", "Order", {StudyOptions::ableToQuit});
+    FirstShow watch;
+    qApp->installEventFilter(&watch);
+    PressStudy({CloseBox(app::StudyWindow)});
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_TRUE(watch.shown);
+    EXPECT_TRUE(watch.rowsMade);
+    EXPECT_TRUE(watch.textShown);
 }
 
 }  // namespace

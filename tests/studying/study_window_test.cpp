@@ -28,6 +28,7 @@ protected:
         OpenStudyWindow();
         gCurrentQuestion = position;
         DrawQuestion();
+        ui::ShowWindow(app::StudyWindow);
     }
 };
 
