@@ -6,6 +6,7 @@
 #include "ui/controls.h"
 #include "ui/entry_lists.h"
 
+#include <algorithm>
 #include <array>
 
 namespace studying {
@@ -15,10 +16,43 @@ namespace {
 struct ItemRows {
     PageGeometry geometry;    // only the rows' part
     std::vector<int> chosen;  // row i's chosen entry at i - 1
-    ui::RowSpan made;         // the rows with controls
+    // The rows with controls: those near the view, and the row whose
+    // drop-down list has the keyboard focus with one row each side, wherever
+    // the view is (Tab goes on from it to the next row).
+    ui::RowSpan view;
+    ui::RowSpan focus;
 };
 
 ItemRows gRows;
+
+int RowCount() { return static_cast<int>(gRows.chosen.size()); }
+
+bool Made(int i, ui::RowSpan view, ui::RowSpan focus) { return view.Holds(i) || focus.Holds(i); }
+
+// Calls f(i) for every row with controls (a row of both spans twice).
+template <class F>
+void ForEachMadeRow(F&& f)
+{
+    for (const ui::RowSpan span : {gRows.view, gRows.focus})
+        for (int i = span.first; i <= span.last; ++i)
+            f(i);
+}
+
+// Row i and its neighbours, within the page.
+ui::RowSpan Around(int i)
+{
+    return i < 1 ? ui::RowSpan{} : ui::RowSpan{std::max(1, i - 1), std::min(RowCount(), i + 1)};
+}
+
+// The row whose drop-down list has the focus in the study window, 0 for none.
+int FocusedRow()
+{
+    const int control = ui::FocusedControlIn(app::StudyWindow);
+    const int offset = control - ItemChoiceCombo(1);
+    if (offset < 0 || offset % 2 != 0) return 0;
+    const int i = offset / 2 + 1;
+    return i <= RowCount() ? i : 0;
+}
 
 std::array<app::ControlSpec, 2> RowControls(int i)
 {
@@ -31,12 +65,6 @@ void KeepChoice(int i)
 {
     if (ui::ControlExists(ItemChoiceCombo(i)))
         gRows.chosen[static_cast<size_t>(i - 1)] = ui::GetState(ItemChoiceCombo(i));
-}
-
-void KeepChoices()
-{
-    for (int i = gRows.made.first; i <= gRows.made.last; ++i)
-        KeepChoice(i);
 }
 
 // Makes the controls of row i; the question pane is open.
@@ -70,6 +98,35 @@ ui::ViewRect PartInView()
     return view;
 }
 
+// Gives the rows of `view` and `focus` their controls and frees the others.
+void MakeRows(ui::RowSpan view, ui::RowSpan focus)
+{
+    if (view == gRows.view && focus == gRows.focus) return;
+    ForEachMadeRow([&](int i) {
+        if (!Made(i, view, focus)) FreeRow(i);
+    });
+    gRows.view = view;
+    gRows.focus = focus;
+    ui::OpenContainer(QuestionArea);
+    ForEachMadeRow([](int i) {
+        if (!ui::ControlExists(ItemChoiceCombo(i))) MakeRow(i);
+    });
+    ui::CloseContainer();
+    // A row made above the others came last in the window's order of Tab.
+    for (const ui::RowSpan span : {view, focus})
+        for (int i = span.first - 1; i <= span.last; ++i)
+            if (Made(i, view, focus) && Made(i + 1, view, focus))
+                ui::SetTabOrder(ItemChoiceCombo(i), ItemChoiceCombo(i + 1));
+}
+
+// The rows near the view: a view's height above and below it, so that the
+// rows that a scroll by a page reaches next have their controls already.
+ui::RowSpan RowsNearView()
+{
+    const ui::ViewRect view = PartInView();
+    return ItemRowsIn(gRows.geometry, view.y - view.height, 3 * view.height);
+}
+
 }  // namespace
 
 void StartItemRows(PageGeometry& g)
@@ -82,43 +139,30 @@ void StartItemRows(PageGeometry& g)
     gRows.chosen = ChosenEntriesShown(page);
     // Made anew for every page, so that a page without entries offers none.
     ui::MakeEntryList(PageEntryList, page.entries);
-    FollowItemRows();
+    if (!ui::ControlExists(QuestionArea)) return;
+    // The page gives its first row the focus.
+    MakeRows(RowsNearView(), Around(1));
 }
 
 void PlaceItemRows(PageGeometry& g)
 {
     if (gRows.chosen.empty() || g.rowTops.size() != gRows.geometry.rowTops.size()) return;
-    KeepChoices();
+    ForEachMadeRow(KeepChoice);
     gRows.geometry.rowTops = std::move(g.rowTops);
     gRows.geometry.rowWidth = g.rowWidth;
-    for (int i = gRows.made.first; i <= gRows.made.last; ++i)
-        PlaceControls(RowControls(i));
+    ForEachMadeRow([](int i) { PlaceControls(RowControls(i)); });
     FollowItemRows();
 }
 
 void FollowItemRows()
 {
     if (gRows.chosen.empty() || !ui::ControlExists(QuestionArea)) return;
-    const ui::ViewRect view = PartInView();
-    // A view's height above and below: the rows that Tab or a page's scroll
-    // reaches next have their controls already.
-    const ui::RowSpan wanted = ItemRowsIn(gRows.geometry, view.y - view.height, 3 * view.height);
-    if (wanted == gRows.made) return;
-    for (int i = gRows.made.first; i <= gRows.made.last; ++i)
-        if (!wanted.Holds(i)) FreeRow(i);
-    ui::OpenContainer(QuestionArea);
-    for (int i = wanted.first; i <= wanted.last; ++i)
-        if (!gRows.made.Holds(i)) MakeRow(i);
-    ui::CloseContainer();
-    gRows.made = wanted;
-    // Rows made above the others came last in the window's order of Tab.
-    for (int i = wanted.first; i < wanted.last; ++i)
-        ui::SetTabOrder(ItemChoiceCombo(i), ItemChoiceCombo(i + 1));
+    MakeRows(RowsNearView(), Around(FocusedRow()));
 }
 
 const std::vector<int>& ChosenEntries()
 {
-    KeepChoices();
+    ForEachMadeRow(KeepChoice);
     return gRows.chosen;
 }
 
@@ -129,11 +173,10 @@ void ChooseEntries(const std::vector<int>& chosen)
         const int entry = r < chosen.size() ? chosen[r] : -1;
         gRows.chosen[r] = entry >= 0 && entry < entries ? entry : -1;
     }
-    for (int i = gRows.made.first; i <= gRows.made.last; ++i)
-        ui::SetState(ItemChoiceCombo(i), gRows.chosen[static_cast<size_t>(i - 1)]);
+    ForEachMadeRow([](int i) { ui::SetState(ItemChoiceCombo(i), gRows.chosen[static_cast<size_t>(i - 1)]); });
 }
 
-ui::RowSpan ItemRowsMade() { return gRows.made; }
+ui::RowSpan ItemRowsNearView() { return gRows.view; }
 
 void PlaceControls(std::span<const app::ControlSpec> controls)
 {

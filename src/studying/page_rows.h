@@ -1,9 +1,10 @@
 // The item rows of a "Matching" or list-order page: a drop-down list and a
 // text for every item, thousands of them on a long list. The page keeps the
 // entry chosen in every row as a number; only the rows in view, and a view's
-// height above and below it, have controls. Scrolling and resizing make the
-// rows that come near the view and free those that leave it, so the page costs
-// controls in proportion to its view and one number per row.
+// height above and below it, have controls, and the row with the keyboard
+// focus. Scrolling and resizing make the rows that come near the view and
+// free those that leave it, so the page costs controls in proportion to its
+// view and one number per row.
 #pragma once
 
 #include "app/layout_spec.h"
@@ -25,9 +26,9 @@ void StartItemRows(PageGeometry& g);
 // their texts are wrapped anew, keeping what the user chose.
 void PlaceItemRows(PageGeometry& g);
 
-// Gives the rows near the view their controls and frees those of the rows
-// that left it; Tab goes from row to row through them. The study window's
-// loop runs it after every event (a scroll comes as one).
+// Gives the rows near the view and the focused row their controls and frees
+// those of the rows that left both; Tab goes from row to row through them.
+// The study window's loop runs it after every event (a scroll comes as one).
 void FollowItemRows();
 
 // The entry chosen in every row (0 for the first, -1 for none), the choices
@@ -38,8 +39,9 @@ const std::vector<int>& ChosenEntries();
 // no entry chooses none), in the controls of the rows near the view too.
 void ChooseEntries(const std::vector<int>& chosen);
 
-// The rows that have controls.
-ui::RowSpan ItemRowsMade();
+// The rows near the view, which have controls; the row whose drop-down list
+// has the focus keeps its controls too, and so do its neighbours.
+ui::RowSpan ItemRowsNearView();
 
 // Moves the made controls of `controls` to their places and gives their
 // labels the texts (a relayout).

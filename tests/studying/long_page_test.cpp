@@ -68,8 +68,8 @@ TEST_F(LongPageTest, ChoicesAnywhereOnAPageOfFourThousandItemsAreStoredAndShownA
     OpenMixedRun(ListToOrder(Items, {StudyOptions::saveLatestAnswers}));
     // The whole page scrolls, but only the rows near the view have controls.
     EXPECT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), Items * RowStep());
-    EXPECT_EQ(ItemRowsMade().first, 1);
-    EXPECT_LT(ItemRowsMade().last, 100);
+    EXPECT_EQ(ItemRowsNearView().first, 1);
+    EXPECT_LT(ItemRowsNearView().last, 100);
     EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(3999)));
     EXPECT_EQ(ui::CountItems(ItemChoiceCombo(1)), Items);
     ui::SetState(ItemChoiceCombo(1), 3998);
@@ -78,9 +78,14 @@ TEST_F(LongPageTest, ChoicesAnywhereOnAPageOfFourThousandItemsAreStoredAndShownA
     ASSERT_TRUE(ui::ControlExists(ItemChoiceCombo(3999)));
     EXPECT_EQ(ui::ControlY(ItemChoiceCombo(3999)), 3998 * RowStep());
     EXPECT_EQ(ui::GetText(ItemTextLabel(3999)), "Item 3999");
+    EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(5)));
+    EXPECT_FALSE(ui::ControlExists(ItemTextLabel(5)));
+    EXPECT_TRUE(ui::ControlExists(ItemChoiceCombo(1)));  // it has the focus
+    ui::SetState(ItemChoiceCombo(3999), 0);
+    ui::SetFocus(ItemChoiceCombo(3999));
+    FollowItemRows();
     EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(1)));
     EXPECT_FALSE(ui::ControlExists(ItemTextLabel(1)));
-    ui::SetState(ItemChoiceCombo(3999), 0);
 
     SaveAnswers();  // stores the page and writes the study
     EXPECT_EQ(Given(1), "3998");
@@ -171,7 +176,7 @@ TEST_F(LongPageTest, TheAnswerStatusCountsEveryRowOfASectionTallerThanItsView)
     TextTable t = mixed_studies::MixedTable(StudyType::AllTypes, {{"List - Know order", n, "Order"}});
     t.SetText(StudyOptions::row, StudyOptions::showCorrectAfterAnswer, "1");
     OpenMixedRun(std::move(t));
-    ASSERT_LT(ItemRowsMade().last, n);
+    ASSERT_LT(ItemRowsNearView().last, n);
     // The right place of the item on row i is its number.
     const auto place = [](int i) { return RunPositionsOfRun().QuestionAt(i) - 1; };
     ui::SetState(ItemChoiceCombo(1), place(1));      // right
@@ -189,7 +194,7 @@ TEST_F(LongPageTest, TabGoesFromRowToRowAfterTheRowsAboveWereMadeAgain)
     OpenMixedRun(ListToOrder(Items, {}));
     ScrollToRow(200);
     ScrollToRow(195);  // the rows above are made after those below them
-    const ui::RowSpan made = ItemRowsMade();
+    const ui::RowSpan made = ItemRowsNearView();
     ASSERT_LT(made.first, 195);
     ASSERT_GT(made.last, 200);
     for (int i = made.first; i < made.last; ++i) {
@@ -201,6 +206,32 @@ TEST_F(LongPageTest, TabGoesFromRowToRowAfterTheRowsAboveWereMadeAgain)
     EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemChoiceCombo(made.last - 1));
 }
 
+// The first row has the focus when the page is drawn, however far below the
+// view its row lies, and Tab goes on from it to the second.
+TEST_F(LongPageTest, AMatchingPageFocusesItsFirstRowBelowLongColumns)
+{
+    constexpr int items = 50;
+    constexpr int choices = 600;
+    TextTable t(3, ColumnsForItems(choices));
+    t.SetText(StudyHeader::row, StudyHeader::studyType, "Matching");
+    t.SetNumber(StudyHeader::row, StudyHeader::questionCount, items);
+    t.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, choices);
+    for (int k = 1; k <= choices; ++k)
+        t.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), "choice");
+    OpenMixedRun(std::move(t));
+    EXPECT_GT(ItemRowsNearView().first, ItemRowsNearView().last);  // the choices fill the view
+    ASSERT_TRUE(ui::ControlExists(ItemChoiceCombo(1)));
+    EXPECT_TRUE(ui::ControlExists(ItemChoiceCombo(2)));
+    EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(3)));
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemChoiceCombo(1));
+    EXPECT_EQ(ui::CountItems(ItemChoiceCombo(1)), choices);
+    QTest::keyClick(static_cast<QWidget*>(ui::ControlWidgetForTest(ItemChoiceCombo(1))), Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemChoiceCombo(2));
+    FollowItemRows();  // Tab scrolled the row into view
+    EXPECT_TRUE(ItemRowsNearView().Holds(2));
+    EXPECT_TRUE(ui::ControlExists(ItemChoiceCombo(3)));
+}
+
 TEST_F(LongPageTest, TheStudyLoopGivesTheRowsScrolledIntoViewTheirControls)
 {
     OpenMixedRun(ListToOrder(Items, {StudyOptions::ableToQuit}));
@@ -210,8 +241,8 @@ TEST_F(LongPageTest, TheStudyLoopGivesTheRowsScrolledIntoViewTheirControls)
     ui::ScriptEvents({CloseBox(app::StudyWindow)});
     RunStudyLoop();
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
-    EXPECT_EQ(ItemRowsMade().last, Items);
-    EXPECT_GT(ItemRowsMade().first, Items - 100);
+    EXPECT_EQ(ItemRowsNearView().last, Items);
+    EXPECT_GT(ItemRowsNearView().first, Items - 100);
 }
 
 // Notes what the study window holds when it is first shown.
