@@ -521,12 +521,16 @@ void FreeControl(int control)
     auto it = reg.controls.find(control);
     if (it == reg.controls.end()) return;
     QPointer<QWidget> widget = it->second.widget;
+    const ControlKind kind = it->second.kind;
     reg.controls.erase(it);
     if (widget) {
-        // Everything inside a container goes with it.
-        std::erase_if(reg.controls, [&widget](const auto& entry) {
-            return !entry.second.widget || widget->isAncestorOf(entry.second.widget);
-        });
+        // Everything inside a container goes with it. Only containers hold
+        // controls, so freeing another control does not look at every other.
+        if (kind == ControlKind::Container || kind == ControlKind::ScrollArea || kind == ControlKind::Panel) {
+            std::erase_if(reg.controls, [&widget](const auto& entry) {
+                return !entry.second.widget || widget->isAncestorOf(entry.second.widget);
+            });
+        }
         std::erase_if(reg.containers, [&widget](const OpenedContainer& c) {
             return !c.holder || c.holder == widget || widget->isAncestorOf(c.holder);
         });
