@@ -5,6 +5,7 @@
 
 #include "app/window_numbers.h"
 #include "studyfile/open_study.h"
+#include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_state.h"
 #include "studying/start_study.h"
@@ -131,6 +132,31 @@ void BM_DrawMatchingPage(benchmark::State& state)
     DrawOnePage(state, ratios, LargeMatchingStudy(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_DrawMatchingPage)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A long page scrolled a view's height at a time, as Page Down scrolls it:
+// the rows that come near the view are made, those that leave it freed, and
+// the view painted, each step within a frame.
+void BM_ScrollListOrderPage(benchmark::State& state)
+{
+    constexpr int items = 4000;
+    OpenRun(LargeStudy("List - Order", items, ItemRow::listItemText));
+    studying::DrawQuestion();
+    ui::ShowWindow(app::StudyWindow);
+    ui::PaintPendingWindows();
+    const int step = ui::ControlHeight(studying::QuestionArea);
+    const int bottom = ui::GetAttribute(studying::QuestionArea, ui::Attribute::InnerHeight) - step;
+    int y = 0;
+    for (auto _ : state) {
+        y = y + step > bottom ? 0 : y + step;
+        ui::SetAttribute(studying::QuestionArea, ui::Attribute::ScrollY, y);
+        studying::FollowItemRows();
+        ui::PaintPendingWindows();
+    }
+    ui::ResetForTest();
+    studying::ForgetPage();
+    FreeStudy();
+}
+BENCHMARK(BM_ScrollListOrderPage)->Unit(benchmark::kMillisecond);
 
 // The largest page the study file can hold, drawn and painted once.
 void BM_OpenLargestListOrderPage(benchmark::State& state)

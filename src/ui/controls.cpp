@@ -2,6 +2,7 @@
 // Texts, states and items are in control_items.cpp.
 #include "ui/controls.h"
 
+#include "ui/internal/text_label.h"
 #include "ui/internal/window_registry.h"
 #include "ui/test_seams.h"
 #include "ui/windows.h"
@@ -177,7 +178,7 @@ void ShowImageOn(ControlRec& rec, int image)
 int MakeLabel(int window, int number, int x, int y, int width, int height, const std::string& text, unsigned flags)
 {
     if (const int admitted = Admit(window, number); admitted != 1) return admitted;
-    auto* label = new QLabel;
+    auto* label = new TextLabel;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     Qt::Alignment h = Qt::AlignLeft;
