@@ -32,7 +32,10 @@ TEST(RunAnswers, TheRunsOwnAnswerComesFirstAndTheSavedOneOnlyWhenLoaded)
         std::optional<std::string> shown;
     };
     const Case cases[] = {
-            {1, false, "0"}, {1, true, "0"}, {2, true, "3"}, {2, false, std::nullopt},
+            {1, false, "0"},
+            {1, true, "0"},
+            {2, true, "3"},
+            {2, false, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.q) + (c.loaded ? " loaded" : " not loaded"));
