@@ -1,7 +1,8 @@
 // A page of 250 combos over one shared list of 65,500 entries: what the study
 // window builds for a long "List - Order" study. The entries must be held
 // once, so the page costs little beside the list itself. Counters: heap bytes
-// in use (glibc) and resident memory, for the list and for the page.
+// in use (glibc) and resident memory, for the list and for the page. And the
+// time it takes to free such combos, as their number grows.
 #include "bench_support.h"
 #include "ui/controls.h"
 #include "ui/entry_lists.h"
@@ -13,6 +14,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -107,5 +109,53 @@ void BM_SharedComboPage(benchmark::State& state)
     ui::PaintPendingWindows();
 }
 BENCHMARK(BM_SharedComboPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Freeing combos over a shared list that `count` other combos use as well:
+// a hundred are made in a container of their own (so that the toolkit's own
+// list of siblings stays as long) and freed one by one. Each must cost the
+// same however many combos share the list (x_1000: the time per combo beside
+// that with 1,000 others, in one run).
+void BM_FreeSharedCombos(benchmark::State& state)
+{
+    static bench::SameRunRatios ratios;
+    constexpr int freed = 100;
+    constexpr int kOthers = 500;
+    constexpr int kFreed = 501;
+    bench::StartWindowLayerOnce();
+    const int count = static_cast<int>(state.range(0));
+    ui::OpenWindow(kWindow, 0, 0, 500, 600, "Study - bench", ui::WindowTitleBar);
+    std::vector<std::string> entries;
+    for (int k = 1; k <= count; ++k)
+        entries.push_back(std::to_string(k) + ".");
+    ui::MakeEntryList(kList, entries);
+    ui::MakeContainer(kWindow, kOthers, 0, 0, 250, 600);
+    ui::OpenContainer(kOthers);
+    for (int i = 1; i <= count; ++i)
+        ui::MakeSharedCombo(kWindow, 10000 + i, 0, (i - 1) * 25, 50, 20, kList);
+    ui::CloseContainer();
+    ui::MakeContainer(kWindow, kFreed, 250, 0, 250, 600);
+    ui::PaintPendingWindows();
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui::OpenContainer(kFreed);
+        for (int i = 1; i <= freed; ++i)
+            ui::MakeSharedCombo(kWindow, 397 + 2 * i, 0, (i - 1) * 25, 50, 20, kList);
+        ui::CloseContainer();
+        ui::PaintPendingWindows();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 1; i <= freed; ++i)
+            ui::FreeControl(397 + 2 * i);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    const double perCombo = seconds / static_cast<double>(state.iterations()) / freed;
+    state.counters["us_per_combo"] = perCombo * 1e6;
+    state.counters["x_1000"] = ratios.Record(count, perCombo, 1000);
+    ui::FreeEntryList(kList);
+    ui::CloseWindow(kWindow);
+    ui::PaintPendingWindows();
+}
+BENCHMARK(BM_FreeSharedCombos)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/layout_spec.h"
+#include "ui/scrolling.h"
 #include "ui/text_measure.h"
 
 namespace feedback {
@@ -69,10 +70,7 @@ int RowAt(int x, int y, int w, int h, int scrollY);
 
 // The rows (from 1) of a list of n rows that lie at least partly in the part
 // of the canvas from `top`, `height` pixels high; first > last when none.
-struct RowSpan {
-    int first = 1;
-    int last = 0;
-};
+using RowSpan = ui::RowSpan;
 RowSpan RowsInView(int top, int height, int n);
 
 }  // namespace feedback

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/layout_spec.h"
+#include "ui/scrolling.h"
 
 #include <vector>
 
@@ -55,12 +56,7 @@ constexpr int CanvasWidth(int width) { return width - 10; }
 
 // The rows wholly or partly inside the canvas rows top .. top + height - 1;
 // last < first when none.
-struct RowSpan {
-    int first = 1;
-    int last = 0;
-    bool Holds(int i) const { return first <= i && i <= last; }
-    friend bool operator==(const RowSpan&, const RowSpan&) = default;
-};
+using RowSpan = ui::RowSpan;
 RowSpan RowsInView(int top, int height, int rowCount);
 
 }  // namespace results

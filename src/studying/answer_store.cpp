@@ -1,6 +1,7 @@
 #include "studying/answer_store.h"
 
 #include "quiz/answer_storing.h"
+#include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
@@ -10,16 +11,11 @@ namespace studying {
 
 namespace {
 
-// The rows of the page that carry an answer control each: the page's rows,
-// or the blanks of its sentence.
+// The rows of the page that carry an answer field each: the page's rows, or
+// the blanks of its sentence.
 int ItemRowsOfPage(const PageContent& page, quiz::AnswerControls controls)
 {
     return controls == quiz::AnswerControls::BlankFields ? page.blanks : static_cast<int>(page.rows.size());
-}
-
-int ItemControl(quiz::AnswerControls controls, int i)
-{
-    return controls == quiz::AnswerControls::ItemCombos ? ItemChoiceCombo(i) : ItemAnswerField(i);
 }
 
 template <typename T>
@@ -47,13 +43,14 @@ quiz::AnswerSnapshot SnapshotOfPage()
         s.falseChosen = ui::GetState(FalseOption) == 1;
         break;
     case quiz::AnswerControls::ItemCombos:
+        // The page keeps every row's choice; a row shows the text of its entry.
+        for (const int entry : ChosenEntries())
+            s.items.push_back({entry >= 0 ? At(page.entries, entry) : std::string{}, entry});
+        break;
     case quiz::AnswerControls::BlankFields:
     case quiz::AnswerControls::ItemFields:
-        for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i) {
-            const int control = ItemControl(controls, i);
-            const bool combo = controls == quiz::AnswerControls::ItemCombos;
-            s.items.push_back({ui::GetText(control), combo && ui::ControlExists(control) ? ui::GetState(control) : -1});
-        }
+        for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i)
+            s.items.push_back({ui::GetText(ItemAnswerField(i)), -1});
         break;
     case quiz::AnswerControls::EssayEditor: s.essay = ui::GetText(EssayEditor); break;
     case quiz::AnswerControls::Nothing: break;
@@ -77,10 +74,14 @@ void ShowSnapshot(const quiz::AnswerSnapshot& s)
         ui::SetState(TrueOption, s.trueChosen ? 1 : 0);
         ui::SetState(FalseOption, s.falseChosen ? 1 : 0);
         break;
-    case quiz::AnswerControls::ItemCombos:
-        for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i)
-            if (ui::ControlExists(ItemChoiceCombo(i))) ui::SetState(ItemChoiceCombo(i), At(s.items, i - 1).index);
+    case quiz::AnswerControls::ItemCombos: {
+        std::vector<int> chosen;
+        chosen.reserve(s.items.size());
+        for (const quiz::ItemControlState& item : s.items)
+            chosen.push_back(item.index);
+        ChooseEntries(chosen);
         break;
+    }
     case quiz::AnswerControls::BlankFields:
     case quiz::AnswerControls::ItemFields:
         for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i)

@@ -8,6 +8,7 @@
 #include "studyfile/open_study.h"
 #include "studyfile/study_lock.h"
 #include "studying/image_viewer.h"
+#include "studying/question_display.h"
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
 #include "studying/study_window.h"
@@ -42,6 +43,7 @@ void EndRun(RunEnd entry)
 {
     CloseImageViewer();
     if (ui::WindowExists(app::StudyWindow)) ui::CloseWindow(app::StudyWindow);
+    ForgetPage();
     FreeStudyFonts();
     bool save = false;
     if (entry == RunEnd::FinishedOrCancelled && gRunFinished == 1) {

@@ -118,6 +118,19 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
     return c;
 }
 
+std::vector<int> ChosenEntriesShown(const PageContent& c)
+{
+    std::vector<int> chosen(c.rows.size(), -1);
+    if (!c.showStored) return chosen;
+    const auto entries = static_cast<std::int64_t>(c.entries.size());
+    for (size_t r = 0; r < c.rows.size(); ++r) {
+        const std::string& stored = c.rows[r].stored;
+        const std::int64_t value = ParseCellNumber(stored);
+        if (!stored.empty() && value >= 0 && value < entries) chosen[r] = static_cast<int>(value);
+    }
+    return chosen;
+}
+
 std::string GotoCountText(const PageContent& c, int questionCount)
 {
     const std::string count = "/" + std::to_string(questionCount);

@@ -52,6 +52,11 @@ struct PageContent {
 PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showSaved,
                      const quiz::RunAnswers& given = {});
 
+// The entry the drop-down list of each row of a Matching or List - Order page
+// shows when the page is drawn: the answer shown for its item, or none (-1)
+// when the page shows no answers or the answer names no entry.
+std::vector<int> ChosenEntriesShown(const PageContent& content);
+
 // The last position the page shows.
 inline int LastPosition(const quiz::Page& page) { return page.first + page.size - 1; }
 

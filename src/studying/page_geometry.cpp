@@ -9,6 +9,7 @@
 #include "ui/language.h"
 
 #include <algorithm>
+#include <array>
 
 namespace studying {
 
@@ -78,13 +79,6 @@ std::pair<int, int> OptionStates(const std::string& stored)
     if (stored.empty()) return {0, 0};
     const std::int64_t value = ParseCellNumber(stored);
     return {value == 1 ? 1 : 0, value == 0 ? 1 : 0};
-}
-
-int ComboState(const std::string& stored, size_t entries)
-{
-    const std::int64_t value = ParseCellNumber(stored);
-    if (stored.empty() || value < 0 || value >= static_cast<std::int64_t>(entries)) return -1;
-    return static_cast<int>(value);
 }
 
 void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
@@ -181,26 +175,20 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
     g.innerHeight = y;
 }
 
-// The drop-down list and the text of each row of a Matching or List - Order page, from y0 on.
+// A row's text wrapped beside its drop-down list.
+std::string RowText(const PageRow& row, int W, const ui::TextMeasure& m) { return Wrap(row.text, W - 65, m); }
+
+// Where the rows of a Matching or List - Order page lie, from y0 on: each row
+// as high as its text, and 5 pixels between rows. Returns the bottom.
 int LayOutComboRows(const PageContent& c, int W, int y0, const ui::TextMeasure& m, PageGeometry& g)
 {
-    const int h = m.lineHeight();
-    for (size_t r = 0; r < c.rows.size(); ++r) {
-        const int i = static_cast<int>(r) + 1;
-        const PageRow& row = c.rows[r];
-        const std::string wrapped = Wrap(row.text, W - 65, m);
-        const int height = LineCount(wrapped) * h;
-        g.controls.push_back({.kind = SpecKind::Combo,
-                              .number = ItemChoiceCombo(i),
-                              .rect = {0, y0, ComboWidth, 20},
-                              .state = c.showStored ? ComboState(row.stored, c.entries.size()) : -1});
-        g.controls.push_back({.kind = SpecKind::Label,
-                              .number = ItemTextLabel(i),
-                              .rect = {RowTextX, y0, W - 65, height},
-                              .text = app::Lit(wrapped),
-                              .font = ItemFont});
-        y0 += height + 5;
+    g.rowWidth = W;
+    g.rowTops.reserve(c.rows.size() + 1);
+    for (const PageRow& row : c.rows) {
+        g.rowTops.push_back(y0);
+        y0 += LineCount(RowText(row, W, m)) * m.lineHeight() + 5;
     }
+    g.rowTops.push_back(y0);
     if (!c.rows.empty()) g.focus = ItemChoiceCombo(1);
     return y0;
 }
@@ -392,6 +380,33 @@ PageGeometry LayOutPage(const PageContent& content, int width, int height, const
     default: LayOutStack(content, width, measure, g); break;
     }
     return g;
+}
+
+std::array<ControlSpec, 2> ItemRowControls(const PageContent& content, const PageGeometry& g, int i, int chosen,
+                                           const ui::TextMeasure& m)
+{
+    const auto r = static_cast<size_t>(i - 1);
+    const int top = g.rowTops[r];
+    const int height = g.rowTops[r + 1] - top - 5;
+    return {ControlSpec{.kind = SpecKind::Combo,
+                        .number = ItemChoiceCombo(i),
+                        .rect = {0, top, ComboWidth, 20},
+                        .state = chosen},
+            ControlSpec{.kind = SpecKind::Label,
+                        .number = ItemTextLabel(i),
+                        .rect = {RowTextX, top, g.rowWidth - 65, height},
+                        .text = app::Lit(RowText(content.rows[r], g.rowWidth, m)),
+                        .font = ItemFont}};
+}
+
+ui::RowSpan ItemRowsIn(const PageGeometry& g, int top, int height)
+{
+    const auto& tops = g.rowTops;
+    if (tops.size() < 2 || height <= 0) return {};
+    // Row i covers the pane from its top to the next row's top.
+    const auto first = std::upper_bound(tops.begin() + 1, tops.end(), top) - tops.begin();
+    const auto last = std::lower_bound(tops.begin(), tops.end() - 1, top + height) - tops.begin();
+    return {static_cast<int>(first), static_cast<int>(last)};
 }
 
 CardGeometry LayOutCard(const std::string& side, int labelWidth, int width, const ui::TextMeasure& measure)

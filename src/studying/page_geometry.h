@@ -5,8 +5,10 @@
 
 #include "app/layout_spec.h"
 #include "studying/page_content.h"
+#include "ui/scrolling.h"
 #include "ui/text_measure.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,18 +19,34 @@ namespace studying {
 using MeasureOf = std::function<const ui::TextMeasure&(int font)>;
 
 struct PageGeometry {
-    // The controls of the page inside QuestionArea, in the order they are made;
-    // a combo offers the page's shared entries (PageContent::entries).
+    // The controls of the page inside QuestionArea, in the order they are made,
+    // but for its item rows.
     std::vector<app::ControlSpec> controls;
     std::vector<std::string> listRows;  // the rows of AnswerChoiceList
     std::vector<int> checkedRows;       // the rows of AnswerChoiceList to check
     int listColumnWidth = 0;
     int innerHeight = 1;
     int focus = -1;
+    // The rows of a Matching or List - Order page, a drop-down list and a text
+    // each (ItemRowControls): the top of every row in the pane, then the
+    // bottom of the last with the gap below it; empty for other pages.
+    std::vector<int> rowTops;
+    int rowWidth = 0;  // the window width the rows are laid out for
 };
 
 // The page laid out for the study window's inner size width x height.
 PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure);
+
+// The controls of item row i (from 1) of a page laid out as `g`: its
+// drop-down list, showing entry `chosen` (-1 for none) of the page's shared
+// entries (PageContent::entries), and its text, measured by `measure` (the
+// item font's).
+std::array<app::ControlSpec, 2> ItemRowControls(const PageContent& content, const PageGeometry& g, int i, int chosen,
+                                                const ui::TextMeasure& measure);
+
+// The item rows of `g` that lie at least partly in the part of the pane from
+// `top`, `height` pixels high (a row reaching down to the next one's top).
+ui::RowSpan ItemRowsIn(const PageGeometry& g, int top, int height);
 
 // The side of a card as the card label shows it: wrapped to width - 10 only
 // when it is wider than the label (`labelWidth`), and the label's height.

@@ -2,6 +2,7 @@
 
 #include "quiz/page_kinds.h"
 #include "studying/image_viewer.h"
+#include "studying/page_rows.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
 #include "studying/study_window.h"
@@ -28,6 +29,8 @@ inline constexpr int Front = 26;
 }  // namespace Txt
 
 PageContent gPage;
+// The inner size of the window that its controls were last placed for.
+std::pair<int, int> gLaidOutFor{-1, -1};
 
 const MeasureOf WindowMeasures = [](int font) -> const ui::TextMeasure& { return MeasureOfFont(font); };
 
@@ -60,28 +63,24 @@ void ShowCard(int W, int labelWidth)
 // horizontal bar is needed.
 std::pair<PageGeometry, int> LayOutPageInPane(int W, int H)
 {
-    PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
-    if (g.innerHeight <= ui::ControlHeight(QuestionArea)) return {std::move(g), W};
+    const int pane = ui::ControlHeight(QuestionArea);
+    // Every row of a page of items is at least a line high: a page whose rows
+    // alone overflow the pane is laid out once, beside the bar.
+    const std::int64_t rowsAlone = static_cast<std::int64_t>(gPage.rows.size()) * MeasureOfFont(ItemFont).lineHeight();
+    if (rowsAlone <= pane) {
+        PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
+        if (g.innerHeight <= pane) return {std::move(g), W};
+    }
     const int width = W - ui::ScrollBarWidth();
     return {LayOutPage(gPage, width, H, WindowMeasures), width};
 }
 
-// Makes the page's controls inside the question pane; the drop-down lists of
-// the page all offer one shared entry list.
+// Makes the page's controls inside the question pane; its item rows come
+// with StartItemRows.
 void MakePageControls(const PageGeometry& g)
 {
-    if (!gPage.entries.empty()) ui::MakeEntryList(PageEntryList, gPage.entries);
     ui::OpenContainer(QuestionArea);
-    for (const app::ControlSpec& spec : g.controls) {
-        if (spec.kind == app::SpecKind::Combo) {
-            const app::Rect& r = spec.rect;
-            const int combo =
-                    ui::MakeSharedCombo(app::StudyWindow, spec.number, r.x, r.y, r.width, r.height, PageEntryList);
-            if (combo >= 0 && spec.state >= 0) ui::SetState(combo, spec.state);
-            continue;
-        }
-        app::BuildControls(app::StudyWindow, std::span<const app::ControlSpec>(&spec, 1));
-    }
+    app::BuildControls(app::StudyWindow, g.controls);
     ui::CloseContainer();
     if (ui::ControlExists(AnswerChoiceList)) {
         for (const std::string& row : g.listRows)
@@ -94,12 +93,7 @@ void MakePageControls(const PageGeometry& g)
 
 void PlacePageControls(const PageGeometry& g, int width)
 {
-    for (const app::ControlSpec& spec : g.controls) {
-        if (!ui::ControlExists(spec.number)) continue;
-        const app::Rect& r = spec.rect;
-        ui::ResizeControl(spec.number, r.x, r.y, r.width, r.height);
-        if (spec.kind == app::SpecKind::Label) ui::SetText(spec.number, spec.text.Resolve());
-    }
+    PlaceControls(g.controls);
     if (ui::ControlExists(AnswerChoiceList)) ui::SetColumnWidth(AnswerChoiceList, 0, g.listColumnWidth);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, width - 10);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.innerHeight);
@@ -114,6 +108,15 @@ const ui::TextMeasure& MeasureOfFont(int font)
 }
 
 const PageContent& PageOnDisplay() { return gPage; }
+
+void ForgetPage()
+{
+    gPage = {};
+    PageGeometry none;
+    StartItemRows(none);
+    ui::FreeEntryList(PageEntryList);
+    gLaidOutFor = {-1, -1};
+}
 
 void DrawQuestion()
 {
@@ -142,6 +145,7 @@ void DrawQuestion()
                 std::clamp<std::int64_t>(gPage.place.matchChoiceCount, 0, std::numeric_limits<int>::max()));
     const int W = ui::WindowWidth(app::StudyWindow);
     const int H = ui::WindowHeight(app::StudyWindow);
+    gLaidOutFor = {W, H};
 
     if (CardWindow()) {
         ui::SetText(GotoField, std::to_string(p));
@@ -167,7 +171,7 @@ void DrawQuestion()
     if (ui::ControlExists(HintButton) && !quiz::IsHintable(gPage.place.kind)) ui::DisableControl(HintButton);
     ui::FreeControl(QuestionArea);
     ui::MakeScrollArea(app::StudyWindow, QuestionArea, 5, 98, W - 10, H - 103, W - 10, 1, 45);
-    const auto [g, width] = LayOutPageInPane(W, H);
+    auto [g, width] = LayOutPageInPane(W, H);
     MakePageControls(g);
     if (gPage.slot > 0)
         ui::AddShortcut(app::StudyWindow, ui::Ctrl(ui::KeyLetter('F')), ShowImageButton);
@@ -175,23 +179,29 @@ void DrawQuestion()
         ui::RemoveShortcut(app::StudyWindow, ui::Ctrl(ui::KeyLetter('F')));
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, width - 10);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.innerHeight);
+    StartItemRows(g);
     if (g.focus >= 0) ui::SetFocus(g.focus);
 }
 
 void RelayoutStudyWindow()
 {
     if (!ui::WindowExists(app::StudyWindow)) return;
-    PlaceStudyBars();
     const int W = ui::WindowWidth(app::StudyWindow);
     const int H = ui::WindowHeight(app::StudyWindow);
+    // The window reports its size when first shown and on other changes
+    // (the viewer's own size among them): the same size keeps every place.
+    if (gLaidOutFor == std::pair{W, H}) return;
+    gLaidOutFor = {W, H};
+    PlaceStudyBars();
     if (CardWindow()) {
         // The shown side is wrapped to the new width whatever its width.
         ShowCard(W, -1);
         return;
     }
     if (!ui::ControlExists(QuestionArea)) return;
-    const auto [g, width] = LayOutPageInPane(W, H);
+    auto [g, width] = LayOutPageInPane(W, H);
     PlacePageControls(g, width);
+    PlaceItemRows(g);
 }
 
 }  // namespace studying

@@ -23,6 +23,10 @@ void RelayoutStudyWindow();
 // The page on display (what DrawQuestion read for it).
 const PageContent& PageOnDisplay();
 
+// Forgets the page on display when its window has closed: a long page's rows
+// and texts are not kept until the next run.
+void ForgetPage();
+
 // The measures of the study window's fonts.
 const ui::TextMeasure& MeasureOfFont(int font);
 

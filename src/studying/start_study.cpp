@@ -117,6 +117,7 @@ void StartStudy()
     }
     gRunFinished = 0;
     DrawQuestion();
+    ui::ShowWindow(app::StudyWindow);
     RunStudyLoop();
     EndRun(RunEnd::FinishedOrCancelled);
 }

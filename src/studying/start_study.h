@@ -15,7 +15,8 @@ void StartStudy();
 
 // The steps between the options and the first drawing, for the open study
 // whose name is gStudyName: the run's values from the loaded study, the main
-// window hidden, the study window built and the question order made.
+// window hidden, the study window built (not yet shown: the run shows it once
+// its first page is drawn) and the question order made.
 void OpenStudyWindow();
 
 }  // namespace studying

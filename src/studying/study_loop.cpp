@@ -2,6 +2,7 @@
 
 #include "app/modal_window.h"
 #include "studying/image_viewer.h"
+#include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
@@ -86,7 +87,11 @@ void RunStudyLoop()
         if (ui::ControlExists(QuitButton)) CancelRun();
     });
     table.OnClose(app::ImageWindow, [] {});
-    loop.AfterEvent(DecideFinish);
+    // Rows of a long page come into view by scrolling and resizing.
+    loop.AfterEvent([] {
+        FollowItemRows();
+        DecideFinish();
+    });
     app::ModalLoop* outer = gLoop;
     gLoop = &loop;
     struct Restore {

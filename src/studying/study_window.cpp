@@ -91,8 +91,9 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
     spec.width = 500;
     spec.height = 300;
     spec.caption = Lit(ui::Text(Txt::Caption) + studyName);
-    spec.flags =
-            ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable | ui::WindowCentered;
+    // The start of a run shows it once its first page is drawn: never blank.
+    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
+                 ui::WindowCentered | ui::WindowHidden;
     std::vector<ControlSpec>& c = spec.controls;
     const bool moves = quiz::HasGotoField(o.kind);
     if (IsCardLayout(o.kind)) {

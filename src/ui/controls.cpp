@@ -3,6 +3,7 @@
 #include "ui/controls.h"
 
 #include "ui/internal/text_field.h"
+#include "ui/internal/text_label.h"
 #include "ui/internal/window_registry.h"
 #include "ui/test_seams.h"
 #include "ui/windows.h"
@@ -177,7 +178,7 @@ void ShowImageOn(ControlRec& rec, int image)
 int MakeLabel(int window, int number, int x, int y, int width, int height, const std::string& text, unsigned flags)
 {
     if (const int admitted = Admit(window, number); admitted != 1) return admitted;
-    auto* label = new QLabel;
+    auto* label = new TextLabel;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
     Qt::Alignment h = Qt::AlignLeft;
@@ -519,12 +520,16 @@ void FreeControl(int control)
     auto it = reg.controls.find(control);
     if (it == reg.controls.end()) return;
     QPointer<QWidget> widget = it->second.widget;
+    const ControlKind kind = it->second.kind;
     reg.controls.erase(it);
     if (widget) {
-        // Everything inside a container goes with it.
-        std::erase_if(reg.controls, [&widget](const auto& entry) {
-            return !entry.second.widget || widget->isAncestorOf(entry.second.widget);
-        });
+        // Everything inside a container goes with it. Only containers hold
+        // controls, so freeing another control does not look at every other.
+        if (kind == ControlKind::Container || kind == ControlKind::ScrollArea || kind == ControlKind::Panel) {
+            std::erase_if(reg.controls, [&widget](const auto& entry) {
+                return !entry.second.widget || widget->isAncestorOf(entry.second.widget);
+            });
+        }
         std::erase_if(reg.containers, [&widget](const OpenedContainer& c) {
             return !c.holder || c.holder == widget || widget->isAncestorOf(c.holder);
         });
@@ -746,6 +751,13 @@ void SetFocus(int control)
         return;
     }
     rec->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void SetTabOrder(int first, int second)
+{
+    const ControlRec* a = FindControl(first);
+    const ControlRec* b = FindControl(second);
+    if (a && b && a->window == b->window && a != b) QWidget::setTabOrder(a->widget, b->widget);
 }
 
 namespace {

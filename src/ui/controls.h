@@ -240,6 +240,9 @@ void SetControlImage(int control, int image);
 
 // --- Keyboard focus.
 void SetFocus(int control);
+// Tab moves the focus from `first` to `second` (two controls of one window);
+// Shift+Tab back. A control made later comes last in the order of its window.
+void SetTabOrder(int first, int second);
 // The control that has the keyboard focus in the active window, -1 for none.
 int FocusedControl();
 // The control that has (or will get back) the focus in `window`, -1 for none.

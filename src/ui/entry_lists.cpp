@@ -1,5 +1,9 @@
-// Entry lists shared by combos: one string model per list, set as the model of
-// every combo made over it.
+// Entry lists shared by combos: one list of texts per entry list, which every
+// combo made over it reads through a model of its own. The texts are shared,
+// not copied (Qt's lists share their data until one is changed). No combo
+// listens to an object that the others listen to as well: a combo freed
+// disconnects from its model by searching that model's receivers, and over
+// one shared model that search grows with the number of combos.
 #include "ui/entry_lists.h"
 
 #include "ui/controls.h"
@@ -12,23 +16,22 @@
 #include <QStringListModel>
 
 #include <map>
-#include <memory>
 
 namespace ui {
 using namespace detail;
 
 namespace {
 
-std::map<int, std::unique_ptr<QStringListModel>>& Lists()
+std::map<int, QStringList>& Lists()
 {
-    static std::map<int, std::unique_ptr<QStringListModel>> lists;
+    static std::map<int, QStringList> lists;
     return lists;
 }
 
-QStringListModel* FindList(int list)
+const QStringList* FindList(int list)
 {
     auto it = Lists().find(list);
-    return it == Lists().end() ? nullptr : it->second.get();
+    return it == Lists().end() ? nullptr : &it->second;
 }
 
 // A combo over a long shared list: its popup, made when first opened, takes
@@ -50,6 +53,9 @@ void ForEachComboOver(int list, F&& f)
         if (rec.kind == ControlKind::Combo && rec.entryList == list && rec.widget)
             f(rec, static_cast<QComboBox*>(rec.widget.data()));
 }
+
+// A combo's own model: it holds the shared texts, or its own entries.
+QStringListModel* ModelOf(QComboBox* combo) { return qobject_cast<QStringListModel*>(combo->model()); }
 
 void Choose(ControlRec& rec, QComboBox* combo, int index)
 {
@@ -81,23 +87,18 @@ bool MakeEntryList(int list, const std::vector<std::string>& entries)
     texts.reserve(static_cast<qsizetype>(entries.size()));
     for (const std::string& entry : entries)
         texts.append(ToQ(entry));
-    auto& slot = Lists()[list];
-    if (!slot) {
-        slot = std::make_unique<QStringListModel>(std::move(texts));
-        return true;
-    }
-    // A reset makes every combo over the list forget its entry: note them first.
-    std::vector<std::pair<ControlRec*, int>> chosen;
-    ForEachComboOver(list,
-                     [&](ControlRec& rec, QComboBox* combo) { chosen.emplace_back(&rec, combo->currentIndex()); });
-    for (auto& [rec, index] : chosen)
-        static_cast<QComboBox*>(rec->widget.data())->blockSignals(true);
-    slot->setStringList(texts);
-    for (auto& [rec, index] : chosen) {
-        auto* combo = static_cast<QComboBox*>(rec->widget.data());
-        combo->blockSignals(false);
-        Choose(*rec, combo, index);
-    }
+    const bool existed = Lists().contains(list);
+    Lists()[list] = texts;
+    if (!existed) return true;
+    // A new list makes a combo forget its entry: each gets its entry back when it still exists.
+    ForEachComboOver(list, [&texts](ControlRec& rec, QComboBox* combo) {
+        const int index = combo->currentIndex();
+        {
+            const QSignalBlocker blocker(combo);
+            if (QStringListModel* model = ModelOf(combo)) model->setStringList(texts);
+        }
+        Choose(rec, combo, index);
+    });
     return true;
 }
 
@@ -106,8 +107,10 @@ void FreeEntryList(int list)
     auto it = Lists().find(list);
     if (it == Lists().end()) return;
     ForEachComboOver(list, [](ControlRec& rec, QComboBox* combo) {
-        const QSignalBlocker blocker(combo);
-        combo->setModel(new QStringListModel(combo));
+        {
+            const QSignalBlocker blocker(combo);
+            if (QStringListModel* model = ModelOf(combo)) model->setStringList({});
+        }
         rec.entryList = -1;
         Choose(rec, combo, -1);
     });
@@ -118,22 +121,22 @@ bool EntryListExists(int list) { return FindList(list) != nullptr; }
 
 int CountEntryListEntries(int list)
 {
-    QStringListModel* model = FindList(list);
-    return model ? model->rowCount() : 0;
+    const QStringList* texts = FindList(list);
+    return texts ? static_cast<int>(texts->size()) : 0;
 }
 
 int MakeSharedCombo(int window, int number, int x, int y, int width, int height, int list)
 {
-    QStringListModel* model = FindList(list);
-    if (!model) return -1;
+    const QStringList* texts = FindList(list);
+    if (!texts) return -1;
     // Its size policy stays Qt's default: setting one builds the popup at
     // once, a list view per combo. The program places combos by itself, so no
     // one asks for a size that would measure the entries.
     auto* combo = new SharedCombo;
     {
-        // The combo's own empty model goes; Qt would choose the first entry.
+        // The combo's first, empty model goes; Qt would choose the first entry.
         const QSignalBlocker blocker(combo);
-        combo->setModel(model);
+        combo->setModel(new QStringListModel(*texts, combo));
         combo->setCurrentIndex(-1);
     }
     const QPointer<QComboBox> made = combo;  // gone when the number or window was refused

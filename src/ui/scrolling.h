@@ -29,6 +29,15 @@ ViewRect VisibleCanvasRect(int scrollArea);
 // that nothing of it lies under the bar and no horizontal bar is needed.
 int ScrollBarWidth();
 
+// Rows from `first` to `last` counted from 1, none when first > last: the
+// rows of a window's canvas that have controls or pictures while in view.
+struct RowSpan {
+    int first = 1;
+    int last = 0;
+    bool Holds(int i) const { return first <= i && i <= last; }
+    friend bool operator==(const RowSpan&, const RowSpan&) = default;
+};
+
 // Rows of a list.
 struct RowRange {
     int first = -1;  // -1 when no row is in view

@@ -5,10 +5,12 @@
 
 #include "../studyfile/mixed_study_tables.h"
 
+#include "app/window_numbers.h"
 #include "studyfile/open_study.h"
 #include "studying/question_display.h"
 #include "studying/run_state.h"
 #include "studying/start_study.h"
+#include "ui/windows.h"
 
 #include <string>
 #include <utility>
@@ -64,6 +66,7 @@ inline void OpenMixedRun(TextTable table, int position = 1, int loadSavedAnswers
     studying::OpenStudyWindow();
     studying::gCurrentQuestion = position;
     studying::DrawQuestion();
+    ui::ShowWindow(app::StudyWindow);
 }
 
 // A picture of w x h pixels under `slot`, held by the open study.

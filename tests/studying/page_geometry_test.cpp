@@ -185,10 +185,14 @@ TEST(MatchingPages, ChoicesGoIntoOneTwoOrThreeColumns)
         }
         // The rows start 5 below the tallest column, one combo and one text per row.
         const int y0 = c.columns.front().height + 5;
-        EXPECT_EQ(RectOf(g, ItemChoiceCombo(1)), (app::Rect{0, y0, 50, 20}));
-        EXPECT_EQ(RectOf(g, ItemTextLabel(1)), (app::Rect{55, y0, 435, 10}));
-        EXPECT_EQ(RectOf(g, ItemChoiceCombo(2)).y, y0 + 15);
+        EXPECT_EQ(g.rowTops, (std::vector<int>{y0, y0 + 15, y0 + 30}));
+        const auto first = ItemRowControls(MatchingPage(c.choices, 2), g, 1, -1, Measure);
+        EXPECT_EQ(first[0].number, ItemChoiceCombo(1));
+        EXPECT_EQ(first[0].rect, (app::Rect{0, y0, 50, 20}));
+        EXPECT_EQ(first[1].number, ItemTextLabel(1));
+        EXPECT_EQ(first[1].rect, (app::Rect{55, y0, 435, 10}));
         EXPECT_EQ(g.innerHeight, y0 + 30);
+        EXPECT_EQ(Find(g, ItemChoiceCombo(1)), nullptr);  // rows are made only near the view
     }
 }
 
@@ -352,11 +356,50 @@ TEST(ListPages, AnOrderPageOffersEveryPlaceAndShowsStoredPlaces)
     const quiz::RunPositions run(table, quiz::QuestionOrder{0, 1, 2, 3});
     const PageContent page = ReadPage(run, 3, false, true);
     EXPECT_EQ(page.entries, (std::vector<std::string>{"A.", "B.", "C."}));
+    // Never stored, the first place, none.
+    EXPECT_EQ(ChosenEntriesShown(page), (std::vector<int>{-1, 0, -1}));
     const PageGeometry g = LayOutPage(page, 500, 300, Fixed);
-    EXPECT_EQ(Find(g, ItemChoiceCombo(1))->state, -1);  // never stored
-    EXPECT_EQ(Find(g, ItemChoiceCombo(2))->state, 0);
-    EXPECT_EQ(Find(g, ItemChoiceCombo(3))->state, -1);
+    EXPECT_EQ(ItemRowControls(page, g, 2, 0, Measure)[0].state, 0);
     EXPECT_EQ(g.focus, ItemChoiceCombo(1));
+    // Answers are shown only where the page shows them, and only as entries it has.
+    PageContent hidden = ReadPage(run, 1, false, false);
+    EXPECT_EQ(ChosenEntriesShown(hidden), (std::vector<int>{-1, -1, -1}));
+    table.SetText(ItemRow::row, FieldIndex(1, ItemRow::givenAnswer), "3");
+    EXPECT_EQ(ChosenEntriesShown(ReadPage(run, 1, false, true)), (std::vector<int>{-1, 0, -1}));
+}
+
+// Rows as high as their texts, the gap below each counted with it: which rows
+// a part of the pane touches.
+TEST(ListPages, TheRowsInAPartOfThePaneAreFoundByTheirTops)
+{
+    PageContent page;
+    page.layout = PageLayout::ListOrder;
+    page.entries = {"1.", "2.", "3.", "4."};
+    for (const char* text : {"one", "two\nlines", "three", "four"})
+        page.rows.push_back({1, text, "", ""});
+    const PageGeometry g = LayOutPage(page, 500, 300, Fixed);
+    ASSERT_EQ(g.rowTops, (std::vector<int>{0, 15, 40, 55, 70}));
+    EXPECT_EQ(ItemRowControls(page, g, 2, -1, Measure)[1].rect, (app::Rect{55, 15, 435, 20}));
+    EXPECT_EQ(ItemRowControls(page, g, 2, -1, Measure)[1].text.Resolve(), "two\nlines");
+    struct Case {
+        int top;
+        int height;
+        ui::RowSpan rows;
+    };
+    for (const Case& c : std::vector<Case>{{0, 1, {1, 1}},
+                                           {14, 2, {1, 2}},
+                                           {15, 25, {2, 2}},
+                                           {-100, 1000, {1, 4}},
+                                           {-100, 100, {1, 0}},
+                                           {69, 50, {4, 4}},
+                                           {70, 50, {5, 4}},
+                                           {20, 0, {1, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.height));
+        const ui::RowSpan rows = ItemRowsIn(g, c.top, c.height);
+        for (int i = 0; i <= 5; ++i)
+            EXPECT_EQ(rows.Holds(i), c.rows.Holds(i)) << i;
+    }
+    EXPECT_FALSE(ItemRowsIn(PageGeometry{}, 0, 100).Holds(1));  // a page without rows
 }
 
 TEST(CardPages, ASideIsWrappedOnlyWhenItIsWiderThanTheLabel)

@@ -34,6 +34,7 @@ protected:
         OpenStudyWindow();
         gCurrentQuestion = position;
         DrawQuestion();
+        ui::ShowWindow(app::StudyWindow);
     }
 
     // The question pane is taller than its view and laid out beside its

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QListView>
+#include <QStringListModel>
 
 namespace {
 
@@ -64,17 +65,24 @@ TEST_F(EntryLists, AThousandCombosOverOneListShowTheirOwnEntries)
     EXPECT_EQ(ui::CountItems(401), kEntries);
     EXPECT_EQ(ui::GetItemText(401, 26), "27.");
 
-    // One copy of the entries: every combo reads the same model.
-    const QAbstractItemModel* shared = Combo(399)->model();
-    for (int i = 2; i <= kCombos; ++i)
-        ASSERT_EQ(Combo(397 + 2 * i)->model(), shared) << i;
+    // One copy of the entries: every combo reads the same texts, each through
+    // a model of its own, so that no object has every combo listening to it.
+    const auto texts = [](int control) {
+        return qobject_cast<QStringListModel*>(Combo(control)->model())->stringList().constData();
+    };
+    ASSERT_NE(qobject_cast<QStringListModel*>(Combo(399)->model()), nullptr);
+    for (int i = 2; i <= kCombos; ++i) {
+        ASSERT_EQ(texts(397 + 2 * i), texts(399)) << i;
+        ASSERT_NE(Combo(397 + 2 * i)->model(), Combo(399)->model()) << i;
+    }
     EXPECT_EQ(ui::ComboEntryList(399), 1);
 
-    // The popup, made only when opened, shows the shared entries too.
+    // The popup, made only when opened, shows the combo's entries.
     Combo(405)->showPopup();
     auto* rows = qobject_cast<QListView*>(Combo(405)->view());
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->model(), shared);
+    EXPECT_EQ(rows->model(), Combo(405)->model());
+    EXPECT_EQ(rows->model()->rowCount(), kEntries);
     EXPECT_TRUE(rows->uniformItemSizes());
     Combo(405)->hidePopup();
 

@@ -1,0 +1,191 @@
+#include "studying/page_rows.h"
+
+#include "app/window_numbers.h"
+#include "studying/question_display.h"
+#include "studying/study_numbers.h"
+#include "ui/controls.h"
+#include "ui/entry_lists.h"
+
+#include <algorithm>
+#include <array>
+
+namespace studying {
+
+namespace {
+
+struct ItemRows {
+    PageGeometry geometry;    // only the rows' part
+    std::vector<int> chosen;  // row i's chosen entry at i - 1
+    // The rows with controls: those near the view, and the row whose
+    // drop-down list has the keyboard focus with one row each side, wherever
+    // the view is (Tab goes on from it to the next row).
+    ui::RowSpan view;
+    ui::RowSpan focus;
+};
+
+ItemRows gRows;
+
+int RowCount() { return static_cast<int>(gRows.chosen.size()); }
+
+bool Made(int i, ui::RowSpan view, ui::RowSpan focus) { return view.Holds(i) || focus.Holds(i); }
+
+// Calls f(i) for every row with controls (a row of both spans twice).
+template <class F>
+void ForEachMadeRow(F&& f)
+{
+    for (const ui::RowSpan span : {gRows.view, gRows.focus})
+        for (int i = span.first; i <= span.last; ++i)
+            f(i);
+}
+
+// Row i and its neighbours, within the page.
+ui::RowSpan Around(int i)
+{
+    return i < 1 ? ui::RowSpan{} : ui::RowSpan{std::max(1, i - 1), std::min(RowCount(), i + 1)};
+}
+
+// The row whose drop-down list has the focus in the study window, 0 for none.
+int FocusedRow()
+{
+    const int control = ui::FocusedControlIn(app::StudyWindow);
+    const int offset = control - ItemChoiceCombo(1);
+    if (offset < 0 || offset % 2 != 0) return 0;
+    const int i = offset / 2 + 1;
+    return i <= RowCount() ? i : 0;
+}
+
+std::array<app::ControlSpec, 2> RowControls(int i)
+{
+    return ItemRowControls(PageOnDisplay(), gRows.geometry, i, gRows.chosen[static_cast<size_t>(i - 1)],
+                           MeasureOfFont(ItemFont));
+}
+
+// What the user chose in row i while it had its controls.
+void KeepChoice(int i)
+{
+    if (ui::ControlExists(ItemChoiceCombo(i)))
+        gRows.chosen[static_cast<size_t>(i - 1)] = ui::GetState(ItemChoiceCombo(i));
+}
+
+// Makes the controls of row i; the question pane is open.
+void MakeRow(int i)
+{
+    const std::array<app::ControlSpec, 2> controls = RowControls(i);
+    const app::ControlSpec& combo = controls[0];
+    const app::Rect& r = combo.rect;
+    // The drop-down lists of the page all offer its one shared entry list.
+    if (ui::MakeSharedCombo(app::StudyWindow, combo.number, r.x, r.y, r.width, r.height, PageEntryList) >= 0)
+        ui::SetState(combo.number, combo.state);
+    app::BuildControls(app::StudyWindow, std::span<const app::ControlSpec>(&controls[1], 1));
+}
+
+void FreeRow(int i)
+{
+    KeepChoice(i);
+    ui::FreeControl(ItemChoiceCombo(i));
+    ui::FreeControl(ItemTextLabel(i));
+}
+
+// The part of the pane in view; before the window is first shown, the
+// pane's own height from its scroll position.
+ui::ViewRect PartInView()
+{
+    ui::ViewRect view = ui::VisibleCanvasRect(QuestionArea);
+    if (view.height <= 0) {
+        view.y = ui::GetAttribute(QuestionArea, ui::Attribute::ScrollY);
+        view.height = ui::ControlHeight(QuestionArea);
+    }
+    return view;
+}
+
+// Gives the rows of `view` and `focus` their controls and frees the others.
+void MakeRows(ui::RowSpan view, ui::RowSpan focus)
+{
+    if (view == gRows.view && focus == gRows.focus) return;
+    ForEachMadeRow([&](int i) {
+        if (!Made(i, view, focus)) FreeRow(i);
+    });
+    gRows.view = view;
+    gRows.focus = focus;
+    ui::OpenContainer(QuestionArea);
+    ForEachMadeRow([](int i) {
+        if (!ui::ControlExists(ItemChoiceCombo(i))) MakeRow(i);
+    });
+    ui::CloseContainer();
+    // A row made above the others came last in the window's order of Tab.
+    for (const ui::RowSpan span : {view, focus})
+        for (int i = span.first - 1; i <= span.last; ++i)
+            if (Made(i, view, focus) && Made(i + 1, view, focus))
+                ui::SetTabOrder(ItemChoiceCombo(i), ItemChoiceCombo(i + 1));
+}
+
+// The rows near the view: a view's height above and below it, so that the
+// rows that a scroll by a page reaches next have their controls already.
+ui::RowSpan RowsNearView()
+{
+    const ui::ViewRect view = PartInView();
+    return ItemRowsIn(gRows.geometry, view.y - view.height, 3 * view.height);
+}
+
+}  // namespace
+
+void StartItemRows(PageGeometry& g)
+{
+    gRows = {};
+    const PageContent& page = PageOnDisplay();
+    if (g.rowTops.size() < 2 || page.rows.empty()) return;
+    gRows.geometry.rowTops = std::move(g.rowTops);
+    gRows.geometry.rowWidth = g.rowWidth;
+    gRows.chosen = ChosenEntriesShown(page);
+    // Made anew for every page, so that a page without entries offers none.
+    ui::MakeEntryList(PageEntryList, page.entries);
+    if (!ui::ControlExists(QuestionArea)) return;
+    // The page gives its first row the focus.
+    MakeRows(RowsNearView(), Around(1));
+}
+
+void PlaceItemRows(PageGeometry& g)
+{
+    if (gRows.chosen.empty() || g.rowTops.size() != gRows.geometry.rowTops.size()) return;
+    ForEachMadeRow(KeepChoice);
+    gRows.geometry.rowTops = std::move(g.rowTops);
+    gRows.geometry.rowWidth = g.rowWidth;
+    ForEachMadeRow([](int i) { PlaceControls(RowControls(i)); });
+    FollowItemRows();
+}
+
+void FollowItemRows()
+{
+    if (gRows.chosen.empty() || !ui::ControlExists(QuestionArea)) return;
+    MakeRows(RowsNearView(), Around(FocusedRow()));
+}
+
+const std::vector<int>& ChosenEntries()
+{
+    ForEachMadeRow(KeepChoice);
+    return gRows.chosen;
+}
+
+void ChooseEntries(const std::vector<int>& chosen)
+{
+    const auto entries = static_cast<int>(PageOnDisplay().entries.size());
+    for (size_t r = 0; r < gRows.chosen.size(); ++r) {
+        const int entry = r < chosen.size() ? chosen[r] : -1;
+        gRows.chosen[r] = entry >= 0 && entry < entries ? entry : -1;
+    }
+    ForEachMadeRow([](int i) { ui::SetState(ItemChoiceCombo(i), gRows.chosen[static_cast<size_t>(i - 1)]); });
+}
+
+ui::RowSpan ItemRowsNearView() { return gRows.view; }
+
+void PlaceControls(std::span<const app::ControlSpec> controls)
+{
+    for (const app::ControlSpec& spec : controls) {
+        if (!ui::ControlExists(spec.number)) continue;
+        const app::Rect& r = spec.rect;
+        ui::ResizeControl(spec.number, r.x, r.y, r.width, r.height);
+        if (spec.kind == app::SpecKind::Label) ui::SetText(spec.number, spec.text.Resolve());
+    }
+}
+
+}  // namespace studying

@@ -1,0 +1,280 @@
+// Pages of thousands of items: only the rows near the view have controls,
+// while every row's choice is kept, stored, hinted, judged and shown again as
+// on a page whose every row had its controls.
+#include "mixed_studies.h"
+#include "studying_fixture.h"
+
+#include "feedback/answer_status.h"
+#include "studying/answer_store.h"
+#include "studying/page_rows.h"
+#include "studying/study_loop.h"
+#include "studying/study_tools.h"
+#include "ui/fonts.h"
+#include "ui/test_seams.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+using namespace studying;
+using mixed_studies::OpenMixedRun;
+
+constexpr int Items = 4000;
+
+class LongPageTest : public StudyingTest {
+protected:
+    void TearDown() override
+    {
+        gShowAnswerStatus = nullptr;
+        StudyingTest::TearDown();
+    }
+
+    // A "List - Order" study of `count` items, "Item k" each, taken with `options`.
+    static TextTable ListToOrder(int count, std::initializer_list<int> options)
+    {
+        TextTable t(3, ColumnsForItems(count));
+        t.SetText(StudyHeader::row, StudyHeader::studyType, "List - Order");
+        t.SetNumber(StudyHeader::row, StudyHeader::questionCount, count);
+        t.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, 1);
+        for (int k = 1; k <= count; ++k)
+            t.SetText(ItemRow::row, FieldIndex(k, ItemRow::listItemText), "Item " + std::to_string(k));
+        for (const int option : options)
+            t.SetText(StudyOptions::row, option, "1");
+        return t;
+    }
+
+    // Every row of these pages is one line high, and 5 apart.
+    static int RowStep() { return ui::LineHeight(ItemFont) + 5; }
+
+    // Scrolls row i to the top of the pane and lets the page follow, as the
+    // study window's loop does after the scroll.
+    static void ScrollToRow(int i)
+    {
+        ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, (i - 1) * RowStep());
+        FollowItemRows();
+    }
+
+    static std::string Given(int item)
+    {
+        return std::string{StudyTable.Text(ItemRow::row, FieldIndex(item, ItemRow::givenAnswer))};
+    }
+};
+
+TEST_F(LongPageTest, ChoicesAnywhereOnAPageOfFourThousandItemsAreStoredAndShownAgain)
+{
+    OpenMixedRun(ListToOrder(Items, {StudyOptions::saveLatestAnswers}));
+    // The whole page scrolls, but only the rows near the view have controls.
+    EXPECT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), Items * RowStep());
+    EXPECT_EQ(ItemRowsNearView().first, 1);
+    EXPECT_LT(ItemRowsNearView().last, 100);
+    EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(3999)));
+    EXPECT_EQ(ui::CountItems(ItemChoiceCombo(1)), Items);
+    ui::SetState(ItemChoiceCombo(1), 3998);
+
+    ScrollToRow(3999);
+    ASSERT_TRUE(ui::ControlExists(ItemChoiceCombo(3999)));
+    EXPECT_EQ(ui::ControlY(ItemChoiceCombo(3999)), 3998 * RowStep());
+    EXPECT_EQ(ui::GetText(ItemTextLabel(3999)), "Item 3999");
+    EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(5)));
+    EXPECT_FALSE(ui::ControlExists(ItemTextLabel(5)));
+    EXPECT_TRUE(ui::ControlExists(ItemChoiceCombo(1)));  // it has the focus
+    ui::SetState(ItemChoiceCombo(3999), 0);
+    ui::SetFocus(ItemChoiceCombo(3999));
+    FollowItemRows();
+    EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(1)));
+    EXPECT_FALSE(ui::ControlExists(ItemTextLabel(1)));
+
+    SaveAnswers();  // stores the page and writes the study
+    EXPECT_EQ(Given(1), "3998");
+    EXPECT_EQ(Given(3999), "0");
+    EXPECT_EQ(Given(2), "-1");
+    EXPECT_EQ(Given(Items), "-1");
+
+    const StudyReadResult read = ReadBack(gStudyName);
+    ASSERT_TRUE(read.study.has_value());
+    const TextTable& file = read.study->table;
+    EXPECT_EQ(file.Text(ItemRow::row, FieldIndex(1, ItemRow::givenAnswer)), "3998");
+    EXPECT_EQ(file.Text(ItemRow::row, FieldIndex(3999, ItemRow::givenAnswer)), "0");
+    EXPECT_EQ(file.Text(ItemRow::row, FieldIndex(3998, ItemRow::givenAnswer)), "-1");
+
+    // The study taken again with its saved answers shows both.
+    OpenMixedRun(read.study->table, 1, 1);
+    EXPECT_EQ(ui::GetText(ItemChoiceCombo(1)), "3999.");
+    ScrollToRow(3999);
+    EXPECT_EQ(ui::GetText(ItemChoiceCombo(3999)), "1.");
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(3998)), -1);
+}
+
+TEST_F(LongPageTest, AResizeAndScrollingKeepTheChosenEntries)
+{
+    OpenMixedRun(ListToOrder(Items, {}));
+    ui::SetState(ItemChoiceCombo(1), 5);
+    ui::SetState(ItemChoiceCombo(2), 7);
+    ScrollToRow(2000);
+    ui::SetState(ItemChoiceCombo(2001), 9);
+
+    // A size already laid out moves nothing.
+    ui::ResizeControl(ItemTextLabel(2001), 1, 1, 1, 1);
+    RelayoutStudyWindow();
+    EXPECT_EQ(ui::ControlX(ItemTextLabel(2001)), 1);
+
+    ui::ResizeWindow(app::StudyWindow, 700, 400);
+    RelayoutStudyWindow();
+    const int inner = ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth);
+    EXPECT_EQ(inner, 690 - ui::ScrollBarWidth());
+    EXPECT_EQ(ui::ControlWidth(ItemTextLabel(2001)), inner + 10 - 65);
+    EXPECT_EQ(ui::ControlX(ItemTextLabel(2001)), 55);
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(2001)), 9);
+
+    ScrollToRow(1);
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(1)), 5);
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(2)), 7);
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(3)), -1);
+    EXPECT_EQ(ui::ControlWidth(ItemTextLabel(1)), inner + 10 - 65);
+    const std::vector<int>& chosen = ChosenEntries();
+    ASSERT_EQ(chosen.size(), static_cast<size_t>(Items));
+    EXPECT_EQ(chosen[2000], 9);
+    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), -1), Items - 3);
+}
+
+TEST_F(LongPageTest, HintShowsTheRightPlaceInARowScrolledIntoView)
+{
+    OpenMixedRun(ListToOrder(Items, {StudyOptions::ableToShowAnswer}));
+    ui::SetState(ItemChoiceCombo(1), 3);
+    ui::SetState(HintButton, 1);
+    ToggleHint();
+    EXPECT_EQ(ui::GetText(ItemChoiceCombo(1)), "1.");
+    ScrollToRow(3000);
+    EXPECT_EQ(ui::GetText(ItemChoiceCombo(3000)), "3000.");
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(3001)), 3000);
+
+    ui::SetState(HintButton, 0);
+    ToggleHint();
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(3000)), -1);
+    ScrollToRow(1);
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(1)), -1);
+}
+
+// The answer status judges every row of a section, those out of view included.
+AnswerCounts RecordStatus(const AnswerStatusCall& call)
+{
+    const feedback::JudgedAnswer judged =
+            feedback::JudgeShownAnswer(RunPositionsOfRun(), call.position, call.snapshot, "True");
+    AnswerCounts counts = call.counts;
+    if (!judged.items) return counts;
+    for (const quiz::ItemJudgement& row : judged.items->rows)
+        ++(row.right ? counts.right : counts.wrong);
+    return counts;
+}
+
+TEST_F(LongPageTest, TheAnswerStatusCountsEveryRowOfASectionTallerThanItsView)
+{
+    constexpr int n = MaxSectionItems;
+    TextTable t = mixed_studies::MixedTable(StudyType::AllTypes, {{"List - Know order", n, "Order"}});
+    t.SetText(StudyOptions::row, StudyOptions::showCorrectAfterAnswer, "1");
+    OpenMixedRun(std::move(t));
+    ASSERT_LT(ItemRowsNearView().last, n);
+    // The right place of the item on row i is its number.
+    const auto place = [](int i) { return RunPositionsOfRun().QuestionAt(i) - 1; };
+    ui::SetState(ItemChoiceCombo(1), place(1));      // right
+    ui::SetState(ItemChoiceCombo(2), place(2) ^ 1);  // wrong
+    ScrollToRow(n);
+    ui::SetState(ItemChoiceCombo(n), place(n));  // right
+    gShowAnswerStatus = RecordStatus;
+    FinishRun();
+    EXPECT_EQ(gCorrectCount, 2);
+    EXPECT_EQ(gIncorrectCount, n - 2);
+}
+
+TEST_F(LongPageTest, TabGoesFromRowToRowAfterTheRowsAboveWereMadeAgain)
+{
+    OpenMixedRun(ListToOrder(Items, {}));
+    ScrollToRow(200);
+    ScrollToRow(195);  // the rows above are made after those below them
+    const ui::RowSpan made = ItemRowsNearView();
+    ASSERT_LT(made.first, 195);
+    ASSERT_GT(made.last, 200);
+    for (int i = made.first; i < made.last; ++i) {
+        ui::SetFocus(ItemChoiceCombo(i));
+        QTest::keyClick(static_cast<QWidget*>(ui::ControlWidgetForTest(ItemChoiceCombo(i))), Qt::Key_Tab);
+        ASSERT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemChoiceCombo(i + 1)) << i;
+    }
+    QTest::keyClick(static_cast<QWidget*>(ui::ControlWidgetForTest(ItemChoiceCombo(made.last))), Qt::Key_Backtab);
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemChoiceCombo(made.last - 1));
+}
+
+// The first row has the focus when the page is drawn, however far below the
+// view its row lies, and Tab goes on from it to the second.
+TEST_F(LongPageTest, AMatchingPageFocusesItsFirstRowBelowLongColumns)
+{
+    constexpr int items = 50;
+    constexpr int choices = 600;
+    TextTable t(3, ColumnsForItems(choices));
+    t.SetText(StudyHeader::row, StudyHeader::studyType, "Matching");
+    t.SetNumber(StudyHeader::row, StudyHeader::questionCount, items);
+    t.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, choices);
+    for (int k = 1; k <= choices; ++k)
+        t.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), "choice");
+    OpenMixedRun(std::move(t));
+    EXPECT_GT(ItemRowsNearView().first, ItemRowsNearView().last);  // the choices fill the view
+    ASSERT_TRUE(ui::ControlExists(ItemChoiceCombo(1)));
+    EXPECT_TRUE(ui::ControlExists(ItemChoiceCombo(2)));
+    EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(3)));
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemChoiceCombo(1));
+    EXPECT_EQ(ui::CountItems(ItemChoiceCombo(1)), choices);
+    QTest::keyClick(static_cast<QWidget*>(ui::ControlWidgetForTest(ItemChoiceCombo(1))), Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemChoiceCombo(2));
+    FollowItemRows();  // Tab scrolled the row into view
+    EXPECT_TRUE(ItemRowsNearView().Holds(2));
+    EXPECT_TRUE(ui::ControlExists(ItemChoiceCombo(3)));
+}
+
+TEST_F(LongPageTest, TheStudyLoopGivesTheRowsScrolledIntoViewTheirControls)
+{
+    OpenMixedRun(ListToOrder(Items, {StudyOptions::ableToQuit}));
+    ui::PaintPendingWindows();
+    ui::DiscardEvents();
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, Items * RowStep());
+    ui::ScriptEvents({CloseBox(app::StudyWindow)});
+    RunStudyLoop();
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(ItemRowsNearView().last, Items);
+    EXPECT_GT(ItemRowsNearView().first, Items - 100);
+}
+
+// Notes what the study window holds when it is first shown.
+class FirstShow : public QObject {
+public:
+    bool shown = false;
+    bool rowsMade = false;
+    bool textShown = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !shown && watched->objectName() == "w27") {
+            shown = true;
+            rowsMade = ui::ControlExists(ItemChoiceCombo(1));
+            textShown = !ui::GetText(ItemTextLabel(1)).empty();
+        }
+        return false;
+    }
+};
+
+TEST_F(LongPageTest, TheStudyWindowIsFirstShownWithItsPageDrawn)
+{
+    Prepare("sample_list_order.qzm", "Order", {StudyOptions::ableToQuit});
+    FirstShow watch;
+    qApp->installEventFilter(&watch);
+    PressStudy({CloseBox(app::StudyWindow)});
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_TRUE(watch.shown);
+    EXPECT_TRUE(watch.rowsMade);
+    EXPECT_TRUE(watch.textShown);
+}
+
+}  // namespace
