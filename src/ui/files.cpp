@@ -58,14 +58,29 @@ bool WriteRaw(int number, const void* data, size_t n)
     return !f->writeFailed;
 }
 
-bool OpenAs(int number, const std::string& path, const char* mode, bool writing)
+// A regular file opened for writing and emptied; -1 for anything else. The
+// open does not wait: a named pipe without a reader refuses it at once.
+// (O_NONBLOCK changes nothing for a regular file, so it may stay.)
+int CreateRegularFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool OpenAs(int number, const std::string& path, bool writing)
 {
     CloseFile(number);
-    std::FILE* handle = std::fopen(path.c_str(), mode);
-    if (handle == nullptr) return false;
-    struct stat st {};
-    if (fstat(fileno(handle), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(handle);
+    const int fd = writing ? CreateRegularFile(path) : OpenRegularFile(path);
+    if (fd < 0) return false;
+    std::FILE* handle = ::fdopen(fd, writing ? "wb" : "rb");
+    if (handle == nullptr) {
+        ::close(fd);
         return false;
     }
     Files()[number] = NumberedFile{handle, writing, false, false};
@@ -88,9 +103,9 @@ bool WriteAllFd(int fd, const std::vector<uint8_t>& bytes)
 
 }  // namespace
 
-bool OpenFileRead(int number, const std::string& path) { return OpenAs(number, path, "rb", false); }
+bool OpenFileRead(int number, const std::string& path) { return OpenAs(number, path, false); }
 
-bool CreateFile(int number, const std::string& path) { return OpenAs(number, path, "wb", true); }
+bool CreateFile(int number, const std::string& path) { return OpenAs(number, path, true); }
 
 bool CloseFile(int number)
 {
@@ -233,31 +248,47 @@ int64_t FileSize(const std::string& path)
     return static_cast<int64_t>(st.st_size);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+int OpenRegularFile(const std::string& path)
+{
+    // Looked at before it is opened: opening a named pipe waits for a writer,
+    // and opening a device may do something of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    // The name may be given to something else meanwhile, so the open does not
+    // wait either (O_NONBLOCK changes nothing for a regular file, so it may
+    // stay), and what was opened is looked at once more.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::size_t maxBytes)
 {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) return false;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    bool ok = ::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
+    if (ok) bytes.reserve(static_cast<size_t>(st.st_size));
     uint8_t buffer[65536];
-    for (;;) {
+    while (ok) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            bytes.clear();
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
         }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        // A file that grows while it is read is held to the bound all the same.
+        ok = static_cast<size_t>(n) <= maxBytes - bytes.size();
+        if (ok) bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
-    return true;
+    if (!ok) bytes.clear();
+    return ok;
 }
 
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)

@@ -6,16 +6,20 @@
 // Opening or creating under a number in use closes the old file first.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace ui {
 
-// Opens an existing file for reading. False (and nothing open) when it cannot be opened.
+// Opens an existing regular file for reading. False (and nothing open) when it
+// cannot be opened or is something else (OpenRegularFile).
 bool OpenFileRead(int number, const std::string& path);
 
-// Creates a file for writing, emptying it when it exists. False when it cannot be created.
+// Creates a file for writing, emptying it when it exists. False when it cannot
+// be created, or when what is there is not a regular file: a named pipe or a
+// device is never written to, nor waited for.
 bool CreateFile(int number, const std::string& path);
 
 // Closes the file; false when the number was not open or a write failed on the way
@@ -59,8 +63,17 @@ int64_t OpenFileLength(int number);
 // Size in bytes of the file at `path`: -1 when it does not exist, -2 when it is a folder.
 int64_t FileSize(const std::string& path);
 
-// The whole file read into `bytes`. False (bytes emptied) when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes);
+// Opens `path` for reading when it is a regular file (or a link to one) and
+// gives its POSIX file descriptor, which the caller closes; -1 otherwise. A
+// named pipe, a device or a folder is never opened, so the call never waits
+// for a writer and a read never runs on without end.
+int OpenRegularFile(const std::string& path);
+
+// The whole file read into `bytes`. False (bytes emptied) when it is not a
+// regular file, cannot be read, or holds more than `maxBytes`: the caller's
+// bound on what its format can need, so a file claiming any size is never
+// read until memory runs out.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::size_t maxBytes = SIZE_MAX);
 
 // Replaces the file at `path` (or creates it) with `bytes` safely: the bytes go
 // to a temporary file in the same folder, which is flushed to disk and then

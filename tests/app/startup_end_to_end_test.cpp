@@ -5,6 +5,8 @@
 #include "app/handlers.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "common/fifo_guard.h"
+#include "common/resource_limits.h"
 #include "common/temp_folder.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -205,6 +207,31 @@ TEST_F(ProgramRun, CommandLineFileIsImportedBeforeTheWindowOpens)
     WriteFileText(start_ + "in/Math.qzm", Study("body"));
     RunAndClose(start_ + "in/Math.qzm");
     EXPECT_EQ(ReadAllText(program_ + "Data/Math.qzm"), Study("body"));
+}
+
+// Whatever stands in the place of "Settings.dat", the program starts with its
+// defaults (never waiting on a pipe, never reading a device without end) and
+// leaves that thing alone at exit.
+TEST_F(ProgramRun, StartsWithDefaultsWhateverStandsForSettings)
+{
+    const MemoryCap cap;
+    FifoGuard pipe(folder_ / "pipe");
+    ASSERT_TRUE(pipe.made());
+    const std::string settings = program_ + "Settings.dat";
+    for (const std::string& target : {pipe.path(), std::string("/dev/zero")}) {
+        fs::remove(settings);
+        fs::create_symlink(target, settings);
+        ui::gLanguage = 1;
+        RunAndClose("");
+        EXPECT_EQ(ui::gLanguage, 0) << target;
+        EXPECT_EQ(fs::read_symlink(settings), target);
+    }
+    fs::remove(settings);
+    fs::rename(pipe.path(), settings);  // the pipe itself in its place
+    RunAndClose("");
+    EXPECT_EQ(fs::symlink_status(settings).type(), fs::file_type::fifo);
+    fs::rename(settings, pipe.path());
+    EXPECT_FALSE(pipe.readerSeen());
 }
 
 // The real binary: a relative path is taken from the folder it was started

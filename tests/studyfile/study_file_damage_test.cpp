@@ -3,11 +3,16 @@
 // that cannot be written keeps the previous file.
 #include "study_file_fixture.h"
 
+#include "common/fifo_guard.h"
+#include "common/resource_limits.h"
+
 #include "ui/files.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <csignal>
 #include <functional>
 #include <span>
@@ -280,6 +285,30 @@ TEST_F(Refused, AMissingFileOrAFolderIsNotLoaded)
 {
     EXPECT_FALSE(LoadOpenStudy(dir_ / "missing.qzm"));
     EXPECT_FALSE(LoadOpenStudy(dir_.path()));
+    ExpectUnchanged();
+}
+
+// A name in "Data" may be given to anything: a named pipe, a device, a sparse
+// file claiming more than any study (a draft's first byte, 0, and then
+// nothing). None is waited for or read without end; each is not loaded.
+TEST_F(Refused, WhatIsNoStudyFileOfSoundSizeIsNotLoaded)
+{
+    const MemoryCap cap;
+    FifoGuard pipe(dir_ / "pipe.mzq");
+    ASSERT_TRUE(pipe.made());
+    ASSERT_EQ(symlink("/dev/zero", (dir_ / "zero.qzm").c_str()), 0);
+    const std::string sparse = dir_ / "sparse.mzq";
+    const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(LargestStudyFileBytes) + 1), 0);
+    ::close(fd);
+
+    for (const char* name : {"pipe.mzq", "zero.qzm", "sparse.mzq"}) {
+        EXPECT_FALSE(LoadOpenStudy(dir_ / name)) << name;
+        EXPECT_EQ(ReadStudy(dir_ / name).error, StudyReadError::Unreadable) << name;
+        EXPECT_FALSE(ReadStudyHead(dir_ / name).loaded) << name;
+    }
+    EXPECT_FALSE(pipe.readerSeen());
     ExpectUnchanged();
 }
 

@@ -1,9 +1,13 @@
+#include "common/fifo_guard.h"
+#include "common/resource_limits.h"
 #include "common/temp_folder.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +154,73 @@ TEST(ServicesFiles, FailedReplaceLeavesTheOldFileIntact)
     std::vector<std::string> names;
     ASSERT_TRUE(ui::ListDirectory(dir.path(), "*", names, ui::EntryKind::Both));
     EXPECT_EQ(names, (std::vector<std::string>{"folder", "study.qzm"}));
+}
+
+// Whatever a name in the program's folder turns out to be, a read never waits
+// for it and never runs on without end: only regular files are opened.
+TEST(ServicesFiles, OnlyRegularFilesAreOpenedAndNoneIsWaitedFor)
+{
+    const MemoryCap cap;
+    TempFolder dir{"services"};
+    FifoGuard pipe(dir / "pipe");
+    ASSERT_TRUE(pipe.made());
+    ASSERT_EQ(symlink(pipe.path().c_str(), (dir / "to-pipe").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/zero", (dir / "to-zero").c_str()), 0);
+    ASSERT_TRUE(ui::CreateDirectory(dir / "folder"));
+
+    for (const char* name : {"pipe", "to-pipe", "to-zero", "folder"}) {
+        const std::string path = dir / name;
+        EXPECT_EQ(ui::OpenRegularFile(path), -1) << name;
+        std::vector<uint8_t> bytes{1};
+        EXPECT_FALSE(ui::ReadWholeFile(path, bytes)) << name;
+        EXPECT_TRUE(bytes.empty()) << name;
+        EXPECT_FALSE(ui::OpenFileRead(5, path)) << name;
+        EXPECT_FALSE(ui::CopyFile(path, dir / "copy")) << name;
+        EXPECT_FALSE(ui::FileExists(dir / "copy")) << name;
+        // Nor is any of them written to.
+        EXPECT_FALSE(ui::CreateFile(6, path)) << name;
+        ui::CloseFile(6);  // had it opened a pipe, a writer left open would hold a later read forever
+        EXPECT_FALSE(ui::ReplaceFile(path, BytesOf("x"))) << name;
+    }
+    EXPECT_FALSE(ui::IsFileOpen(5));
+    EXPECT_FALSE(ui::IsFileOpen(6));
+    EXPECT_FALSE(pipe.readerSeen());
+
+    // A regular file, also behind a link, opens as ever.
+    ASSERT_TRUE(ui::ReplaceFile(dir / "plain", BytesOf("abc")));
+    ASSERT_EQ(symlink((dir / "plain").c_str(), (dir / "to-plain").c_str()), 0);
+    const int fd = ui::OpenRegularFile(dir / "to-plain");
+    ASSERT_GE(fd, 0);
+    char read[4] = {};
+    EXPECT_EQ(::read(fd, read, sizeof read), 3);
+    ::close(fd);
+    ASSERT_TRUE(ui::CreateFile(6, dir / "to-plain"));
+    EXPECT_TRUE(ui::WriteText(6, "d"));
+    EXPECT_TRUE(ui::CloseFile(6));
+    EXPECT_EQ(ReadAllText(dir / "plain"), "d");
+}
+
+TEST(ServicesFiles, ReadWholeFileHoldsToItsBound)
+{
+    const MemoryCap cap;
+    TempFolder dir{"services"};
+    const std::string path = dir / "hundred";
+    ASSERT_TRUE(ui::ReplaceFile(path, std::vector<uint8_t>(100, 7)));
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(ui::ReadWholeFile(path, bytes, 100));
+    EXPECT_EQ(bytes, std::vector<uint8_t>(100, 7));
+    EXPECT_FALSE(ui::ReadWholeFile(path, bytes, 99));
+    EXPECT_TRUE(bytes.empty());
+
+    // A sparse file claims 64 GiB without taking room on disk: refused by its
+    // size, before anything is read.
+    const std::string sparse = dir / "sparse";
+    const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{64} << 30), 0);
+    ::close(fd);
+    EXPECT_FALSE(ui::ReadWholeFile(sparse, bytes, 1 << 20));
+    EXPECT_TRUE(bytes.empty());
 }
 
 }  // namespace
