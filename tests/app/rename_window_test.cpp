@@ -137,6 +137,23 @@ TEST_F(RenameWindowTest, RefusesATakenInvalidOrEmptyNameWithTheFirstFailingCheck
     EXPECT_EQ(requesters_.Messages().size(), refusals.size());
 }
 
+// A study whose file name is not UTF-8 is renamed itself, not the study whose
+// name is spelled the way it shows.
+TEST_F(RenameWindowTest, RenamesTheChosenFileWhateverItsName)
+{
+    const std::string invalid = "\xFF\xFE";
+    const std::string spelled = "\xEF\xBF\xBD\xEF\xBF\xBD";  // U+FFFD twice
+    ASSERT_TRUE(ui::RenameFile(DataFile("Math.qzm"), DataFile(invalid + ".qzm")));
+    ASSERT_TRUE(ui::RenameFile(DataFile("Physics.qzm"), DataFile(spelled + ".qzm")));
+    const std::vector<std::uint8_t> physics = ReadAllBytes(DataFile(spelled + ".qzm"));
+    OpenFor(invalid);
+    TypeAndRename("Algebra");
+    EXPECT_FALSE(ui::WindowExists(RenameWindow));
+    EXPECT_EQ(ReadAllBytes(DataFile("Algebra.qzm")), mathBytes_);
+    EXPECT_EQ(ReadAllBytes(DataFile(spelled + ".qzm")), physics);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra", spelled}));
+}
+
 TEST_F(RenameWindowTest, ANameHiddenBySearchIsStillTaken)
 {
     // Files of "Data" that no row shows: a study a search hides, and a file
