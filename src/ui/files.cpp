@@ -1,11 +1,14 @@
 #include "ui/files.h"
 
+#include "ui/filesystem.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <map>
+#include <string_view>
 
 namespace ui {
 
@@ -291,6 +294,32 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::si
     return ok;
 }
 
+namespace {
+
+// ReplaceFile's temporary file: the target's name and this, whose six X are
+// replaced by letters and digits.
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
+// The name pattern of the temporary file beside `path`; "" when no name fits
+// the folder (an extension alone too long).
+std::string TemporaryPattern(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = path.substr(folder.size());
+    const size_t longest = LongestFileName(folder);
+    if (name.size() + TemporarySuffix.size() > longest) {
+        const size_t excess = name.size() + TemporarySuffix.size() - longest;
+        const size_t dot = name.rfind('.');
+        const size_t stemEnd = dot == std::string::npos || dot == 0 ? name.size() : dot;
+        if (excess >= stemEnd) return {};
+        name.erase(stemEnd - excess, excess);
+    }
+    return folder + name + std::string(TemporarySuffix);
+}
+
+}  // namespace
+
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
     if (path.empty() || path.back() == '/') return false;
@@ -299,7 +328,8 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
     if (hadOld && !S_ISREG(old.st_mode)) return false;
 
     // The temporary file lives beside the target so that the final rename never crosses file systems.
-    std::string temp = path + ".XXXXXX";
+    std::string temp = TemporaryPattern(path);
+    if (temp.empty()) return false;
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
 

@@ -80,6 +80,12 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::si
 // renamed over the target. On any failure it returns false, removes the
 // temporary file and leaves the previous file exactly as it was. An existing
 // file keeps its permission bits.
+//
+// The temporary file is named after the target: its name, "." and six letters
+// or digits. Where that would be longer than the folder allows, bytes before
+// the target's extension are left out, so every name that a file can have can
+// also be replaced, and the temporary name still ends in the extension and
+// the six characters.
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 }  // namespace ui

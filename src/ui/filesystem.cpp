@@ -146,6 +146,13 @@ bool FileExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+std::size_t LongestFileName(const std::string& folder)
+{
+    constexpr std::size_t Usual = 255;
+    const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : Usual;
+}
+
 bool SameFile(const std::string& a, const std::string& b)
 {
     struct stat first {};

@@ -37,6 +37,10 @@ bool DirectoryExists(const std::string& path);  // an existing folder
 // ignores it): the same device and file number.
 bool SameFile(const std::string& a, const std::string& b);
 
+// The longest name, in bytes, that a file in `folder` can have (255, the usual
+// limit, when the folder cannot tell, for instance because it does not exist).
+std::size_t LongestFileName(const std::string& folder);
+
 // Files: every entry but a folder. RegularFiles: regular files (or links to
 // them) only, no named pipe, device or socket.
 enum class EntryKind { Files, Folders, Both, RegularFiles };

@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#include <csignal>
 #include <functional>
 #include <span>
 
@@ -393,15 +392,30 @@ protected:
 
 TEST_F(FailedSave, AFileThatCannotBeWrittenKeepsThePreviousOneAndIsReported)
 {
-    // A name as long as a file name can be: the study file fits, but the
-    // temporary file written beside it first cannot be made.
-    const std::string name(249 - 4, 'n');
+    const std::string name = "Kept";
     ASSERT_TRUE(ui::CreateDirectory(dir_ / "Data"));
     const std::vector<std::uint8_t> old = {1, 2, 3};
     dir_.Write("Data/" + name + ".qzm", old);
     ASSERT_EQ(FileBytes(DataPath(name + ".qzm")), old);
-    EXPECT_FALSE(SaveOpenStudy(name, 0));
+
+    // The process has as many files open as it may: the temporary file
+    // written beside the study first cannot be made.
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool written = SaveOpenStudy(name, 0);
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_FALSE(written);
     EXPECT_EQ(FileBytes(DataPath(name + ".qzm")), old);
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(dir_ / "Data", "*", names));
+    EXPECT_EQ(names, std::vector<std::string>{name + ".qzm"});
 }
 
 TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
@@ -412,15 +426,12 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
     StudyTable.SetText(2, FieldIndex(1, I::secondText), std::string(4000, 'x'));
 
     // Writes beyond 1 KB fail as on a full disk.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = SaveOpenStudy("Full", 0);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved_ok = true;
+    {
+        const DiskFull full(1024);
+        ASSERT_TRUE(full.active());
+        saved_ok = SaveOpenStudy("Full", 0);
+    }
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(FileBytes(DataPath("Full.qzm")), old);

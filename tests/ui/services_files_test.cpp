@@ -223,4 +223,34 @@ TEST(ServicesFiles, ReadWholeFileHoldsToItsBound)
     EXPECT_TRUE(bytes.empty());
 }
 
+// Every name a file can have can be replaced: the temporary file's name is
+// shortened where the target's name leaves no room for its ending.
+TEST(ServicesFiles, ReplaceFileTakesEveryNameAFileCanHave)
+{
+    TempFolder dir{"services"};
+    const std::size_t longest = ui::LongestFileName(dir.path());
+    ASSERT_EQ(longest, 255u);
+    for (const std::size_t stem : {243u, 244u, 245u, 248u, 250u, 251u}) {
+        for (const std::string& letter : {std::string("n"), std::string("\xC3\xB8")}) {
+            std::string name;
+            while (name.size() + letter.size() <= stem)
+                name += letter;
+            name += ".qzm";
+            const std::string path = dir / name;
+            ASSERT_TRUE(ui::ReplaceFile(path, BytesOf("old"))) << name.size();
+            ASSERT_TRUE(ui::ReplaceFile(path, BytesOf("new"))) << name.size();
+            EXPECT_EQ(ReadAllText(path), "new") << name.size();
+            std::vector<std::string> names;
+            ASSERT_TRUE(ui::ListDirectory(dir.path(), "*", names, ui::EntryKind::Both));
+            EXPECT_EQ(names, std::vector<std::string>{name}) << name.size();
+            ASSERT_TRUE(ui::DeleteFile(path));
+        }
+    }
+    // One byte more is no file name at all.
+    EXPECT_FALSE(ui::ReplaceFile(dir / (std::string(longest - 3, 'n') + ".qzm"), BytesOf("x")));
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(dir.path(), "*", names, ui::EntryKind::Both));
+    EXPECT_TRUE(names.empty());
+}
+
 }  // namespace
