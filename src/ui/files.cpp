@@ -2,11 +2,15 @@
 
 #include "ui/filesystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <string_view>
 
@@ -318,6 +322,21 @@ std::string TemporaryPattern(const std::string& path)
     return folder + name + std::string(TemporarySuffix);
 }
 
+bool IsTemporaryCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// True when `name` is one that ReplaceFile gives the temporary file of a
+// target matching `targetPattern`.
+bool IsTemporaryName(const std::string& name, const std::string& targetPattern)
+{
+    if (name.size() <= TemporarySuffix.size()) return false;
+    const size_t dot = name.size() - TemporarySuffix.size();
+    if (name[dot] != '.') return false;
+    for (size_t i = dot + 1; i < name.size(); ++i) {
+        if (!IsTemporaryCharacter(name[i])) return false;
+    }
+    return ::fnmatch(targetPattern.c_str(), name.substr(0, dot).c_str(), 0) == 0;
+}
+
 }  // namespace
 
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
@@ -357,6 +376,32 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
         ::close(dirFd);
     }
     return true;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& folder, const std::vector<std::string>& targetPatterns,
+                                 int minAgeSeconds)
+{
+    // Read straight from the folder: start-up runs this over every study, and
+    // nearly every name is dismissed by its last seven characters alone.
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return 0;
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!std::any_of(targetPatterns.begin(), targetPatterns.end(),
+                         [&name](const std::string& pattern) { return IsTemporaryName(name, pattern); }))
+            continue;
+        const std::string path = base + name;
+        struct stat st {};
+        // lstat: a link is never followed, nor removed.
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtime < minAgeSeconds) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 }  // namespace ui

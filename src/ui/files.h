@@ -88,4 +88,14 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::si
 // the six characters.
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
+// A save cut off (power loss, the process killed) leaves its temporary file
+// behind. Removes from `folder` every regular file named as ReplaceFile names
+// the temporary file of a target whose name matches one of `targetPatterns`
+// ("*.qzm", "Settings.dat"), and not changed for `minAgeSeconds` (a save still
+// under way in another process keeps its file). Nothing else is touched: not a
+// folder, not a link, not a name that only looks alike. Returns how many were
+// removed.
+int RemoveLeftoverTemporaryFiles(const std::string& folder, const std::vector<std::string>& targetPatterns,
+                                 int minAgeSeconds);
+
 }  // namespace ui

@@ -234,6 +234,40 @@ TEST_F(ProgramRun, StartsWithDefaultsWhateverStandsForSettings)
     EXPECT_FALSE(pipe.readerSeen());
 }
 
+// A save cut off in an earlier run left its temporary files; the next start
+// removes them, and nothing that merely looks alike.
+TEST_F(ProgramRun, StartRemovesWhatInterruptedSavesLeft)
+{
+    fs::create_directories(program_ + "Data");
+    fs::copy_file(std::string(QUIZMORA_FIXTURES) + "/study_files/true_false.qzm", program_ + "Data/Quiz.qzm");
+    const std::string study = ReadAllText(program_ + "Data/Quiz.qzm");
+    const std::vector<std::string> leftovers = {"Data/Quiz.qzm.aB3dE9", "Data/Lost.qzm.Zz0Yy1", "Data/Quiz.mzq.qW7eR5",
+                                                "Settings.dat.Tt4Uu5"};
+    const std::vector<std::string> kept = {"Data/Quiz.qzm.aB3dE", "Data/Quiz.qzm.aB3dE9.old", "Data/Quiz.txt.aB3dE9",
+                                           "Quiz.qzm.aB3dE9"};
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const std::string& name : leftovers) {
+        WriteFileText(program_ + name, "partly written");
+        fs::last_write_time(program_ + name, old);
+    }
+    for (const std::string& name : kept) {
+        WriteFileText(program_ + name, "someone's");
+        fs::last_write_time(program_ + name, old);
+    }
+    // Written just now: a save that may still be under way.
+    WriteFileText(program_ + "Data/Quiz.qzm.nOw123", "being written");
+
+    ui::ResetForTest();
+    app::OpenMainWindow(program_, "");
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(program_ + name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(ReadAllText(program_ + name), "someone's") << name;
+    EXPECT_EQ(ReadAllText(program_ + "Data/Quiz.qzm.nOw123"), "being written");
+    EXPECT_EQ(ReadAllText(program_ + "Data/Quiz.qzm"), study);
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 1");
+}
+
 // The real binary: a relative path is taken from the folder it was started
 // in, and a second start ends at once without importing anything.
 TEST_F(ProgramRun, BinaryImportsFromTheStartFolderAndStaysASingleInstance)

@@ -9,6 +9,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+
 namespace {
 
 TEST(ServicesFiles, ValuesRoundTripLittleEndian)
@@ -251,6 +254,63 @@ TEST(ServicesFiles, ReplaceFileTakesEveryNameAFileCanHave)
     std::vector<std::string> names;
     ASSERT_TRUE(ui::ListDirectory(dir.path(), "*", names, ui::EntryKind::Both));
     EXPECT_TRUE(names.empty());
+}
+
+struct LeftoverCase {
+    const char* label;
+    std::string name;
+    bool folder = false;  // a folder of that name, or else a regular file
+    bool fresh = false;   // changed just now, or else two minutes ago
+    bool removed = false;
+};
+
+// The temporary files that saves cut off left behind go, and only they.
+TEST(ServicesFiles, LeftoverTemporaryFilesOfTheirTargetsAloneAreRemoved)
+{
+    const std::vector<LeftoverCase> cases = {
+            {"beside its study", "Math.qzm.Ab12Cz", false, false, true},
+            {"without a study", "Gone.qzm.x9Y8z7", false, false, true},
+            {"of a name shortened to fit", std::string(244, 'n') + ".qzm.Q1w2E3", false, false, true},
+            {"not of the pattern", "Math.mzq.Ab12Cz", false, false, false},
+            {"a save under way", "Math.qzm.Fr35h0", false, true, false},
+            {"five characters", "Math.qzm.Ab12C", false, false, false},
+            {"seven characters", "Math.qzm.Ab12Cde", false, false, false},
+            {"not a letter", "Math.qzm.Ab-2Cz", false, false, false},
+            {"another ending", "Math.qzm.Ab12Cz.bak", false, false, false},
+            {"no dot", "Math.qzmAb12Cz9", false, false, false},
+            {"a folder", "Dir.qzm.Ab12Cz", true, false, false},
+    };
+    TempFolder dir{"services"};
+    WriteFileText(dir / "Math.qzm", "study");
+    WriteFileText(dir / "elsewhere", "kept");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    for (const LeftoverCase& c : cases) {
+        const std::string path = dir / c.name;
+        if (c.folder)
+            ASSERT_TRUE(ui::CreateDirectory(path)) << c.label;
+        else
+            WriteFileText(path, "partial");
+        if (!c.fresh) std::filesystem::last_write_time(path, old);
+    }
+    // A link is never followed: neither it nor the file it names goes.
+    ASSERT_EQ(symlink((dir / "elsewhere").c_str(), (dir / "Link.qzm.Ab12Cz").c_str()), 0);
+    std::filesystem::last_write_time(dir / "elsewhere", old);
+
+    EXPECT_EQ(ui::RemoveLeftoverTemporaryFiles(dir.path(), {"*.qzm"}, 60), 3);
+    for (const LeftoverCase& c : cases) {
+        struct stat st {};
+        EXPECT_EQ(lstat((dir / c.name).c_str(), &st) != 0, c.removed) << c.label;
+    }
+    EXPECT_EQ(ReadAllText(dir / "Math.qzm"), "study");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "Link.qzm.Ab12Cz"));
+    EXPECT_EQ(ReadAllText(dir / "elsewhere"), "kept");
+
+    // Several patterns at once; a fixed name is a pattern too.
+    WriteFileText(dir / "Settings.dat.k3L9pQ", "[#]");
+    std::filesystem::last_write_time(dir / "Settings.dat.k3L9pQ", old);
+    EXPECT_EQ(ui::RemoveLeftoverTemporaryFiles(dir.path(), {"Settings.dat", "*.mzq"}, 60), 2);
+    EXPECT_FALSE(ui::FileExists(dir / "Settings.dat.k3L9pQ"));
+    EXPECT_FALSE(ui::FileExists(dir / "Math.mzq.Ab12Cz"));
 }
 
 }  // namespace
