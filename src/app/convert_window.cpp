@@ -19,6 +19,7 @@
 #include "ui/events.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
+#include "ui/library_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
@@ -135,23 +136,26 @@ void EndConvertWindow()
     gNames.clear();
 }
 
+// Tells why the new name cannot be used and puts the focus back on it.
+std::nullopt_t RefuseNewName(const std::string& title, const std::string& text)
+{
+    ui::AskMessage(title, text, ui::MessageButtons::Ok);
+    ui::SetFocus(ConvertNameField);
+    return std::nullopt;
+}
+
 // The name a converted single study is kept under beside the old one, when
 // that is chosen and the name can be used; otherwise tells why and gives nothing.
 std::optional<std::string> AcceptedNewName()
 {
     const std::string name = ui::GetText(ConvertNameField);
-    if (!IsValidStudyName(name)) {
-        ui::AskMessage(ui::Text(Txt::InvalidNameTitle), ui::Text(Txt::InvalidName) + "\n" + ForbiddenNameCharacters(),
-                       ui::MessageButtons::Ok);
-        ui::SetFocus(ConvertNameField);
-        return std::nullopt;
-    }
+    if (name.empty() || !StudyNameCharactersValid(name))
+        return RefuseNewName(ui::Text(Txt::InvalidNameTitle),
+                             ui::Text(Txt::InvalidName) + "\n" + ForbiddenNameCharacters());
+    if (StudyNameTooLong(name))
+        return RefuseNewName(ui::Text(Txt::InvalidNameTitle), ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong));
     // Studies hidden by a search count too: saving must never replace one.
-    if (StudyNameTaken(name)) {
-        ui::AskMessage(ui::ObsTitle, ui::Text(Txt::AlreadyExists) + name + "'!", ui::MessageButtons::Ok);
-        ui::SetFocus(ConvertNameField);
-        return std::nullopt;
-    }
+    if (StudyNameTaken(name)) return RefuseNewName(ui::ObsTitle, ui::Text(Txt::AlreadyExists) + name + "'!");
     return name;
 }
 

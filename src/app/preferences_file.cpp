@@ -9,6 +9,14 @@
 
 namespace app {
 
+namespace {
+
+// The program writes a dozen short lines; this leaves room for the comments a
+// user may add. A larger file is not one of ours and is taken for damaged.
+constexpr std::size_t LargestPreferencesFileBytes = 16 * 1024;
+
+}  // namespace
+
 bool IsWriteProtected(const std::string& path)
 {
     std::error_code ec;
@@ -25,8 +33,9 @@ bool PreferencesFile::Open(const std::string& path)
     const int64_t size = ui::FileSize(path);
     if (size == -1) return false;  // missing: a write creates it
     std::vector<uint8_t> bytes;
-    if (size < 0 || !ui::ReadWholeFile(path, bytes)) {
-        // Something is there that we cannot read; never overwrite it.
+    if (size < 0 || !ui::ReadWholeFile(path, bytes, LargestPreferencesFileBytes)) {
+        // Something is there that we cannot read (a folder, a pipe, a device,
+        // a file far too large); never overwrite it.
         readOnly_ = true;
         return false;
     }

@@ -15,7 +15,9 @@ public:
     // it is opened for reading only, and writes are dropped. When it does not
     // exist (or cannot be read) the call fails; the path is kept all the same,
     // so a later write creates a missing file when the file is closed. A file
-    // that exists but cannot be read is never overwritten.
+    // that exists but cannot be read is never overwritten; only a regular file
+    // of a few kilobytes is read, so a folder, a named pipe, a device or a huge
+    // file counts as such (never a wait, never a read without end).
     bool Open(const std::string& path);
 
     // Starts an empty file that replaces the old one when closed. False (and

@@ -12,6 +12,7 @@
 #include "ui/filesystem.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
+#include "ui/library_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
@@ -90,9 +91,10 @@ void RenameSelectedStudy()
 
     // A study hidden by a search is found too: its file would block the rename.
     if (StudyNameTaken(name)) return Refuse(ui::Text(Txt::AlreadyExists) + name + "'!");
-    if (!name.empty() && !IsValidStudyName(name))
-        return Refuse(ui::Text(Txt::CannotContain) + "\n" + ForbiddenNameCharacters());
+    if (!StudyNameCharactersValid(name)) return Refuse(ui::Text(Txt::CannotContain) + "\n" + ForbiddenNameCharacters());
     if (name.empty()) return Refuse(ui::Text(Txt::NameMissing));
+    // A study renamed to a name too long for its file could not be found again.
+    if (StudyNameTooLong(name)) return Refuse(ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong));
 
     // The file system never replaces a file here; a refusal keeps the window open.
     if (!ui::RenameFile(StudySavePath(gRenamedStudy, 0), StudySavePath(name, 0)))

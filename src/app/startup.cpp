@@ -8,6 +8,7 @@
 #include "app/study_list.h"
 #include "studyfile/study_table.h"
 #include "ui/application.h"
+#include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/instance.h"
 #include "ui/language.h"
@@ -24,6 +25,19 @@ MainWindowPreferences gStartupPreferences;
 
 namespace {
 
+// How long a leftover temporary file stays untouched: a save under way takes
+// far less, and another user's copy of the program may share the folder.
+constexpr int InterruptedSaveSeconds = 60;
+
+// A save cut off (power loss, the process killed) leaves its temporary file
+// beside the study, draft or preferences it was to replace, which are still
+// whole: the leftover only takes room, and nothing else would ever remove it.
+void RemoveInterruptedSaves()
+{
+    ui::RemoveLeftoverTemporaryFiles(StudyFolder, {"*.qzm", "*.mzq"}, InterruptedSaveSeconds);
+    ui::RemoveLeftoverTemporaryFiles(ui::ProgramFolder(), {SettingsFileName}, InterruptedSaveSeconds);
+}
+
 void PrepareGlobalTables()
 {
     // The language table is written into the program and needs no filling.
@@ -37,6 +51,7 @@ void PrepareProgram(const std::string& programFolder, const std::string& command
 {
     ui::SetProgramFolder(programFolder);
     ui::SetCurrentDirectory(ui::ProgramFolder());
+    RemoveInterruptedSaves();
 
     PrepareGlobalTables();
 

@@ -36,9 +36,9 @@ void RunStartedProgram(const std::string& programFolder, const std::string& comm
 void OpenMainWindow(const std::string& programFolder, const std::string& commandLineFile);
 
 // Start-up from the program folder on, after the platform is up and this is
-// the only instance: current folder, tables, command-line import, preferences
-// and built-in pictures. `commandLineFile` is already resolved against the
-// start folder.
+// the only instance: current folder, the leftovers of saves cut off in an
+// earlier run, tables, command-line import, preferences and built-in
+// pictures. `commandLineFile` is already resolved against the start folder.
 void PrepareProgram(const std::string& programFolder, const std::string& commandLineFile);
 
 // The exit steps after the main loop: preferences written back to "Settings.dat".

@@ -169,7 +169,8 @@ bool HasControlCharacter(const std::string& text)
 std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
 {
     std::vector<std::string> names;
-    if (!ui::ListDirectory(folder, "*.qzm", names)) return std::nullopt;
+    // Only regular files can be studies: a pipe or a device of the name is never read.
+    if (!ui::ListDirectory(folder, "*.qzm", names, ui::EntryKind::RegularFiles)) return std::nullopt;
     std::vector<std::string> rows;
     rows.reserve(names.size());
     for (const std::string& fileName : names) {

@@ -12,8 +12,8 @@ namespace app {
 namespace {
 
 constexpr std::string_view Forbidden = "\\/:*?\"<>|";
-// The longest file name the file systems of the program's folder take.
-constexpr std::size_t MaxFileNameBytes = 255;
+// ".qzm" and ".mzq" alike.
+constexpr std::size_t StudyExtensionBytes = 4;
 
 // C0 controls, DEL, and the C1 controls (U+0080..U+009F, in UTF-8 0xC2 0x80..0x9F).
 bool HasControlCharacter(const std::string& name)
@@ -41,13 +41,20 @@ void AddDataFileNames(const char* pattern, std::vector<std::string>& names)
 
 }  // namespace
 
-bool StudyNameTooLong(const std::string& name) { return name.size() + 4 > MaxFileNameBytes; }
+bool StudyNameTooLong(const std::string& name)
+{
+    return name.size() + StudyExtensionBytes > ui::LongestFileName(ui::ProgramFolder() + "Data/");
+}
+
+bool StudyNameCharactersValid(const std::string& name)
+{
+    if (!name.empty() && name.front() == '.') return false;
+    return name.find_first_of(Forbidden) == std::string::npos && !HasControlCharacter(name);
+}
 
 bool IsValidStudyName(const std::string& name)
 {
-    if (name.empty() || name.front() == '.' || StudyNameTooLong(name)) return false;
-    if (name.find_first_of(Forbidden) != std::string::npos) return false;
-    return !HasControlCharacter(name);
+    return !name.empty() && StudyNameCharactersValid(name) && !StudyNameTooLong(name);
 }
 
 std::string ForbiddenNameCharacters(bool withFullStop)

@@ -8,12 +8,18 @@
 
 namespace app {
 
-// A name that can name a study file: not empty, no control character, none of
-// \ / : * ? " < > |, no "." in front (which would hide the file), and short
-// enough for its file name with ".qzm" (StudyNameTooLong).
+// A name that can name a study file: not empty, its characters valid
+// (StudyNameCharactersValid) and short enough (StudyNameTooLong).
 bool IsValidStudyName(const std::string& name);
 
-// True when the name with ".qzm" is longer than a file name can be (255 bytes).
+// The characters of a study name: no control character, none of
+// \ / : * ? " < > |, and no "." in front (which would hide the file). True for
+// the empty name, which has no wrong character.
+bool StudyNameCharactersValid(const std::string& name);
+
+// True when the name with ".qzm" is longer than a file name in "Data" can be
+// (255 bytes on most file systems). Every shorter name can be saved, as a
+// study and as a draft: a save's temporary file always finds a name that fits.
 bool StudyNameTooLong(const std::string& name);
 
 // The characters the invalid-name messages list: \ / : * ? < > | and a double

@@ -77,7 +77,7 @@ bool HasBadCharacter(const std::string& name)
 {
     // A full stop anywhere would be taken for the start of the file's extension.
     if (name.find('.') != std::string::npos) return true;
-    return !app::IsValidStudyName(name) && !app::StudyNameTooLong(name);
+    return !app::StudyNameCharactersValid(name);
 }
 
 void Refuse(const std::string& text)

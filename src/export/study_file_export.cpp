@@ -2,6 +2,7 @@
 
 #include "app/study_messages.h"
 #include "export/export_window.h"
+#include "studyfile/byte_buffer.h"
 #include "studyfile/study_lock.h"
 #include "text/file_name.h"
 #include "ui/files.h"
@@ -31,7 +32,7 @@ StudyCopyOutcome CopyStudyFile(const std::string& studyPath, const std::string& 
     // make the copy clobber the source while it is read; it is never wanted.
     if (ui::SameFile(studyPath, target)) return StudyCopyOutcome::OntoItself;
     std::vector<std::uint8_t> bytes;
-    if (!ui::ReadWholeFile(studyPath, bytes)) return StudyCopyOutcome::NotRead;
+    if (!ui::ReadWholeFile(studyPath, bytes, LargestStudyFileBytes)) return StudyCopyOutcome::NotRead;
     return ui::ReplaceFile(target, bytes) ? StudyCopyOutcome::Copied : StudyCopyOutcome::NotWritten;
 }
 

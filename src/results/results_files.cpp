@@ -3,6 +3,7 @@
 #include "app/builtin_pictures.h"
 #include "app/progress_window.h"
 #include "quiz/results_document.h"
+#include "studyfile/byte_buffer.h"
 #include "studyfile/study_file.h"
 #include "text/file_name.h"
 #include "text/html_text.h"
@@ -106,7 +107,8 @@ void ExportAnsweredStudy(const std::string& studyName)
     const std::string target = WithExtension(chosen, "qzm");
     // Read whole before the target is replaced: the target may be the study's own file.
     std::vector<uint8_t> bytes;
-    if (!ui::ReadWholeFile(StudySavePath(studyName, 0), bytes) || !ui::ReplaceFile(target, bytes))
+    if (!ui::ReadWholeFile(StudySavePath(studyName, 0), bytes, LargestStudyFileBytes) ||
+        !ui::ReplaceFile(target, bytes))
         ShowFailure(ui::LibraryText::StudyNotExported, target);
 }
 

@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "studyfile/word_lanes.h"
+#include "ui/files.h"
 
 namespace {
 
@@ -304,19 +304,21 @@ void ByteWriter::Append(std::span<const std::uint8_t> bytes)
 
 std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes)
 {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = ui::OpenRegularFile(path);
     if (file < 0) return std::nullopt;
     struct stat info {};
     std::optional<PlainArray<std::uint8_t>> bytes;
-    if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode)) {
+    if (::fstat(file, &info) == 0 && static_cast<std::uint64_t>(info.st_size) <= LargestStudyFileBytes) {
         bytes.emplace();
+        // One byte past the bound tells a file that grew beyond it.
+        const std::size_t limit = std::min(maxBytes, LargestStudyFileBytes + 1);
         // Room for the whole file and one byte more, so that reading its end
         // needs no second room; a file that grew is read on in chunks.
         constexpr std::size_t kChunk = 1 << 16;
-        bytes->Reserve(std::min(static_cast<std::size_t>(info.st_size) + 1, maxBytes));
-        while (bytes->Size() < maxBytes) {
-            if (bytes->Size() == bytes->Capacity()) bytes->ReserveMore(std::min(kChunk, maxBytes - bytes->Size()));
-            const std::size_t room = std::min(bytes->Capacity(), maxBytes) - bytes->Size();
+        bytes->Reserve(std::min(static_cast<std::size_t>(info.st_size) + 1, limit));
+        while (bytes->Size() < limit) {
+            if (bytes->Size() == bytes->Capacity()) bytes->ReserveMore(std::min(kChunk, limit - bytes->Size()));
+            const std::size_t room = std::min(bytes->Capacity(), limit) - bytes->Size();
             const ssize_t got = ::read(file, bytes->Data() + bytes->Size(), room);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
@@ -325,6 +327,7 @@ std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, s
             }
             bytes->SetSize(bytes->Size() + static_cast<std::size_t>(got));
         }
+        if (bytes && bytes->Size() > LargestStudyFileBytes) bytes.reset();
     }
     ::close(file);
     return bytes;

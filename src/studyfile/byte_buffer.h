@@ -196,10 +196,18 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
+// Study files are read whole into memory. A file larger than this is taken for
+// damaged and not read at all: a sparse file can claim any size without taking
+// room on disk, and reading it would run until memory runs out. Studies,
+// pictures and all, stay far below it.
+inline constexpr std::size_t LargestStudyFileBytes = (std::size_t{1} << 31) - 1;
+
 // The whole file, or its first maxBytes bytes, in memory that is not
-// zero-filled before the read; nothing when it cannot be read or is not a
-// file. A file that grows meanwhile is read to its end.
+// zero-filled before the read; nothing when it cannot be read, is not a
+// regular file (ui::OpenRegularFile) or is larger than LargestStudyFileBytes.
+// A file that grows meanwhile is read to its end, within that bound.
 std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
 
-// The whole file, or its first maxBytes bytes; nothing when it cannot be read.
+// The whole file, or its first maxBytes bytes; nothing when it cannot be read
+// (as ReadWholeFile).
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes = SIZE_MAX);

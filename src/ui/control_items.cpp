@@ -75,6 +75,60 @@ QDate SecondsToDate(long long seconds)
 
 int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
+// Qt keeps a text as UTF-16, so bytes that are not UTF-8 would come back with
+// U+FFFD in their place. A file name can be any bytes, and the program acts on
+// the file that a list row or a combo entry names: an item whose text would
+// not come back whole keeps its exact bytes beside the text it shows, and
+// reading the item gives them back.
+constexpr int ExactBytesRole = Qt::UserRole + 1;
+
+// What an item keeps beside `shown`, the form of `text` it shows: the bytes,
+// or nothing when the shown text gives them back by itself.
+QVariant ExactBytes(const QString& shown, std::string_view text)
+{
+    // Only a text holding U+FFFD can have lost bytes; one that merely spells it loses nothing.
+    if (!shown.contains(QChar::ReplacementCharacter)) return {};
+    const QByteArray back = shown.toUtf8();
+    if (std::string_view(back.constData(), static_cast<std::size_t>(back.size())) == text) return {};
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ItemText(const QString& shown, const QVariant& exact)
+{
+    if (!exact.isValid()) return FromQ(shown);
+    const QByteArray bytes = exact.toByteArray();
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString Shown(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+void SetCellText(QTreeWidgetItem* row, int column, std::string_view text)
+{
+    const QString shown = Shown(text);
+    row->setText(column, shown);
+    const QVariant exact = ExactBytes(shown, text);
+    if (exact.isValid() || row->data(column, ExactBytesRole).isValid()) row->setData(column, ExactBytesRole, exact);
+}
+
+std::string CellText(const QTreeWidgetItem* row, int column)
+{
+    return ItemText(row->text(column), row->data(column, ExactBytesRole));
+}
+
+void SetEntryText(QComboBox* combo, int item, std::string_view text)
+{
+    const QString shown = Shown(text);
+    combo->setItemText(item, shown);
+    const QVariant exact = ExactBytes(shown, text);
+    if (exact.isValid() || combo->itemData(item, ExactBytesRole).isValid())
+        combo->setItemData(item, exact, ExactBytesRole);
+}
+
+std::string EntryText(const QComboBox* combo, int item)
+{
+    return ItemText(combo->itemText(item), combo->itemData(item, ExactBytesRole));
+}
+
 }  // namespace
 
 // --- Text
@@ -94,7 +148,7 @@ std::string GetText(int control)
     case ControlKind::Frame: return UnescapeMnemonic(static_cast<QGroupBox*>(w)->title());
     case ControlKind::Combo: {
         auto* combo = static_cast<QComboBox*>(w);
-        return combo->currentIndex() < 0 ? std::string() : FromQ(combo->currentText());
+        return combo->currentIndex() < 0 ? std::string() : EntryText(combo, combo->currentIndex());
     }
     case ControlKind::Spin: return FromQ(static_cast<QSpinBox*>(w)->cleanText());
     case ControlKind::Panel: {
@@ -104,7 +158,7 @@ std::string GetText(int control)
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(w);
         QTreeWidgetItem* item = Row(list, FirstSelectedRow(list));
-        return item ? FromQ(item->text(0)) : std::string();
+        return item ? CellText(item, 0) : std::string();
     }
     default: return {};
     }
@@ -138,8 +192,10 @@ void SetText(int control, const std::string& text)
     }
     case ControlKind::Combo: {
         auto* combo = static_cast<QComboBox*>(w);
-        const int index = combo->findText(ToQ(text), Qt::MatchExactly);
-        if (index >= 0) {
+        int index = 0;
+        while (index < combo->count() && EntryText(combo, index) != text)
+            ++index;
+        if (index < combo->count()) {
             combo->setCurrentIndex(index);
             rec->comboIndexSet = true;
         }
@@ -267,8 +323,7 @@ QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool che
     std::string_view rest = text;
     for (int c = 0; c < columns; ++c) {
         const std::size_t end = rest.find('\n');
-        const std::string_view cell = rest.substr(0, end);
-        item->setText(c, QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
+        SetCellText(item, c, rest.substr(0, end));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
@@ -305,7 +360,8 @@ int AddItem(int control, int position, const std::string& text)
         auto* combo = static_cast<QComboBox*>(w);
         const int count = combo->count();
         const int at = (position < 0 || position > count) ? count : position;
-        combo->insertItem(at, ToQ(text));
+        combo->insertItem(at, QString());
+        SetEntryText(combo, at, text);
         // Qt chooses the first entry by itself; the program starts with none chosen.
         if (!rec->comboIndexSet) combo->setCurrentIndex(-1);
         return at;
@@ -434,11 +490,11 @@ std::string GetItemText(int control, int item, int column)
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(rec->widget.data());
         QTreeWidgetItem* row = Row(list, item);
-        return (row && column >= 0 && column < list->columnCount()) ? FromQ(row->text(column)) : std::string();
+        return (row && column >= 0 && column < list->columnCount()) ? CellText(row, column) : std::string();
     }
     case ControlKind::Combo: {
         auto* combo = static_cast<QComboBox*>(rec->widget.data());
-        return (item >= 0 && item < combo->count()) ? FromQ(combo->itemText(item)) : std::string();
+        return (item >= 0 && item < combo->count()) ? EntryText(combo, item) : std::string();
     }
     case ControlKind::Panel: {
         auto* panel = static_cast<QTabWidget*>(rec->widget.data());
@@ -457,13 +513,13 @@ void SetItemText(int control, int item, const std::string& text, int column)
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(rec->widget.data());
         if (QTreeWidgetItem* row = Row(list, item); row && column >= 0 && column < list->columnCount())
-            row->setText(column, ToQ(text));
+            SetCellText(row, column, text);
         break;
     }
     case ControlKind::Combo: {
         if (rec->entryList >= 0) break;
         auto* combo = static_cast<QComboBox*>(rec->widget.data());
-        if (item >= 0 && item < combo->count()) combo->setItemText(item, ToQ(text));
+        if (item >= 0 && item < combo->count()) SetEntryText(combo, item, text);
         break;
     }
     case ControlKind::Panel: {
@@ -547,8 +603,8 @@ void AddColumn(int control, int position, const std::string& title, int width)
     for (int r = 0; r < list->topLevelItemCount(); ++r) {
         QTreeWidgetItem* row = list->topLevelItem(r);
         for (int c = count; c > at; --c)
-            row->setText(c, row->text(c - 1));
-        row->setText(at, QString());
+            SetCellText(row, c, CellText(row, c - 1));
+        SetCellText(row, at, {});
     }
     widths.insert(widths.begin() + at, qMax(0, width));
     for (int c = 0; c <= count; ++c)

@@ -1,5 +1,6 @@
 #include "ui/dragdrop.h"
 
+#include "ui/internal/file_urls.h"
 #include "ui/internal/window_registry.h"
 
 #include <QApplication>
@@ -9,8 +10,17 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <string_view>
+
 namespace ui {
 using namespace detail;
+
+QUrl LocalFileUrl(const std::string& path)
+{
+    if (!path.starts_with('/')) return QUrl::fromLocalFile(ToQ(path));
+    const QByteArray bytes(path.data(), static_cast<qsizetype>(path.size()));
+    return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
+}
 
 void SetDropTarget(int control, bool on)
 {
@@ -31,10 +41,13 @@ bool IsDropTarget(int control)
 bool DragFiles(const std::string& paths)
 {
     QList<QUrl> urls;
-    for (const QString& line : ToQ(paths).split(QLatin1Char('\n'))) {
-        QString path = line;
-        if (path.endsWith(QLatin1Char('\r'))) path.chop(1);
-        if (!path.isEmpty()) urls << QUrl::fromLocalFile(path);
+    std::string_view rest = paths;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view path = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        if (path.ends_with('\r')) path.remove_suffix(1);
+        if (!path.empty()) urls << LocalFileUrl(std::string(path));
     }
     if (urls.isEmpty()) return false;
     if (InTestMode()) {

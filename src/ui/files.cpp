@@ -1,11 +1,18 @@
 #include "ui/files.h"
 
+#include "ui/filesystem.h"
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <map>
+#include <string_view>
 
 namespace ui {
 
@@ -58,14 +65,29 @@ bool WriteRaw(int number, const void* data, size_t n)
     return !f->writeFailed;
 }
 
-bool OpenAs(int number, const std::string& path, const char* mode, bool writing)
+// A regular file opened for writing and emptied; -1 for anything else. The
+// open does not wait: a named pipe without a reader refuses it at once.
+// (O_NONBLOCK changes nothing for a regular file, so it may stay.)
+int CreateRegularFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::ftruncate(fd, 0) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool OpenAs(int number, const std::string& path, bool writing)
 {
     CloseFile(number);
-    std::FILE* handle = std::fopen(path.c_str(), mode);
-    if (handle == nullptr) return false;
-    struct stat st {};
-    if (fstat(fileno(handle), &st) != 0 || S_ISDIR(st.st_mode)) {
-        std::fclose(handle);
+    const int fd = writing ? CreateRegularFile(path) : OpenRegularFile(path);
+    if (fd < 0) return false;
+    std::FILE* handle = ::fdopen(fd, writing ? "wb" : "rb");
+    if (handle == nullptr) {
+        ::close(fd);
         return false;
     }
     Files()[number] = NumberedFile{handle, writing, false, false};
@@ -88,9 +110,9 @@ bool WriteAllFd(int fd, const std::vector<uint8_t>& bytes)
 
 }  // namespace
 
-bool OpenFileRead(int number, const std::string& path) { return OpenAs(number, path, "rb", false); }
+bool OpenFileRead(int number, const std::string& path) { return OpenAs(number, path, false); }
 
-bool CreateFile(int number, const std::string& path) { return OpenAs(number, path, "wb", true); }
+bool CreateFile(int number, const std::string& path) { return OpenAs(number, path, true); }
 
 bool CloseFile(int number)
 {
@@ -233,32 +255,89 @@ int64_t FileSize(const std::string& path)
     return static_cast<int64_t>(st.st_size);
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
+int OpenRegularFile(const std::string& path)
+{
+    // Looked at before it is opened: opening a named pipe waits for a writer,
+    // and opening a device may do something of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    // The name may be given to something else meanwhile, so the open does not
+    // wait either (O_NONBLOCK changes nothing for a regular file, so it may
+    // stay), and what was opened is looked at once more.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::size_t maxBytes)
 {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path);
     if (fd < 0) return false;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    if (st.st_size > 0) bytes.reserve(static_cast<size_t>(st.st_size));
+    bool ok = ::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
+    if (ok) bytes.reserve(static_cast<size_t>(st.st_size));
     uint8_t buffer[65536];
-    for (;;) {
+    while (ok) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            bytes.clear();
-            return false;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
         }
-        if (n == 0) break;
-        bytes.insert(bytes.end(), buffer, buffer + n);
+        // A file that grows while it is read is held to the bound all the same.
+        ok = static_cast<size_t>(n) <= maxBytes - bytes.size();
+        if (ok) bytes.insert(bytes.end(), buffer, buffer + n);
     }
     ::close(fd);
-    return true;
+    if (!ok) bytes.clear();
+    return ok;
 }
+
+namespace {
+
+// ReplaceFile's temporary file: the target's name and this, whose six X are
+// replaced by letters and digits.
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
+// The name pattern of the temporary file beside `path`; "" when no name fits
+// the folder (an extension alone too long).
+std::string TemporaryPattern(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = path.substr(folder.size());
+    const size_t longest = LongestFileName(folder);
+    if (name.size() + TemporarySuffix.size() > longest) {
+        const size_t excess = name.size() + TemporarySuffix.size() - longest;
+        const size_t dot = name.rfind('.');
+        const size_t stemEnd = dot == std::string::npos || dot == 0 ? name.size() : dot;
+        if (excess >= stemEnd) return {};
+        name.erase(stemEnd - excess, excess);
+    }
+    return folder + name + std::string(TemporarySuffix);
+}
+
+bool IsTemporaryCharacter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// True when `name` is one that ReplaceFile gives the temporary file of a
+// target matching `targetPattern`.
+bool IsTemporaryName(const std::string& name, const std::string& targetPattern)
+{
+    if (name.size() <= TemporarySuffix.size()) return false;
+    const size_t dot = name.size() - TemporarySuffix.size();
+    if (name[dot] != '.') return false;
+    for (size_t i = dot + 1; i < name.size(); ++i) {
+        if (!IsTemporaryCharacter(name[i])) return false;
+    }
+    return ::fnmatch(targetPattern.c_str(), name.substr(0, dot).c_str(), 0) == 0;
+}
+
+}  // namespace
 
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
@@ -268,7 +347,8 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
     if (hadOld && !S_ISREG(old.st_mode)) return false;
 
     // The temporary file lives beside the target so that the final rename never crosses file systems.
-    std::string temp = path + ".XXXXXX";
+    std::string temp = TemporaryPattern(path);
+    if (temp.empty()) return false;
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return false;
 
@@ -296,6 +376,32 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
         ::close(dirFd);
     }
     return true;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& folder, const std::vector<std::string>& targetPatterns,
+                                 int minAgeSeconds)
+{
+    // Read straight from the folder: start-up runs this over every study, and
+    // nearly every name is dismissed by its last seven characters alone.
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return 0;
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!std::any_of(targetPatterns.begin(), targetPatterns.end(),
+                         [&name](const std::string& pattern) { return IsTemporaryName(name, pattern); }))
+            continue;
+        const std::string path = base + name;
+        struct stat st {};
+        // lstat: a link is never followed, nor removed.
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtime < minAgeSeconds) continue;
+        if (::unlink(path.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/filesystem.h"
 
+#include "ui/files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -22,6 +24,12 @@ bool IsFolder(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Exists(const std::string& path)
@@ -84,10 +92,10 @@ bool DeleteDirectory(const std::string& path, bool withContents)
 
 bool CopyFile(const std::string& from, const std::string& to)
 {
-    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    const int in = OpenRegularFile(from);
     if (in < 0) return false;
     struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(in, &st) != 0) {
         ::close(in);
         return false;
     }
@@ -138,6 +146,13 @@ bool FileExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+std::size_t LongestFileName(const std::string& folder)
+{
+    constexpr std::size_t Usual = 255;
+    const long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : Usual;
+}
+
 bool SameFile(const std::string& a, const std::string& b)
 {
     struct stat first {};
@@ -163,8 +178,12 @@ bool ListDirectory(const std::string& folder, const std::string& pattern, std::v
             // The folder listing usually says what an entry is; only a link or an
             // unknown kind needs a look at the entry itself.
             const bool known = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
-            const bool folderEntry = known ? entry->d_type == DT_DIR : IsFolder(base + name);
-            if (folderEntry != (kind == EntryKind::Folders)) continue;
+            if (kind == EntryKind::RegularFiles) {
+                if (!(known ? entry->d_type == DT_REG : IsRegularFile(base + name))) continue;
+            } else {
+                const bool folderEntry = known ? entry->d_type == DT_DIR : IsFolder(base + name);
+                if (folderEntry != (kind == EntryKind::Folders)) continue;
+            }
         }
         names.push_back(name);
     }
@@ -175,7 +194,8 @@ bool ListDirectory(const std::string& folder, const std::string& pattern, std::v
 
 long ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer)
 {
-    // Not blocking: a pipe named like a file must not stop the caller.
+    // Not blocking: a pipe named like a file must not stop the caller. The
+    // read is bounded by the buffer, so a device is never read on without end.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return -1;
     std::size_t got = 0;

@@ -6,6 +6,7 @@
 // refuse an existing target; only ReplaceFile (files.h) replaces.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -19,7 +20,8 @@ bool CreateDirectory(const std::string& path);
 // Removes a folder: an empty one, or with everything in it when `withContents`.
 bool DeleteDirectory(const std::string& path, bool withContents = false);
 
-// Copies a file; refuses (false) when `to` already exists. A failed copy leaves no partial target.
+// Copies a regular file; refuses (false) when `to` already exists. A failed
+// copy leaves no partial target.
 bool CopyFile(const std::string& from, const std::string& to);
 
 // Deletes a file (never a folder).
@@ -35,7 +37,13 @@ bool DirectoryExists(const std::string& path);  // an existing folder
 // ignores it): the same device and file number.
 bool SameFile(const std::string& a, const std::string& b);
 
-enum class EntryKind { Files, Folders, Both };
+// The longest name, in bytes, that a file in `folder` can have (255, the usual
+// limit, when the folder cannot tell, for instance because it does not exist).
+std::size_t LongestFileName(const std::string& folder);
+
+// Files: every entry but a folder. RegularFiles: regular files (or links to
+// them) only, no named pipe, device or socket.
+enum class EntryKind { Files, Folders, Both, RegularFiles };
 
 // Names (not paths) of the folder's entries that match `pattern` ("*", "*.qzm",
 // "?" for one character; case-sensitive), sorted by name, without "." and "..".
@@ -46,7 +54,7 @@ bool ListDirectory(const std::string& folder, const std::string& pattern, std::v
 // Reads the first bytes of a file into `buffer` with one open and as few reads
 // as it takes to fill it: the number of bytes read (less than the buffer at the
 // end of the file), or -1 when the file cannot be opened or read (a folder,
-// for instance).
+// for instance). It never waits: a named pipe gives what it holds, if anything.
 long ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer);
 
 // Marks a file or folder hidden and system. Linux has no such attributes: it

@@ -140,11 +140,19 @@ bool CreateImage(int number, int width, int height, int depth, uint32_t fill)
 
 bool LoadImage(int number, const std::string& path)
 {
-    // QFile also reaches the pictures built into the program (":/...").
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
-    return DecodeImage(number, reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    if (path.starts_with(':')) {
+        // The pictures built into the program (":/...") are reached through QFile.
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const QByteArray bytes = file.readAll();
+        return DecodeImage(number, reinterpret_cast<const uint8_t*>(bytes.constData()),
+                           static_cast<size_t>(bytes.size()));
+    }
+    // The largest picture the decoders take, stored without compression at 16
+    // bits a channel, fits in half of this; a larger file is no picture of ours.
+    constexpr size_t LargestPictureFileBytes = static_cast<size_t>(codecs::MaxPixels) * 16;
+    std::vector<uint8_t> bytes;
+    return ReadWholeFile(path, bytes, LargestPictureFileBytes) && DecodeImage(number, bytes);
 }
 
 bool DecodeImage(int number, const uint8_t* data, size_t size)

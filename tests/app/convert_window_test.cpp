@@ -250,12 +250,14 @@ TEST_F(ConvertWindowTests, ANewNameMustBeValidAndFree)
     TickKeepOldStudy(true);
 
     const std::string invalid = "The given name is invalid. A study name cannot contain:\n\\ / : * ? < > | \"";
+    const std::string tooLong = "The name is too long to be the name of a study!";
     const std::vector<std::pair<std::string, std::string>> cases = {
             {"", invalid},
             {"a/b", invalid},
             {"what?", invalid},
             {".hidden", invalid},
             {"new\nline", invalid},
+            {std::string(252, 'n'), tooLong},
             {"DECK", "There is already a study with the name 'DECK'!"},
             {"physics", "There is already a study with the name 'physics'!"},
     };
@@ -265,7 +267,7 @@ TEST_F(ConvertWindowTests, ANewNameMustBeValidAndFree)
         Send(Click(ConvertWindow, ConvertButton));
         ASSERT_FALSE(requesters_.Messages().empty());
         const ui::Request shown = requesters_.Messages().back();
-        EXPECT_EQ(shown.title, message == invalid ? "Invalid name" : "OBS!") << typed;
+        EXPECT_EQ(shown.title, message == invalid || message == tooLong ? "Invalid name" : "OBS!") << typed;
         EXPECT_EQ(shown.text, message) << typed;
         EXPECT_TRUE(ui::WindowExists(ConvertWindow)) << typed;
         EXPECT_EQ(ui::FocusedControlIn(ConvertWindow), ConvertNameField) << typed;

@@ -211,6 +211,59 @@ TEST_F(LibraryTest, CopyThatFailsIsReported)
     ExpectBackToMainWindow();
 }
 
+// --- Names that are not UTF-8.
+
+// A study file may be named by any bytes. One that is not UTF-8 shows with
+// U+FFFD, like a study really spelled so; the commands act on the file the
+// user chose, never on the other.
+class TwoNamesShownAlike : public LibraryTest {
+protected:
+    void SetUp() override
+    {
+        LibraryTest::SetUp();
+        WriteStudy(invalid_, 3);
+        WriteStudy(spelled_, 5);
+        BuildWindow();
+    }
+    void ExpectSpelledUntouched() const { EXPECT_EQ(ReadAllBytes(DataFile(spelled_ + ".qzm")), StudyBytes(5)); }
+
+    const std::string invalid_ = "\xFF\xFE";
+    const std::string spelled_ = "\xEF\xBF\xBD\xEF\xBF\xBD";  // U+FFFD twice
+};
+
+TEST_F(TwoNamesShownAlike, BothAreListedByTheirOwnNames)
+{
+    EXPECT_EQ(Names(), (std::vector<std::string>{spelled_, invalid_}));
+    std::vector<std::string> questions = Column(2);
+    std::sort(questions.begin(), questions.end());
+    EXPECT_EQ(questions, (std::vector<std::string>{"3", "5"}));
+}
+
+TEST_F(TwoNamesShownAlike, DeleteRemovesTheChosenFileOnly)
+{
+    Select({invalid_});
+    requesters_.AnswerMessage(ui::MessageYes);
+    Send(Click(app::DeleteStudyButton));
+    EXPECT_FALSE(ui::FileExists(DataFile(invalid_ + ".qzm")));
+    ExpectSpelledUntouched();
+    EXPECT_EQ(Names(), std::vector<std::string>{spelled_});
+}
+
+TEST_F(TwoNamesShownAlike, CopyAndDragTakeTheChosenFile)
+{
+    Select({invalid_});
+    Send(Click(app::CopyToolButton));
+    EXPECT_EQ(ReadAllBytes(DataFile(invalid_ + " Copy 1.qzm")), StudyBytes(3));
+    EXPECT_FALSE(ui::FileExists(DataFile(spelled_ + " Copy 1.qzm")));
+    EXPECT_TRUE(requesters_.Requests().empty());
+
+    Select({invalid_});
+    Send({ui::ControlEvent, MainWindow, app::StudyList, ui::DragStartDetail});
+    ASSERT_EQ(ui::DraggedFiles().size(), 1u);
+    EXPECT_EQ(ui::DraggedFiles()[0], root_ + "Data/" + invalid_ + ".qzm\n");
+    ExpectSpelledUntouched();
+}
+
 // --- Delete.
 
 TEST_F(LibraryTest, DeleteOneStudyAsksAndOnlyYesDeletes)

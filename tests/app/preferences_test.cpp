@@ -1,13 +1,18 @@
 #include "app/preferences.h"
 #include "app/preferences_file.h"
+#include "common/fifo_guard.h"
+#include "common/resource_limits.h"
 #include "common/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -262,6 +267,42 @@ TEST_F(PreferencesFileTest, FileThatCannotBeCreatedIsDroppedSilently)
     EXPECT_FALSE(app::WriteExitPreferences(path_, app::MainWindowPreferences{}));
     EXPECT_TRUE(std::filesystem::is_directory(path_));
     EXPECT_FALSE(app::WriteExitPreferences(folder_ / "no such folder/Settings.dat", app::MainWindowPreferences{}));
+}
+
+// Whatever stands in the place of "Settings.dat", the start reads defaults at
+// once (no wait, no read without end) and the exit leaves it as it is.
+TEST_F(PreferencesFileTest, WhatIsNoSettingsFileGivesDefaultsAndIsLeftAlone)
+{
+    const MemoryCap cap;
+    FifoGuard pipe(folder_ / "pipe");
+    ASSERT_TRUE(pipe.made());
+    // Larger than any preferences file, though each line is sound.
+    std::string huge = "[#]\r\n, = 1\r\n";
+    while (huge.size() <= 64 * 1024)
+        huge += "; a comment line, one of very many\r\n";
+    struct Standing {
+        const char* label;
+        std::function<void()> make;
+    };
+    const std::vector<Standing> cases = {
+            {"a named pipe", [&] { ASSERT_EQ(symlink(pipe.path().c_str(), path_.c_str()), 0); }},
+            {"a link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path_.c_str()), 0); }},
+            {"a folder", [&] { std::filesystem::create_directory(path_); }},
+            {"a file far too large", [&] { Put(huge); }},  // the last: its bytes are looked at below
+    };
+    for (const Standing& c : cases) {
+        std::filesystem::remove_all(path_);
+        c.make();
+        const auto kind = std::filesystem::symlink_status(path_).type();
+        const app::StartupPreferences prefs = app::ReadStartupPreferences(path_);
+        EXPECT_EQ(prefs.language, 0) << c.label;
+        EXPECT_EQ(prefs.mainWindow, app::MainWindowPreferences{}) << c.label;
+        EXPECT_FALSE(app::WriteExitPreferences(path_, app::MainWindowPreferences{})) << c.label;
+        EXPECT_EQ(std::filesystem::symlink_status(path_).type(), kind) << c.label;
+    }
+    EXPECT_FALSE(pipe.readerSeen());
+    EXPECT_EQ(std::filesystem::status(pipe.path()).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(Get(), huge);
 }
 
 TEST_F(PreferencesFileTest, OpeningAMissingFileLetsAWriteCreateIt)

@@ -137,6 +137,60 @@ TEST_F(RenameWindowTest, RefusesATakenInvalidOrEmptyNameWithTheFirstFailingCheck
     EXPECT_EQ(requesters_.Messages().size(), refusals.size());
 }
 
+// The longest names a study file can have are renamed to and saved under
+// alike; one byte more is refused, never taken and then never saved.
+TEST_F(RenameWindowTest, ANameIsRefusedOrSavedNeverTakenThenUnsaveable)
+{
+    const TextTable math = Load("Math");
+    ASSERT_GT(math.RowCount(), 0);
+    std::string current = "Math";
+    for (const std::size_t length : {243u, 244u, 245u, 251u, 252u}) {
+        const std::string name = std::string(length - 3, 'n') + std::to_string(length);
+        OpenFor(current);
+        if (length > 251) requesters_.AnswerMessage(ui::MessageOk);
+        TypeAndRename(name);
+        if (length > 251) {
+            ASSERT_EQ(requesters_.Messages().size(), 1u);
+            EXPECT_EQ(requesters_.Messages()[0].title, "OBS!");
+            EXPECT_EQ(requesters_.Messages()[0].text, "The name is too long to be the name of a study!");
+            EXPECT_TRUE(ui::WindowExists(RenameWindow));
+            EXPECT_TRUE(ui::FileExists(DataFile(current + ".qzm")));
+            break;
+        }
+        ASSERT_TRUE(requesters_.Messages().empty()) << length;
+        ASSERT_FALSE(ui::WindowExists(RenameWindow)) << length;
+        current = name;
+        // Saved again under its new name, as studying or editing it would.
+        StudyTable = math;
+        StudyTable.SetText(StudyHeader::row, StudyHeader::timesStudied, std::to_string(length));
+        ASSERT_TRUE(app::SaveStudy(current, 0, 0, 0)) << length;
+        ASSERT_TRUE(app::SaveStudy(current, 1, 0, 0)) << length;  // and its draft
+        StudyTable.Clear();
+        EXPECT_EQ(Load(current).Text(StudyHeader::row, StudyHeader::timesStudied), std::to_string(length));
+        std::vector<std::string> files;
+        ASSERT_TRUE(ui::ListDirectory(root_ + "Data/", "*", files, ui::EntryKind::Both));
+        EXPECT_EQ(files, (std::vector<std::string>{"Physics.qzm", current + ".mzq", current + ".qzm"})) << length;
+        ASSERT_TRUE(ui::DeleteFile(DataFile(current + ".mzq")));
+    }
+}
+
+// A study whose file name is not UTF-8 is renamed itself, not the study whose
+// name is spelled the way it shows.
+TEST_F(RenameWindowTest, RenamesTheChosenFileWhateverItsName)
+{
+    const std::string invalid = "\xFF\xFE";
+    const std::string spelled = "\xEF\xBF\xBD\xEF\xBF\xBD";  // U+FFFD twice
+    ASSERT_TRUE(ui::RenameFile(DataFile("Math.qzm"), DataFile(invalid + ".qzm")));
+    ASSERT_TRUE(ui::RenameFile(DataFile("Physics.qzm"), DataFile(spelled + ".qzm")));
+    const std::vector<std::uint8_t> physics = ReadAllBytes(DataFile(spelled + ".qzm"));
+    OpenFor(invalid);
+    TypeAndRename("Algebra");
+    EXPECT_FALSE(ui::WindowExists(RenameWindow));
+    EXPECT_EQ(ReadAllBytes(DataFile("Algebra.qzm")), mathBytes_);
+    EXPECT_EQ(ReadAllBytes(DataFile(spelled + ".qzm")), physics);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra", spelled}));
+}
+
 TEST_F(RenameWindowTest, ANameHiddenBySearchIsStillTaken)
 {
     // Files of "Data" that no row shows: a study a search hides, and a file

@@ -5,6 +5,8 @@
 #include "app/handlers.h"
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "common/fifo_guard.h"
+#include "common/resource_limits.h"
 #include "common/temp_folder.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -205,6 +207,65 @@ TEST_F(ProgramRun, CommandLineFileIsImportedBeforeTheWindowOpens)
     WriteFileText(start_ + "in/Math.qzm", Study("body"));
     RunAndClose(start_ + "in/Math.qzm");
     EXPECT_EQ(ReadAllText(program_ + "Data/Math.qzm"), Study("body"));
+}
+
+// Whatever stands in the place of "Settings.dat", the program starts with its
+// defaults (never waiting on a pipe, never reading a device without end) and
+// leaves that thing alone at exit.
+TEST_F(ProgramRun, StartsWithDefaultsWhateverStandsForSettings)
+{
+    const MemoryCap cap;
+    FifoGuard pipe(folder_ / "pipe");
+    ASSERT_TRUE(pipe.made());
+    const std::string settings = program_ + "Settings.dat";
+    for (const std::string& target : {pipe.path(), std::string("/dev/zero")}) {
+        fs::remove(settings);
+        fs::create_symlink(target, settings);
+        ui::gLanguage = 1;
+        RunAndClose("");
+        EXPECT_EQ(ui::gLanguage, 0) << target;
+        EXPECT_EQ(fs::read_symlink(settings), target);
+    }
+    fs::remove(settings);
+    fs::rename(pipe.path(), settings);  // the pipe itself in its place
+    RunAndClose("");
+    EXPECT_EQ(fs::symlink_status(settings).type(), fs::file_type::fifo);
+    fs::rename(settings, pipe.path());
+    EXPECT_FALSE(pipe.readerSeen());
+}
+
+// A save cut off in an earlier run left its temporary files; the next start
+// removes them, and nothing that merely looks alike.
+TEST_F(ProgramRun, StartRemovesWhatInterruptedSavesLeft)
+{
+    fs::create_directories(program_ + "Data");
+    fs::copy_file(std::string(QUIZMORA_FIXTURES) + "/study_files/true_false.qzm", program_ + "Data/Quiz.qzm");
+    const std::string study = ReadAllText(program_ + "Data/Quiz.qzm");
+    const std::vector<std::string> leftovers = {"Data/Quiz.qzm.aB3dE9", "Data/Lost.qzm.Zz0Yy1", "Data/Quiz.mzq.qW7eR5",
+                                                "Settings.dat.Tt4Uu5"};
+    const std::vector<std::string> kept = {"Data/Quiz.qzm.aB3dE", "Data/Quiz.qzm.aB3dE9.old", "Data/Quiz.txt.aB3dE9",
+                                           "Quiz.qzm.aB3dE9"};
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const std::string& name : leftovers) {
+        WriteFileText(program_ + name, "partly written");
+        fs::last_write_time(program_ + name, old);
+    }
+    for (const std::string& name : kept) {
+        WriteFileText(program_ + name, "someone's");
+        fs::last_write_time(program_ + name, old);
+    }
+    // Written just now: a save that may still be under way.
+    WriteFileText(program_ + "Data/Quiz.qzm.nOw123", "being written");
+
+    ui::ResetForTest();
+    app::OpenMainWindow(program_, "");
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(fs::exists(program_ + name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_EQ(ReadAllText(program_ + name), "someone's") << name;
+    EXPECT_EQ(ReadAllText(program_ + "Data/Quiz.qzm.nOw123"), "being written");
+    EXPECT_EQ(ReadAllText(program_ + "Data/Quiz.qzm"), study);
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 1");
 }
 
 // The real binary: a relative path is taken from the folder it was started

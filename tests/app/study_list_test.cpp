@@ -3,6 +3,9 @@
 
 #include "app/study_list.h"
 #include "app/study_search.h"
+#include "common/fifo_guard.h"
+
+#include <unistd.h>
 
 #include <QTest>
 #include <QTreeWidget>
@@ -46,9 +49,14 @@ TEST_F(StudyListFill, ListsSoundStudiesAndLeavesOutEverythingElse)
     WriteFile("Data/Line\nFeed.qzm", StudyBytes({.name = "Line\nFeed"}));
     // A folder named like a study.
     ASSERT_TRUE(ui::CreateDirectory(root_ + "Data/Folder.qzm"));
+    // A named pipe and a device named like studies: never opened.
+    FifoGuard pipe(root_ + "Data/Pipe.qzm");
+    ASSERT_TRUE(pipe.made());
+    ASSERT_EQ(symlink("/dev/urandom", (root_ + "Data/Random.qzm").c_str()), 0);
 
     BuildWindow();
     app::RefreshStudyList();
+    EXPECT_FALSE(pipe.readerSeen());
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra", "Exam", "Words"}));
     const std::vector<std::string> algebra = {"Algebra", "Multiple Choice", "12", "Yes", "3", "0", "26/01/2011"};

@@ -6,6 +6,8 @@
 #include "ui/controls.h"
 #include "ui/windows.h"
 
+#include "common/resource_limits.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,13 +125,19 @@ TEST_F(CollectButton, ASourceGoneOrAStudyThatCannotBeSavedWritesNothingAndKeepsT
     EXPECT_EQ(DataFiles(), before);
 
     Save(PairStudy(StudyType::QuestionAnswer, {{"Capital of France?", "Paris"}, {"2 + 2", "4"}}), "QA1");
-    // A name as long as a file name may be: the file written first beside it cannot be made.
-    const std::string longName(245, 'n');
-    const std::string failed = CollectAs(longName);
+    // A disk that is full: every write beyond a file's first bytes fails.
+    const std::vector<std::string> sources = DataFiles();
+    std::string failed;
+    {
+        const DiskFull full(16);
+        ASSERT_TRUE(full.active());
+        failed = CollectAs("Full");
+    }
+
     EXPECT_NE(failed.find("could not be saved"), std::string::npos) << failed;
     EXPECT_EQ(ui::CountItems(CollectedList), 2);
     EXPECT_TRUE(ui::WindowExists(W));
-    EXPECT_FALSE(std::filesystem::exists(DataFile(longName + ".qzm")));
+    EXPECT_EQ(DataFiles(), sources);
 }
 
 }  // namespace

@@ -3,12 +3,16 @@
 // that cannot be written keeps the previous file.
 #include "study_file_fixture.h"
 
+#include "common/fifo_guard.h"
+#include "common/resource_limits.h"
+
 #include "ui/files.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
-#include <csignal>
+#include <unistd.h>
 #include <functional>
 #include <span>
 
@@ -283,6 +287,30 @@ TEST_F(Refused, AMissingFileOrAFolderIsNotLoaded)
     ExpectUnchanged();
 }
 
+// A name in "Data" may be given to anything: a named pipe, a device, a sparse
+// file claiming more than any study (a draft's first byte, 0, and then
+// nothing). None is waited for or read without end; each is not loaded.
+TEST_F(Refused, WhatIsNoStudyFileOfSoundSizeIsNotLoaded)
+{
+    const MemoryCap cap;
+    FifoGuard pipe(dir_ / "pipe.mzq");
+    ASSERT_TRUE(pipe.made());
+    ASSERT_EQ(symlink("/dev/zero", (dir_ / "zero.qzm").c_str()), 0);
+    const std::string sparse = dir_ / "sparse.mzq";
+    const int fd = ::open(sparse.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(LargestStudyFileBytes) + 1), 0);
+    ::close(fd);
+
+    for (const char* name : {"pipe.mzq", "zero.qzm", "sparse.mzq"}) {
+        EXPECT_FALSE(LoadOpenStudy(dir_ / name)) << name;
+        EXPECT_EQ(ReadStudy(dir_ / name).error, StudyReadError::Unreadable) << name;
+        EXPECT_FALSE(ReadStudyHead(dir_ / name).loaded) << name;
+    }
+    EXPECT_FALSE(pipe.readerSeen());
+    ExpectUnchanged();
+}
+
 TEST_F(StudyFileTest, FirstBytesOfBothRangesLoad)
 {
     for (int marker : {0, 20, 210, 230}) {
@@ -364,15 +392,30 @@ protected:
 
 TEST_F(FailedSave, AFileThatCannotBeWrittenKeepsThePreviousOneAndIsReported)
 {
-    // A name as long as a file name can be: the study file fits, but the
-    // temporary file written beside it first cannot be made.
-    const std::string name(249 - 4, 'n');
+    const std::string name = "Kept";
     ASSERT_TRUE(ui::CreateDirectory(dir_ / "Data"));
     const std::vector<std::uint8_t> old = {1, 2, 3};
     dir_.Write("Data/" + name + ".qzm", old);
     ASSERT_EQ(FileBytes(DataPath(name + ".qzm")), old);
-    EXPECT_FALSE(SaveOpenStudy(name, 0));
+
+    // The process has as many files open as it may: the temporary file
+    // written beside the study first cannot be made.
+    const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
+    const bool written = SaveOpenStudy(name, 0);
+    setrlimit(RLIMIT_NOFILE, &saved);
+
+    EXPECT_FALSE(written);
     EXPECT_EQ(FileBytes(DataPath(name + ".qzm")), old);
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(dir_ / "Data", "*", names));
+    EXPECT_EQ(names, std::vector<std::string>{name + ".qzm"});
 }
 
 TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
@@ -383,15 +426,12 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
     StudyTable.SetText(2, FieldIndex(1, I::secondText), std::string(4000, 'x'));
 
     // Writes beyond 1 KB fail as on a full disk.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved_ok = SaveOpenStudy("Full", 0);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved_ok = true;
+    {
+        const DiskFull full(1024);
+        ASSERT_TRUE(full.active());
+        saved_ok = SaveOpenStudy("Full", 0);
+    }
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(FileBytes(DataPath("Full.qzm")), old);

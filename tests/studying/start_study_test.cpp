@@ -71,6 +71,24 @@ TEST_F(StudyingTest, WithoutOptionsTheStudyWindowComesAtOnceAndAFinishedRunIsCou
     EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
 }
 
+// A study whose file name is not UTF-8 shows as the study spelled with U+FFFD
+// does; the run takes and counts the file the user chose, never the other.
+TEST_F(StudyingTest, ARunTakesTheChosenFileWhateverItsName)
+{
+    const std::string invalid = "\xFF\xFE";
+    const std::string spelled = "\xEF\xBF\xBD\xEF\xBF\xBD";  // U+FFFD twice
+    Write(PlainStudy("sample_question_answer.qzm"), spelled);
+    const std::vector<std::uint8_t> other = FileBytes(DataFile(spelled + ".qzm"));
+    Prepare("sample_question_answer.qzm", invalid, {});
+    PressStudy({ClickIn(app::StudyWindow, FinishButton)});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_TRUE(MessageTitles().empty());
+    const StudyReadResult read = ReadBack(invalid);
+    ASSERT_TRUE(read.study);
+    EXPECT_EQ(read.study->table.Number(StudyHeader::row, StudyHeader::timesStudied), 1);
+    EXPECT_EQ(FileBytes(DataFile(spelled + ".qzm")), other);
+}
+
 TEST_F(StudyingTest, OnlyOnceRefusesASecondRunAndLeavesTheFileAsItWas)
 {
     requesters_.AnswerMessage(ui::MessageOk);  // the refusal's box

@@ -3,6 +3,7 @@
 #include "ui/filesystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdint>
@@ -85,6 +86,22 @@ TEST(ServicesFileSystem, ListDirectoryFollowsLinksToTellFilesFromFolders)
     EXPECT_EQ(names, std::vector<std::string>{"to file.qzm"});
     ASSERT_TRUE(ui::ListDirectory(data, "*.qzm", names, ui::EntryKind::Folders));
     EXPECT_EQ(names, std::vector<std::string>{"to folder.qzm"});
+}
+
+TEST(ServicesFileSystem, ListDirectoryTellsRegularFilesFromPipesAndDevices)
+{
+    TempFolder dir{"kinds"};
+    ASSERT_TRUE(ui::ReplaceFile(dir / "plain.qzm", BytesOf("x")));
+    std::filesystem::create_symlink(dir / "plain.qzm", dir / "to plain.qzm");
+    ASSERT_EQ(mkfifo((dir / "pipe.qzm").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.qzm");
+    ASSERT_TRUE(ui::CreateDirectory(dir / "folder.qzm"));
+
+    std::vector<std::string> names;
+    ASSERT_TRUE(ui::ListDirectory(dir.path(), "*.qzm", names, ui::EntryKind::RegularFiles));
+    EXPECT_EQ(names, (std::vector<std::string>{"plain.qzm", "to plain.qzm"}));
+    ASSERT_TRUE(ui::ListDirectory(dir.path(), "*.qzm", names));
+    EXPECT_EQ(names, (std::vector<std::string>{"pipe.qzm", "plain.qzm", "to plain.qzm", "zero.qzm"}));
 }
 
 TEST(ServicesFileSystem, ReadFileStartReadsAtMostTheBufferWithOneOpen)

@@ -185,6 +185,31 @@ TEST_F(WindowControls, ComboStartsWithNothingChosen)
     EXPECT_EQ(events[0].detail, ui::ChangeDetail);
 }
 
+// Entries named by bytes that are not UTF-8 (a study's file name) give them
+// back exactly, though they show as another entry does.
+TEST_F(WindowControls, ComboEntriesGiveBackTheExactBytesTheyWereGiven)
+{
+    const std::string spelled = "\xEF\xBF\xBD\xEF\xBF\xBD";  // U+FFFD twice
+    const std::string invalid = "\xFF\xFE";
+    ui::MakeCombo(23, 1, 5, 5, 100, 20);
+    ui::AddItem(1, -1, spelled);
+    ui::AddItem(1, -1, invalid);
+    auto* combo = static_cast<QComboBox*>(Widget(1));
+    EXPECT_EQ(combo->itemText(0), combo->itemText(1));
+    EXPECT_EQ(ui::GetItemText(1, 0), spelled);
+    EXPECT_EQ(ui::GetItemText(1, 1), invalid);
+    ui::SetText(1, invalid);
+    EXPECT_EQ(ui::GetState(1), 1);
+    EXPECT_EQ(ui::GetText(1), invalid);
+    ui::SetText(1, spelled);
+    EXPECT_EQ(ui::GetState(1), 0);
+    EXPECT_EQ(ui::GetText(1), spelled);
+    ui::SetItemText(1, 0, invalid);
+    ui::SetItemText(1, 1, "plain");
+    EXPECT_EQ(ui::GetItemText(1, 0), invalid);
+    EXPECT_EQ(ui::GetItemText(1, 1), "plain");
+}
+
 TEST_F(WindowControls, ProgressSpinAndCalendarValues)
 {
     ui::MakeProgressBar(23, 1, 5, 5, 200, 15, 0, 10);

@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "ui/dragdrop.h"
+#include "ui/internal/file_urls.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -202,6 +203,53 @@ TEST_F(WindowLists, DraggingFromARowStartsADragAndNoClick)
     ASSERT_EQ(ui::DraggedFiles().size(), 1u);
     EXPECT_EQ(ui::DraggedFiles()[0], "/data/Birds.qzm\n/data/Verbs.qzm\n");
     EXPECT_FALSE(ui::DragFiles("\n"));  // nothing to drag
+}
+
+// A file name need not be UTF-8. A row shows such bytes with U+FFFD but gives
+// back exactly the bytes it was given, so it never names the other file whose
+// name is spelled with U+FFFD.
+TEST_F(WindowLists, CellsGiveBackTheExactBytesTheyWereGiven)
+{
+    const std::string invalid = "\xFF\xFE";
+    const std::string spelled = "\xEF\xBF\xBD\xEF\xBF\xBD";  // U+FFFD twice, as both show
+    ui::AddItem(2, -1, invalid + "\nCards");
+    ui::AddListRows(2, {spelled + "\nEquals", "cut \xC3\n" + invalid});
+    EXPECT_EQ(ui::GetItemText(2, 3, 0), invalid);
+    EXPECT_EQ(ui::GetItemText(2, 3, 1), "Cards");
+    EXPECT_EQ(ui::GetItemText(2, 4, 0), spelled);
+    EXPECT_EQ(ui::GetItemText(2, 5, 0), "cut \xC3");
+    EXPECT_EQ(ui::GetItemText(2, 5, 1), invalid);
+    EXPECT_EQ(List()->topLevelItem(3)->text(0), QString(2, QChar::ReplacementCharacter));
+    EXPECT_EQ(List()->topLevelItem(4)->text(0), QString(2, QChar::ReplacementCharacter));
+    ui::SetState(2, 3);
+    EXPECT_EQ(ui::GetText(2), invalid);
+
+    // Written over, a cell gives back what it holds now.
+    ui::SetItemText(2, 3, spelled);
+    ui::SetItemText(2, 4, invalid);
+    EXPECT_EQ(ui::GetItemText(2, 3, 0), spelled);
+    EXPECT_EQ(ui::GetItemText(2, 4, 0), invalid);
+    // A column put in front moves the bytes with their cells.
+    ui::AddColumn(2, 0, "First", 20);
+    EXPECT_EQ(ui::GetItemText(2, 4, 0), "");
+    EXPECT_EQ(ui::GetItemText(2, 4, 1), invalid);
+    EXPECT_EQ(ui::GetItemText(2, 5, 2), invalid);
+}
+
+// Files dragged out carry their names' bytes: the program receiving them finds
+// the very files, whatever their names.
+TEST_F(WindowLists, DraggedFileUrlsKeepTheNamesBytes)
+{
+    for (const std::string path : {"/data/Birds.qzm", "/data/Blåbær #1?.qzm", "/data/\xFF\xFE.qzm"}) {
+        const QUrl url = ui::LocalFileUrl(path);
+        EXPECT_TRUE(url.isValid()) << path;
+        EXPECT_TRUE(url.isLocalFile()) << path;
+        const QByteArray received = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        EXPECT_EQ(received.toStdString(), path);
+    }
+    // A name in UTF-8 gets the URL Qt itself would give it.
+    EXPECT_EQ(ui::LocalFileUrl("/data/Blåbær #1?.qzm"), QUrl::fromLocalFile(QStringLiteral("/data/Blåbær #1?.qzm")));
+    EXPECT_NE(ui::LocalFileUrl("/data/\xFF\xFE.qzm"), ui::LocalFileUrl("/data/\xEF\xBF\xBD\xEF\xBF\xBD.qzm"));
 }
 
 // Sends the enter and drop of a drag coming from another program.
