@@ -170,7 +170,12 @@ bool SaveImage(int number, const std::string& path, ImageFormat format, int qual
     switch (format) {
     case ImageFormat::Jpeg: {
         const int q = quality < 0 ? 0 : (quality > 10 ? 10 : quality);
-        if (!codecs::EncodeJpeg(ToRaw(*image, false), q * 10 < 1 ? 1 : q * 10, bytes)) return false;
+        // Encoded where the pixels lie: a copy of a large picture for every
+        // save would cost more than the encoding.
+        const QImage kept = Normalized(*image);
+        if (!codecs::EncodeJpeg(reinterpret_cast<const uint32_t*>(kept.constBits()), kept.width(), kept.height(),
+                                static_cast<size_t>(kept.bytesPerLine()) / 4, q * 10 < 1 ? 1 : q * 10, bytes))
+            return false;
         break;
     }
     case ImageFormat::Png:
