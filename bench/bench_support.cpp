@@ -5,6 +5,8 @@
 #include "ui/application.h"
 #include "ui/filesystem.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 
@@ -54,6 +56,13 @@ std::string MakeProgramFolder(int studies, int bodyBytes)
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     return root;
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    return values[values.size() / 2];
 }
 
 double SameRunRatios::Record(std::int64_t arg, double seconds, std::int64_t base)

@@ -24,6 +24,10 @@ std::vector<std::uint8_t> StudyFileBytes(int i, int bodyBytes);
 // study files; "" when it cannot be made. The caller removes it.
 std::string MakeProgramFolder(int studies, int bodyBytes);
 
+// The middle value (the upper of the two middle ones of an even count); 0
+// for none.
+double Median(std::vector<double> values);
+
 // Seconds per iteration of each case of a family, kept so that a later case
 // can report its time as a ratio to an earlier one of the same run.
 class SameRunRatios {

@@ -20,9 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -54,13 +52,6 @@ double StartUpSeconds(const std::string& root, int& rows, bool& shown)
     shown = ui::WindowVisible(app::MainWindow);
     EndProgram();
     return spent.count();
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty()) return 0;
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
-    return values[values.size() / 2];
 }
 
 void BM_StartUpToFilledMainWindow(benchmark::State& state)
@@ -98,8 +89,8 @@ void BM_StartUpToFilledMainWindow(benchmark::State& state)
     }
     if (rows != studies || !shown) state.SkipWithError("the main window was not shown with every study listed");
     state.counters["rows"] = rows;
-    const double none = Median(withNone);
-    state.counters["x_none"] = none > 0 ? Median(withStudies) / none : 0.0;
+    const double none = bench::Median(withNone);
+    state.counters["x_none"] = none > 0 ? bench::Median(withStudies) / none : 0.0;
 
     ui::SetCurrentDirectory(savedFolder);
     ui::DeleteDirectory(root, true);

@@ -18,6 +18,9 @@ constexpr int InnerWidth = 300;
 constexpr int InnerHeight = 65;
 // Until the first item is done the bar has this range.
 constexpr int InitialMaximum = 10;
+// How finely and how often a task of many items is painted (StepIsShown).
+constexpr std::int64_t BarSteps = 100;
+constexpr auto PaintInterval = std::chrono::milliseconds(30);
 
 std::string TwoDigits(std::int64_t value)
 {
@@ -56,8 +59,10 @@ void ProgressWindow::Open(const std::string& caption, int parentWindow)
     ui::MakeProgressBar(ProgressWindowNumber, WorkProgressBar, 5, 20, 290, 20, 0, InitialMaximum);
     ui::MakeLabel(ProgressWindowNumber, ProgressLabel, 5, 45, 290, 15, "");
     open_ = true;
+    checkedStep_ = 0;
     // The task runs without returning to the event loop: let the window appear now.
     ui::PaintPendingWindows();
+    paintedAt_ = std::chrono::steady_clock::now();
 }
 
 void ProgressWindow::Update(int done, int total)
@@ -68,6 +73,23 @@ void ProgressWindow::Update(int done, int total)
     ui::SetState(WorkProgressBar, std::clamp(done, 0, maximum));
     ui::SetText(ProgressLabel, EstimatedTimeText(static_cast<std::int64_t>(total) - done));
     ui::PaintPendingWindows();
+}
+
+void ProgressWindow::Step(int done, int total)
+{
+    if (open_ && StepIsShown(done, total)) Update(done, total);
+}
+
+bool ProgressWindow::StepIsShown(int done, int total)
+{
+    if (done >= total) return true;
+    const std::int64_t step = static_cast<std::int64_t>(done) * BarSteps / std::max(total, 1);
+    if (step == checkedStep_) return false;
+    checkedStep_ = step;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - paintedAt_ < PaintInterval) return false;
+    paintedAt_ = now;
+    return true;
 }
 
 void ProgressWindow::Close()

@@ -13,6 +13,7 @@
 
 #include "app/window_numbers.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,13 @@ public:
     // the label the estimated time of the total - done items still to do.
     void Update(int done, int total);
 
+    // Update() for a task of many quick items, where painting the window after
+    // each would take longer than the items: only a step that moves the bar
+    // by a hundredth of the work at least, some 30 ms after the window was
+    // last painted for a step, and the last step reach the window. Each step
+    // is weighed once; the weighing starts afresh at Open().
+    void Step(int done, int total);
+
     // Enables the parent again, then closes the window. Does nothing when the
     // window is not open.
     void Close();
@@ -57,8 +65,12 @@ public:
     bool IsOpen() const { return open_; }
 
 private:
+    bool StepIsShown(int done, int total);
+
     bool open_ = false;
     int parent_ = -1;
+    std::int64_t checkedStep_ = 0;  // the hundredth last weighed for painting
+    std::chrono::steady_clock::time_point paintedAt_;
 };
 
 }  // namespace app

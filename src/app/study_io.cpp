@@ -4,10 +4,6 @@
 #include "studyfile/study_file.h"
 #include "ui/language.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdint>
-
 namespace app {
 
 namespace {
@@ -17,27 +13,6 @@ constexpr int kLoadingText = 192;  // "Loading"
 
 // The progress window of the load or save under way, if it shows one.
 ProgressWindow* gFileProgressWindow = nullptr;
-
-// Painting the window after each of thousands of questions would take far
-// longer than reading them: a step reaches the window once it moves the bar
-// by a hundredth of the work and a moment has passed since the window was
-// last painted, and the last step always does.
-constexpr std::int64_t kBarSteps = 100;
-constexpr auto kPaintInterval = std::chrono::milliseconds(30);
-std::int64_t gCheckedStep = 0;  // the hundredth last weighed for painting
-std::chrono::steady_clock::time_point gPaintedAt;
-
-bool StepIsShown(int done, int total)
-{
-    if (done >= total) return true;
-    const std::int64_t step = static_cast<std::int64_t>(done) * kBarSteps / std::max(total, 1);
-    if (step == gCheckedStep) return false;
-    gCheckedStep = step;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - gPaintedAt < kPaintInterval) return false;
-    gPaintedAt = now;
-    return true;
-}
 
 // Shows the file progress window for the life of one load or save when asked,
 // from the moment Open() is called.
@@ -59,8 +34,6 @@ public:
         if (!shown_) return;
         window_.Open(caption_, parent_);
         gFileProgressWindow = &window_;
-        gCheckedStep = 0;
-        gPaintedAt = std::chrono::steady_clock::now();
     }
 
     FileProgress Progress() const { return shown_ ? FileProgress(UpdateFileProgress) : FileProgress(); }
@@ -76,7 +49,8 @@ private:
 
 void UpdateFileProgress(int done, int total)
 {
-    if (gFileProgressWindow != nullptr && StepIsShown(done, total)) gFileProgressWindow->Update(done, total);
+    // A file holds thousands of questions, each a step.
+    if (gFileProgressWindow != nullptr) gFileProgressWindow->Step(done, total);
 }
 
 bool LoadStudy(const std::string& path, int showProgress, int parentWindow)

@@ -169,16 +169,17 @@ void ResetCollectSearch()
     app::gSearchTick = -1;
 }
 
-// Shows `records` in `list`, one row each, every cell whole; each row keeps
-// the index of its record (from `firstIndex`).
+// Shows `records` in `list`, one row each, every cell whole: name, label,
+// number, 1st and 2nd. Each row keeps the index of its record (from
+// `firstIndex`). The rows join the list together, so that a hundred thousand
+// questions are listed at once.
 void ShowRecords(int list, const std::vector<CollectRecord>& records, std::size_t firstIndex)
 {
+    ui::ListRowBatch rows(list);
     for (std::size_t i = firstIndex; i < records.size(); ++i) {
-        const std::vector<std::string> cells = RecordCells(records[i]);
-        const int row = ui::AddItem(list, -1, "");
-        for (std::size_t column = 0; column < cells.size(); ++column)
-            ui::SetItemText(list, row, cells[column], static_cast<int>(column));
-        ui::SetItemData(list, row, static_cast<int>(i));
+        const CollectRecord& record = records[i];
+        rows.Add({record.name, record.label, std::to_string(record.question), record.first, record.second},
+                 static_cast<int>(i));
     }
 }
 
@@ -379,7 +380,7 @@ void CollectStudy()
         app::ProgressWindow progress;
         progress.Open(ui::Text(Txt::Collecting) + name, app::CollectWindow);
         collected = AssembleCollectedStudy(records, Target(), ReadSource, ProgramRandom, quiz::CurrentConversionTexts(),
-                                           head, [&progress](int done, int total) { progress.Update(done, total); });
+                                           head, [&progress](int done, int total) { progress.Step(done, total); });
     }
     if (!collected.study) {
         ui::AskMessage(ui::ObsTitle, ui::LibraryTextWith(ui::LibraryText::CollectSourceLost, collected.failedSource),
@@ -446,7 +447,7 @@ void OpenCollectWindow()
         gModel = BuildCollectModel(
                 rows, [](const std::string& name) { return app::CheckStudyAccess(name, 0) == 1; },
                 [](const std::string& name) { return ReadStudyForCollect(name); },
-                [&progress](int value, int maximum) { progress.Update(value, maximum); });
+                [&progress](int value, int maximum) { progress.Step(value, maximum); });
 
         FillSourceStudyCombo();
         ResetCollectSearch();

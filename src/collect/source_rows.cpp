@@ -93,6 +93,12 @@ std::vector<CollectRecord> BuildSourceRows(const CollectModel& model, const std:
                                            int comboState, const std::string& comboText, StudyType target)
 {
     std::vector<CollectRecord> rows;
+    // Room for every question of the library at once: a hundred thousand
+    // records are not moved again and again as the list grows.
+    std::size_t questions = 0;
+    for (const std::vector<quiz::FirstSecondText>& texts : model.texts)
+        questions += texts.size();
+    rows.reserve(questions);
     const bool allMode = comboState == 0;
     const auto listed = [&](const std::string& name) {
         if (!allMode) return name == comboText;
@@ -133,11 +139,6 @@ std::vector<CollectRecord> FilterRows(std::vector<CollectRecord> rows, const std
     const ListSearch words(search);
     std::erase_if(rows, [&](const CollectRecord& record) { return !words.Matches(RowText(record)); });
     return rows;
-}
-
-std::vector<std::string> RecordCells(const CollectRecord& record)
-{
-    return {record.name, record.label, std::to_string(record.question), record.first, record.second};
 }
 
 }  // namespace collect

@@ -57,7 +57,4 @@ std::vector<CollectRecord> BuildSourceRows(const CollectModel& model, const std:
 // ignored, in the row's five cells read as one text.
 std::vector<CollectRecord> FilterRows(std::vector<CollectRecord> rows, const std::string& search);
 
-// The five cells a list shows for a record: name, label, number, 1st, 2nd.
-std::vector<std::string> RecordCells(const CollectRecord& record);
-
 }  // namespace collect

@@ -97,16 +97,6 @@ SideLook BackLook()
     return {CardBackFont, Colour(ui::GetFrontColor(BackFontLabel)), Colour(ui::GetBackColor(BackBackgroundLabel))};
 }
 
-// Draws one side on a new scratch picture and writes it; false when the file could not be written.
-bool WriteSide(const std::string& text, const SideLook& look, const CardSize& size, const std::string& path)
-{
-    if (!ui::CreateImage(ScratchImage, size.width, size.height, 24, look.back)) return false;
-    DrawCardSide(ScratchImage, text, look.font, look.text, look.back, 0, size.width, size.height);
-    const bool saved = ui::SaveImage(ScratchImage, path, ui::ImageFormat::Jpeg, 10);
-    ui::FreeImage(ScratchImage);
-    return saved;
-}
-
 }  // namespace
 
 bool DrawCardSide(int image, const std::string& text, int font, std::uint32_t textColour, std::uint32_t backColour,
@@ -121,6 +111,23 @@ bool DrawCardSide(int image, const std::string& text, int font, std::uint32_t te
     const int y = top + (height - ui::LineHeight(font) * lines) / 2;
     DrawTextLines(target, x, y, laidOut, font, textColour, backColour);
     return true;
+}
+
+CardSideWriter::CardSideWriter(int width, int height)
+    : width_(width), height_(height), made_(ui::CreateImage(ScratchImage, width, height, 24))
+{}
+
+CardSideWriter::~CardSideWriter()
+{
+    if (made_) ui::FreeImage(ScratchImage);
+}
+
+bool CardSideWriter::Write(const std::string& text, int font, std::uint32_t textColour, std::uint32_t backColour,
+                           const std::string& path)
+{
+    if (!made_) return false;
+    DrawCardSide(ScratchImage, text, font, textColour, backColour, 0, width_, height_);
+    return ui::SaveImage(ScratchImage, path, ui::ImageFormat::Jpeg, 10);
 }
 
 void ExportCardPictures()
@@ -155,12 +162,13 @@ void ExportCardPictures()
 
     const int sections = quiz::CardSectionCount(StudyTable);
     const int count = static_cast<int>(cards.size());
+    CardSideWriter writer(size.width, size.height);
     for (int c = 1; c <= count; ++c) {
         const quiz::Card& card = cards[static_cast<std::size_t>(c - 1)];
         for (const auto& [text, look, number] :
              {std::tuple{&card.front, &front, 2 * c - 1}, {&card.back, &back, 2 * c}}) {
             const std::string path = folder + std::to_string(number) + ".jpg";
-            if (!WriteSide(*text, *look, size, path)) {
+            if (!writer.Write(*text, look->font, look->text, look->back, path)) {
                 progress.Close();
                 app::ShowFileNotWritten(path);
                 return;
@@ -168,9 +176,9 @@ void ExportCardPictures()
         }
         // A study of sections counts its sections, one of one type its cards.
         if (sections == 0)
-            progress.Update(c, count);
+            progress.Step(c, count);
         else if (c == count || cards[static_cast<std::size_t>(c)].section != card.section)
-            progress.Update(card.section, sections);
+            progress.Step(card.section, sections);
     }
 }
 

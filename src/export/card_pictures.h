@@ -22,6 +22,28 @@ using studying::ImageCloseButton;  // of the picture window (app::ImageWindow)
 bool DrawCardSide(int image, const std::string& text, int font, std::uint32_t textColour, std::uint32_t backColour,
                   int top, int width, int height);
 
+// The sides of an export drawn one after another on one picture of the card
+// size, made when the writer is and freed with it, and each written as a
+// JPEG. Every side covers the whole picture with its background first, so
+// nothing of one side shows on the next.
+class CardSideWriter {
+public:
+    CardSideWriter(int width, int height);
+    ~CardSideWriter();
+    CardSideWriter(const CardSideWriter&) = delete;
+    CardSideWriter& operator=(const CardSideWriter&) = delete;
+
+    // Draws the side (DrawCardSide) and writes it to `path`; false when the
+    // picture could not be made or the file not written.
+    bool Write(const std::string& text, int font, std::uint32_t textColour, std::uint32_t backColour,
+               const std::string& path);
+
+private:
+    int width_;
+    int height_;
+    bool made_;
+};
+
 // PicturesExportButton (289): asks for a folder and writes the pictures into
 // a folder named after the study inside it, after asking whether to go on
 // when a text does not fit. Stops at the first file that cannot be written,

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,11 +25,13 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 
 namespace ui {
 using namespace detail;
@@ -313,12 +316,26 @@ void SetCalendarDate(int control, long long seconds)
 
 namespace {
 
+// Gives a list row not yet in its list the flags of every row and `data`.
+void PrepareListItem(QTreeWidgetItem* item, bool checkList, int data)
+{
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
+    if (checkList) {
+        flags |= Qt::ItemIsUserCheckable;
+        item->setCheckState(0, Qt::Unchecked);
+        item->setSizeHint(0, QSize(0, 17));
+    }
+    item->setFlags(flags);
+    item->setData(0, Qt::UserRole, data);
+}
+
 // A list row not yet in its list, its cells from a text of line-feed-separated cells.
 QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool checkList)
 {
     // Cut apart before converting: one string per cell, without a converted
     // copy of the whole row to split.
     auto* item = new QTreeWidgetItem;
+    PrepareListItem(item, checkList, 0);
     const int columns = list->columnCount();
     std::string_view rest = text;
     for (int c = 0; c < columns; ++c) {
@@ -327,15 +344,83 @@ QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool che
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
-    if (checkList) {
-        flags |= Qt::ItemIsUserCheckable;
-        item->setCheckState(0, Qt::Unchecked);
-        item->setSizeHint(0, QSize(0, 17));
-    }
-    item->setFlags(flags);
-    item->setData(0, Qt::UserRole, 0);
     return item;
+}
+
+// A row added by a batch: its cells kept in one text and cut apart only when
+// one is read, which the list does for the rows in view, and the program's
+// integer beside them, so that a hundred thousand rows take a few
+// allocations each. A cell written later makes it an ordinary row first.
+class BatchListItem : public QTreeWidgetItem {
+public:
+    void AppendCell(std::string_view cell)
+    {
+        // Plain ASCII, most cells, is converted in place.
+        const auto size = static_cast<qsizetype>(cell.size());
+        if (std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            cells_.append(QLatin1StringView(cell.data(), size));
+        } else {
+            cells_.append(QString::fromUtf8(cell.data(), size));
+        }
+        ends_.append(static_cast<int>(cells_.size()));
+    }
+    void ReserveCells(std::size_t utf8Bytes) { cells_.reserve(static_cast<qsizetype>(utf8Bytes)); }
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == Qt::UserRole) return data_;
+        if (ordinary_ || (role != Qt::DisplayRole && role != Qt::EditRole)) return QTreeWidgetItem::data(column, role);
+        if (column < 0 || column >= ends_.size()) return {};
+        const int begin = column == 0 ? 0 : ends_[column - 1];
+        return cells_.mid(begin, ends_[column] - begin);
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (column == 0 && role == Qt::UserRole) {
+            data_ = value.toInt();
+            return;
+        }
+        if (!ordinary_ && (role == Qt::DisplayRole || role == Qt::EditRole)) MakeOrdinary();
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
+    QTreeWidgetItem* clone() const override
+    {
+        QTreeWidgetItem* copy = QTreeWidgetItem::clone();
+        copy->setData(0, Qt::UserRole, data_);
+        if (!ordinary_)
+            for (int column = 0; column < ends_.size(); ++column)
+                copy->setText(column, data(column, Qt::DisplayRole).toString());
+        return copy;
+    }
+
+private:
+    void MakeOrdinary()
+    {
+        const QString cells = std::exchange(cells_, QString());
+        const QVarLengthArray<int, 8> ends = std::exchange(ends_, {});
+        ordinary_ = true;
+        for (int column = 0, begin = 0; column < ends.size(); begin = ends[column++])
+            QTreeWidgetItem::setData(column, Qt::DisplayRole, cells.mid(begin, ends[column] - begin));
+    }
+
+    QString cells_;
+    QVarLengthArray<int, 8> ends_;  // where each cell ends in cells_
+    bool ordinary_ = false;
+    int data_ = 0;
+};
+
+// Rows made apart put at the end of the list in one insertion, with one
+// repaint however many they are.
+void AppendListRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& items)
+{
+    if (items.isEmpty()) return;
+    const QSignalBlocker blocker(list);
+    const bool updating = list->updatesEnabled();
+    list->setUpdatesEnabled(false);
+    list->addTopLevelItems(items);
+    list->setUpdatesEnabled(updating);
 }
 
 }  // namespace
@@ -381,20 +466,58 @@ int AddItem(int control, int position, const std::string& text)
 
 void AddListRows(int control, const std::vector<std::string>& rows)
 {
-    ControlRec* rec = Of(control, ControlKind::List);
-    if (!rec || rows.empty()) return;
-    auto* list = static_cast<QTreeWidget*>(rec->widget.data());
-    const QSignalBlocker blocker(list);
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list || rows.empty()) return;
     QList<QTreeWidgetItem*> items;
     items.reserve(static_cast<qsizetype>(rows.size()));
     const bool checkList = IsCheckList(list);
     for (const std::string& text : rows)
         items.append(NewListRow(list, text, checkList));
-    // One insertion and one repaint for the whole batch, however many rows.
-    const bool updating = list->updatesEnabled();
-    list->setUpdatesEnabled(false);
-    list->addTopLevelItems(items);
-    list->setUpdatesEnabled(updating);
+    AppendListRows(list, items);
+}
+
+struct ListRowBatch::Rows {
+    QPointer<QTreeWidget> list;
+    int columns = 0;
+    bool checkList = false;
+    QList<QTreeWidgetItem*> items;
+};
+
+ListRowBatch::ListRowBatch(int control)
+{
+    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
+    if (!list) return;
+    rows_ = std::make_unique<Rows>();
+    rows_->list = list;
+    rows_->columns = list->columnCount();
+    rows_->checkList = IsCheckList(list);
+}
+
+ListRowBatch::~ListRowBatch()
+{
+    if (!rows_) return;
+    if (rows_->list) {
+        AppendListRows(rows_->list, rows_->items);
+    } else {
+        qDeleteAll(rows_->items);
+    }
+}
+
+void ListRowBatch::Add(std::span<const std::string_view> cells, int data)
+{
+    if (!rows_) return;
+    auto* item = new BatchListItem;
+    std::size_t bytes = 0;
+    for (std::string_view cell : cells)
+        bytes += cell.size();
+    item->ReserveCells(bytes);
+    int column = 0;
+    for (std::string_view cell : cells) {
+        if (column++ >= rows_->columns) break;
+        item->AppendCell(cell);
+    }
+    PrepareListItem(item, rows_->checkList, data);
+    rows_->items.append(item);
 }
 
 void RemoveItem(int control, int position)

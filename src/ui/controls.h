@@ -14,7 +14,11 @@
 // A call on a number that does not exist does nothing and returns 0, -1 or "".
 #pragma once
 
+#include <initializer_list>
+#include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -176,6 +180,27 @@ int AddItem(int control, int position, const std::string& text);
 // Adds rows at the end of a list at once, each text as for AddItem; the list
 // is redrawn once, after the last.
 void AddListRows(int control, const std::vector<std::string>& rows);
+
+// Rows put at the end of a list as one batch. Each Add() gives a whole row:
+// its cells in column order, each kept whole (a line feed stays in its cell),
+// cells beyond the list's columns dropped, and the integer kept with the row
+// (GetItemData). The rows join the list together, which is redrawn once,
+// when the batch ends; the list does not hold them before. A batch on a
+// number that holds no list, or whose list is gone when it ends, adds nothing.
+class ListRowBatch {
+public:
+    explicit ListRowBatch(int control);
+    ~ListRowBatch();
+    ListRowBatch(const ListRowBatch&) = delete;
+    ListRowBatch& operator=(const ListRowBatch&) = delete;
+
+    void Add(std::span<const std::string_view> cells, int data);
+    void Add(std::initializer_list<std::string_view> cells, int data) { Add({cells.begin(), cells.size()}, data); }
+
+private:
+    struct Rows;
+    std::unique_ptr<Rows> rows_;
+};
 void RemoveItem(int control, int position);
 void ClearItems(int control);
 int CountItems(int control);

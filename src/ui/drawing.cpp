@@ -26,19 +26,6 @@ void Changed(DrawTarget target)
     if (target.window && gWindowCanvasChanged) gWindowCanvasChanged(target.number);
 }
 
-// Fills the part of a box that lies on the canvas, pixel by pixel, so that
-// blending follows exactly the rule of SetCanvasPixel.
-void FillBox(QImage& canvas, int x, int y, int width, int height, uint32_t colour, int mode)
-{
-    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min<int64_t>(int64_t{x} + width, canvas.width());
-    const int y1 = std::min<int64_t>(int64_t{y} + height, canvas.height());
-    for (int yy = y0; yy < y1; ++yy) {
-        for (int xx = x0; xx < x1; ++xx)
-            SetCanvasPixel(canvas, xx, yy, colour, mode);
-    }
-}
-
 }  // namespace
 
 int DrawText(DrawTarget target, int x, int y, const std::string& text, int font, uint32_t front, uint32_t back,
@@ -52,7 +39,7 @@ int DrawText(DrawTarget target, int x, int y, const std::string& text, int font,
     QImage* canvas = Canvas(target);
     if (canvas == nullptr || text.empty()) return x + width;
 
-    if ((mode & DrawTransparent) == 0) FillBox(*canvas, x, y, width, LineHeight(font), back, mode);
+    if ((mode & DrawTransparent) == 0) FillCanvasBox(*canvas, x, y, width, LineHeight(font), back, mode);
     // Text is laid out at the same pixel density as it is measured.
     if (canvas->dotsPerMeterX() != 3780 || canvas->dotsPerMeterY() != 3780) {
         canvas->setDotsPerMeterX(3780);
@@ -99,12 +86,12 @@ void DrawBox(DrawTarget target, int x, int y, int width, int height, uint32_t co
     QImage* canvas = Canvas(target);
     if (canvas == nullptr || width <= 0 || height <= 0) return;
     if (filled || width <= 2 || height <= 2) {
-        FillBox(*canvas, x, y, width, height, colour, mode);
+        FillCanvasBox(*canvas, x, y, width, height, colour, mode);
     } else {
-        FillBox(*canvas, x, y, width, 1, colour, mode);
-        FillBox(*canvas, x, y + height - 1, width, 1, colour, mode);
-        FillBox(*canvas, x, y + 1, 1, height - 2, colour, mode);
-        FillBox(*canvas, x + width - 1, y + 1, 1, height - 2, colour, mode);
+        FillCanvasBox(*canvas, x, y, width, 1, colour, mode);
+        FillCanvasBox(*canvas, x, y + height - 1, width, 1, colour, mode);
+        FillCanvasBox(*canvas, x, y + 1, 1, height - 2, colour, mode);
+        FillCanvasBox(*canvas, x + width - 1, y + 1, 1, height - 2, colour, mode);
     }
     Changed(target);
 }

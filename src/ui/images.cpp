@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -177,7 +178,12 @@ bool SaveImage(int number, const std::string& path, ImageFormat format, int qual
     switch (format) {
     case ImageFormat::Jpeg: {
         const int q = quality < 0 ? 0 : (quality > 10 ? 10 : quality);
-        if (!codecs::EncodeJpeg(ToRaw(*image, false), q * 10 < 1 ? 1 : q * 10, bytes)) return false;
+        // Encoded where the pixels lie: a copy of a large picture for every
+        // save would cost more than the encoding.
+        const QImage kept = Normalized(*image);
+        if (!codecs::EncodeJpeg(reinterpret_cast<const uint32_t*>(kept.constBits()), kept.width(), kept.height(),
+                                static_cast<size_t>(kept.bytesPerLine()) / 4, q * 10 < 1 ? 1 : q * 10, bytes))
+            return false;
         break;
     }
     case ImageFormat::Png:
@@ -285,14 +291,40 @@ uint32_t BlendOver(uint32_t below, uint32_t above)
 
 void SetCanvasPixel(QImage& canvas, int x, int y, uint32_t colour, int mode)
 {
-    if (x < 0 || y < 0 || x >= canvas.width() || y >= canvas.height()) return;
+    FillCanvasBox(canvas, x, y, 1, 1, colour, mode);
+}
+
+void FillCanvasBox(QImage& canvas, int x, int y, int width, int height, uint32_t colour, int mode)
+{
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = static_cast<int>(std::min<int64_t>(int64_t{x} + width, canvas.width()));
+    const int y1 = static_cast<int>(std::min<int64_t>(int64_t{y} + height, canvas.height()));
+    if (x0 >= x1 || y0 >= y1) return;
     if (!Acceptable(canvas)) canvas = Normalized(canvas);
-    auto* line = reinterpret_cast<uint32_t*>(canvas.scanLine(y));
     // Program colour (red lowest) to the image's 0xAARRGGBB.
     const uint32_t argb = (colour & 0xFF00FF00u) | ((colour & 0xFF) << 16) | ((colour >> 16) & 0xFF);
-    uint32_t result = (mode & DrawAlphaBlend) != 0 ? BlendOver(line[x], argb) : (argb | 0xFF000000u);
-    if (canvas.format() == QImage::Format_RGB32) result |= 0xFF000000u;
-    line[x] = result;
+    const uint32_t opaque = canvas.format() == QImage::Format_RGB32 ? 0xFF000000u : 0u;
+    const auto stride = static_cast<size_t>(canvas.bytesPerLine()) / 4;
+    uint32_t* const first = reinterpret_cast<uint32_t*>(canvas.bits()) + static_cast<size_t>(y0) * stride;
+    const auto rows = static_cast<size_t>(y1 - y0);
+    const auto columns = static_cast<size_t>(x1 - x0);
+    if ((mode & DrawAlphaBlend) == 0 || Alpha(colour) == 255) {
+        // Every pixel becomes the same opaque colour (what laying an opaque
+        // colour over a pixel gives too): a whole picture wide box is one run.
+        const uint32_t value = argb | 0xFF000000u;
+        if (x0 == 0 && columns == stride) {
+            std::fill_n(first, rows * stride, value);
+        } else {
+            for (size_t row = 0; row < rows; ++row)
+                std::fill_n(first + row * stride + static_cast<size_t>(x0), columns, value);
+        }
+        return;
+    }
+    for (size_t row = 0; row < rows; ++row) {
+        uint32_t* pixel = first + row * stride + static_cast<size_t>(x0);
+        for (size_t column = 0; column < columns; ++column, ++pixel)
+            *pixel = BlendOver(*pixel, argb) | opaque;
+    }
 }
 
 uint32_t CanvasPixel(const QImage& canvas, int x, int y, int mode)

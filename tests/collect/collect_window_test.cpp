@@ -191,6 +191,36 @@ TEST_F(CollectWindow, OpensOverTheLibraryAndStartsAfreshEachTime)
     EXPECT_EQ(ComboTexts(SourceStudyCombo).size(), 3u);
 }
 
+TEST_F(CollectWindow, OpeningOverManyStudiesPaintsTheBarAHundredthOfTheWorkAtATimeAtMost)
+{
+    // Painting the progress window after each of the two readings of every
+    // study would take longer than reading them.
+    constexpr int kStudies = 200;
+    Save(PairStudy(StudyType::QuestionAnswer, {{"Question", "Answer"}}), "S0");
+    for (int i = 1; i < kStudies; ++i)
+        std::filesystem::copy_file(DataFile("S0.qzm"), DataFile("S" + std::to_string(i) + ".qzm"));
+    BuildWindow();
+
+    // The bar as it stands each time the toolkit runs while the window opens.
+    std::vector<int> shown;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        if (!ui::WindowExists(app::ProgressWindowNumber)) return;
+        const int bar = ui::GetState(app::WorkProgressBar);
+        if (shown.empty() || shown.back() != bar) shown.push_back(bar);
+    });
+    watch.start();
+    Open();
+    watch.stop();
+
+    ASSERT_TRUE(ui::WindowExists(W));
+    EXPECT_EQ(ui::CountItems(SourceQuestionList), kStudies);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LE(shown.size(), 102u) << "the bar at its start, a hundredth at a time, and at its end";
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+}
+
 TEST_F(CollectWindow, EveryTextShowsWholeInBothLanguages)
 {
     TwoStudies();

@@ -11,6 +11,9 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +92,40 @@ TEST_F(CardPictures, FittingCardsAreWrittenAsJpegsOfTheCardSize)
     EXPECT_TRUE(requesters_.Messages().empty());
     EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
     EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+}
+
+TEST_F(CardPictures, EverySideIsTheSameWhicheverSidesWereDrawnBeforeIt)
+{
+    // The sides of an export share one picture: a side drawn after others
+    // must come out exactly as one drawn first.
+    const auto cards = [](const std::vector<std::pair<std::string, std::string>>& sides) {
+        TextTable t = SingleStudy(StudyType::QuestionAnswer, static_cast<int>(sides.size()));
+        for (std::size_t k = 0; k < sides.size(); ++k) {
+            SetItem(t, ItemRow::row, static_cast<int>(k) + 1, ItemRow::firstText, sides[k].first);
+            SetItem(t, ItemRow::row, static_cast<int>(k) + 1, ItemRow::secondText, sides[k].second);
+        }
+        return t;
+    };
+    const std::pair<std::string, std::string> wordy{"A front long enough to fill three lines of it", "Z"};
+    const std::pair<std::string, std::string> bare{"", "B"};
+    SaveTable("Flipped", cards({bare, wordy}));
+    OpenWithSize(cards({wordy, bare}), 160, 90);
+    requesters_.AnswerFolder(outside_);
+    Press(PicturesExportButton);
+    OpenSized("Flipped", 160, 90);
+    requesters_.AnswerFolder(outside_);
+    Press(PicturesExportButton);
+    ASSERT_TRUE(requesters_.Messages().empty());
+
+    const auto bytes = [this](const std::string& study, int number) {
+        return ReadAllBytes(outside_ + study + "/" + std::to_string(number) + ".jpg");
+    };
+    for (int number = 1; number <= 4; ++number) {
+        const int flipped = number <= 2 ? number + 2 : number - 2;
+        ASSERT_FALSE(bytes("Deck", number).empty()) << number;
+        EXPECT_EQ(bytes("Deck", number), bytes("Flipped", flipped)) << number;
+    }
+    EXPECT_NE(bytes("Deck", 1), bytes("Deck", 3));
 }
 
 TEST_F(CardPictures, TextsThatDoNotFitAskAndOnlyYesWritesThemAsPlainBackgrounds)

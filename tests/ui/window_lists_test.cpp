@@ -134,6 +134,106 @@ TEST_F(WindowLists, RowDataTravelsWithTheProgramOnly)
     EXPECT_EQ(ui::GetItemData(2, 9), 0);
 }
 
+// Rows added one batch at a time and the same rows made cell by cell, in
+// lists of three columns with and without check boxes.
+class WindowListBatches : public WindowLists, public ::testing::WithParamInterface<unsigned> {
+protected:
+    struct Row {
+        std::vector<std::string_view> cells;
+        int data;
+    };
+    static std::vector<Row> Rows()
+    {
+        return {{{"Birds", "Cards\nwith a line feed", "12"}, 5},
+                {{"", "Æble på øen", "30", "beyond the columns"}, -7},
+                {{"Verbs"}, 65530}};
+    }
+    static constexpr int CellByCell = 40;
+    static constexpr int Batched = 41;
+
+    void MakeLists()
+    {
+        for (int list : {CellByCell, Batched}) {
+            ui::MakeList(0, list, 5, 5, 300, 100, "Name", 50, GetParam());
+            ui::AddColumn(list, -1, "Type", 60);
+            ui::AddColumn(list, -1, "Questions", 70);
+        }
+        for (const Row& row : Rows()) {
+            const int at = ui::AddItem(CellByCell, -1, "");
+            for (std::size_t c = 0; c < row.cells.size(); ++c)
+                ui::SetItemText(CellByCell, at, std::string(row.cells[c]), static_cast<int>(c));
+            ui::SetItemData(CellByCell, at, row.data);
+        }
+    }
+
+    // Every cell (one column beyond the last too), integer and state of both lists.
+    static void ExpectSameRows()
+    {
+        ASSERT_EQ(ui::CountItems(Batched), ui::CountItems(CellByCell));
+        for (int row = 0; row < ui::CountItems(CellByCell); ++row) {
+            for (int column = 0; column <= ui::CountColumns(CellByCell); ++column)
+                EXPECT_EQ(ui::GetItemText(Batched, row, column), ui::GetItemText(CellByCell, row, column))
+                        << row << ", " << column;
+            EXPECT_EQ(ui::GetItemData(Batched, row), ui::GetItemData(CellByCell, row)) << row;
+            EXPECT_EQ(ui::GetItemState(Batched, row), ui::GetItemState(CellByCell, row)) << row;
+        }
+    }
+};
+
+TEST_P(WindowListBatches, HoldWhatCellByCellRowsHoldAndJoinTheListAtTheEnd)
+{
+    MakeLists();
+    {
+        ui::ListRowBatch batch(Batched);
+        for (const Row& row : Rows())
+            batch.Add(row.cells, row.data);
+        EXPECT_EQ(ui::CountItems(Batched), 0);
+    }
+    ExpectSameRows();
+    EXPECT_EQ(ui::GetItemText(Batched, 0, 1), "Cards\nwith a line feed");
+    EXPECT_EQ(ui::GetItemText(Batched, 1, 1), "Æble på øen");
+    EXPECT_EQ(ui::GetItemText(Batched, 1, 3), "");
+
+    // Changed afterwards, they still follow the rows made cell by cell.
+    for (int list : {CellByCell, Batched}) {
+        ui::SetItemText(list, 0, "Parrots", 0);
+        ui::SetItemData(list, 1, 99);
+        ui::SetItemState(list, 2, ui::ItemSelected | ui::ItemChecked);
+        ui::AddColumn(list, 1, "Inserted", 20);
+        ui::SetItemText(list, 2, "new", 1);
+    }
+    ExpectSameRows();
+    EXPECT_EQ(ui::GetItemText(Batched, 0, 0), "Parrots");
+    EXPECT_EQ(ui::GetItemText(Batched, 0, 2), "Cards\nwith a line feed");
+    EXPECT_EQ(ui::GetItemData(Batched, 1), 99);
+}
+
+TEST_P(WindowListBatches, AddNothingWithoutTheirList)
+{
+    MakeLists();
+    {
+        ui::ListRowBatch batch(Batched);
+        batch.Add({"gone"}, 1);
+        ui::FreeControl(Batched);
+    }
+    EXPECT_FALSE(ui::ControlExists(Batched));
+    {
+        ui::ListRowBatch batch(2);
+        ui::ListRowBatch none(4242);
+        none.Add({"nowhere"}, 1);
+        batch.Add({"Atoms", "Test", "3"}, 8);
+    }
+    EXPECT_EQ(ui::CountItems(2), 4);
+    EXPECT_EQ(ui::GetItemText(2, 3, 0), "Atoms");
+    EXPECT_EQ(ui::GetItemData(2, 3), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WindowListBatches,
+                         ::testing::Values(ui::ListMultiSelect, ui::ListCheckBoxes | ui::ListMultiSelect),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return (info.param & ui::ListCheckBoxes) != 0 ? "WithCheckBoxes" : "Plain";
+                         });
+
 TEST_F(WindowLists, ColumnsKeepTheirWidthsAndNeverSort)
 {
     EXPECT_EQ(ui::GetColumnWidth(2, 0), 50);

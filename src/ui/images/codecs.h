@@ -39,6 +39,9 @@ bool DecodeTga(const uint8_t* data, size_t size, RawImage& out);
 
 // `quality` 1..100. The alpha is dropped.
 bool EncodeJpeg(const RawImage& image, int quality, std::vector<uint8_t>& out);
+// The same from pixels held elsewhere, laid out as RawImage's but with rows
+// `stride` pixels apart, so that a picture is encoded where it lies.
+bool EncodeJpeg(const uint32_t* pixels, int width, int height, size_t stride, int quality, std::vector<uint8_t>& out);
 // With an alpha channel when image.alpha is set.
 bool EncodePng(const RawImage& image, std::vector<uint8_t>& out);
 bool EncodeTiff(const RawImage& image, std::vector<uint8_t>& out);

@@ -179,7 +179,10 @@ void TermDestination(j_compress_ptr info)
 }
 
 struct EncodeContext {
-    const RawImage* image;
+    const uint32_t* pixels;
+    int width;
+    int height;
+    size_t stride;
     int quality;
     jpeg_compress_struct info;
     JpegError error;
@@ -201,19 +204,18 @@ bool RunEncode(EncodeContext* c)
     c->destination.base.term_destination = TermDestination;
     c->destination.bytes = &c->bytes;
     c->info.dest = &c->destination.base;
-    c->info.image_width = static_cast<JDIMENSION>(c->image->width);
-    c->info.image_height = static_cast<JDIMENSION>(c->image->height);
+    c->info.image_width = static_cast<JDIMENSION>(c->width);
+    c->info.image_height = static_cast<JDIMENSION>(c->height);
     c->info.input_components = 3;
     c->info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&c->info);
     jpeg_set_quality(&c->info, c->quality, TRUE);
     jpeg_start_compress(&c->info, TRUE);
-    c->row.resize(static_cast<size_t>(c->image->width) * 3);
+    c->row.resize(static_cast<size_t>(c->width) * 3);
     while (c->info.next_scanline < c->info.image_height) {
-        const uint32_t* source = c->image->pixels.data() +
-                                 static_cast<size_t>(c->info.next_scanline) * static_cast<size_t>(c->image->width);
+        const uint32_t* source = c->pixels + static_cast<size_t>(c->info.next_scanline) * c->stride;
         uint8_t* p = c->row.data();
-        for (int x = 0; x < c->image->width; ++x) {
+        for (int x = 0; x < c->width; ++x) {
             *p++ = static_cast<uint8_t>(source[x] >> 16);
             *p++ = static_cast<uint8_t>(source[x] >> 8);
             *p++ = static_cast<uint8_t>(source[x]);
@@ -243,12 +245,18 @@ bool DecodeJpeg(const uint8_t* data, size_t size, RawImage& out)
 
 bool EncodeJpeg(const RawImage& image, int quality, std::vector<uint8_t>& out)
 {
-    if (!SizeAcceptable(image.width, image.height) ||
-        image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) {
-        return false;
-    }
+    if (image.pixels.size() != static_cast<size_t>(image.width) * static_cast<size_t>(image.height)) return false;
+    return EncodeJpeg(image.pixels.data(), image.width, image.height, static_cast<size_t>(image.width), quality, out);
+}
+
+bool EncodeJpeg(const uint32_t* pixels, int width, int height, size_t stride, int quality, std::vector<uint8_t>& out)
+{
+    if (pixels == nullptr || !SizeAcceptable(width, height) || stride < static_cast<size_t>(width)) return false;
     auto context = std::make_unique<EncodeContext>();
-    context->image = &image;
+    context->pixels = pixels;
+    context->width = width;
+    context->height = height;
+    context->stride = stride;
     context->quality = quality < 1 ? 1 : (quality > 100 ? 100 : quality);
     if (!RunEncode(context.get())) return false;
     out = std::move(context->bytes);

@@ -38,6 +38,8 @@ extern std::function<void(int window)> gWindowCanvasChanged;
 // One pixel of a canvas in the program's colours (colour.h) and DrawMode, as
 // SetImagePixel and ImagePixel do for numbered images.
 void SetCanvasPixel(QImage& canvas, int x, int y, uint32_t colour, int mode);
+// The same for every pixel of a box, clipped to the canvas.
+void FillCanvasBox(QImage& canvas, int x, int y, int width, int height, uint32_t colour, int mode);
 uint32_t CanvasPixel(const QImage& canvas, int x, int y, int mode);
 
 // `above` laid over `below` by its alpha (both 0xAARRGGBB, straight alpha).
