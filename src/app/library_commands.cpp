@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "app/study_list.h"
 #include "app/study_search.h"
+#include "text/lines.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/filesystem.h"
@@ -44,19 +45,13 @@ std::string StudyPath(const std::string& studyName) { return std::string(StudyFo
 
 bool RowSelected(int row) { return (ui::GetItemState(StudyList, row) & ui::ItemSelected) != 0; }
 
-std::vector<std::string> SplitLines(const std::string& text)
+// The paths of a list of files, one a line; empty lines name no file.
+std::vector<std::string> PathsOfLines(const std::string& text)
 {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty()) lines.push_back(std::move(line));
-        start = end + 1;
-    }
-    return lines;
+    std::vector<std::string> paths;
+    for (const std::string_view line : SplitLines(text, LineBreaks::CrLf))
+        if (!line.empty()) paths.emplace_back(line);
+    return paths;
 }
 
 }  // namespace
@@ -115,7 +110,7 @@ void ImportStudies()
 
 void ImportDroppedFiles(const std::string& lfJoinedPaths)
 {
-    const std::vector<std::string> paths = SplitLines(lfJoinedPaths);
+    const std::vector<std::string> paths = PathsOfLines(lfJoinedPaths);
     if (paths.empty()) return;
     ProgressWindow progress;
     progress.Open(ui::Text(Txt::Importing), MainWindow);

@@ -1,5 +1,7 @@
 #include "app/preferences.h"
 
+#include "text/lines.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -164,16 +166,10 @@ PreferencesText PreferencesText::Parse(std::string_view bytes)
         text = FromWindows1252(bytes);
 
     PreferencesText result;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            result.lines_.push_back(text.substr(start));
-            break;
-        }
-        result.lines_.push_back(text.substr(start, end - start));
-        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
+    std::vector<std::string_view> lines = SplitLines(text, LineBreaks::Any);
+    // The file's last line ends in a break of its own: no line follows it.
+    if (lines.back().empty()) lines.pop_back();
+    result.lines_.assign(lines.begin(), lines.end());
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "app/observations.h"
 #include "editor/numbered_labels.h"
 #include "quiz/question_kinds.h"
+#include "text/lines.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 
@@ -52,11 +53,10 @@ void ItemPanel::ShowRow(int index, const EntryRow& row)
     if (index >= ui::CountItems(editor_->list)) {
         ui::AddItem(editor_->list, -1, text);
     } else {
-        std::size_t start = 0;
+        const std::vector<std::string_view> cells = SplitLines(text);
         for (int c = 0; c < columns; ++c) {
-            const std::size_t end = text.find('\n', start);
-            ui::SetItemText(editor_->list, index, text.substr(start, end - start), c);
-            start = end == std::string::npos ? text.size() : end + 1;
+            const auto at = static_cast<std::size_t>(c);
+            ui::SetItemText(editor_->list, index, at < cells.size() ? std::string{cells[at]} : std::string{}, c);
         }
     }
     ui::SetItemData(editor_->list, index, row.picture.kind == PictureState::Kind::Slot ? row.picture.slot : 0);

@@ -3,6 +3,7 @@
 #include "quiz/choice_texts.h"
 #include "quiz/correct_answers.h"
 #include "text/blank_markup.h"
+#include "text/lines.h"
 #include "text/numbering_label.h"
 
 namespace quiz {
@@ -63,11 +64,10 @@ void CorrectWord(const HintInput& in, AnswerSnapshot& s) { Row(s, in.pageRow).te
 void CorrectBlanks(const HintInput& in, AnswerSnapshot& s)
 {
     const std::string answers = ExtractMarkedParts(Field(in, ItemRow::firstText));
-    std::size_t start = 0;
+    const std::vector<std::string_view> lines = SplitLines(answers);
     for (int blank = 1; blank <= BlankCount(Field(in, ItemRow::firstText)); ++blank) {
-        const std::size_t end = answers.find('\n', start);
-        Row(s, blank).text = answers.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? answers.size() : end + 1;
+        const auto at = static_cast<std::size_t>(blank - 1);
+        Row(s, blank).text = at < lines.size() ? std::string{lines[at]} : std::string{};
     }
 }
 

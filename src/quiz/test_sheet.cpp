@@ -4,6 +4,7 @@
 #include "quiz/sheet_writer.h"
 #include "quiz/test_sheet_blocks.h"
 #include "text/html_text.h"
+#include "text/lines.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
@@ -97,16 +98,11 @@ void WriteDescription(SheetContext& c, const std::string& html)
 // The description as HTML: escaped, each line end a "<br />".
 std::string DescriptionHtml(std::string_view description)
 {
+    const std::vector<std::string_view> lines = SplitLines(description, LineBreaks::CrLf);
     std::string html;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = description.find('\n', start);
-        std::string_view line = description.substr(start, end == std::string_view::npos ? end : end - start);
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        html += HtmlEscape(line);
-        if (end == std::string_view::npos) break;
-        html += Break;
-        start = end + 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) html += Break;
+        html += HtmlEscape(lines[i]);
     }
     return html;
 }

@@ -1,5 +1,6 @@
 #include "text/text_drawing.h"
 
+#include "text/lines.h"
 #include "text/text_layout.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -20,14 +21,9 @@ void DrawTextLines(ui::DrawTarget target, int x, int y, std::string_view text, i
                    std::uint32_t back, int mode)
 {
     const int lineHeight = ui::LineHeight(font);
-    std::size_t begin = 0;
-    for (int line = 0;; ++line) {
-        const std::size_t end = text.find('\n', begin);
-        const std::string_view part = text.substr(begin, end == std::string_view::npos ? end : end - begin);
-        ui::DrawText(target, x, y + line * lineHeight, std::string(part), font, front, back, mode);
-        if (end == std::string_view::npos) break;
-        begin = end + 1;
-    }
+    int line = 0;
+    for (const std::string_view part : SplitLines(text))
+        ui::DrawText(target, x, y + line++ * lineHeight, std::string(part), font, front, back, mode);
 }
 
 int ControlTextWidth(int /*window*/, int control)

@@ -1,5 +1,7 @@
 #include "text/text_layout.h"
 
+#include "text/lines.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -38,25 +40,6 @@ std::vector<std::size_t> CharOffsets(std::string_view s)
         offsets.push_back(i);
     offsets.push_back(s.size());
     return offsets;
-}
-
-// The parts of `s` between occurrences of `separator`, empty parts kept.
-std::vector<std::string_view> SplitAt(std::string_view s, std::string_view separator)
-{
-    std::vector<std::string_view> fields;
-    if (separator.empty()) {
-        fields.push_back(s);
-        return fields;
-    }
-    std::size_t begin = 0;
-    for (;;) {
-        const std::size_t at = s.find(separator, begin);
-        if (at == std::string_view::npos) break;
-        fields.push_back(s.substr(begin, at - begin));
-        begin = at + separator.size();
-    }
-    fields.push_back(s.substr(begin));
-    return fields;
 }
 
 // Breaks a word that is too wide on its own. Each piece but the last is the
@@ -127,7 +110,7 @@ std::string WrapText(std::string_view text, int maxWidth, const ui::TextMeasure&
 {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (std::string_view line : SplitAt(text, "\n")) {
+    for (std::string_view line : SplitLines(text)) {
         if (Width(measure, line) <= maxWidth) {
             out.append(line);
             out += '\n';
@@ -181,7 +164,7 @@ int LineCount(std::string_view text) { return static_cast<int>(std::count(text.b
 int MaxLineWidth(std::string_view text, const ui::TextMeasure& measure)
 {
     int widest = 0;
-    for (std::string_view line : SplitAt(text, "\n"))
+    for (std::string_view line : SplitLines(text))
         widest = std::max(widest, Width(measure, line));
     return widest;
 }
