@@ -15,6 +15,7 @@ namespace quiz {
 struct ChoiceRowState {
     bool checked = false;
     std::string text;
+    friend bool operator==(const ChoiceRowState&, const ChoiceRowState&) = default;
 };
 
 // One item row of a page: the text of its field, or the text and the chosen
@@ -22,6 +23,7 @@ struct ChoiceRowState {
 struct ItemControlState {
     std::string text;
     int index = -1;
+    friend bool operator==(const ItemControlState&, const ItemControlState&) = default;
 };
 
 // The answer controls of the study window as the user left them.
@@ -32,6 +34,7 @@ struct AnswerSnapshot {
     bool falseChosen = false;
     std::vector<ItemControlState> items;  // [i - 1]: item row i (a blank of a sentence, or a row of a page)
     std::string essay;                    // the essay editor's text
+    friend bool operator==(const AnswerSnapshot&, const AnswerSnapshot&) = default;
 };
 
 struct AnswerJudgement {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "text/blank_markup.h"
+#include "text/lines.h"
 
 namespace quiz {
 
@@ -46,6 +47,45 @@ std::optional<std::string> EncodeAnswer(QuestionKind kind, const AnswerSnapshot&
     case AnswerEncoding::NotStored: break;
     }
     return std::nullopt;
+}
+
+AnswerSnapshot DecodeAnswer(QuestionKind kind, std::string_view stored, AnswerRoom room)
+{
+    AnswerSnapshot s;
+    const std::int64_t number = ParseCellNumber(stored);
+    switch (Kind(kind).encoding) {
+    case AnswerEncoding::TypedText: s.answerField = stored; break;
+    case AnswerEncoding::ChosenMask:
+        for (int j = 1; j <= room.choices; ++j)
+            s.choices.push_back({IsChosen(number, j), {}});
+        break;
+    case AnswerEncoding::TrueFalse:
+        s.trueChosen = !stored.empty() && number == 1;
+        s.falseChosen = !stored.empty() && number == 0;
+        break;
+    case AnswerEncoding::ChosenEntry: {
+        const bool entry = !stored.empty() && number >= 0 && number < room.entries;
+        s.items.push_back({{}, entry ? static_cast<int>(number) : -1});
+        break;
+    }
+    case AnswerEncoding::BlankAnswers: {
+        const std::vector<std::string_view> lines = SplitLines(stored);
+        const auto blanks = static_cast<std::size_t>(std::max(room.blanks, 0));
+        for (std::size_t i = 0; i < blanks; ++i)
+            s.items.push_back({std::string{i < lines.size() ? lines[i] : std::string_view{}}, -1});
+        break;
+    }
+    case AnswerEncoding::ListWord: s.items.push_back({std::string{stored}, -1}); break;
+    case AnswerEncoding::EssayText: s.essay = stored; break;
+    case AnswerEncoding::PerSection:
+    case AnswerEncoding::NotStored: break;
+    }
+    return s;
+}
+
+bool IsChosen(std::int64_t mask, int choice)
+{
+    return choice >= 1 && choice <= 64 && ((static_cast<std::uint64_t>(mask) >> (choice - 1)) & 1U) != 0;
 }
 
 std::vector<StoredCell> StoredAnswers(const RunPositions& run, Page page, const AnswerSnapshot& snapshot)

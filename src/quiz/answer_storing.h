@@ -1,10 +1,12 @@
 // Storing the answer given in the study window: which controls carry each
-// kind's answer, how their values become the kind's givenAnswer, and which
-// cells of the study a page's answers go to.
+// kind's answer, how their values become the kind's givenAnswer and back, and
+// which cells of the study a page's answers go to.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quiz/answer_judging.h"
@@ -48,6 +50,27 @@ constexpr AnswerControls ControlsOf(QuestionKind kind) { return ValueOf(AnswerCo
 // it, in the kind's encoding: row `row` (from 1) of a page of several rows,
 // `blanks` answers for a sentence. None for a kind that stores nothing.
 std::optional<std::string> EncodeAnswer(QuestionKind kind, const AnswerSnapshot& snapshot, int row, int blanks);
+
+// What the controls of a page have room for when they show an answer: the
+// rows of its choice list, the blanks of its sentence, the entries of its
+// drop-down lists.
+struct AnswerRoom {
+    int choices = 0;
+    int blanks = 0;
+    int entries = 0;
+};
+
+// The states of the controls that show `stored`, a givenAnswer of a question
+// of `kind` in the kind's encoding: the inverse of EncodeAnswer. The answer of
+// one row of a page (a chosen entry, a word) is the snapshot's one item.
+// Within `room`: a choice past the list is not shown, an entry the lists do
+// not have shows none, a blank without an answer shows an empty field. The
+// empty text, which EncodeAnswer never writes for a choice, shows nothing
+// chosen: it is the answer of a question never answered.
+AnswerSnapshot DecodeAnswer(QuestionKind kind, std::string_view stored, AnswerRoom room = {});
+
+// Whether choice j (from 1) is chosen in a ChosenMask: bit j - 1 of the 64-bit mask.
+bool IsChosen(std::int64_t mask, int choice);
 
 // One cell a store writes.
 struct StoredCell {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "quiz/answer_storing.h"
+
 namespace quiz {
 
 namespace {
@@ -30,11 +32,6 @@ int ChoiceCount(const TextTable& table, int row)
 bool IsCorrectChoice(const TextTable& table, int row, int choice)
 {
     return IsChecked(table.Number(row, FieldIndex(choice, QuestionRow::choiceState)));
-}
-
-bool IsChosen(std::int64_t mask, int choice)
-{
-    return choice >= 1 && choice <= 64 && ((static_cast<std::uint64_t>(mask) >> (choice - 1)) & 1U) != 0;
 }
 
 std::string CorrectChoiceTexts(const TextTable& table, int row)

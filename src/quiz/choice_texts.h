@@ -16,9 +16,6 @@ int ChoiceCount(const TextTable& table, int row);
 // Whether choice j (from 1) is a correct one: its choiceState has the bit of value 2.
 bool IsCorrectChoice(const TextTable& table, int row, int choice);
 
-// Whether choice j (from 1) is chosen in a ChosenMask: bit j - 1 of the 64-bit mask.
-bool IsChosen(std::int64_t mask, int choice);
-
 // The texts of the correct choices, in choice order, joined by ", "; the
 // empty text when none is correct.
 std::string CorrectChoiceTexts(const TextTable& table, int row);

@@ -4,9 +4,11 @@
 #include <charconv>
 #include <limits>
 
+#include "quiz/answer_storing.h"
 #include "quiz/choice_texts.h"
 #include "quiz/correct_answers.h"
 #include "text/blank_markup.h"
+#include "text/lines.h"
 #include "ui/text_ops.h"
 
 namespace quiz {
@@ -28,10 +30,12 @@ std::string Given(const PartsInput& in) { return std::string{GivenAnswer(in.tabl
 
 std::vector<bool> ChoiceParts(const PartsInput& in)
 {
-    const std::int64_t mask = ParseCellNumber(Given(in));
+    const int count = ChoiceCount(in.table, in.place.row);
+    const AnswerSnapshot given = DecodeAnswer(in.place.kind, Given(in), {.choices = count});
     std::vector<bool> parts;
-    for (int j = 1; j <= ChoiceCount(in.table, in.place.row); ++j)
-        parts.push_back(IsCorrectChoice(in.table, in.place.row, j) == IsChosen(mask, j));
+    for (int j = 1; j <= count; ++j)
+        parts.push_back(IsCorrectChoice(in.table, in.place.row, j) ==
+                        given.choices[static_cast<std::size_t>(j - 1)].checked);
     return parts;
 }
 
@@ -60,28 +64,14 @@ std::vector<bool> MatchingPart(const PartsInput& in)
     return {!label.empty() && label == ItemField(in, ItemRow::matchLabel)};
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines(1);
-    for (char c : text) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else {
-            lines.back() += c;
-        }
-    }
-    return lines;
-}
-
 std::vector<bool> BlankParts(const PartsInput& in)
 {
-    const std::vector<std::string> correct = Lines(ExtractMarkedParts(ItemField(in, ItemRow::firstText)));
-    const std::vector<std::string> given = Lines(Given(in));
+    const std::string marked = ExtractMarkedParts(ItemField(in, ItemRow::firstText));
+    const std::vector<std::string_view> correct = SplitLines(marked);
+    const AnswerSnapshot given = DecodeAnswer(in.place.kind, Given(in), {.blanks = static_cast<int>(correct.size())});
     std::vector<bool> parts;
-    for (std::size_t j = 0; j < correct.size(); ++j) {
-        static const std::string missing;
-        parts.push_back(TextsMatch(correct[j], j < given.size() ? given[j] : missing, in.ignoreCase));
-    }
+    for (std::size_t j = 0; j < correct.size(); ++j)
+        parts.push_back(TextsMatch(std::string{correct[j]}, given.items[j].text, in.ignoreCase));
     return parts;
 }
 

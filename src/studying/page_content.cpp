@@ -118,16 +118,25 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
     return c;
 }
 
+quiz::AnswerSnapshot AnswerShown(const PageContent& c, quiz::AnswerRoom room)
+{
+    return c.showStored ? quiz::DecodeAnswer(c.place.kind, c.stored, room) : quiz::AnswerSnapshot{};
+}
+
+quiz::ItemControlState RowAnswerShown(const PageContent& c, const PageRow& row)
+{
+    if (!c.showStored) return {};
+    const quiz::AnswerSnapshot shown =
+            quiz::DecodeAnswer(c.place.kind, row.stored, {.entries = static_cast<int>(c.entries.size())});
+    return shown.items.empty() ? quiz::ItemControlState{} : shown.items.front();
+}
+
 std::vector<int> ChosenEntriesShown(const PageContent& c)
 {
-    std::vector<int> chosen(c.rows.size(), -1);
-    if (!c.showStored) return chosen;
-    const auto entries = static_cast<std::int64_t>(c.entries.size());
-    for (size_t r = 0; r < c.rows.size(); ++r) {
-        const std::string& stored = c.rows[r].stored;
-        const std::int64_t value = ParseCellNumber(stored);
-        if (!stored.empty() && value >= 0 && value < entries) chosen[r] = static_cast<int>(value);
-    }
+    std::vector<int> chosen;
+    chosen.reserve(c.rows.size());
+    for (const PageRow& row : c.rows)
+        chosen.push_back(RowAnswerShown(c, row).index);
     return chosen;
 }
 

@@ -4,6 +4,7 @@
 // (page_geometry.h) and makes the controls.
 #pragma once
 
+#include "quiz/answer_storing.h"
 #include "quiz/page_kinds.h"
 #include "quiz/positions.h"
 #include "quiz/saved_answers.h"
@@ -51,6 +52,15 @@ struct PageContent {
 // page.
 PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showSaved,
                      const quiz::RunAnswers& given = {});
+
+// The states of the controls of a page of one question that show the answer
+// stored for it, within `room`; nothing chosen and empty fields when the page
+// shows no answers.
+quiz::AnswerSnapshot AnswerShown(const PageContent& content, quiz::AnswerRoom room = {});
+
+// The same for the controls of one row of a page of several rows: the word
+// of its field, or the entry of its drop-down list among the page's entries.
+quiz::ItemControlState RowAnswerShown(const PageContent& content, const PageRow& row);
 
 // The entry the drop-down list of each row of a Matching or List - Order page
 // shows when the page is drawn: the answer shown for its item, or none (-1)

@@ -3,6 +3,7 @@
 #include "studying/stacked_layouts.h"
 #include "studying/study_numbers.h"
 #include "text/blank_markup.h"
+#include "text/lines.h"
 #include "text/text_layout.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -59,28 +60,6 @@ std::string DoubledBreaks(const std::string& text)
     return out;
 }
 
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find('\n', start);
-        lines.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return lines;
-}
-
-// The stored True/False answer as option states: "1" True, "0" False,
-// anything else (the empty text of an answer never stored included) neither.
-std::pair<int, int> OptionStates(const std::string& stored)
-{
-    if (stored.empty()) return {0, 0};
-    const std::int64_t value = ParseCellNumber(stored);
-    return {value == 1 ? 1 : 0, value == 0 ? 1 : 0};
-}
-
 void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
 {
     const std::span<const StackPart> parts = StackedParts(c.layout);
@@ -125,11 +104,9 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
                                   .columns = {{app::LangText(Txt::Choices), w - 4}}});
             g.listRows = c.choices;
             g.listColumnWidth = w - 4;
-            if (c.showStored) {
-                const auto mask = static_cast<std::uint64_t>(ParseCellNumber(c.stored));
-                for (size_t k = 0; k < c.choices.size() && k < 64; ++k)
-                    if ((mask >> k) & 1u) g.checkedRows.push_back(static_cast<int>(k));
-            }
+            const quiz::AnswerSnapshot shown = AnswerShown(c, {.choices = static_cast<int>(c.choices.size())});
+            for (size_t k = 0; k < shown.choices.size(); ++k)
+                if (shown.choices[k].checked) g.checkedRows.push_back(static_cast<int>(k));
             g.focus = part.number;
             y += height + 5;
             break;
@@ -137,13 +114,13 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
         case PartKind::Options: {
             const int wFalse = m.width("False");
             const int x = W / 2 - wFalse / 2 - 15;
-            const auto [trueState, falseState] = c.showStored ? OptionStates(c.stored) : std::pair{0, 0};
+            const quiz::AnswerSnapshot shown = AnswerShown(c);
             g.controls.push_back({.kind = SpecKind::Option,
                                   .number = TrueOption,
                                   .rect = {x, y, wFalse + 20, h},
                                   .text = app::LangText(Txt::True),
                                   .font = part.font,
-                                  .state = trueState});
+                                  .state = shown.trueChosen ? 1 : 0});
             y += h + 5;
             // "False" is the same in every language.
             g.controls.push_back({.kind = SpecKind::Option,
@@ -151,7 +128,7 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
                                   .rect = {x, y, wFalse + 20, h},
                                   .text = app::Lit("False"),
                                   .font = part.font,
-                                  .state = falseState});
+                                  .state = shown.falseChosen ? 1 : 0});
             y += h + 5;
             g.focus = TrueOption;
             break;
@@ -160,7 +137,7 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
             g.controls.push_back({.kind = SpecKind::TextField,
                                   .number = AnswerField,
                                   .rect = {W / 2 - 150, y, 290, h + 6},
-                                  .text = app::Lit(c.showStored ? c.stored : std::string{}),
+                                  .text = app::Lit(AnswerShown(c).answerField),
                                   .flags = ui::FieldCenter,
                                   .font = part.font});
             g.focus = AnswerField;
@@ -260,7 +237,7 @@ void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, Page
         g.controls.push_back({.kind = SpecKind::TextField,
                               .number = ItemAnswerField(i),
                               .rect = {labelWidth + 5, y0 + 2 * (i - 1) * h, W - labelWidth - 15, h + 6},
-                              .text = app::Lit(c.showStored ? c.rows[r].stored : std::string{}),
+                              .text = app::Lit(RowAnswerShown(c, c.rows[r]).text),
                               .font = ItemFont});
     }
     if (!c.rows.empty()) g.focus = ItemAnswerField(1);
@@ -290,10 +267,11 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
     const int placeholderWidth = m.width(placeholder);
     const std::string sentence = c.texts.empty() ? std::string{} : c.texts.front();
     const int blanks = BlankCount(sentence);
-    const std::vector<std::string> pieces = SplitLines(SentenceWithBlanks(sentence, "\n"));
-    const std::vector<std::string> stored = SplitLines(c.stored);
+    const std::string text = SentenceWithBlanks(sentence, "\n");
+    const std::vector<std::string_view> pieces = SplitLines(text);
+    const quiz::AnswerSnapshot shown = AnswerShown(c, {.blanks = blanks});
     const auto piece = [&pieces](int k) {
-        return k < static_cast<int>(pieces.size()) ? pieces[static_cast<size_t>(k)] : std::string{};
+        return k < static_cast<int>(pieces.size()) ? std::string{pieces[static_cast<size_t>(k)]} : std::string{};
     };
     const auto newLine = [h](std::string& t, int& x, int& y) {
         x = 0;
@@ -314,9 +292,7 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
     for (int i = 1; i <= blanks; ++i) {
         if (x + placeholderWidth > W - 10) newLine(t, x, y);
         t += placeholder;
-        const std::string typed = c.showStored && i <= static_cast<int>(stored.size())
-                                          ? stored[static_cast<size_t>(i - 1)]
-                                          : std::string{};
+        const std::string typed = shown.items.empty() ? std::string{} : shown.items[static_cast<size_t>(i - 1)].text;
         fields.push_back({.kind = SpecKind::TextField,
                           .number = ItemAnswerField(i),
                           .rect = {x, y, BlankField, h + 6},
@@ -352,7 +328,7 @@ void LayOutEssay(const PageContent& c, int W, int H, PageGeometry& g)
     g.controls.push_back({.kind = SpecKind::Editor,
                           .number = EssayEditor,
                           .rect = {0, 0, W - 10, H - 103},
-                          .text = app::Lit(c.showStored ? c.stored : std::string{}),
+                          .text = app::Lit(AnswerShown(c).essay),
                           .font = ItemFont});
     if (c.slot > 0) {
         g.controls.push_back(ImageButton(W / 2 - 30, H - 98));

@@ -85,6 +85,82 @@ TEST(AnswerEncoding, NothingGivenStoresWhatCountsAsUnanswered)
     }
 }
 
+// Every encoding read back gives the states of the controls that stored it,
+// whatever those controls held.
+TEST(AnswerDecoding, DecodingWhatWasEncodedGivesTheControlsBack)
+{
+    AnswerSnapshot typed;
+    typed.answerField = " Paris\t";
+    AnswerSnapshot trueChosen;
+    trueChosen.trueChosen = true;
+    AnswerSnapshot falseChosen;
+    falseChosen.falseChosen = true;
+    AnswerSnapshot essay;
+    essay.essay = "Leaves\nfall\n\n";
+    struct Case {
+        const char* name;
+        QuestionKind kind;
+        AnswerSnapshot controls;
+        quiz::AnswerRoom room;
+    };
+    const Case cases[] = {
+            {"choices 1 and 3 of 3", QuestionKind::MultipleChoice, Choices({1, 3}, 3), {.choices = 3}},
+            {"no choice", QuestionKind::MultipleChoice, Choices({}, 4), {.choices = 4}},
+            {"choice 32 alone", QuestionKind::MultipleChoice, Choices({32}, 32), {.choices = 32}},
+            {"every choice of 64", QuestionKind::MultipleChoice, Choices({1, 2, 63, 64}, 64), {.choices = 64}},
+            {"a list without choices", QuestionKind::MultipleChoice, Choices({}, 0), {}},
+            {"typed", QuestionKind::Equals, typed, {}},
+            {"typed, empty", QuestionKind::QuestionAnswer, AnswerSnapshot{}, {}},
+            {"True", QuestionKind::TrueFalse, trueChosen, {}},
+            {"False", QuestionKind::TrueFalse, falseChosen, {}},
+            {"neither", QuestionKind::TrueFalse, AnswerSnapshot{}, {}},
+            {"no entry", QuestionKind::Matching, Items({{"", -1}}), {.entries = 4}},
+            {"the first entry", QuestionKind::Matching, Items({{"", 0}}), {.entries = 4}},
+            {"the last place", QuestionKind::ListOrder, Items({{"", 2}}), {.entries = 3}},
+            {"three blanks, the second filled",
+             QuestionKind::FillInTheBlank,
+             Items({{"", -1}, {"cat", -1}, {"", -1}}),
+             {.blanks = 3}},
+            {"one blank with blanks inside", QuestionKind::FillInTheBlank, Items({{" a b ", -1}}), {.blanks = 1}},
+            {"a word", QuestionKind::ListWords, Items({{"blue", -1}}), {}},
+            {"an essay", QuestionKind::Essay, essay, {}},
+    };
+    for (const Case& c : cases) {
+        const int blanks = c.room.blanks;
+        const std::optional<std::string> stored = quiz::EncodeAnswer(c.kind, c.controls, 1, blanks);
+        ASSERT_TRUE(stored) << c.name;
+        EXPECT_EQ(quiz::DecodeAnswer(c.kind, *stored, c.room), c.controls) << c.name << ": '" << *stored << "'";
+    }
+}
+
+// The answer of one row of a page comes back as the one item of its own.
+TEST(AnswerDecoding, ARowsAnswerIsReadBackAlone)
+{
+    const AnswerSnapshot page = Items({{"red", 0}, {"green", 2}, {"blue", 1}});
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::ListOrder, *quiz::EncodeAnswer(QuestionKind::ListOrder, page, 2, 0),
+                                 {.entries = 3}),
+              Items({{"", 2}}));
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::ListWords, *quiz::EncodeAnswer(QuestionKind::ListWords, page, 3, 0)),
+              Items({{"blue", -1}}));
+}
+
+// What no control could have stored shows nothing chosen or an empty field:
+// an answer never given, a choice past the list, an entry the lists lack, a
+// sentence whose answer has fewer lines than it has blanks.
+TEST(AnswerDecoding, WhatTheControlsCannotShowShowsNothing)
+{
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::TrueFalse, ""), AnswerSnapshot{});
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::TrueFalse, "7"), AnswerSnapshot{});
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::Matching, "", {.entries = 3}), Items({{"", -1}}));
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::Matching, "3", {.entries = 3}), Items({{"", -1}}));
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::ListOrder, "-5", {.entries = 3}), Items({{"", -1}}));
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::MultipleChoice, "12", {.choices = 3}), Choices({3}, 3));
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::MultipleChoice, "", {.choices = 2}), Choices({}, 2));
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::FillInTheBlank, "cat", {.blanks = 2}), Items({{"cat", -1}, {"", -1}}));
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::FillInTheBlank, "", {.blanks = 2}), Items({{"", -1}, {"", -1}}));
+    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::Cards, "1"), AnswerSnapshot{});
+}
+
 TEST(StoredAnswers, APageOfASectionStoresEachRowIntoItsOwnItem)
 {
     // Question - Answer 4, Matching 4 (positions 5 to 8), Fill in the blank of 2 sentences.

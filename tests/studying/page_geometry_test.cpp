@@ -106,6 +106,7 @@ TEST(StackedPages, AChoiceListIsAsWideAsItsWidestChoiceAndSeventeenPixelsARow)
 {
     PageContent content;
     content.layout = PageLayout::ChoiceList;
+    content.place.kind = quiz::QuestionKind::MultipleChoice;
     content.texts = {"Pick two of them", ""};
     content.choices = {"a", "bbbbbbbbbbbb", "cc"};
     content.stored = "5";
@@ -134,6 +135,7 @@ TEST(StackedPages, TrueFalseShowsAStoredAnswerOnlyWhenItIsOneOrZero)
 {
     PageContent content;
     content.layout = PageLayout::TrueFalse;
+    content.place.kind = quiz::QuestionKind::TrueFalse;
     content.texts = {"Statement", ""};
     content.showStored = true;
     for (const auto& [stored, trueState, falseState] :
