@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
+#include "text/row_lines.h"
 #include "text/text_layout.h"
-#include "ui/text_ops.h"
 
 namespace feedback {
-
-namespace {
-
-constexpr int RowTextBottom = 95;  // no line starts where a further line would pass this row
-
-}  // namespace
 
 app::ResizeRule OverviewResizeRule()
 {
@@ -26,33 +20,14 @@ app::ResizeRule OverviewResizeRule()
             .compute = {}};
 }
 
-std::vector<PlacedLine> CutLines(const std::string& wrapped, int firstY, int lineHeight)
-{
-    std::vector<PlacedLine> lines;
-    int y = firstY;
-    size_t start = 0;
-    for (;;) {
-        const size_t end = wrapped.find('\n', start);
-        std::string line = wrapped.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (y + 2 * lineHeight > RowTextBottom) {
-            lines.push_back({ui::Left(line, ui::Len(line) - 3) + "...", 0, y});
-            break;
-        }
-        lines.push_back({std::move(line), 0, y});
-        if (end == std::string::npos) break;
-        y += lineHeight;
-        start = end + 1;
-    }
-    return lines;
-}
-
 std::vector<PlacedLine> ColumnLines(const std::string& text, RowColumn column, int captionHeight,
                                     const ui::TextMeasure& value)
 {
-    std::vector<PlacedLine> lines =
-            CutLines(WrapText(text, column.wrapWidth, value), captionHeight + 5, value.lineHeight());
-    for (PlacedLine& line : lines)
-        line.x = CentredX(column.centre, value.width(line.text));
+    std::vector<PlacedLine> lines;
+    for (RowLine& line : LinesInRow(WrapText(text, column.wrapWidth, value), captionHeight + 5, value.lineHeight())) {
+        const int x = CentredX(column.centre, value.width(line.text));
+        lines.push_back({std::move(line.text), x, line.y});
+    }
     return lines;
 }
 

@@ -50,16 +50,11 @@ struct PlacedLine {
     friend bool operator==(const PlacedLine&, const PlacedLine&) = default;
 };
 
-// The lines of a wrapped text from `firstY` down, one line height apart, as
-// many as leave room for one more line above the row's 95th pixel row; the
-// last one drawn, when the text goes on below it, or when it would reach
-// below that itself, ends in "..." in place of its last three characters.
-// x is 0.
-std::vector<PlacedLine> CutLines(const std::string& wrapped, int firstY, int lineHeight);
-
-// A column's text under its caption: wrapped to the column, cut as above and
-// each line centred on the column. `captionHeight` is the caption font's line
-// height; the first line starts 5 pixels below it.
+// A column's text under its caption: wrapped to the column, laid out in the
+// row as text/row_lines.h lays a row's lines out (the line where the room runs
+// out cut to end in "..."), and each line centred on the column.
+// `captionHeight` is the caption font's line height; the first line starts 5
+// pixels below it.
 std::vector<PlacedLine> ColumnLines(const std::string& text, RowColumn column, int captionHeight,
                                     const ui::TextMeasure& value);
 
