@@ -12,24 +12,14 @@ namespace app {
 
 int gEvent = ui::NoEvent;
 
-namespace {
-
-Handler gCloseBoxHandler = nullptr;
-
-}  // namespace
-
-void RegisterCloseBoxHandler(Handler handler) { gCloseBoxHandler = handler; }
-
 bool RunMainLoopPass(int waitMs)
 {
     gEvent = ui::WaitEvent(waitMs);
     // Copied now: the handlers below may run loops of their own that take new events.
     const ui::Event event = ui::CurrentEvent();
 
-    // A window's own close handler, else the editors' shared one.
-    if (gEvent == ui::WindowCloseEvent) {
-        if (!MainLoopTable().Dispatch(event) && gCloseBoxHandler != nullptr) gCloseBoxHandler();
-    }
+    // A window's own close handler (the editors register theirs).
+    if (gEvent == ui::WindowCloseEvent) MainLoopTable().Dispatch(event);
 
     DelayedSearch();
 

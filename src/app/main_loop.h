@@ -14,17 +14,12 @@ extern int gEvent;
 // filtered about ten times a second without a timer.
 inline constexpr int MainLoopWaitMs = 100;
 
-// One pass of the main loop, in this order: wait for an event; the close box
-// handling of the editors; the delayed search; the layout after a resize;
+// One pass of the main loop, in this order: wait for an event; the close
+// handler of the event's window in MainLoopTable(); the delayed search; the layout after a resize;
 // files dropped on the study list; a sort by a header of the study list; then,
 // for a control or menu event, the handlers of MainLoopTable() for the
 // event's window and number (the control's, then the menu entry's).
 // Returns false when the event was the main window's close box.
 bool RunMainLoopPass(int waitMs = MainLoopWaitMs);
-
-// The handler of the close boxes of the editor windows: the close box of any
-// window without a close handler of its own in MainLoopTable() reaches it (it
-// looks for the open editor itself). A null handler removes it.
-void RegisterCloseBoxHandler(Handler handler);
 
 }  // namespace app

@@ -198,13 +198,15 @@ TEST_F(MainLoop, ControlTableThenMenuTableForTheSameNumber)
 
 TEST_F(MainLoop, EndsOnlyOnTheMainWindowsCloseBox)
 {
-    app::RegisterCloseBoxHandler([] { Calls().push_back("close " + std::to_string(ui::EventWindow())); });
+    for (const int window : {4, MainWindow})
+        app::MainLoopTable().OnClose(window, [] { Calls().push_back("close " + std::to_string(ui::EventWindow())); });
     ui::PostEvent(ui::Event{ui::WindowCloseEvent, 4, -1, ui::NoDetail});
+    EXPECT_TRUE(app::RunMainLoopPass(0));
+    ui::PostEvent(ui::Event{ui::WindowCloseEvent, 5, -1, ui::NoDetail});  // a window without a close handler
     EXPECT_TRUE(app::RunMainLoopPass(0));
     ui::PostEvent(ui::Event{ui::WindowCloseEvent, MainWindow, -1, ui::NoDetail});
     EXPECT_FALSE(app::RunMainLoopPass(0));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"close 4", "close 0"}));
-    app::RegisterCloseBoxHandler(nullptr);
     EXPECT_TRUE(app::RunMainLoopPass(0));  // the wait runs out: nothing ends
     EXPECT_EQ(app::gEvent, ui::NoEvent);
 }
