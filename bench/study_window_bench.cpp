@@ -44,7 +44,7 @@ void OpenRun(Study study)
     studying::ForgetPage();
     studying::ResetRunState();
     InstallStudy(std::move(study));
-    studying::gStudyName = "Bench";
+    studying::gRun.studyName = "Bench";
     studying::OpenStudyWindow();
 }
 
@@ -53,7 +53,7 @@ void BM_DrawNextQuestionOfLargeStudy(benchmark::State& state)
     OpenRun(LargeStudy("Question - Answer", 5000, ItemRow::firstText));
     int p = 1;
     for (auto _ : state) {
-        studying::gCurrentQuestion = p;
+        studying::gRun.currentQuestion = p;
         studying::DrawQuestion();
         p = p % 5000 + 1;
     }
@@ -71,7 +71,7 @@ void BM_NextWithStoredAnswer(benchmark::State& state)
     OpenRun(std::move(study));
     for (auto _ : state) {
         state.PauseTiming();
-        studying::gCurrentQuestion = 2500;
+        studying::gRun.currentQuestion = 2500;
         studying::DrawQuestion();
         ui::SetText(studying::AnswerField, "an answer");
         state.ResumeTiming();
@@ -95,7 +95,7 @@ void DrawOnePage(benchmark::State& state, bench::SameRunRatios& ratios, Study st
     size_t grown = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        studying::gCurrentQuestion = 1;
+        studying::gRun.currentQuestion = 1;
         studying::DrawQuestion();
         ui::PaintPendingWindows();
         grown = mallinfo2().uordblks - before;
@@ -166,7 +166,7 @@ void BM_OpenLargestListOrderPage(benchmark::State& state)
     ui::ShowWindow(app::StudyWindow);
     ui::PaintPendingWindows();
     for (auto _ : state) {
-        studying::gCurrentQuestion = 1;
+        studying::gRun.currentQuestion = 1;
         studying::DrawQuestion();
         ui::PaintPendingWindows();
     }

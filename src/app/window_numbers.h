@@ -67,7 +67,7 @@ struct NumberRange {
 // What the N of an item list counts.
 enum class ItemCount {
     PageItems,     // the items of the page on display in the study window
-    RunQuestions,  // the questions of the run (gQuestionCount)
+    RunQuestions,  // the questions of the run (gRun.questionCount)
 };
 
 // The numbers of one item list: item i (1 to N) has base + perCount * N + perItem * i.

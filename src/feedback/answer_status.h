@@ -10,7 +10,7 @@
 //   request.judged = feedback::JudgeShownAnswer(run, position, snapshot, ui::Text(ui::TextTrue));
 //   request.position = position;
 //   request.questionCount = run.Count();
-//   request.counts = {gCorrectCount, gIncorrectCount};
+//   request.counts = {gRun.correctCount, gRun.incorrectCount};
 //   const feedback::RunCounts counts = feedback::ShowAnswerStatus(request);
 #pragma once
 

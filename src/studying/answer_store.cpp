@@ -92,15 +92,14 @@ void ShowSnapshot(const quiz::AnswerSnapshot& s)
     }
 }
 
-int StoreCurrentAnswer()
+void StoreCurrentAnswer()
 {
     const std::vector<quiz::StoredCell> cells =
             quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage());
-    gRunAnswers.Record(cells);
-    if (!ui::ControlExists(SaveAnswerButton)) return gRow;
+    gRun.runAnswers.Record(cells);
+    if (!ui::ControlExists(SaveAnswerButton)) return;
     for (const quiz::StoredCell& cell : cells)
         StudyTable.SetText(cell.row, cell.column, cell.text);
-    return gRow;
 }
 
 }  // namespace studying

@@ -17,9 +17,8 @@ void ShowSnapshot(const quiz::AnswerSnapshot& snapshot);
 
 // Stores the answer of the page on display, each row of a page of several
 // questions into its own question: always into the run's answers
-// (gRunAnswers), and into StudyTable only while the study keeps its latest
-// answers (SaveAnswerButton exists). Returns the row that holds the answer of
-// the question on display (gRow).
-int StoreCurrentAnswer();
+// (gRun.runAnswers), and into StudyTable only while the study keeps its latest
+// answers (SaveAnswerButton exists).
+void StoreCurrentAnswer();
 
 }  // namespace studying

@@ -27,14 +27,11 @@ inline constexpr int TakenBefore = 89;   // "You have already taken this study/t
 
 ScoreRun ScoreRunOfRun()
 {
-    return {quiz::AnsweredByRun(StudyTable, gRunAnswers, gLoadSavedAnswers == 1),
-            gStudyName,
-            RunStudyType(),
-            gQuestionOrder,
-            gQuestionCount,
-            gSectionCount,
-            gMatchChoiceCount,
-            gNumberingStyle};
+    return {.answers = quiz::AnsweredByRun(StudyTable, gRun.runAnswers, gRun.loadSavedAnswers == 1),
+            .studyName = gRun.studyName,
+            .studyType = RunStudyType(),
+            .questionOrder = gRun.questionOrder,
+            .questionCount = gRun.questionCount};
 }
 
 }  // namespace
@@ -46,7 +43,7 @@ void EndRun(RunEnd entry)
     ForgetPage();
     FreeStudyFonts();
     bool save = false;
-    if (entry == RunEnd::FinishedOrCancelled && gRunFinished == 1) {
+    if (entry == RunEnd::FinishedOrCancelled && gRun.runFinished == 1) {
         StudyTable.SetNumber(StudyHeader::row, StudyHeader::timesStudied,
                              StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) + 1);
         // A study that stores no answers (cards) only counts the run.
@@ -60,7 +57,7 @@ void EndRun(RunEnd entry)
     if (entry == RunEnd::RefusedSecondRun)
         ui::AskMessage(ui::Text(Txt::AccessDenied), ui::Text(Txt::TakenBefore), ui::MessageButtons::Ok);
     ui::ShowWindow(app::MainWindow);
-    if (save && !app::SaveStudy(gStudyName, 0, 1, app::MainWindow)) app::ShowStudyNotSaved(gStudyName);
+    if (save && !app::SaveStudy(gRun.studyName, 0, 1, app::MainWindow)) app::ShowStudyNotSaved(gRun.studyName);
     ForgetRunOrder();
     FreeStudy();
     app::RefreshStudyList();

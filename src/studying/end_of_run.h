@@ -5,7 +5,7 @@
 namespace studying {
 
 enum class RunEnd {
-    FinishedOrCancelled,  // the run's outcome is gRunFinished
+    FinishedOrCancelled,  // the run's outcome is gRun.runFinished
     RefusedSecondRun,     // a study that may be taken only once, taken before
     NothingToTake,        // no study selected, a locked or unreadable study
 };

@@ -51,7 +51,7 @@ ViewerGeometry ViewerGeometryFor(int w, int h, int maxWidth, int maxHeight, int 
 
 void OpenImageViewer()
 {
-    const std::optional<quiz::QuestionPlace> place = RunPositionsOfRun().Locate(gCurrentQuestion);
+    const std::optional<quiz::QuestionPlace> place = RunPositionsOfRun().Locate(gRun.currentQuestion);
     if (!place) return;
     const int slot = quiz::PictureSlot(StudyTable, *place);
     const int image = QuestionImageBase + slot;

@@ -126,30 +126,25 @@ void DrawQuestion()
         ui::EnableControl(HintButton);
     }
     const quiz::QuestionKind studyKind = quiz::KindOf(RunStudyType());
-    gPage = ReadPage(RunPositionsOfRun(), gCurrentQuestion, gShowingBack == 1, gLoadSavedAnswers == 1, gRunAnswers);
-    if (gPage.page.size > 1 || quiz::IsOnePage(gPage.place.kind)) gCurrentQuestion = gPage.page.first;
-    gRow = gPage.place.row;
-    gItemInSection = gPage.place.item;
-    gItemOffset = static_cast<int>(gPage.place.offset);
-    const int p = gCurrentQuestion;
+    gPage = ReadPage(RunPositionsOfRun(), gRun.currentQuestion, gRun.showingBack == 1, gRun.loadSavedAnswers == 1,
+                     gRun.runAnswers);
+    if (gPage.page.size > 1 || quiz::IsOnePage(gPage.place.kind)) gRun.currentQuestion = gPage.page.first;
+    const int p = gRun.currentQuestion;
 
     // Next goes on while a page follows this one. Previous follows the
     // position in a study that moves one question at a time; a study of
     // sections leaves it to the moves.
     if (quiz::HasGotoField(studyKind)) {
-        ui::EnableControl(NextButton, LastPosition(gPage.page) < gQuestionCount);
+        ui::EnableControl(NextButton, LastPosition(gPage.page) < gRun.questionCount);
         if (quiz::LayoutOf(studyKind) != quiz::PageLayout::Sections) ui::EnableControl(PreviousButton, p > 1);
     }
-    if (gPage.layout == quiz::PageLayout::Matching)
-        gMatchChoiceCount = static_cast<int>(
-                std::clamp<std::int64_t>(gPage.place.matchChoiceCount, 0, std::numeric_limits<int>::max()));
     const int W = ui::WindowWidth(app::StudyWindow);
     const int H = ui::WindowHeight(app::StudyWindow);
     gLaidOutFor = {W, H};
 
     if (CardWindow()) {
         ui::SetText(GotoField, std::to_string(p));
-        ui::SetText(FlipButton, ui::Text(gShowingBack == 1 ? Txt::Front : Txt::Back));
+        ui::SetText(FlipButton, ui::Text(gRun.showingBack == 1 ? Txt::Front : Txt::Back));
         ShowCard(W, W - 10);
         ui::HideControl(ShowImageButton, gPage.slot == 0);
         ui::SetFocus(QuestionArea);
@@ -159,7 +154,7 @@ void DrawQuestion()
     ui::SetText(TaskField, gPage.taskText);
     if (quiz::HasGotoField(studyKind)) {
         ui::SetText(GotoField, std::to_string(p));
-        ui::SetText(GotoCountLabel, GotoCountText(gPage, gQuestionCount));
+        ui::SetText(GotoCountLabel, GotoCountText(gPage, gRun.questionCount));
         FitToText(GotoCountLabel);
     }
     if (quiz::HasSectionPoints(studyKind)) {

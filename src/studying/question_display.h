@@ -7,13 +7,12 @@
 
 namespace studying {
 
-// Draws the page at gCurrentQuestion: closes the picture viewer, releases the
-// hint, sets Previous and Next by position where the study moves one
+// Draws the page at gRun.currentQuestion: closes the picture viewer, releases
+// the hint, sets Previous and Next by position where the study moves one
 // question at a time, makes the question pane anew with the page's controls
 // and the answers stored for it (when they are to be shown), and gives the
-// answer control the focus. Leaves gRow, gItemInSection and gItemOffset at the
-// question on display, and gCurrentQuestion at the first position of a page
-// of several questions.
+// answer control the focus. Leaves gRun.currentQuestion at the first position
+// of a page of several questions.
 void DrawQuestion();
 
 // Places every control of the study window for its current size, keeping what

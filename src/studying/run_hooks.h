@@ -20,9 +20,6 @@ struct ScoreRun {
     StudyType studyType = StudyType::MultipleChoice;
     std::string questionOrder;
     int questionCount = 0;
-    int sectionCount = 0;
-    int matchChoiceCount = 0;
-    int numberingStyle = 0;
 };
 
 // Shows the score of a finished run and returns when the score window is closed.
@@ -36,7 +33,6 @@ struct OverviewRun {
     std::string questionOrder;
     int questionCount = 0;
     bool cantGoBack = false;
-    int numberingStyle = 0;
 };
 
 // Shows the overview of answers of a run being finished beside the study
@@ -51,13 +47,12 @@ struct AnswerCounts {
 };
 
 // The answer just given, as the answer status window judges it: the page on
-// display (position, the row holding its answer) and what its controls hold.
+// display (its position) and what its controls hold.
 struct AnswerStatusCall {
     StudyType studyType = StudyType::MultipleChoice;
     quiz::QuestionOrder order;  // [p]: the question at position p
     int position = 0;           // the position on display, before the move
     int questionCount = 0;
-    int answeredRow = 0;  // the StudyTable row holding the question's answer
     quiz::AnswerSnapshot snapshot;
     AnswerCounts counts;  // before this answer
 };

@@ -36,17 +36,17 @@ inline constexpr int AllAnswered = 84;       // "All the questions have been ans
 void ApplyOptions()
 {
     if (StudyOption(StudyOptions::askStudentName))
-        StudyTable.SetText(StudyOptions::row, StudyOptions::studentName, AskStudentName(gStudyName));
+        StudyTable.SetText(StudyOptions::row, StudyOptions::studentName, AskStudentName(gRun.studyName));
     if (StudyOption(StudyOptions::showDescription) && StudyOption(StudyOptions::hasDescription))
-        app::ShowDescriptionWindow(gStudyName,
+        app::ShowDescriptionWindow(gRun.studyName,
                                    std::string{StudyTable.Text(StudyOptions::row, StudyOptions::description)},
                                    app::MainWindow);
-    gLoadSavedAnswers = 0;
+    gRun.loadSavedAnswers = 0;
     if (StudyOption(StudyOptions::saveLatestAnswers))
-        gLoadSavedAnswers = ui::AskMessage(ui::Text(Txt::LoadAnswersTitle), ui::Text(Txt::LoadAnswers),
-                                           ui::MessageButtons::YesNo) == ui::MessageYes
-                                    ? 1
-                                    : 0;
+        gRun.loadSavedAnswers = ui::AskMessage(ui::Text(Txt::LoadAnswersTitle), ui::Text(Txt::LoadAnswers),
+                                               ui::MessageButtons::YesNo) == ui::MessageYes
+                                        ? 1
+                                        : 0;
     if (StudyOption(StudyOptions::showTips)) ShowTips();
     if (StudyOption(StudyOptions::clearClipboard)) ui::ClearClipboard();
 }
@@ -56,13 +56,10 @@ void ApplyOptions()
 // were shown.
 void SetRunValues()
 {
-    gStudyType = std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)};
-    gCurrentQuestion = 1;
-    gShowingBack = 0;
-    gQuestionCount = static_cast<int>(std::min<std::int64_t>(quiz::RunQuestionCount(StudyTable), 0x7fffffff));
-    gSectionCount = quiz::SectionCount(StudyTable);
-    gMatchChoiceCount = quiz::CellInt(StudyTable, StudyHeader::row, StudyHeader::matchChoiceCount);
-    gNumberingStyle = quiz::CellInt(StudyTable, StudyHeader::row, StudyHeader::numberingStyle);
+    gRun.studyType = std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)};
+    gRun.currentQuestion = 1;
+    gRun.showingBack = 0;
+    gRun.questionCount = static_cast<int>(std::min<std::int64_t>(quiz::RunQuestionCount(StudyTable), 0x7fffffff));
 }
 
 }  // namespace
@@ -71,7 +68,7 @@ void OpenStudyWindow()
 {
     SetRunValues();
     ui::HideWindow(app::MainWindow);
-    BuildStudyWindow(gStudyName, OptionsOfOpenStudy(quiz::KindOf(RunStudyType()), gQuestionCount));
+    BuildStudyWindow(gRun.studyName, OptionsOfOpenStudy(quiz::KindOf(RunStudyType()), gRun.questionCount));
     SetRunOrder(quiz::BuildQuestionOrder(StudyTable, StudyOption(StudyOptions::shuffleQuestions), ProgramRandom));
 }
 
@@ -83,14 +80,14 @@ void StartStudy()
         EndRun(RunEnd::NothingToTake);
         return;
     }
-    gStudyName = selected.front();
-    if (app::CheckStudyLock(gStudyName) == 0) {
+    gRun.studyName = selected.front();
+    if (app::CheckStudyLock(gRun.studyName) == 0) {
         EndRun(RunEnd::NothingToTake);
         return;
     }
-    if (!app::LoadStudy(StudyFilePath(gStudyName), 1, app::MainWindow)) {
+    if (!app::LoadStudy(StudyFilePath(gRun.studyName), 1, app::MainWindow)) {
         // Nothing was loaded, so nothing is saved over the file at the end.
-        app::ShowUnableToLoad(gStudyName);
+        app::ShowUnableToLoad(gRun.studyName);
         EndRun(RunEnd::NothingToTake);
         return;
     }
@@ -109,13 +106,13 @@ void StartStudy()
         const std::optional<int> first = quiz::FirstUnanswered(RunPositionsOfRun());
         if (!first) {
             ui::AskMessage(ui::Text(Txt::Finish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
-            gRunFinished = 1;
+            gRun.runFinished = 1;
             EndRun(RunEnd::FinishedOrCancelled);
             return;
         }
-        gCurrentQuestion = *first;
+        gRun.currentQuestion = *first;
     }
-    gRunFinished = 0;
+    gRun.runFinished = 0;
     DrawQuestion();
     ui::ShowWindow(app::StudyWindow);
     RunStudyLoop();

@@ -29,26 +29,25 @@ app::ModalLoop* gLoop = nullptr;
 // question), else the run ends as finished at once.
 void DecideFinish()
 {
-    if (gFinishRequested != 1) return;
+    if (gRun.finishRequested != 1) return;
     if (StudyOption(StudyOptions::showUnanswered) && gShowOverview != nullptr) {
-        const OverviewRun run{quiz::AnsweredByRun(StudyTable, gRunAnswers, gLoadSavedAnswers == 1),
-                              RunStudyType(),
-                              gQuestionOrder,
-                              gQuestionCount,
-                              StudyOption(StudyOptions::cantGoBack),
-                              gNumberingStyle};
+        const OverviewRun run{.answers = quiz::AnsweredByRun(StudyTable, gRun.runAnswers, gRun.loadSavedAnswers == 1),
+                              .studyType = RunStudyType(),
+                              .questionOrder = gRun.questionOrder,
+                              .questionCount = gRun.questionCount,
+                              .cantGoBack = StudyOption(StudyOptions::cantGoBack)};
         const int chosen = gShowOverview(run);
-        if (chosen >= 1 && chosen <= gQuestionCount) {
-            gCurrentQuestion = chosen;
-            gShowingBack = 0;
+        if (chosen >= 1 && chosen <= gRun.questionCount) {
+            gRun.currentQuestion = chosen;
+            gRun.showingBack = 0;
             DrawQuestion();
-            gFinishRequested = 0;
-            gRunFinished = 0;
+            gRun.finishRequested = 0;
+            gRun.runFinished = 0;
             return;
         }
     }
     CloseImageViewer();
-    gRunFinished = 1;
+    gRun.runFinished = 1;
     EndStudyLoop();
 }
 
@@ -58,7 +57,7 @@ void OnStudyWindowEvent(int number, app::Handler handler) { Handlers()[number] =
 
 void CancelRun()
 {
-    gRunFinished = 0;
+    gRun.runFinished = 0;
     CloseImageViewer();
     EndStudyLoop();
 }

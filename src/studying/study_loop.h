@@ -13,7 +13,7 @@ namespace studying {
 void OnStudyWindowEvent(int number, app::Handler handler);
 
 // Runs the loop until the run is cancelled or finished; the run's outcome is
-// then in gRunFinished. The window is open with its first page drawn.
+// then in gRun.runFinished. The window is open with its first page drawn.
 void RunStudyLoop();
 
 // Cancels the run: not finished, viewer closed, and the loop ends.

@@ -35,14 +35,18 @@ bool CantGoBack() { return StudyOption(StudyOptions::cantGoBack); }
 void TellFinish(const std::string& text) { ui::AskMessage(ui::Text(Txt::Finish), text, ui::MessageButtons::Ok); }
 
 // Stores the answer on display and lets it be judged, before the position changes.
-void LeaveQuestion() { JudgeAnswerLeft(StoreCurrentAnswer()); }
+void LeaveQuestion()
+{
+    StoreCurrentAnswer();
+    JudgeAnswerLeft();
+}
 
 // A move's end: the front of a card, and the page at p drawn (which closes the
 // viewer, releases the hint and sets the buttons).
 void ShowPosition(int p)
 {
-    gShowingBack = 0;
-    gCurrentQuestion = p;
+    gRun.showingBack = 0;
+    gRun.currentQuestion = p;
     DrawQuestion();
 }
 
@@ -50,25 +54,24 @@ void UnbindReturn() { ui::RemoveShortcut(app::StudyWindow, ui::KeyReturn); }
 
 }  // namespace
 
-void JudgeAnswerLeft(int answeredRow)
+void JudgeAnswerLeft()
 {
     if (!StudyOption(StudyOptions::showCorrectAfterAnswer) || gShowAnswerStatus == nullptr) return;
     AnswerStatusCall call;
     call.studyType = RunStudyType();
-    call.order = OrderNumbers(gQuestionOrder, gQuestionCount);
-    call.position = gCurrentQuestion;
-    call.questionCount = gQuestionCount;
-    call.answeredRow = answeredRow;
+    call.order = OrderNumbers(gRun.questionOrder, gRun.questionCount);
+    call.position = gRun.currentQuestion;
+    call.questionCount = gRun.questionCount;
     call.snapshot = SnapshotOfPage();
-    call.counts = {gCorrectCount, gIncorrectCount};
+    call.counts = {gRun.correctCount, gRun.incorrectCount};
     const AnswerCounts counts = gShowAnswerStatus(call);
-    gCorrectCount = counts.right;
-    gIncorrectCount = counts.wrong;
+    gRun.correctCount = counts.right;
+    gRun.incorrectCount = counts.wrong;
 }
 
 void MovePrevious()
 {
-    const int p = gCurrentQuestion;
+    const int p = gRun.currentQuestion;
     if (p <= 1) return;
     LeaveQuestion();
     const std::optional<int> target = quiz::PreviousTarget(RunPositionsOfRun(), p, CantGoBack());
@@ -78,13 +81,13 @@ void MovePrevious()
 
 void MoveNext()
 {
-    const int p = gCurrentQuestion;
+    const int p = gRun.currentQuestion;
     if (!quiz::HasNextPage(RunPositionsOfRun(), p)) return;
     LeaveQuestion();
     const std::optional<int> target = quiz::NextTarget(RunPositionsOfRun(), p, CantGoBack());
     // " to " is the same in every language.
     if (!target)
-        TellFinish(ui::Text(Txt::From) + std::to_string(p + 1) + " to " + std::to_string(gQuestionCount) +
+        TellFinish(ui::Text(Txt::From) + std::to_string(p + 1) + " to " + std::to_string(gRun.questionCount) +
                    ui::Text(Txt::AllBeenAnswered));
     ShowPosition(target.value_or(p));
 }
@@ -97,8 +100,8 @@ void GoToTypedQuestion()
     UnbindReturn();
     if (!target) {
         TellFinish(ui::Text(Txt::AllAnswered));
-        gRunFinished = 1;
-        gFinishRequested = 1;
+        gRun.runFinished = 1;
+        gRun.finishRequested = 1;
         return;
     }
     ShowPosition(*target);
@@ -106,7 +109,7 @@ void GoToTypedQuestion()
 
 void FlipCard()
 {
-    gShowingBack = gShowingBack == 1 ? 0 : 1;
+    gRun.showingBack = gRun.showingBack == 1 ? 0 : 1;
     DrawQuestion();
 }
 
@@ -126,7 +129,7 @@ void GotoFieldEvent()
         ui::AddShortcut(app::StudyWindow, ui::KeyReturn, KeyGotoQuestion);
     } else if (detail == ui::FocusLostDetail) {
         UnbindReturn();
-        ui::SetText(GotoField, std::to_string(gCurrentQuestion));
+        ui::SetText(GotoField, std::to_string(gRun.currentQuestion));
     }
 }
 

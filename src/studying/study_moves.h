@@ -6,9 +6,9 @@
 namespace studying {
 
 // The answer of the page on display is judged when the study shows whether
-// each answer is correct (the answer status window); `answeredRow` is the
-// row holding its answer. Previous, Next, Go and Finish call it.
-void JudgeAnswerLeft(int answeredRow);
+// each answer is correct (the answer status window). Previous, Next, Go and
+// Finish call it.
+void JudgeAnswerLeft();
 
 // Previous (PreviousButton, Ctrl+Left): from position p > 1 to p - 1, or with
 // "Can't go back" to the nearest unanswered question before it.

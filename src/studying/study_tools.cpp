@@ -19,7 +19,7 @@ namespace {
 // written is reported; the previous file stays whole.
 void WriteStudyDuringRun()
 {
-    if (!app::SaveStudy(gStudyName, 0, 1, app::StudyWindow)) app::ShowStudyNotSaved(gStudyName);
+    if (!app::SaveStudy(gRun.studyName, 0, 1, app::StudyWindow)) app::ShowStudyNotSaved(gRun.studyName);
 }
 
 }  // namespace
@@ -42,11 +42,11 @@ void ToggleHint()
 
 void FinishRun()
 {
-    const int answeredRow = StoreCurrentAnswer();
+    StoreCurrentAnswer();
     if (ui::ControlExists(SaveAnswerButton)) WriteStudyDuringRun();
-    JudgeAnswerLeft(answeredRow);
-    gRunFinished = 1;
-    gFinishRequested = 1;
+    JudgeAnswerLeft();
+    gRun.runFinished = 1;
+    gRun.finishRequested = 1;
 }
 
 }  // namespace studying

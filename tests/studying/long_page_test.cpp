@@ -93,7 +93,7 @@ TEST_F(LongPageTest, ChoicesAnywhereOnAPageOfFourThousandItemsAreStoredAndShownA
     EXPECT_EQ(Given(2), "-1");
     EXPECT_EQ(Given(Items), "-1");
 
-    const StudyReadResult read = ReadBack(gStudyName);
+    const StudyReadResult read = ReadBack(gRun.studyName);
     ASSERT_TRUE(read.study.has_value());
     const TextTable& file = read.study->table;
     EXPECT_EQ(file.Text(ItemRow::row, FieldIndex(1, ItemRow::givenAnswer)), "3998");
@@ -185,8 +185,8 @@ TEST_F(LongPageTest, TheAnswerStatusCountsEveryRowOfASectionTallerThanItsView)
     ui::SetState(ItemChoiceCombo(n), place(n));  // right
     gShowAnswerStatus = RecordStatus;
     FinishRun();
-    EXPECT_EQ(gCorrectCount, 2);
-    EXPECT_EQ(gIncorrectCount, n - 2);
+    EXPECT_EQ(gRun.correctCount, 2);
+    EXPECT_EQ(gRun.incorrectCount, n - 2);
 }
 
 TEST_F(LongPageTest, TabGoesFromRowToRowAfterTheRowsAboveWereMadeAgain)

@@ -46,9 +46,9 @@ TEST_F(MixedDisplayTest, EveryPositionOfAOnePageSectionDrawsThePageFromItsFirstP
         for (const Case& c : cases) {
             SCOPED_TRACE(c.position);
             ui::EnableControl(PreviousButton, previousEnabled);
-            gCurrentQuestion = c.position;
+            gRun.currentQuestion = c.position;
             DrawQuestion();
-            EXPECT_EQ(gCurrentQuestion, c.drawnAt);
+            EXPECT_EQ(gRun.currentQuestion, c.drawnAt);
             EXPECT_EQ(ui::GetText(GotoField), std::to_string(c.drawnAt));
             EXPECT_EQ(ui::GetText(GotoCountLabel), c.count);
             EXPECT_EQ(ui::GetText(TaskField), c.task);
@@ -61,23 +61,23 @@ TEST_F(MixedDisplayTest, EveryPositionOfAOnePageSectionDrawsThePageFromItsFirstP
             EXPECT_EQ(ui::ControlX(GotoField), W - ui::ControlWidth(GotoCountLabel) - 50);
         }
     }
-    gCurrentQuestion = 6;
+    gRun.currentQuestion = 6;
     DrawQuestion();
     ASSERT_TRUE(ui::ControlExists(ItemChoiceCombo(4)));
     EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(5)));
     EXPECT_EQ(ui::GetText(ItemTextLabel(3)), "Matching item 3");
     EXPECT_EQ(ui::CountItems(ItemChoiceCombo(1)), 4);
     EXPECT_EQ(ui::GetText(MatchColumn1Label), "1. choice 1\n4. choice 4");
-    EXPECT_EQ(gRow, 3);
-    EXPECT_EQ(gItemOffset, 4);
-    EXPECT_EQ(gMatchChoiceCount, 4);
+    EXPECT_EQ(PageOnDisplay().place.row, 3);
+    EXPECT_EQ(PageOnDisplay().place.offset, 4);
+    EXPECT_EQ(PageOnDisplay().place.matchChoiceCount, 4);
 }
 
 TEST_F(MixedDisplayTest, AOnePageSectionAtTheEndDisablesNext)
 {
     OpenMixedRun(MixedTable(StudyType::AllTypes, {{"Question - Answer", 2, "Two"}, {"List - Know words", 3, "Words"}}),
                  4);
-    EXPECT_EQ(gCurrentQuestion, 3);
+    EXPECT_EQ(gRun.currentQuestion, 3);
     EXPECT_EQ(ui::GetText(GotoCountLabel), "- 5/5");
     EXPECT_FALSE(ui::ControlEnabled(NextButton));
     // The fields are labelled by their place on the page, not by the items' numbers.
@@ -94,7 +94,7 @@ TEST_F(MixedDisplayTest, ATestShowsItsSectionsPointsAndNarrowsTheTaskForThem)
     const std::vector<std::string> expected = {"Doesn't count in grade", "Doesn't count in grade", "Point: 2"};
     for (int p = 1; p <= 3; ++p) {
         SCOPED_TRACE(p);
-        gCurrentQuestion = p;
+        gRun.currentQuestion = p;
         DrawQuestion();
         EXPECT_EQ(ui::GetText(QuestionPointsLabel), expected[static_cast<size_t>(p - 1)]);
         const int W = ui::WindowWidth(app::StudyWindow);
@@ -132,7 +132,7 @@ TextTable NoneBlanksEssay()
 TEST_F(MixedDisplayTest, ASectionWithoutATypeCountsAndShowsItsTaskOverAnEmptyPane)
 {
     OpenMixedRun(NoneBlanksEssay(), 1, 1);
-    EXPECT_EQ(gQuestionCount, 4);
+    EXPECT_EQ(gRun.questionCount, 4);
     EXPECT_EQ(ui::GetText(GotoCountLabel), "/4");
     EXPECT_EQ(ui::GetText(TaskField), "Read first");
     EXPECT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), 1);
@@ -142,18 +142,18 @@ TEST_F(MixedDisplayTest, ASectionWithoutATypeCountsAndShowsItsTaskOverAnEmptyPan
     const std::vector<int> blanks = {3, 2};
     for (int p = 2; p <= 3; ++p) {
         SCOPED_TRACE(p);
-        gCurrentQuestion = p;
+        gRun.currentQuestion = p;
         DrawQuestion();
-        EXPECT_EQ(gCurrentQuestion, p);
+        EXPECT_EQ(gRun.currentQuestion, p);
         EXPECT_EQ(ui::GetText(TaskField), "Fill in");
         EXPECT_TRUE(ui::ControlExists(ItemAnswerField(blanks[static_cast<size_t>(p - 2)])));
         EXPECT_FALSE(ui::ControlExists(ItemAnswerField(blanks[static_cast<size_t>(p - 2)] + 1)));
-        EXPECT_EQ(gItemInSection, p - 1);
-        EXPECT_EQ(gItemOffset, 1);  // the section's offset, never the sentence's blanks
+        EXPECT_EQ(PageOnDisplay().place.item, p - 1);
+        EXPECT_EQ(PageOnDisplay().place.offset, 1);  // the section's offset, never the sentence's blanks
         EXPECT_EQ(PageOnDisplay().blanks, blanks[static_cast<size_t>(p - 2)]);
     }
 
-    gCurrentQuestion = 4;  // the last question stays reachable
+    gRun.currentQuestion = 4;  // the last question stays reachable
     DrawQuestion();
     EXPECT_EQ(ui::GetText(TaskField), "Write");
     ASSERT_TRUE(ui::ControlExists(EssayEditor));
@@ -190,7 +190,7 @@ TEST_F(MixedDisplayTest, AnEssayFillsThePaneBeforeAndAfterAResizeWithItsPictureB
             }
             EXPECT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), picture ? h - 78 : h - 103);
         }
-        gCurrentQuestion = 2;  // a move enables the hint again
+        gRun.currentQuestion = 2;  // a move enables the hint again
         DrawQuestion();
         EXPECT_TRUE(ui::ControlEnabled(HintButton));
         FreeStudy();
@@ -222,7 +222,7 @@ TEST_F(MixedDisplayTest, TheViewerShowsTheSectionsPictureOrTheQuestionsByTheSect
     };
     for (const Case& c : std::vector<Case>{{1, 110}, {2, 160}, {3, 160}, {4, 0}, {5, 210}}) {
         SCOPED_TRACE(c.position);
-        gCurrentQuestion = c.position;
+        gRun.currentQuestion = c.position;
         DrawQuestion();
         EXPECT_EQ(ui::ControlExists(ShowImageButton), c.width != 0);
         OpenImageViewer();

@@ -61,10 +61,10 @@ inline void OpenMixedRun(TextTable table, int position = 1, int loadSavedAnswers
 {
     studying::ResetRunState();
     InstallStudy(Study{std::move(table), {}});
-    studying::gStudyName = "Mixed";
-    studying::gLoadSavedAnswers = loadSavedAnswers;
+    studying::gRun.studyName = "Mixed";
+    studying::gRun.loadSavedAnswers = loadSavedAnswers;
     studying::OpenStudyWindow();
-    studying::gCurrentQuestion = position;
+    studying::gRun.currentQuestion = position;
     studying::DrawQuestion();
     ui::ShowWindow(app::StudyWindow);
 }

@@ -127,7 +127,7 @@ TEST_F(MovesTest, EachMoveLandsWhereItShouldAndStoresAndJudgesOnlyWhenItActs)
             c.command();
         else
             GoTo(c.gotoText);
-        EXPECT_EQ(gCurrentQuestion, c.landsOn);
+        EXPECT_EQ(gRun.currentQuestion, c.landsOn);
         EXPECT_EQ(ui::GetText(GotoField), std::to_string(c.landsOn));
         EXPECT_EQ(ui::GetText(QuestionLabel), "Question " + std::to_string(c.landsOn));
         const std::string stored{StudyTable.Text(ItemRow::row, FieldIndex(c.position, ItemRow::givenAnswer))};
@@ -136,7 +136,7 @@ TEST_F(MovesTest, EachMoveLandsWhereItShouldAndStoresAndJudgesOnlyWhenItActs)
         if (c.acts && !gJudged.empty()) {
             EXPECT_EQ(gJudged.front(), std::make_pair(c.position, std::string("typed")));
         }
-        EXPECT_EQ(gCorrectCount, c.acts ? 1 : 0);
+        EXPECT_EQ(gRun.correctCount, c.acts ? 1 : 0);
         if (c.message.empty()) {
             EXPECT_EQ(requesters_.Messages().size(), messagesBefore);
         } else {
@@ -157,9 +157,9 @@ TEST_F(MovesTest, GoWithNothingLeftToAnswerFinishesTheRunAndDrawsNothing)
     ASSERT_EQ(MessageTitles(), (std::vector<std::string>{"Finish"}));
     EXPECT_EQ(requesters_.Messages().back().text,
               "All the questions have been answered. Click on 'OK' to finish the study");
-    EXPECT_EQ(gFinishRequested, 1);
-    EXPECT_EQ(gRunFinished, 1);
-    EXPECT_EQ(gCurrentQuestion, 4);
+    EXPECT_EQ(gRun.finishRequested, 1);
+    EXPECT_EQ(gRun.runFinished, 1);
+    EXPECT_EQ(gRun.currentQuestion, 4);
     EXPECT_EQ(ui::GetText(QuestionLabel), "Question 4");
     EXPECT_EQ(ui::ShortcutNumber(app::StudyWindow, ui::KeyReturn), -1);
 }
@@ -171,14 +171,14 @@ TEST_F(MovesTest, TheGoToFieldIsClampedToTheRun)
                  {"", 1}, {"0", 1}, {"99", 10}, {"7", 7}, {"1234567890123456789012345", 10}}) {
         SCOPED_TRACE(text);
         GoTo(text);
-        EXPECT_EQ(gCurrentQuestion, position);
+        EXPECT_EQ(gRun.currentQuestion, position);
         EXPECT_EQ(ui::GetText(QuestionLabel), "Question " + std::to_string(position));
     }
     // Return without the focus in the field goes nowhere.
     ui::SetText(GotoField, "3");
     ui::SetFocus(AnswerField);
     GoToTypedQuestion();
-    EXPECT_EQ(gCurrentQuestion, 10);
+    EXPECT_EQ(gRun.currentQuestion, 10);
 }
 
 TEST_F(MovesTest, CtrlGBindsReturnAndLeavingTheFieldPutsThePositionBack)
@@ -188,7 +188,7 @@ TEST_F(MovesTest, CtrlGBindsReturnAndLeavingTheFieldPutsThePositionBack)
     EXPECT_EQ(ui::ShortcutNumber(app::StudyWindow, ui::KeyReturn), KeyGotoQuestion);
     ui::SetText(GotoField, "7");
     GoToTypedQuestion();
-    EXPECT_EQ(gCurrentQuestion, 7);
+    EXPECT_EQ(gRun.currentQuestion, 7);
     EXPECT_EQ(ui::ShortcutNumber(app::StudyWindow, ui::KeyReturn), -1);  // Go unbinds it
 
     Serve(GotoField, ui::FocusDetail, GotoFieldEvent);
@@ -197,7 +197,7 @@ TEST_F(MovesTest, CtrlGBindsReturnAndLeavingTheFieldPutsThePositionBack)
     Serve(GotoField, ui::FocusLostDetail, GotoFieldEvent);
     EXPECT_EQ(ui::ShortcutNumber(app::StudyWindow, ui::KeyReturn), -1);
     EXPECT_EQ(ui::GetText(GotoField), "7");
-    EXPECT_EQ(gCurrentQuestion, 7);
+    EXPECT_EQ(gRun.currentQuestion, 7);
 }
 
 TEST_F(MovesTest, ANumberTypedAfterCtrlGReplacesTheOneShown)
@@ -208,7 +208,7 @@ TEST_F(MovesTest, ANumberTypedAfterCtrlGReplacesTheOneShown)
     ui::InsertText(GotoField, "7");
     EXPECT_EQ(ui::GetText(GotoField), "7");
     GoToTypedQuestion();
-    EXPECT_EQ(gCurrentQuestion, 7);
+    EXPECT_EQ(gRun.currentQuestion, 7);
 }
 
 TEST_F(MovesTest, WithoutSaveLatestAnswersNoCommandChangesAnAnswer)
@@ -221,8 +221,9 @@ TEST_F(MovesTest, WithoutSaveLatestAnswersNoCommandChangesAnAnswer)
         command();
     }
     GoTo("9");
-    EXPECT_EQ(gCurrentQuestion, 9);
-    EXPECT_EQ(StoreCurrentAnswer(), ItemRow::row);
+    EXPECT_EQ(gRun.currentQuestion, 9);
+    StoreCurrentAnswer();
+    EXPECT_EQ(PageOnDisplay().place.row, ItemRow::row);
     EXPECT_EQ(study_file_test::TableDifferences(StudyTable, before), "");
     EXPECT_EQ(gJudged.size(), 5u);  // judged all the same
 }
@@ -234,15 +235,15 @@ TEST_F(MovesTest, AMatchingSectionIsOnePageForNextAndPreviousAndStoresEachRow)
             {{"Question - Answer", 4, "First"}, {"Matching", 4, "Match"}, {"Question - Answer", 4, "Last"}});
     t.SetText(StudyOptions::row, StudyOptions::saveLatestAnswers, "1");
     OpenMixedRun(std::move(t), 6);
-    ASSERT_EQ(gCurrentQuestion, 5);
+    ASSERT_EQ(gRun.currentQuestion, 5);
     for (int i = 1; i <= 4; ++i)
         ui::SetState(ItemChoiceCombo(i), 4 - i);
     MoveNext();
-    EXPECT_EQ(gCurrentQuestion, 9);
+    EXPECT_EQ(gRun.currentQuestion, 9);
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(StudyTable.Text(3, FieldIndex(k, ItemRow::givenAnswer)), std::to_string(4 - k)) << k;
     MovePrevious();
-    EXPECT_EQ(gCurrentQuestion, 5);
+    EXPECT_EQ(gRun.currentQuestion, 5);
     EXPECT_EQ(ui::GetText(GotoCountLabel), "- 8/12");
 }
 
@@ -258,7 +259,8 @@ TEST_F(MovesTest, AFillInTheBlankSectionAfterAMatchingSectionStoresIntoItsOwnSen
     ASSERT_TRUE(ui::ControlExists(ItemAnswerField(1)));
     EXPECT_FALSE(ui::ControlExists(ItemAnswerField(2)));
     ui::SetText(ItemAnswerField(1), "cat");
-    EXPECT_EQ(StoreCurrentAnswer(), 3);
+    StoreCurrentAnswer();
+    EXPECT_EQ(PageOnDisplay().place.row, 3);
     EXPECT_EQ(StudyTable.Text(3, FieldIndex(2, ItemRow::givenAnswer)), "cat\n");
     EXPECT_EQ(StudyTable.Text(3, FieldIndex(1, ItemRow::givenAnswer)), "");
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, ItemRow::givenAnswer)), "");
@@ -269,10 +271,10 @@ TEST_F(MovesTest, ACardLeftOnItsBackShowsTheNextCardsFront)
     OpenMixedRun(PlainStudy("sample_cards.qzm").table);
     FlipCard();
     EXPECT_EQ(ui::GetText(CardTextLabel), "Back");
-    EXPECT_EQ(gShowingBack, 1);
+    EXPECT_EQ(gRun.showingBack, 1);
     MoveNext();
-    EXPECT_EQ(gCurrentQuestion, 2);
-    EXPECT_EQ(gShowingBack, 0);
+    EXPECT_EQ(gRun.currentQuestion, 2);
+    EXPECT_EQ(gRun.showingBack, 0);
     EXPECT_EQ(ui::GetText(FlipButton), "Back");
     FlipCard();
     FlipCard();

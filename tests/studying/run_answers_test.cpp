@@ -55,7 +55,7 @@ void TypeNext()
 void LookAtPage()
 {
     gLooks.push_back(
-            {gCurrentQuestion, quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage())});
+            {gRun.currentQuestion, quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage())});
 }
 
 void Nothing() {}

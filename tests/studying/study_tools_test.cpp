@@ -91,7 +91,7 @@ TEST_F(StudyToolsTest, HintShowsTheAnswerPressedAndEmptiesTheControlsReleasedAnd
     ui::SetState(HintButton, 1);
     ToggleHint();
     SaveAnswers();
-    EXPECT_EQ(gCurrentQuestion, 1);
+    EXPECT_EQ(gRun.currentQuestion, 1);
     const StudyReadResult read = ReadBack("Mixed");
     ASSERT_TRUE(read.study);
     EXPECT_EQ(GivenOf(read.study->table, 1), "Paris");
@@ -119,9 +119,9 @@ TEST_F(StudyToolsTest, HintOnPagesOfSeveralControls)
     EXPECT_EQ(ui::GetState(FalseOption), 0);
 
     SetRunOrder(" 1 3 4 2 5 6 ");  // the list shuffled on its page
-    gCurrentQuestion = 3;
+    gRun.currentQuestion = 3;
     DrawQuestion();
-    ASSERT_EQ(gCurrentQuestion, 2);
+    ASSERT_EQ(gRun.currentQuestion, 2);
     EXPECT_EQ(ui::GetText(ItemTextLabel(1)), "word 2");
     ui::SetState(HintButton, 1);
     ToggleHint();
@@ -129,7 +129,7 @@ TEST_F(StudyToolsTest, HintOnPagesOfSeveralControls)
     EXPECT_EQ(ui::GetState(ItemChoiceCombo(2)), 2);
     EXPECT_EQ(ui::GetState(ItemChoiceCombo(3)), 0);
 
-    gCurrentQuestion = 5;
+    gRun.currentQuestion = 5;
     DrawQuestion();
     EXPECT_EQ(ui::GetState(HintButton), 0);  // a new page releases the hint
     ui::SetState(HintButton, 1);
@@ -244,7 +244,7 @@ TEST_F(StudyToolsTest, AFailedSaveIsReportedOverTheStudyWindowAndALaterFinishSav
     static int positionAtMessage = 0;
     requesters_.onTitle["OBS!"] = [] {
         overStudyWindow = ui::WindowExists(app::StudyWindow) && ui::WindowVisible(app::StudyWindow);
-        positionAtMessage = gCurrentQuestion;
+        positionAtMessage = gRun.currentQuestion;
     };
     requesters_.AnswerMessage(ui::MessageNo).AnswerMessage(ui::MessageOk);
     gTyped = {"Lyon"};
@@ -320,8 +320,8 @@ TEST_F(StudyToolsTest, TheAnswerStatusWindowJudgesEachAnswerLeftWhenTheStudyAsks
     PressStudy({Do(TypeEvent), Do(NextButton), closeStatus, Do(TypeEvent), ClickIn(app::StudyWindow, FinishButton),
                 closeStatus});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
-    EXPECT_EQ(gCorrectCount, 1);
-    EXPECT_EQ(gIncorrectCount, 1);
+    EXPECT_EQ(gRun.correctCount, 1);
+    EXPECT_EQ(gRun.incorrectCount, 1);
     EXPECT_FALSE(ui::WindowExists(app::AnswerStatusWindow));
     EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
 }

@@ -29,10 +29,10 @@ protected:
     {
         ResetRunState();
         InstallStudy(std::move(study));
-        gStudyName = "Shown";
-        gLoadSavedAnswers = loadSavedAnswers;
+        gRun.studyName = "Shown";
+        gRun.loadSavedAnswers = loadSavedAnswers;
         OpenStudyWindow();
-        gCurrentQuestion = position;
+        gRun.currentQuestion = position;
         DrawQuestion();
         ui::ShowWindow(app::StudyWindow);
     }
@@ -64,7 +64,7 @@ TEST_F(StudyWindowTest, StoredAnswersAreShownOnlyWhenTheUserAskedForThem)
         EXPECT_EQ(ui::GetItemState(AnswerChoiceList, 2) & ui::ItemChecked, load == 1 ? ui::ItemChecked : 0);
         EXPECT_EQ(ui::GetText(QuestionLabel), "2 + 2?");
         EXPECT_EQ(ui::GetText(TaskField), "Choose well");
-        EXPECT_EQ(gRow, 2);
+        EXPECT_EQ(PageOnDisplay().place.row, 2);
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(StudyWindowTest, PreviousAndNextFollowThePositionAndTheOptionsDecideTheCo
     EXPECT_EQ(ui::ShortcutNumber(app::StudyWindow, ui::Ctrl(ui::KeyLetter('S'))), SaveAnswerButton);
     EXPECT_FALSE(ui::WindowVisible(app::MainWindow));
 
-    gCurrentQuestion = 2;
+    gRun.currentQuestion = 2;
     DrawQuestion();
     EXPECT_TRUE(ui::ControlEnabled(PreviousButton));
     EXPECT_FALSE(ui::ControlEnabled(NextButton));
@@ -184,12 +184,12 @@ TEST_F(StudyWindowTest, ACardShowsItsFrontThenItsBackWithThePictureButtonOnlyWhe
     EXPECT_EQ(ui::GetText(FlipButton), "Back");
     EXPECT_TRUE(ui::ControlVisible(ShowImageButton));
     EXPECT_TRUE(ui::ControlExists(QuitButton));  // cards can always be left
-    gShowingBack = 1;
+    gRun.showingBack = 1;
     DrawQuestion();
     EXPECT_EQ(ui::GetText(CardTextLabel), "Back");
     EXPECT_EQ(ui::GetText(FlipButton), "Front");
-    gShowingBack = 0;
-    gCurrentQuestion = 2;
+    gRun.showingBack = 0;
+    gRun.currentQuestion = 2;
     DrawQuestion();
     EXPECT_FALSE(ui::ControlVisible(ShowImageButton));
 }
@@ -207,7 +207,7 @@ TEST_F(StudyWindowTest, TheViewerShowsTheQuestionsPictureAndOpensAgainInItsOwnPl
     EXPECT_TRUE(ui::WindowExists(app::ImageWindow));
     EXPECT_TRUE(ui::ControlExists(ImageCloseButton));
 
-    gCurrentQuestion = 2;  // no picture: the drawing closes the viewer, Ctrl+F does nothing
+    gRun.currentQuestion = 2;  // no picture: the drawing closes the viewer, Ctrl+F does nothing
     DrawQuestion();
     EXPECT_FALSE(ui::WindowExists(app::ImageWindow));
     EXPECT_FALSE(ui::ControlExists(ShowImageButton));
@@ -251,7 +251,7 @@ TEST_F(StudyWindowTest, TheCloseBoxCancelsWhereCancelExistsAndClosesTheViewerToo
     PressStudy({ClickIn(app::StudyWindow, ShowImageButton), KeyIn(app::ImageWindow, ShowImageButton),
                 CloseBox(app::StudyWindow)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
-    EXPECT_EQ(gRunFinished, 0);
+    EXPECT_EQ(gRun.runFinished, 0);
     EXPECT_FALSE(ui::WindowExists(app::ImageWindow));
     EXPECT_FALSE(ui::WindowExists(app::StudyWindow));
     std::ifstream after(DataFile("Quit.qzm"), std::ios::binary);
