@@ -27,16 +27,34 @@ AnswerSnapshot Items(std::initializer_list<quiz::ItemControlState> items)
     return s;
 }
 
+AnswerSnapshot Typed(std::string text)
+{
+    AnswerSnapshot s;
+    s.answerField = std::move(text);
+    return s;
+}
+
+AnswerSnapshot Option(bool isTrue)
+{
+    AnswerSnapshot s;
+    s.trueChosen = isTrue;
+    s.falseChosen = !isTrue;
+    return s;
+}
+
+AnswerSnapshot Essay(std::string text)
+{
+    AnswerSnapshot s;
+    s.essay = std::move(text);
+    return s;
+}
+
 TEST(AnswerEncoding, ControlValuesBecomeTheKindsStoredText)
 {
-    AnswerSnapshot typed;
-    typed.answerField = " Paris ";
-    AnswerSnapshot trueChosen;
-    trueChosen.trueChosen = true;
-    AnswerSnapshot falseChosen;
-    falseChosen.falseChosen = true;
-    AnswerSnapshot essay;
-    essay.essay = "Leaves\nfall";
+    const AnswerSnapshot typed = Typed(" Paris ");
+    const AnswerSnapshot trueChosen = Option(true);
+    const AnswerSnapshot falseChosen = Option(false);
+    const AnswerSnapshot essay = Essay("Leaves\nfall");
     struct Case {
         const char* name;
         QuestionKind kind;
@@ -89,14 +107,6 @@ TEST(AnswerEncoding, NothingGivenStoresWhatCountsAsUnanswered)
 // whatever those controls held.
 TEST(AnswerDecoding, DecodingWhatWasEncodedGivesTheControlsBack)
 {
-    AnswerSnapshot typed;
-    typed.answerField = " Paris\t";
-    AnswerSnapshot trueChosen;
-    trueChosen.trueChosen = true;
-    AnswerSnapshot falseChosen;
-    falseChosen.falseChosen = true;
-    AnswerSnapshot essay;
-    essay.essay = "Leaves\nfall\n\n";
     struct Case {
         const char* name;
         QuestionKind kind;
@@ -109,10 +119,10 @@ TEST(AnswerDecoding, DecodingWhatWasEncodedGivesTheControlsBack)
             {"choice 32 alone", QuestionKind::MultipleChoice, Choices({32}, 32), {.choices = 32}},
             {"every choice of 64", QuestionKind::MultipleChoice, Choices({1, 2, 63, 64}, 64), {.choices = 64}},
             {"a list without choices", QuestionKind::MultipleChoice, Choices({}, 0), {}},
-            {"typed", QuestionKind::Equals, typed, {}},
+            {"typed", QuestionKind::Equals, Typed(" Paris\t"), {}},
             {"typed, empty", QuestionKind::QuestionAnswer, AnswerSnapshot{}, {}},
-            {"True", QuestionKind::TrueFalse, trueChosen, {}},
-            {"False", QuestionKind::TrueFalse, falseChosen, {}},
+            {"True", QuestionKind::TrueFalse, Option(true), {}},
+            {"False", QuestionKind::TrueFalse, Option(false), {}},
             {"neither", QuestionKind::TrueFalse, AnswerSnapshot{}, {}},
             {"no entry", QuestionKind::Matching, Items({{"", -1}}), {.entries = 4}},
             {"the first entry", QuestionKind::Matching, Items({{"", 0}}), {.entries = 4}},
@@ -123,7 +133,7 @@ TEST(AnswerDecoding, DecodingWhatWasEncodedGivesTheControlsBack)
              {.blanks = 3}},
             {"one blank with blanks inside", QuestionKind::FillInTheBlank, Items({{" a b ", -1}}), {.blanks = 1}},
             {"a word", QuestionKind::ListWords, Items({{"blue", -1}}), {}},
-            {"an essay", QuestionKind::Essay, essay, {}},
+            {"an essay", QuestionKind::Essay, Essay("Leaves\nfall\n\n"), {}},
     };
     for (const Case& c : cases) {
         const int blanks = c.room.blanks;
