@@ -22,6 +22,18 @@ QUrl LocalFileUrl(const std::string& path)
     return QUrl::fromEncoded("file://" + bytes.toPercentEncoding("/"), QUrl::StrictMode);
 }
 
+std::string LocalFilePath(const QUrl& url)
+{
+    if (!url.isLocalFile()) return {};
+    // Put together as QUrl::toLocalFile does, but from the encoded parts, then
+    // decoded once into bytes.
+    QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
+    const QByteArray host = url.host().toUtf8().toPercentEncoding();
+    if (!host.isEmpty()) path = "//" + host + (path.isEmpty() || path.startsWith('/') ? "" : "/") + path;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(path);
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 void SetDropTarget(int control, bool on)
 {
     ControlRec* rec = FindControl(control);

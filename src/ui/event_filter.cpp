@@ -1,6 +1,7 @@
 // The application-wide filter that turns the user's keys, focus changes, mouse
 // clicks and drops into queued events. It decides nothing else: the program's
 // handlers run after WaitEvent() has returned.
+#include "ui/internal/file_urls.h"
 #include "ui/internal/window_registry.h"
 #include "ui/menus.h"
 #include "ui/windows.h"
@@ -324,11 +325,12 @@ private:
         event->setDropAction(SafeAction(event));
         event->accept();
         if (event->type() == QEvent::Drop) {
-            QStringList paths;
-            for (const QUrl& url : event->mimeData()->urls())
-                paths << url.toLocalFile();
-            Queue(Event{ControlDropEvent, rec->window, rec->number, NoDetail, DropFilesKind,
-                        FromQ(paths.join(QLatin1Char('\n')))});
+            // Each file by its name's exact bytes, which need not be UTF-8.
+            std::string paths;
+            const QList<QUrl> urls = event->mimeData()->urls();
+            for (qsizetype i = 0; i < urls.size(); ++i)
+                paths += (i > 0 ? "\n" : "") + LocalFilePath(urls[i]);
+            Queue(Event{ControlDropEvent, rec->window, rec->number, NoDetail, DropFilesKind, std::move(paths)});
         }
         return true;
     }

@@ -63,6 +63,7 @@ void ResetForTest()
     reg.lastParent = nullptr;
     reg.lastGroup = nullptr;
     reg.lastKind = ControlKind::None;
+    reg.titledFrame = {};
     // Let Qt finish deleting what was closed before the next test builds anew.
     if (QCoreApplication::instance()) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

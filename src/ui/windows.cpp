@@ -263,30 +263,43 @@ QMargins FrameOf(const QWidget* w)
             frame.bottom() - inner.bottom()};
 }
 
-// The frame of our shown titled windows (nothing on the offscreen platform),
-// the widest of each side: what a titled window is about to get.
-QMargins TitledFrame()
+// Keeps the frame of a shown titled window in mind, the widest of each side
+// seen: the window may be hidden when the next one is placed (the main window
+// while a study runs).
+void NoteFrame(const WindowWidget* w)
 {
-    QMargins most;
-    for (const auto& [n, rec] : Reg().windows) {
-        const WindowWidget* w = rec.widget;
-        if (!w || !w->isVisible() || (rec.flags & WindowBorderless)) continue;
-        const QMargins m = FrameOf(w);
-        most = QMargins(qMax(most.left(), m.left()), qMax(most.top(), m.top()), qMax(most.right(), m.right()),
-                        qMax(most.bottom(), m.bottom()));
-    }
-    return most;
+    if (!w || !w->isVisible() || (w->flags() & WindowBorderless)) return;
+    const QMargins m = FrameOf(w);
+    QMargins& known = Reg().titledFrame;
+    known = QMargins(qMax(known.left(), m.left()), qMax(known.top(), m.top()), qMax(known.right(), m.right()),
+                     qMax(known.bottom(), m.bottom()));
 }
 
-// Centres the frame on the screen. A window larger than the screen still
-// shows its title bar, where the user can take it: the frame's top-left
-// corner stays on the screen. A window shown a moment ago has no frame yet
-// for the toolkit, which then places its inner area where it is told: the
-// frame it is about to get is taken from our other titled windows.
+// The frame that a titled window is about to get: the widest of each side of
+// the frames our titled windows have had. Nothing before the window system
+// has framed one of them (the first window of a run on X11).
+QMargins TitledFrame()
+{
+    for (const auto& [n, rec] : Reg().windows)
+        NoteFrame(rec.widget);
+    return Reg().titledFrame;
+}
+
+// Centres the frame on the screen, before the window is shown: its first
+// frame on the screen is then at its place, never a move of a window just
+// mapped. A window larger than the screen still shows its title bar, where the
+// user can take it: the frame's top-left corner stays on the screen.
+// The window is made first, and the toolkit then places its inner area. Where
+// the window system has not told the frame yet (X11 tells it after the first
+// map), the frame it is about to get is taken from our other titled windows.
+// For the first window of a run nothing is known, and its inner area is
+// centred: a frame that is mostly a title bar is then off by half the
+// difference of its top and bottom, not by half its height.
 void Centre(WindowWidget* w)
 {
     const QRect area = AvailableArea();
     if (area.isEmpty()) return;
+    w->winId();
     QMargins frame = FrameOf(w);
     const bool framed = !frame.isNull();
     if (!framed && !(w->flags() & WindowBorderless)) frame = TitledFrame();
@@ -330,8 +343,8 @@ bool OpenWindow(int number, int x, int y, int width, int height, const std::stri
     // program gives it where it wants it.
     w->content()->setFocus(Qt::OtherFocusReason);
     if (!(flags & WindowHidden)) {
-        w->show();
         if (flags & WindowCentered) Centre(w);
+        w->show();
     }
     return true;
 }
@@ -356,6 +369,7 @@ void CloseWindow(int number)
     ForgetMenusOf(number);
     ForgetShortcutsOf(number);
     if (widget) {
+        NoteFrame(widget);
         widget->hide();
         gQuietFocus = true;
         delete widget.data();
@@ -457,12 +471,12 @@ void ShowWindow(int number, bool visible)
     auto* w = FindWindowWidget(number);
     if (!w) return;
     if (!visible) {
+        NoteFrame(w);
         w->hide();
         return;
     }
-    const bool first = !w->shownOnce;
+    if (!w->shownOnce && (w->flags() & WindowCentered)) Centre(w);
     w->show();
-    if (first && (w->flags() & WindowCentered)) Centre(w);
 }
 
 void HideWindow(int number) { ShowWindow(number, false); }

@@ -6,10 +6,22 @@
 #include "app/library_commands.h"
 #include "app/study_search.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTreeWidget>
+#include <QUrl>
+
 namespace {
 
 using app::MainWindow;
 using app::StudyList;
+
+// The URL a file manager gives a dropped file: its path's bytes, percent-encoded.
+QUrl FileUrl(const std::string& path)
+{
+    return QUrl::fromEncoded("file://" + QByteArray::fromStdString(path).toPercentEncoding("/"), QUrl::StrictMode);
+}
 
 // --- Import from the requester.
 
@@ -262,6 +274,32 @@ TEST_F(TwoNamesShownAlike, CopyAndDragTakeTheChosenFile)
     ASSERT_EQ(ui::DraggedFiles().size(), 1u);
     EXPECT_EQ(ui::DraggedFiles()[0], root_ + "Data/" + invalid_ + ".qzm\n");
     ExpectSpelledUntouched();
+}
+
+// Dropped by another program, which names each file by its bytes in the URL:
+// two files whose names both show as U+FFFD twice are each imported from
+// themselves.
+TEST_F(LibraryTest, DroppedFilesNamedAlikeAreEachImportedFromThemselves)
+{
+    BuildWindow();
+    const std::string invalid = "\xFF\xFE";
+    const std::string spelled = "\xEF\xBF\xBD\xEF\xBF\xBD";
+    QMimeData data;
+    data.setUrls(
+            {FileUrl(Outside(invalid + ".qzm", StudyBytes(3))), FileUrl(Outside(spelled + ".qzm", StudyBytes(5)))});
+    QWidget* list = static_cast<QTreeWidget*>(ui::ControlWidgetForTest(StudyList))->viewport();
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list, &drop);
+    ASSERT_TRUE(drop.isAccepted());
+    RunPendingPasses();
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{spelled, invalid}));
+    EXPECT_EQ(ReadAllBytes(DataFile(invalid + ".qzm")), StudyBytes(3));
+    EXPECT_EQ(ReadAllBytes(DataFile(spelled + ".qzm")), StudyBytes(5));
+    EXPECT_TRUE(requesters_.Requests().empty());
+    ExpectBackToMainWindow();
 }
 
 // --- Delete.

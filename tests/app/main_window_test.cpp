@@ -1,5 +1,6 @@
 // The main window: how it is built, its layout at any size, and what the main
 // loop does with its events.
+#include "common/shown_places.h"
 #include "main_window_fixture.h"
 
 #include "app/main_window_handlers.h"
@@ -89,6 +90,24 @@ TEST_F(MainWindowBuilt, ResizingLaysOutAndStopsAtTheMinimum)
     EXPECT_EQ(ui::WindowWidth(MainWindow), 551);
     EXPECT_EQ(ui::WindowHeight(MainWindow), 156);
     EXPECT_EQ(PlaceOf(StudyList), (ControlPlace{5, 74, 541, 57}));
+}
+
+// Built hidden at the stored size, the window is centred before it shows: its
+// first frame on the screen is already where it stays.
+TEST_F(MainWindowBuilt, FirstShownWhereItStaysCentred)
+{
+    ShownPlaces places(MainWindow);
+    app::MainWindowPreferences prefs;
+    prefs.width = 700;
+    prefs.height = 420;
+    BuildWindow(prefs);
+    const auto* w = static_cast<const QWidget*>(ui::WindowWidgetForTest(MainWindow));
+    const QRect frame = w->frameGeometry();
+    ASSERT_FALSE(places.frames.empty());
+    for (const QRect& seen : places.frames)
+        EXPECT_EQ(seen, frame);
+    EXPECT_LE(OffCentre(frame), 1);
+    EXPECT_EQ(w->size(), QSize(700, 420));
 }
 
 TEST_F(MainWindowBuilt, StoredSizeBelowTheMinimumOpensAtTheMinimum)

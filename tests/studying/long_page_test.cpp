@@ -1,6 +1,7 @@
 // Pages of thousands of items: only the rows near the view have controls,
 // while every row's choice is kept, stored, hinted, judged and shown again as
 // on a page whose every row had its controls.
+#include "common/shown_places.h"
 #include "mixed_studies.h"
 #include "studying_fixture.h"
 
@@ -275,6 +276,21 @@ TEST_F(LongPageTest, TheStudyWindowIsFirstShownWithItsPageDrawn)
     EXPECT_TRUE(watch.shown);
     EXPECT_TRUE(watch.rowsMade);
     EXPECT_TRUE(watch.textShown);
+}
+
+// Placed before it is shown, the study window never moves on the screen. The
+// main window hides as the study starts, and its frame, seen before, is
+// allowed for in centring.
+TEST_F(LongPageTest, TheStudyWindowIsFirstShownWhereItStays)
+{
+    Prepare("sample_list_order.qzm", "Order", {StudyOptions::ableToQuit});
+    ShownPlaces places(app::StudyWindow);
+    PressStudy({CloseBox(app::StudyWindow)});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    ASSERT_FALSE(places.frames.empty());
+    for (const QRect& seen : places.frames)
+        EXPECT_EQ(seen, places.frames.front());
+    EXPECT_LE(OffCentre(places.frames.front()), 1);
 }
 
 }  // namespace

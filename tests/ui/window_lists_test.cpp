@@ -346,10 +346,25 @@ TEST_F(WindowLists, DraggedFileUrlsKeepTheNamesBytes)
         EXPECT_TRUE(url.isLocalFile()) << path;
         const QByteArray received = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
         EXPECT_EQ(received.toStdString(), path);
+        EXPECT_EQ(ui::LocalFilePath(url), path);
     }
     // A name in UTF-8 gets the URL Qt itself would give it.
     EXPECT_EQ(ui::LocalFileUrl("/data/Blåbær #1?.qzm"), QUrl::fromLocalFile(QStringLiteral("/data/Blåbær #1?.qzm")));
     EXPECT_NE(ui::LocalFileUrl("/data/\xFF\xFE.qzm"), ui::LocalFileUrl("/data/\xEF\xBF\xBD\xEF\xBF\xBD.qzm"));
+}
+
+// A file URL read back gives the path Qt itself reads from it, but with the
+// exact bytes of a name that is not UTF-8.
+TEST_F(WindowLists, FileUrlsGiveBackTheirPaths)
+{
+    for (const char* url : {"file:///data/a%20b.qzm", "file:///data/Bl%C3%A5b%C3%A6r%20%231%3F.qzm",
+                            "file:///data/100%25.qzm", "file:///data/x.qzm#part", "file://server/share/x.qzm",
+                            "file:///data/%EF%BF%BD.qzm", "https://example.org/a.qzm", "relative.qzm"}) {
+        const QUrl u = QUrl::fromEncoded(url);
+        EXPECT_EQ(ui::LocalFilePath(u), u.toLocalFile().toStdString()) << url;
+    }
+    EXPECT_EQ(ui::LocalFilePath(QUrl::fromEncoded("file:///data/%FF%FE.qzm")), "/data/\xFF\xFE.qzm");
+    EXPECT_EQ(ui::LocalFilePath(QUrl::fromEncoded("file:///data/%C3.qzm")), "/data/\xC3.qzm");
 }
 
 // Sends the enter and drop of a drag coming from another program.
@@ -388,6 +403,23 @@ TEST_F(WindowLists, DroppedFilesArriveAsOneEventAndAreNeverMoved)
               Qt::LinkAction);
     EXPECT_TRUE(accepted);
     Drain();
+}
+
+// A dropped file is named by its exact bytes: of two names that both show as
+// U+FFFD twice, each arrives as the very file dropped.
+TEST_F(WindowLists, DroppedFilesKeepTheirNamesBytes)
+{
+    ui::SetDropTarget(2);
+    const std::string invalid = "/home/u/\xFF\xFE.qzm";
+    const std::string spelled = "/home/u/\xEF\xBF\xBD\xEF\xBF\xBD.qzm";
+    const std::string cut = "/home/u/Bl\xC3\xA5 \xC3.qzm";  // a UTF-8 name cut in a character
+    bool accepted = false;
+    DropFiles(Viewport(), {ui::LocalFileUrl(invalid), ui::LocalFileUrl(spelled), ui::LocalFileUrl(cut)}, Qt::CopyAction,
+              accepted);
+    EXPECT_TRUE(accepted);
+    const auto drops = OfCode(Drain(), ui::ControlDropEvent);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].dropPaths, invalid + "\n" + spelled + "\n" + cut);
 }
 
 struct RefusedDrop {

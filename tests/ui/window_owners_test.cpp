@@ -1,6 +1,7 @@
 // Windows and the window manager: an owned window stays above its owner, a
 // click on a greyed owner goes to its dialog, close requests on windows
 // without a close box, and windows larger than the screen.
+#include "common/shown_places.h"
 #include "window_fixture.h"
 
 #include "ui/menus.h"
@@ -86,13 +87,114 @@ TEST_F(WindowOwners, WindowLargerThanTheScreenKeepsItsTopLeftCornerOnIt)
     EXPECT_EQ(ui::LargestInnerWidth(), area.width() - frame.width());
     EXPECT_EQ(ui::LargestInnerHeight(), area.height() - frame.height());
 
+    ShownPlaces places(25);
     ui::OpenWindow(25, 0, 0, area.width() + 400, area.height() + 300, "Image", ui::WindowCentered);
     Settle();
     EXPECT_EQ(WindowWidget(25)->frameGeometry().topLeft(), area.topLeft());
+    ASSERT_FALSE(places.frames.empty());
+    for (const QRect& seen : places.frames)
+        EXPECT_EQ(seen.topLeft(), area.topLeft());  // there from its show on
 
     ui::OpenWindow(26, 0, 0, ui::LargestInnerWidth(), ui::LargestInnerHeight(), "Image", ui::WindowCentered);
     Settle();
     EXPECT_EQ(WindowWidget(26)->frameGeometry(), area);
+}
+
+// A centred window is placed before it is shown: from its show on it stays
+// where it is, never moved there as a window already on the screen. (The
+// offscreen platform tells a window's frame as soon as the window is made, so
+// the centring is exact here.)
+struct PlaceCase {
+    const char* name;
+    void (*open)();  // opens what comes before, then opens and shows window 17
+};
+
+constexpr unsigned MainFlags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowSizable;
+
+void OpenShownMainWindow()
+{
+    ui::OpenWindow(0, 20, 20, 500, 300, "Quizmora", MainFlags);
+    QApplication::processEvents();
+}
+
+class WindowPlaces : public WindowOwners, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(WindowPlaces, CentredWindowIsInPlaceWhenShown)
+{
+    ShownPlaces places(17);
+    GetParam().open();
+    Settle();
+    ASSERT_TRUE(ui::WindowVisible(17));
+    ASSERT_FALSE(places.frames.empty());
+    const QWidget* w = WindowWidget(17);
+    const QRect frame = w->frameGeometry();
+    for (const QRect& seen : places.frames)
+        EXPECT_EQ(seen, frame);
+    EXPECT_LE(OffCentre(frame), 1);
+    if (ui::WindowExists(0) && w->windowType() == Qt::Dialog) {
+        EXPECT_EQ(w->windowHandle()->transientParent(), WindowWidget(0)->windowHandle());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Cases, WindowPlaces,
+        ::testing::Values(PlaceCase{"DialogOverItsOwner",
+                                    [] {
+                                        OpenShownMainWindow();
+                                        ui::OpenWindow(17, 0, 0, 160, 70, "Rename study", ui::WindowCentered, 0);
+                                    }},
+                          // The main window at start: built hidden, its menu bar
+                          // attached and its size set, then shown.
+                          PlaceCase{"FirstWindowBuiltHidden",
+                                    [] {
+                                        ui::OpenWindow(17, 0, 0, 300, 200, "Quizmora",
+                                                       MainFlags | ui::WindowCentered | ui::WindowHidden);
+                                        ui::MakeMenuBar(1, 17);
+                                        ui::AddMenuTitle(1, "File");
+                                        ui::ResizeWindow(17, 609, 280);
+                                        ui::ShowWindow(17);
+                                    }},
+                          // A study: the main window hides, the study window is
+                          // built hidden and shown once its page is drawn.
+                          PlaceCase{"ShownAfterTheMainWindowHid",
+                                    [] {
+                                        OpenShownMainWindow();
+                                        ui::HideWindow(0);
+                                        ui::OpenWindow(17, 0, 0, 500, 300, "Study",
+                                                       MainFlags | ui::WindowCentered | ui::WindowHidden);
+                                        ui::ResizeWindow(17, 520, 340);
+                                        ui::ShowWindow(17);
+                                    }},
+                          PlaceCase{"DialogOpenedHidden",
+                                    [] {
+                                        OpenShownMainWindow();
+                                        ui::OpenWindow(17, 0, 0, 290, 400, "Settings",
+                                                       ui::WindowCentered | ui::WindowHidden, 0);
+                                        ui::ShowWindow(17);
+                                    }},
+                          PlaceCase{"BorderlessOverItsOwner",
+                                    [] {
+                                        OpenShownMainWindow();
+                                        ui::OpenWindow(17, 0, 0, 400, 200, "Answer status",
+                                                       ui::WindowBorderless | ui::WindowCentered, 0);
+                                    }}),
+        [](const auto& info) { return std::string(info.param.name); });
+
+// The frame the window system draws is still allowed for when our windows
+// are hidden or closed: the next window gets the same frame.
+TEST_F(WindowOwners, FrameOfAWindowGoneStillCounts)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    ui::OpenWindow(0, 0, 0, 300, 200, "Quizmora", MainFlags);
+    Settle();
+    const QSize frame = WindowWidget(0)->frameGeometry().size() - WindowWidget(0)->size();
+    ASSERT_FALSE(frame.isEmpty());
+    ui::HideWindow(0);
+    EXPECT_EQ(ui::LargestInnerWidth(), area.width() - frame.width());
+    EXPECT_EQ(ui::LargestInnerHeight(), area.height() - frame.height());
+    ui::CloseWindow(0);
+    EXPECT_EQ(ui::LargestInnerWidth(), area.width() - frame.width());
+    EXPECT_EQ(ui::LargestInnerHeight(), area.height() - frame.height());
 }
 
 // A close request from the window system, on window 17: Cancel (185) is

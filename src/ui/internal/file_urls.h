@@ -13,4 +13,11 @@ namespace ui {
 // QUrl::fromLocalFile gives it.
 QUrl LocalFileUrl(const std::string& path);
 
+// The local path that the file URL `url` names, its bytes exactly as the URL
+// carries them: a name that is not UTF-8 arrives percent-encoded, and
+// QUrl::toLocalFile, giving a QString, would put U+FFFD in place of such bytes
+// and so name another file. Otherwise the path QUrl::toLocalFile gives; empty
+// for a URL that names no local file.
+std::string LocalFilePath(const QUrl& url);
+
 }  // namespace ui

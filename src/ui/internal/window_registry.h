@@ -124,6 +124,8 @@ struct Registry {
     QPointer<QWidget> lastParent;
     ControlKind lastKind = ControlKind::None;
     QPointer<QButtonGroup> lastGroup;
+    // The widest frame the window system has drawn around a titled window of ours.
+    QMargins titledFrame;
 };
 
 Registry& Reg();
