@@ -288,7 +288,9 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     spec.width = StatusWidth;
     spec.height = StatusOpenHeight;
     spec.caption = LangText(Txt::Caption);
-    spec.flags = ui::WindowBorderless | ui::WindowCentered;
+    // Opened hidden and shown at its final height, so it is centred for the
+    // height it shows, in its first frame.
+    spec.flags = ui::WindowBorderless | ui::WindowCentered | ui::WindowHidden;
     spec.owner = ui::WindowExists(request.owner) ? request.owner : -1;
     spec.controls.push_back(Picture(MoveHandleImage, {383, 6, 11, 11}, app::HandleGripImage));
     const int y = request.judged.single ? AddSingleAnswer(spec.controls, *request.judged.single, counts_, fonts)
@@ -304,6 +306,7 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     ui::SetWindowColor(AnswerStatusWindow, White);
     ui::ResizeWindow(AnswerStatusWindow, ui::Keep, footer.height);
     DrawStatusBorder(footer.height);
+    ui::ShowWindow(AnswerStatusWindow);
 }
 
 AnswerStatusSession::~AnswerStatusSession() = default;

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QTest>
 
+#include "common/shown_places.h"
 #include "feedback_fixture.h"
 #include "quiz/quiz_fixtures.h"
 #include "ui/colour.h"
@@ -77,6 +78,18 @@ TEST_F(AnswerStatusTest, RightAnswerShowsOnePaneWithTheAnswerGivenAndCountsIt)
 
     CloseWithReturn(session);
     EXPECT_EQ(session.Counts(), (RunCounts{5, 2}));
+}
+
+TEST_F(AnswerStatusTest, ShowsFirstAtItsFinalHeightCentredOnTheScreen)
+{
+    OpenStudyWindow();
+    const ShownPlaces places(AnswerStatusWindow);
+    feedback::AnswerStatusSession session(Single(false, "Lyon", "Paris"));
+    ASSERT_TRUE(session.IsOpen());
+    ASSERT_EQ(places.frames.size(), 1u);
+    EXPECT_EQ(places.frames.front().height(), Height());
+    EXPECT_LE(OffCentre(places.frames.front()), 1);
+    CloseWithReturn(session);
 }
 
 TEST_F(AnswerStatusTest, WrongAnswerShowsTwoPanesFivePixelsApart)
