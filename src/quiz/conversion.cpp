@@ -2,6 +2,7 @@
 
 #include "quiz/item_texts.h"
 #include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 #include "text/numbering_label.h"
 #include "text/random_order.h"
 #include "ui/language.h"
@@ -232,8 +233,6 @@ void WriteItems(TextTable& target, const TextTable& source, const Rule& rule, co
     }
 }
 
-bool IsMixed(StudyType type) { return type == StudyType::AllTypes || type == StudyType::Test; }
-
 }  // namespace
 
 ConversionTexts CurrentConversionTexts()
@@ -264,7 +263,7 @@ bool CanConvert(StudyType source, StudyType target) { return FindRule(source, ta
 
 bool ConversionNeedsPointsReminder(StudyType source, StudyType target)
 {
-    return source == StudyType::AllTypes && target == StudyType::Test;
+    return CanConvert(source, target) && !HasSectionPoints(source) && HasSectionPoints(target);
 }
 
 std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType from, StudyType to,
@@ -273,7 +272,7 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
     const Rule* rule = FindRule(from, to);
     if (rule == nullptr) return std::nullopt;
 
-    if (IsMixed(from)) {
+    if (HoldsSections(from)) {
         // Sections are the same in both mixed types; only the type changes.
         TextTable target = source;
         target.SetText(StudyHeader::row, StudyHeader::studyType, StudyTypeName(to));

@@ -1,5 +1,7 @@
 #include "quiz/question_kinds.h"
 
+#include "quiz/section_kinds.h"
+
 #include <algorithm>
 #include <array>
 
@@ -94,7 +96,7 @@ int QuestionCount(const TextTable& table, int ownRow, QuestionKind kind, bool in
             const int row = Section::firstRow + s - 1;
             const QuestionKind sectionKind = SectionKind(table, row);
             // A study of sections never holds another one.
-            if (Kind(sectionKind).count != N::SectionEntries) total += QuestionCount(table, row, sectionKind, true);
+            if (!HoldsSections(sectionKind)) total += QuestionCount(table, row, sectionKind, true);
         }
         return total;
     }

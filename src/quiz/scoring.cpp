@@ -6,6 +6,7 @@
 
 #include "quiz/choice_texts.h"
 #include "quiz/correct_answers.h"
+#include "quiz/section_kinds.h"
 #include "text/blank_markup.h"
 #include "ui/text_ops.h"
 
@@ -194,7 +195,7 @@ StudyScore ScoreStudy(const TextTable& table, StudyType studyType, const Questio
                       const std::vector<ResultBoxes>& boxes)
 {
     const QuestionLocator locator(table, studyType);
-    const bool byPoints = studyType == StudyType::Test;
+    const bool byPoints = HasSectionPoints(studyType);
     StudyScore totals;
     if (byPoints) totals.points.emplace();
     for (std::size_t p = 1; p < order.size(); ++p) {

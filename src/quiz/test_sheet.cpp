@@ -1,6 +1,7 @@
 #include "quiz/test_sheet.h"
 
 #include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 #include "quiz/sheet_writer.h"
 #include "quiz/test_sheet_blocks.h"
 #include "text/html_text.h"
@@ -194,7 +195,7 @@ TestSheetResult WriteTestSheet(const TextTable& table, std::string_view studyNam
     SheetContext c{settings, texts, styles, random, pictures, result.html, false, {}};
     const std::string_view typeName = table.Text(StudyHeader::row, StudyHeader::studyType);
     const std::optional<StudyType> type = StudyTypeFromName(typeName);
-    const bool isTest = type == StudyType::Test;
+    const bool isTest = type && HasSectionPoints(*type);
 
     c.out += Head;
     c.out += HtmlEscape(studyName);
@@ -211,7 +212,7 @@ TestSheetResult WriteTestSheet(const TextTable& table, std::string_view studyNam
 
     if (type) {
         const QuestionKind kind = KindOf(*type);
-        if (Kind(kind).content == EntryContent::Sections) {
+        if (HoldsSections(kind)) {
             WriteSections(c, table, isTest, progress);
         } else {
             c.Label(SheetText::Types, HtmlEscape(texts.questionType) + HtmlEscape(typeName));
