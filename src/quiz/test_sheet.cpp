@@ -1,5 +1,6 @@
 #include "quiz/test_sheet.h"
 
+#include "quiz/kind_column.h"
 #include "quiz/question_kinds.h"
 #include "quiz/section_kinds.h"
 #include "quiz/sheet_writer.h"
@@ -185,6 +186,30 @@ TestSheetTexts CurrentTestSheetTexts()
     t.trueWord = ui::Text(ui::TextTrue);
     return t;
 }
+
+namespace {
+
+constexpr KindColumn<bool> TestSheetKinds = MakeKindColumn<bool>({
+        {QuestionKind::MultipleChoice, true},
+        {QuestionKind::Equals, true},
+        {QuestionKind::TrueFalse, true},
+        {QuestionKind::QuestionAnswer, true},
+        {QuestionKind::Cards, false},
+        {QuestionKind::Matching, true},
+        {QuestionKind::FillInTheBlank, true},
+        {QuestionKind::ListOrder, true},
+        {QuestionKind::ListWords, true},
+        {QuestionKind::KnowDefinition, true},
+        {QuestionKind::KnowTerm, true},
+        {QuestionKind::AllTypes, true},
+        {QuestionKind::Test, true},
+        {QuestionKind::Essay, true},
+        {QuestionKind::None, false},
+});
+
+}  // namespace
+
+bool HasTestSheet(QuestionKind kind) { return ValueOf(TestSheetKinds, kind); }
 
 TestSheetResult WriteTestSheet(const TextTable& table, std::string_view studyName, const TestSheetSettings& settings,
                                const TestSheetTexts& texts, const RandomSource& random,
