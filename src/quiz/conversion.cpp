@@ -139,7 +139,7 @@ std::vector<ItemPair> ReadPairs(const TextTable& source, StudyType from, int n, 
 
 // A "Multiple Choice" study keeps its questions in rows of their own; every
 // other single type keeps its items in row 2.
-bool QuestionsInOwnRows(StudyType type) { return Kind(KindOf(type)).content == EntryContent::QuestionWithChoices; }
+bool QuestionsInOwnRows(StudyType type) { return EntriesInOwnRows(KindOf(type)); }
 
 void SetItem(TextTable& table, int k, int field, std::string_view text)
 {
