@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/startup.h"
+#include "quiz/section_kinds.h"
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
 #include "studyfile/study_table.h"
@@ -105,8 +106,8 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
     if (!IsFinishedStudyMarker(head.header.fileMarker)) return std::nullopt;
     const std::optional<StudyType> type = head.Type();
     if (!type) return std::nullopt;
-    const bool isTest = *type == StudyType::Test;
-    if (isTest && bytes.size() < head.bodyOffset + TestBodyHeadSize) return std::nullopt;
+    const bool hasPoints = quiz::HasSectionPoints(*type);
+    if (hasPoints && bytes.size() < head.bodyOffset + TestBodyHeadSize) return std::nullopt;
 
     const FileHeader& h = head.header;
     return StudyListCells{
@@ -115,7 +116,7 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
             ui::Str(h.questionCount),
             ui::Text(h.hasPassword ? YesText : NoneText),
             ui::Str(h.timesStudied),
-            isTest ? ui::Str(head.totalPoints) : std::string("0"),
+            hasPoints ? ui::Str(head.totalPoints) : std::string("0"),
             ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay),
     };
 }

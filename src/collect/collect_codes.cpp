@@ -1,17 +1,32 @@
 #include "collect/collect_codes.h"
 
+#include "quiz/collect_fit.h"
+#include "quiz/section_kinds.h"
+
 namespace collect {
 
-int CollectTypeCode(StudyType type)
+namespace {
+
+// Every question type but "None", the last, has a code behind a study of sections.
+constexpr int QuestionTypesWithCodes = QuestionTypeCount - 1;
+static_assert(static_cast<int>(QuestionType::None) == QuestionTypesWithCodes);
+
+int QuestionBaseOf(StudyType type) { return quiz::ValueOf(quiz::CollectQuestionBaseOfKind, quiz::KindOf(type)); }
+
+// The study of sections a question entry's code belongs to.
+std::optional<StudyType> MixedTypeOfQuestionCode(int questionCode)
 {
-    switch (type) {
-    case StudyType::AllTypes: return AllTypesCode;
-    case StudyType::Test: return TestCode;
-    case StudyType::KnowDefinition: return KnowDefinitionCode;
-    case StudyType::KnowTerm: return KnowTermCode;
-    default: return static_cast<int>(type);
+    for (int code = 0; code < StudyTypeCount; ++code) {
+        const auto type = static_cast<StudyType>(code);
+        const int base = QuestionBaseOf(type);
+        if (base >= 0 && questionCode >= base && questionCode < base + QuestionTypesWithCodes) return type;
     }
+    return std::nullopt;
 }
+
+}  // namespace
+
+int CollectTypeCode(StudyType type) { return quiz::ValueOf(quiz::CollectCodeOfKind, quiz::KindOf(type)); }
 
 std::optional<int> CollectTypeCode(std::string_view typeCell)
 {
@@ -22,49 +37,33 @@ std::optional<int> CollectTypeCode(std::string_view typeCell)
 
 std::optional<StudyType> StudyTypeOfCode(int code)
 {
-    switch (code) {
-    case AllTypesCode: return StudyType::AllTypes;
-    case TestCode: return StudyType::Test;
-    case KnowDefinitionCode: return StudyType::KnowDefinition;
-    case KnowTermCode: return StudyType::KnowTerm;
-    default: break;
+    for (int typeCode = 0; typeCode < StudyTypeCount; ++typeCode) {
+        const auto type = static_cast<StudyType>(typeCode);
+        if (CollectTypeCode(type) == code) return type;
     }
-    if (code >= 0 && code < AllTypesCode) return static_cast<StudyType>(code);
     return std::nullopt;
 }
+
+std::optional<StudyType> StudyTypeOfCode(int code, bool questionEntry)
+{
+    return questionEntry ? MixedTypeOfQuestionCode(code) : StudyTypeOfCode(code);
+}
+
+bool IsMixedCode(int code) { return quiz::HoldsSections(KindOfCode(code, false)); }
 
 std::optional<int> CollectQuestionCode(StudyType mixedType, QuestionType type)
 {
-    if (type == QuestionType::None) return std::nullopt;
+    const int base = QuestionBaseOf(mixedType);
     const int code = static_cast<int>(type);
-    if (code < 0 || code >= static_cast<int>(QuestionType::None)) return std::nullopt;
-    if (mixedType == StudyType::AllTypes) return AllTypesQuestionBase + code;
-    if (mixedType == StudyType::Test) return TestQuestionBase + code;
-    return std::nullopt;
+    if (base < 0 || code < 0 || code >= QuestionTypesWithCodes) return std::nullopt;
+    return base + code;
 }
-
-namespace {
-
-constexpr int QuestionTypesWithCodes = static_cast<int>(QuestionType::None);
-
-// The mixed study type of a question entry's code.
-std::optional<StudyType> MixedTypeOfQuestionCode(int questionCode)
-{
-    if (questionCode >= AllTypesQuestionBase && questionCode < AllTypesQuestionBase + QuestionTypesWithCodes)
-        return StudyType::AllTypes;
-    if (questionCode >= TestQuestionBase && questionCode < TestQuestionBase + QuestionTypesWithCodes)
-        return StudyType::Test;
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<QuestionType> QuestionTypeOfCode(int questionCode)
 {
     const std::optional<StudyType> mixed = MixedTypeOfQuestionCode(questionCode);
     if (!mixed) return std::nullopt;
-    const int base = *mixed == StudyType::AllTypes ? AllTypesQuestionBase : TestQuestionBase;
-    return static_cast<QuestionType>(questionCode - base);
+    return static_cast<QuestionType>(questionCode - QuestionBaseOf(*mixed));
 }
 
 quiz::QuestionKind KindOfCode(int code, bool questionEntry)

@@ -1,7 +1,7 @@
 #include "collect/collect_model.h"
 
 #include "collect/collect_codes.h"
-#include "quiz/question_kinds.h"
+#include "quiz/collected_study.h"
 #include "studyfile/study_file.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
@@ -26,8 +26,6 @@ const std::string& NoText()
     static const std::string empty;
     return empty;
 }
-
-int NonNegative(std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, 0, 1 << 30)); }
 
 std::string TypeNameOf(const TextTable& table)
 {
@@ -56,45 +54,19 @@ void EmptyCollectModel(CollectModel& model)
     model.texts.clear();
 }
 
-StudyTexts StoreSingleStudyTexts(const TextTable& table, int code, int count, std::string_view trueWord)
+StudyTexts StoreStudyTexts(const TextTable& table, int code, std::string_view trueWord)
 {
     StudyTexts out;
     const std::optional<StudyType> type = StudyTypeOfCode(code);
-    if (!type || IsMixedCode(code)) return out;
-    const quiz::QuestionKind kind = quiz::KindOf(*type);
-    // One question a sentence for "Fill in the blank", whose first count was its blanks.
-    const int n = quiz::Kind(kind).count == quiz::CountRule::Sentences
-                          ? quiz::QuestionCount(table, StudyHeader::row, kind)
-                          : std::max(count, 0);
-    out.texts.reserve(static_cast<std::size_t>(n));
-    for (int q = 1; q <= n; ++q)
-        out.texts.push_back(quiz::ItemFirstSecondText({table}, kind, q, trueWord));
-    return out;
-}
-
-int CollectSpan(const TextTable& table, int row)
-{
-    const quiz::QuestionKind kind = quiz::SectionKind(table, row);
-    // A study of sections never holds another one.
-    if (quiz::Kind(kind).count == quiz::CountRule::SectionEntries) return 0;
-    return quiz::QuestionCount(table, row, kind, true);
-}
-
-StudyTexts StoreMixedStudyTexts(const TextTable& table, StudyType mixedType, std::string_view trueWord)
-{
-    StudyTexts out;
-    const int sections = NonNegative(table.Number(StudyHeader::row, StudyHeader::sectionCount));
-    for (int s = 1; s <= sections; ++s) {
-        const int row = Section::firstRow + s - 1;
-        const quiz::QuestionKind kind = quiz::SectionKind(table, row);
-        const std::optional<QuestionType> type = quiz::QuestionTypeOf(kind);
-        const std::optional<int> code = type ? CollectQuestionCode(mixedType, *type) : std::nullopt;
-        if (!code) continue;
-        const int span = CollectSpan(table, row);
-        for (int k = 1; k <= span; ++k) {
-            out.texts.push_back(quiz::ItemFirstSecondText({table, row}, kind, k, trueWord));
-            out.questionCodes.push_back(static_cast<std::int8_t>(*code));
-        }
+    if (!type) return out;
+    std::vector<quiz::CollectQuestion> questions = quiz::CollectQuestions(table, quiz::KindOf(*type), trueWord);
+    out.texts.reserve(questions.size());
+    for (quiz::CollectQuestion& question : questions) {
+        out.texts.push_back(std::move(question.texts));
+        const std::optional<QuestionType> questionType = quiz::QuestionTypeOf(question.place.kind);
+        // Only the questions of a study of sections have codes of their own.
+        const std::optional<int> questionCode = questionType ? CollectQuestionCode(*type, *questionType) : std::nullopt;
+        if (questionCode) out.questionCodes.push_back(static_cast<std::int8_t>(*questionCode));
     }
     return out;
 }
@@ -158,11 +130,7 @@ CollectModel BuildCollectModel(const std::vector<app::StudyRow>& rows, const Col
         StudyTexts stored;
         if (table && TypeNameOf(*table) == first.typeName &&
             table->Number(StudyHeader::row, StudyHeader::questionCount) == first.questionCount) {
-            if (IsMixedCode(code)) {
-                stored = StoreMixedStudyTexts(*table, *StudyTypeOfCode(code), trueWord);
-            } else {
-                stored = StoreSingleStudyTexts(*table, code, CurrentListItem(model.studyCounts), trueWord);
-            }
+            stored = StoreStudyTexts(*table, code, trueWord);
         }
         SetCurrentListItem(model.studyCounts, static_cast<std::int32_t>(stored.texts.size()));
         for (std::int8_t questionCode : stored.questionCodes)

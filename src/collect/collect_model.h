@@ -46,19 +46,11 @@ struct StudyTexts {
     std::vector<std::int8_t> questionCodes;    // "All types" and "Test" only: one per question
 };
 
-// The questions of a study of one type (`code` its CollectTypeCode) whose
-// first reading counted `count` of them: every question of its count, a "Fill
-// in the blank" study one per sentence. `trueWord` is what a true statement shows.
-StudyTexts StoreSingleStudyTexts(const TextTable& table, int code, int count, std::string_view trueWord);
-
-// The questions of an "All types" or "Test" study, section by section: a
-// "Multiple Choice" section one, "Fill in the blank" one per sentence, "Essay"
-// one per required word, a section without a type none, any other one per
-// question (the collect span of each section).
-StudyTexts StoreMixedStudyTexts(const TextTable& table, StudyType mixedType, std::string_view trueWord);
-
-// The number of questions the collect window gives the section in `row`.
-int CollectSpan(const TextTable& table, int row);
+// The texts of the questions of a study whose CollectTypeCode is `code`, as
+// the lists number them (quiz::CollectQuestions), and behind an "All types"
+// or "Test" study each question's CollectQuestionCode. `trueWord` is what a
+// true statement shows.
+StudyTexts StoreStudyTexts(const TextTable& table, int code, std::string_view trueWord);
 
 // Whether a study may be read (the access check, which may ask for a password).
 using CollectAccess = std::function<bool(const std::string& name)>;

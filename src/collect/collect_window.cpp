@@ -81,7 +81,7 @@ StudyType Target()
 {
     const int index = ui::GetState(CollectTypeCombo);
     return index >= 0 && index < static_cast<int>(Targets.size()) ? Targets[static_cast<std::size_t>(index)]
-                                                                  : StudyType::AllTypes;
+                                                                  : Targets.front();
 }
 
 std::vector<app::ColumnSpec> Columns(int lastWidth)
@@ -330,8 +330,6 @@ void UseRemoveKey()
         ui::RemoveItem(CollectedList, *it);
 }
 
-bool IsSectionTarget(StudyType target) { return target == StudyType::AllTypes || target == StudyType::Test; }
-
 // What stops a collect, one observation a line, the name first; empty when
 // nothing does.
 std::string CollectObservations(const std::string& name, const std::vector<CollectRecord>& records)
@@ -349,7 +347,7 @@ std::string CollectObservations(const std::string& name, const std::vector<Colle
     }
     if (records.empty()) {
         observations += "\n" + ui::Text(Txt::NothingCollected);
-    } else if (IsSectionTarget(Target()) && CollectedSectionCount(records) > MaxCollectedSections) {
+    } else if (CollectedSectionCount(Target(), records) > quiz::MaxCollectedSections) {
         observations += "\n" + ui::Text(Txt::TooManyGroups);
     }
     return observations;
@@ -372,7 +370,7 @@ void CollectStudy()
         app::ShowObservations(observations);
         return;
     }
-    CollectedHead head;
+    quiz::CollectedHead head;
     head.fileMarker = 210 + static_cast<int>(ui::Random(20));
     head.editedDay = ui::Now() / 86400;
     CollectedStudy collected;

@@ -10,21 +10,18 @@ namespace collect {
 
 namespace {
 
-bool IsGeneralTarget(StudyType target)
-{
-    switch (target) {
-    case StudyType::AllTypes:
-    case StudyType::Test:
-    case StudyType::Cards:
-    case StudyType::QuestionAnswer:
-    case StudyType::Equals:
-    case StudyType::Matching: return true;
-    default: return false;
-    }
-}
+// A study of the model as a walk over its three lists finds it.
+struct ListedStudy {
+    int study;                                   // its position in the lists
+    const std::string& name;                     // as the study list shows it
+    int code;                                    // its CollectTypeCode
+    int count;                                   // its questions
+    bool holdsSections;                          // its question entries follow its own
+    std::span<const std::int8_t> questionCodes;  // those entries, as many as the lists hold
+};
 
-// Calls visit(study, name, code, count, questionCodes) for each study of the
-// model, walking its three lists in step.
+// Calls visit(study) for each study of the model, walking its three lists in
+// step, until visit gives false.
 template <typename Visit>
 void WalkStudies(const CollectModel& model, Visit visit)
 {
@@ -36,8 +33,9 @@ void WalkStudies(const CollectModel& model, Visit visit)
         NextListItem(model.studyCounts);
         const int code = CurrentListItem(model.studyTypes);
         const int count = std::max(CurrentListItem(model.studyCounts), 0);
+        const bool holdsSections = IsMixedCode(code);
         std::span<const std::int8_t> questionCodes;
-        if (IsMixedCode(code)) {
+        if (holdsSections) {
             // The question entries stand right behind the study's own.
             const int first = CurrentListIndex(model.studyTypes) + 1;
             const int available = std::clamp(ListItemCount(model.studyTypes) - first, 0, count);
@@ -45,7 +43,8 @@ void WalkStudies(const CollectModel& model, Visit visit)
                                     .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(available));
             SeekListItem(model.studyTypes, CurrentListIndex(model.studyTypes) + count);
         }
-        if (!visit(study, CurrentListItem(model.studyNames), code, count, questionCodes)) break;
+        const std::string name = CurrentListItem(model.studyNames);
+        if (!visit(ListedStudy{study, name, code, count, holdsSections, questionCodes})) break;
     }
 }
 
@@ -65,20 +64,20 @@ quiz::QuestionKind RecordKind(const CollectRecord& record) { return KindOfCode(r
 
 bool AdmitsStudy(StudyType target, int code, std::span<const std::int8_t> questionCodes)
 {
-    if (!IsMixedCode(code)) return quiz::CollectTargetTakes(target, KindOfCode(code, false));
-    if (IsGeneralTarget(target)) return true;
-    return std::any_of(questionCodes.begin(), questionCodes.end(), [&](std::int8_t questionCode) {
-        return quiz::CollectTargetTakes(target, KindOfCode(questionCode, true));
-    });
+    std::vector<quiz::QuestionKind> questionKinds;
+    questionKinds.reserve(questionCodes.size());
+    for (std::int8_t questionCode : questionCodes)
+        questionKinds.push_back(KindOfCode(questionCode, true));
+    return quiz::CollectTargetOffers(target, KindOfCode(code, false), questionKinds);
 }
 
 std::vector<std::string> SourceStudyEntries(const CollectModel& model, StudyType target, const std::string& allText)
 {
     std::vector<std::string> entries{allText};
-    WalkStudies(model, [&](int, const std::string& name, int code, int, std::span<const std::int8_t> questionCodes) {
-        if (AdmitsStudy(target, code, questionCodes) &&
-            std::find(entries.begin() + 1, entries.end(), name) == entries.end())
-            entries.push_back(name);
+    WalkStudies(model, [&](const ListedStudy& s) {
+        if (AdmitsStudy(target, s.code, s.questionCodes) &&
+            std::find(entries.begin() + 1, entries.end(), s.name) == entries.end())
+            entries.push_back(s.name);
         return true;
     });
     return entries;
@@ -105,27 +104,25 @@ std::vector<CollectRecord> BuildSourceRows(const CollectModel& model, const std:
         return std::find(comboEntries.begin() + std::min<std::size_t>(1, comboEntries.size()), comboEntries.end(),
                          name) != comboEntries.end();
     };
-    WalkStudies(model, [&](int study, const std::string& name, int code, int count,
-                           std::span<const std::int8_t> questionCodes) {
-        if (!listed(name)) return true;
-        const bool mixed = IsMixedCode(code);
-        for (int q = 1; q <= count; ++q) {
+    WalkStudies(model, [&](const ListedStudy& s) {
+        if (!listed(s.name)) return true;
+        for (int q = 1; q <= s.count; ++q) {
             CollectRecord record;
-            record.study = study;
-            record.name = name;
+            record.study = s.study;
+            record.name = s.name;
             record.question = q;
-            if (mixed) {
-                if (q > static_cast<int>(questionCodes.size())) break;
-                record.code = questionCodes[static_cast<std::size_t>(q - 1)];
+            if (s.holdsSections) {
+                if (q > static_cast<int>(s.questionCodes.size())) break;
+                record.code = s.questionCodes[static_cast<std::size_t>(q - 1)];
                 record.questionEntry = true;
                 if (!quiz::CollectTargetTakes(target, RecordKind(record))) continue;
             } else {
-                record.code = code;
+                record.code = s.code;
             }
             record.label = CodeLabel(record.code, record.questionEntry);
             if (record.label.empty()) continue;
-            record.first = CollectFirstText(model, study, q);
-            record.second = CollectSecondText(model, study, q);
+            record.first = CollectFirstText(model, s.study, q);
+            record.second = CollectSecondText(model, s.study, q);
             rows.push_back(std::move(record));
         }
         // One study of that name when one is chosen: the first.

@@ -6,7 +6,7 @@
 #include "editor/editor_numbers.h"
 #include "editor/item_panel.h"
 #include "editor/matching_model.h"
-#include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
@@ -67,7 +67,7 @@ void ShowMatchings()
     ui::AddListRows(MatchList, rows);
 }
 
-bool InMixedStudy() { return quiz::Kind(OpenEditor().kind).content == quiz::EntryContent::Sections; }
+bool InMixedStudy() { return quiz::HoldsSections(OpenEditor().kind); }
 
 // Moves the selected row of a list by the model's rule and selects it again.
 void MoveIn(int list, int (MatchingModel::*move)(int, int), void (*show)(), int step)

@@ -3,6 +3,7 @@
 #include "app/builtin_pictures.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
+#include "quiz/section_kinds.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/windows.h"
@@ -75,9 +76,8 @@ constexpr int LeastPositionWidth = 60;
 
 const MixedWindow* MixedWindowOf(QuestionKind kind)
 {
-    if (kind == QuestionKind::AllTypes) return &AllTypes;
-    if (kind == QuestionKind::Test) return &Test;
-    return nullptr;
+    if (!quiz::HoldsSections(kind)) return nullptr;
+    return quiz::HasSectionPoints(kind) ? &Test : &AllTypes;
 }
 
 std::vector<const MixedWindow*> MixedWindows() { return {&AllTypes, &Test}; }

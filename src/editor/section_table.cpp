@@ -4,6 +4,7 @@
 #include "editor/table_rows.h"
 #include "quiz/positions.h"
 #include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 #include "studyfile/body_items.h"
 
 #include <algorithm>
@@ -23,8 +24,6 @@ std::string NoTypeName() { return QuestionTypeName(QuestionType::None); }
 
 // The last column a row with room for `entries` entries uses, plus one.
 constexpr int ColumnsFor(int entries) { return ColumnsForItems(std::max(entries, 1)); }
-
-bool IsTest(quiz::QuestionKind kind) { return kind == quiz::QuestionKind::Test; }
 
 // Digits read with saturation: a long run of digits is simply "very many".
 std::int64_t SaturatedNumber(std::string_view text)
@@ -268,7 +267,7 @@ TextTable MixedTableToWrite(const TextTable& table, quiz::QuestionKind studyKind
     study.SetNumber(StudyHeader::row, StudyHeader::editedDay, today);
     study.SetText(StudyHeader::row, StudyHeader::timesStudied, "0");
     study.SetText(StudyOptions::row, StudyOptions::ableToQuit, "1");
-    if (IsTest(studyKind)) {
+    if (quiz::HasSectionPoints(studyKind)) {
         // The file keeps a section's points in a word: whatever was typed is
         // written within what it holds, and the total counts the same points.
         for (int s = 1; s <= sections; ++s)

@@ -2,6 +2,7 @@
 
 #include "editor/editor_kinds.h"
 #include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 #include "studyfile/body_items.h"
 #include "text/numbering_label.h"
 
@@ -211,9 +212,8 @@ EditorContent ContentFromRows(quiz::QuestionKind kind, const TextTable& table, i
 
 EditorContent ContentFromStudyTable(quiz::QuestionKind kind, const TextTable& table)
 {
-    const quiz::KindInfo& info = quiz::Kind(kind);
     EditorContent content;
-    if (info.content == quiz::EntryContent::QuestionWithChoices || info.content == quiz::EntryContent::Sections) {
+    if (quiz::EntriesInOwnRows(kind) || quiz::HoldsSections(kind)) {
         // The questions or sections stay in their rows for the editor that pages through them.
         content.kind = kind;
         content.questions = table;

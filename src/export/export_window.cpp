@@ -11,6 +11,9 @@
 #include "export/export_layout.h"
 #include "export/study_file_export.h"
 #include "export/test_sheet_export.h"
+#include "quiz/positions.h"
+#include "quiz/section_kinds.h"
+#include "quiz/test_sheet.h"
 #include "studyfile/open_study.h"
 #include "studyfile/study_lock.h"
 #include "text/colour_font.h"
@@ -26,7 +29,6 @@ namespace {
 constexpr int ExportCaptionText = 145;  // "Export - "
 
 std::string gStudyName;
-std::string gStudyType;
 
 bool StudyLockedNow()
 {
@@ -51,10 +53,10 @@ void BuildExportWindow()
     // A study locked until a later minute is exported only as its study file.
     if (StudyLockedNow()) return;
 
-    if (gStudyType != StudyTypeName(StudyType::Cards)) {
+    const quiz::QuestionKind kind = ExportStudyKind();
+    if (quiz::HasTestSheet(kind)) {
         const bool hasDescription = StudyTable.Number(StudyOptions::row, StudyOptions::hasDescription) == 1;
-        AddTab(ui::Text(DocumentTabText),
-               DocumentTabControls(hasDescription, gStudyType == StudyTypeName(StudyType::Test)));
+        AddTab(ui::Text(DocumentTabText), DocumentTabControls(hasDescription, quiz::HasSectionPoints(kind)));
         for (const RowBox& rowBox : RowBoxes) {
             for (int control : rowBox.row) {
                 if (control >= 0) ui::DisableControl(control);
@@ -109,7 +111,7 @@ void ChooseCardBackground(const ColourButton& pair)
 }  // namespace
 
 const std::string& ExportStudyName() { return gStudyName; }
-const std::string& ExportStudyType() { return gStudyType; }
+quiz::QuestionKind ExportStudyKind() { return quiz::StudyKind(StudyTable).value_or(quiz::QuestionKind::None); }
 
 void OpenExportWindow()
 {
@@ -124,7 +126,6 @@ void OpenExportWindow()
         return;
     }
     gStudyName = first->name;
-    gStudyType = first->typeName;
     BuildExportWindow();
 }
 

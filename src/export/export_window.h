@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/window_numbers.h"
+#include "quiz/question_kind.h"
 
 #include <string>
 
@@ -80,9 +81,10 @@ void OpenExportWindow();
 // main window is usable again.
 void CancelExport();
 
-// The name and type of the study the open window exports.
+// The name and the kind of the study the open window exports; its kind is the
+// loaded study's own.
 const std::string& ExportStudyName();
-const std::string& ExportStudyType();
+quiz::QuestionKind ExportStudyKind();
 
 // Frees the study and closes the window (after a finished study-file export).
 void EndExportWindow();

@@ -3,6 +3,7 @@
 #include "app/progress_window.h"
 #include "app/study_messages.h"
 #include "export/export_window.h"
+#include "quiz/section_kinds.h"
 #include "text/file_name.h"
 #include "text/html_text.h"
 #include "text/question_image_html.h"
@@ -69,7 +70,7 @@ quiz::TestSheetSettings SheetSettingsFromWindow()
 void PreviewTestSheet()
 {
     if (!ui::WindowExists(app::ExportWindow)) return;
-    const std::string html = quiz::WritePreviewSheet(ExportStudyName(), ExportStudyType() == "Test",
+    const std::string html = quiz::WritePreviewSheet(ExportStudyName(), quiz::HasSectionPoints(ExportStudyKind()),
                                                      SheetSettingsFromWindow(), quiz::CurrentTestSheetTexts());
     const std::string path = ui::ProgramFolder() + "Preview.html";
     if (!WriteDocument(path, html)) {

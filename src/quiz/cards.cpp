@@ -3,6 +3,7 @@
 #include "quiz/item_texts.h"
 #include "quiz/kind_column.h"
 #include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 
 #include <algorithm>
 #include <optional>
@@ -59,7 +60,7 @@ void AddCards(std::vector<Card>& cards, const EntrySource& source, QuestionKind 
 int CardSectionCount(const TextTable& table)
 {
     const std::optional<StudyType> type = StudyTypeFromName(table.Text(StudyHeader::row, StudyHeader::studyType));
-    if (!type || Kind(KindOf(*type)).content != EntryContent::Sections) return 0;
+    if (!type || !HoldsSections(*type)) return 0;
     return static_cast<int>(std::clamp<std::int64_t>(table.Number(StudyHeader::row, StudyHeader::sectionCount), 0,
                                                      std::max(table.RowCount() - Section::firstRow, 0)));
 }
@@ -70,7 +71,7 @@ std::vector<Card> StudyCards(const TextTable& table, std::string_view trueWord, 
     const std::optional<StudyType> type = StudyTypeFromName(table.Text(StudyHeader::row, StudyHeader::studyType));
     if (!type) return cards;
     const QuestionKind kind = KindOf(*type);
-    if (Kind(kind).content != EntryContent::Sections) {
+    if (!HoldsSections(kind)) {
         AddCards(cards, {table, 0}, kind, 0, trueWord, random);
         return cards;
     }

@@ -1,6 +1,8 @@
 #include "quiz/collect_fit.h"
 
-#include "quiz/kind_column.h"
+#include "quiz/section_kinds.h"
+
+#include <algorithm>
 
 namespace quiz {
 
@@ -48,6 +50,16 @@ bool CollectTargetTakes(StudyType target, QuestionKind kind)
     const int code = static_cast<int>(kind);
     if (code < 0 || code >= QuestionKindCount) return false;
     return (ValueOf(Targets, kind) & Bit(target)) != 0;
+}
+
+bool IsGeneralCollectTarget(StudyType target) { return (General & Bit(target)) != 0; }
+
+bool CollectTargetOffers(StudyType target, QuestionKind studyKind, std::span<const QuestionKind> questionKinds)
+{
+    if (!HoldsSections(studyKind)) return CollectTargetTakes(target, studyKind);
+    if (IsGeneralCollectTarget(target)) return true;
+    return std::any_of(questionKinds.begin(), questionKinds.end(),
+                       [&](QuestionKind kind) { return CollectTargetTakes(target, kind); });
 }
 
 }  // namespace quiz

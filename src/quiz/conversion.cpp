@@ -1,7 +1,9 @@
 #include "quiz/conversion.h"
 
+#include "quiz/equals_names.h"
 #include "quiz/item_texts.h"
 #include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 #include "text/numbering_label.h"
 #include "text/random_order.h"
 #include "ui/language.h"
@@ -31,29 +33,12 @@ enum class MatchingLayout {
     ItemsPlaced,    // choices stay in order; question i becomes item p(i)
 };
 
-// The expression names that an "Equals" target gets.
-enum class ExpressionName {
-    None,
-    Question,
-    Answer,
-    Expression,
-    TrueFalse,
-    Sentence,
-    Blanks,
-    Word,
-    Order,
-    Front,
-    Back,
-    Definition,
-    Term
-};
-
 struct Rule {
     StudyType from;
     StudyType to;
     ItemTexts items;
-    ExpressionName expression1;
-    ExpressionName expression2;
+    // An "Equals" target: the names of its expressions.
+    EqualsNames names;
     MatchingLayout matching;
     // The latest answers still fit: the target asks each item for the same text, typed the same way.
     bool keepsAnswers;
@@ -64,67 +49,72 @@ using I = ItemTexts;
 using W = ExpressionName;
 using M = MatchingLayout;
 
+constexpr EqualsNames NoNames{};
+
 // clang-format off
 // Grouped by source type; the targets of a source in the order the window offers them.
+// An "Equals" target takes the names its source kind gives a collected
+// question, but for a converted "Matching" (the sides of a card) and a list
+// (its word rather than its words).
 constexpr std::array Rules = {
-    Rule{T::MultipleChoice, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
-    Rule{T::MultipleChoice, T::Equals, I::Rewritten, W::Question, W::Answer, M::None, false},
-    Rule{T::MultipleChoice, T::Matching, I::Rewritten, W::None, W::None, M::ItemsPlaced, false},
-    Rule{T::MultipleChoice, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::MultipleChoice, T::Cards, I::Rewritten, NoNames, M::None, false},
+    Rule{T::MultipleChoice, T::Equals, I::Rewritten, EqualsNamesOf(T::MultipleChoice), M::None, false},
+    Rule{T::MultipleChoice, T::Matching, I::Rewritten, NoNames, M::ItemsPlaced, false},
+    Rule{T::MultipleChoice, T::QuestionAnswer, I::Rewritten, NoNames, M::None, false},
 
-    Rule{T::FillInTheBlank, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
-    Rule{T::FillInTheBlank, T::Equals, I::Rewritten, W::Sentence, W::Blanks, M::None, false},
-    Rule{T::FillInTheBlank, T::Matching, I::Rewritten, W::None, W::None, M::ChoicesPlaced, false},
-    Rule{T::FillInTheBlank, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::FillInTheBlank, T::Cards, I::Rewritten, NoNames, M::None, false},
+    Rule{T::FillInTheBlank, T::Equals, I::Rewritten, EqualsNamesOf(T::FillInTheBlank), M::None, false},
+    Rule{T::FillInTheBlank, T::Matching, I::Rewritten, NoNames, M::ChoicesPlaced, false},
+    Rule{T::FillInTheBlank, T::QuestionAnswer, I::Rewritten, NoNames, M::None, false},
 
-    Rule{T::Matching, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
-    Rule{T::Matching, T::Equals, I::Rewritten, W::Front, W::Back, M::None, false},
-    Rule{T::Matching, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::Matching, T::Cards, I::Rewritten, NoNames, M::None, false},
+    Rule{T::Matching, T::Equals, I::Rewritten, {W::Front, W::Back}, M::None, false},
+    Rule{T::Matching, T::QuestionAnswer, I::Rewritten, NoNames, M::None, false},
 
-    Rule{T::AllTypes, T::Test, I::Keep, W::None, W::None, M::None, true},
-    Rule{T::Test, T::AllTypes, I::Keep, W::None, W::None, M::None, true},
+    Rule{T::AllTypes, T::Test, I::Keep, NoNames, M::None, true},
+    Rule{T::Test, T::AllTypes, I::Keep, NoNames, M::None, true},
 
-    Rule{T::ListOrder, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
-    Rule{T::ListOrder, T::Equals, I::Rewritten, W::Word, W::Order, M::None, false},
-    Rule{T::ListOrder, T::ListWords, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::ListOrder, T::Matching, I::Rewritten, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::ListOrder, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::ListOrder, T::Cards, I::Rewritten, NoNames, M::None, false},
+    Rule{T::ListOrder, T::Equals, I::Rewritten, {W::Word, W::Order}, M::None, false},
+    Rule{T::ListOrder, T::ListWords, I::Keep, NoNames, M::None, false},
+    Rule{T::ListOrder, T::Matching, I::Rewritten, NoNames, M::ChoicesDrawn, false},
+    Rule{T::ListOrder, T::QuestionAnswer, I::Rewritten, NoNames, M::None, false},
 
-    Rule{T::ListWords, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
-    Rule{T::ListWords, T::Equals, I::Rewritten, W::Order, W::Word, M::None, true},
-    Rule{T::ListWords, T::ListOrder, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::ListWords, T::Matching, I::Rewritten, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::ListWords, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, true},
+    Rule{T::ListWords, T::Cards, I::Rewritten, NoNames, M::None, false},
+    Rule{T::ListWords, T::Equals, I::Rewritten, {W::Order, W::Word}, M::None, true},
+    Rule{T::ListWords, T::ListOrder, I::Keep, NoNames, M::None, false},
+    Rule{T::ListWords, T::Matching, I::Rewritten, NoNames, M::ChoicesDrawn, false},
+    Rule{T::ListWords, T::QuestionAnswer, I::Rewritten, NoNames, M::None, true},
 
-    Rule{T::Cards, T::Equals, I::Keep, W::Front, W::Back, M::None, false},
-    Rule{T::Cards, T::Matching, I::Keep, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::Cards, T::QuestionAnswer, I::Keep, W::None, W::None, M::None, false},
+    Rule{T::Cards, T::Equals, I::Keep, EqualsNamesOf(T::Cards), M::None, false},
+    Rule{T::Cards, T::Matching, I::Keep, NoNames, M::ChoicesDrawn, false},
+    Rule{T::Cards, T::QuestionAnswer, I::Keep, NoNames, M::None, false},
 
-    Rule{T::QuestionAnswer, T::Cards, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::QuestionAnswer, T::Equals, I::Keep, W::Question, W::Answer, M::None, true},
-    Rule{T::QuestionAnswer, T::Matching, I::Keep, W::None, W::None, M::ChoicesDrawn, false},
+    Rule{T::QuestionAnswer, T::Cards, I::Keep, NoNames, M::None, false},
+    Rule{T::QuestionAnswer, T::Equals, I::Keep, EqualsNamesOf(T::QuestionAnswer), M::None, true},
+    Rule{T::QuestionAnswer, T::Matching, I::Keep, NoNames, M::ChoicesDrawn, false},
 
-    Rule{T::TrueFalse, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
-    Rule{T::TrueFalse, T::Equals, I::Rewritten, W::Expression, W::TrueFalse, M::None, false},
-    Rule{T::TrueFalse, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, false},
+    Rule{T::TrueFalse, T::Cards, I::Rewritten, NoNames, M::None, false},
+    Rule{T::TrueFalse, T::Equals, I::Rewritten, EqualsNamesOf(T::TrueFalse), M::None, false},
+    Rule{T::TrueFalse, T::QuestionAnswer, I::Rewritten, NoNames, M::None, false},
 
-    Rule{T::Equals, T::Cards, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::Equals, T::Matching, I::Keep, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::Equals, T::QuestionAnswer, I::Keep, W::None, W::None, M::None, true},
+    Rule{T::Equals, T::Cards, I::Keep, NoNames, M::None, false},
+    Rule{T::Equals, T::Matching, I::Keep, NoNames, M::ChoicesDrawn, false},
+    Rule{T::Equals, T::QuestionAnswer, I::Keep, NoNames, M::None, true},
 
     // A "Know definition" item asks for its definition (firstText); swapped,
     // the converted item asks for the same text.
-    Rule{T::KnowDefinition, T::Cards, I::Rewritten, W::None, W::None, M::None, false},
-    Rule{T::KnowDefinition, T::Equals, I::Rewritten, W::Term, W::Definition, M::None, true},
-    Rule{T::KnowDefinition, T::KnowTerm, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::KnowDefinition, T::Matching, I::Rewritten, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::KnowDefinition, T::QuestionAnswer, I::Rewritten, W::None, W::None, M::None, true},
+    Rule{T::KnowDefinition, T::Cards, I::Rewritten, NoNames, M::None, false},
+    Rule{T::KnowDefinition, T::Equals, I::Rewritten, EqualsNamesOf(T::KnowDefinition), M::None, true},
+    Rule{T::KnowDefinition, T::KnowTerm, I::Keep, NoNames, M::None, false},
+    Rule{T::KnowDefinition, T::Matching, I::Rewritten, NoNames, M::ChoicesDrawn, false},
+    Rule{T::KnowDefinition, T::QuestionAnswer, I::Rewritten, NoNames, M::None, true},
 
-    Rule{T::KnowTerm, T::Cards, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::KnowTerm, T::Equals, I::Keep, W::Definition, W::Term, M::None, true},
-    Rule{T::KnowTerm, T::KnowDefinition, I::Keep, W::None, W::None, M::None, false},
-    Rule{T::KnowTerm, T::Matching, I::Keep, W::None, W::None, M::ChoicesDrawn, false},
-    Rule{T::KnowTerm, T::QuestionAnswer, I::Keep, W::None, W::None, M::None, true},
+    Rule{T::KnowTerm, T::Cards, I::Keep, NoNames, M::None, false},
+    Rule{T::KnowTerm, T::Equals, I::Keep, EqualsNamesOf(T::KnowTerm), M::None, true},
+    Rule{T::KnowTerm, T::KnowDefinition, I::Keep, NoNames, M::None, false},
+    Rule{T::KnowTerm, T::Matching, I::Keep, NoNames, M::ChoicesDrawn, false},
+    Rule{T::KnowTerm, T::QuestionAnswer, I::Keep, NoNames, M::None, true},
 };
 // clang-format on
 
@@ -134,26 +124,6 @@ const Rule* FindRule(StudyType from, StudyType to)
         if (rule.from == from && rule.to == to) return &rule;
     }
     return nullptr;
-}
-
-std::string WordText(ExpressionName word, const ConversionTexts& texts)
-{
-    switch (word) {
-    case ExpressionName::None: return {};
-    case ExpressionName::Question: return texts.question;
-    case ExpressionName::Answer: return texts.answer;
-    case ExpressionName::Expression: return texts.expression;
-    case ExpressionName::TrueFalse: return texts.trueFalse;
-    case ExpressionName::Sentence: return texts.sentence;
-    case ExpressionName::Blanks: return "Blanks";
-    case ExpressionName::Word: return texts.word;
-    case ExpressionName::Order: return "Order";
-    case ExpressionName::Front: return texts.front;
-    case ExpressionName::Back: return texts.back;
-    case ExpressionName::Definition: return "Definition";
-    case ExpressionName::Term: return "Term";
-    }
-    return {};
 }
 
 using ItemPair = FirstSecondText;
@@ -169,7 +139,7 @@ std::vector<ItemPair> ReadPairs(const TextTable& source, StudyType from, int n, 
 
 // A "Multiple Choice" study keeps its questions in rows of their own; every
 // other single type keeps its items in row 2.
-bool QuestionsInOwnRows(StudyType type) { return Kind(KindOf(type)).content == EntryContent::QuestionWithChoices; }
+bool QuestionsInOwnRows(StudyType type) { return EntriesInOwnRows(KindOf(type)); }
 
 void SetItem(TextTable& table, int k, int field, std::string_view text)
 {
@@ -211,8 +181,8 @@ void LayOutMatching(TextTable& target, const Rule& rule, const std::vector<ItemP
 void WriteItems(TextTable& target, const TextTable& source, const Rule& rule, const std::vector<ItemPair>& pairs, int n,
                 const ConversionTexts& texts)
 {
-    const std::string expression1 = WordText(rule.expression1, texts);
-    const std::string expression2 = WordText(rule.expression2, texts);
+    const std::string expression1 = ExpressionText(rule.names.expression1, texts);
+    const std::string expression2 = ExpressionText(rule.names.expression2, texts);
     for (int k = 1; k <= n; ++k) {
         if (rule.items != ItemTexts::Keep) {
             SetItem(target, k, ItemRow::firstText, pairs[static_cast<std::size_t>(k)].first);
@@ -225,14 +195,12 @@ void WriteItems(TextTable& target, const TextTable& source, const Rule& rule, co
             SetItem(target, k, ItemRow::hasImage, source.Text(questionRow, QuestionRow::hasImage));
             SetItem(target, k, ItemRow::imageSlot, source.Text(questionRow, QuestionRow::imageSlot));
         }
-        if (rule.expression1 != ExpressionName::None) {
+        if (rule.names.expression1 != ExpressionName::None) {
             SetItem(target, k, ItemRow::expression1, expression1);
             SetItem(target, k, ItemRow::expression2, expression2);
         }
     }
 }
-
-bool IsMixed(StudyType type) { return type == StudyType::AllTypes || type == StudyType::Test; }
 
 }  // namespace
 
@@ -264,7 +232,7 @@ bool CanConvert(StudyType source, StudyType target) { return FindRule(source, ta
 
 bool ConversionNeedsPointsReminder(StudyType source, StudyType target)
 {
-    return source == StudyType::AllTypes && target == StudyType::Test;
+    return CanConvert(source, target) && !HasSectionPoints(source) && HasSectionPoints(target);
 }
 
 std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType from, StudyType to,
@@ -273,7 +241,7 @@ std::optional<TextTable> ConvertStudyTable(const TextTable& source, StudyType fr
     const Rule* rule = FindRule(from, to);
     if (rule == nullptr) return std::nullopt;
 
-    if (IsMixed(from)) {
+    if (HoldsSections(from)) {
         // Sections are the same in both mixed types; only the type changes.
         TextTable target = source;
         target.SetText(StudyHeader::row, StudyHeader::studyType, StudyTypeName(to));

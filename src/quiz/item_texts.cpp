@@ -11,18 +11,9 @@ namespace quiz {
 
 namespace {
 
-// The rows an entry's fields lie in.
-struct Rows {
-    int own;       // the study's or section's own fields
-    int item;      // the item blocks
-    int question;  // a Multiple Choice question
-};
+using Rows = EntryRows;
 
-Rows RowsOf(const EntrySource& source, int k)
-{
-    if (source.sectionRow == 0) return {StudyHeader::row, ItemRow::row, QuestionRow::firstRow + k - 1};
-    return {source.sectionRow, source.sectionRow, source.sectionRow};
-}
+Rows RowsOf(const EntrySource& source, int k) { return EntryRowsOf(source.sectionRow, k); }
 
 // A copy: every text handed out is a string of its own.
 std::string Field(const EntrySource& source, const Rows& rows, int k, int field)
@@ -133,6 +124,12 @@ static_assert(Readers.size() == QuestionKindCount && static_cast<int>(QuestionKi
               "one reader of texts for every kind");
 
 }  // namespace
+
+EntryRows EntryRowsOf(int sectionRow, int k)
+{
+    if (sectionRow == 0) return {StudyHeader::row, ItemRow::row, QuestionRow::firstRow + k - 1};
+    return {sectionRow, sectionRow, sectionRow};
+}
 
 FirstSecondText ItemFirstSecondText(const EntrySource& source, QuestionKind kind, int k, std::string_view trueWord)
 {

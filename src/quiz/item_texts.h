@@ -26,6 +26,16 @@ struct EntrySource {
     int sectionRow = 0;
 };
 
+// The rows entry k (from 1) of a study or section lies in: the row of the
+// study's or section's own fields, the row of its item blocks, and the row of
+// a question with choices (Multiple Choice), whose fields are that row's own.
+struct EntryRows {
+    int own = 0;
+    int item = 0;
+    int question = 0;
+};
+EntryRows EntryRowsOf(int sectionRow, int k);
+
 // The texts of entry k (from 1) of a study or section of `kind`:
 //   Equals, Question - Answer, Cards, Know term: firstText, secondText
 //   Know definition: secondText, firstText (the text asked for comes second)

@@ -6,6 +6,7 @@
 
 #include "quiz/kind_column.h"
 #include "quiz/positions.h"
+#include "quiz/section_kinds.h"
 
 namespace quiz {
 
@@ -92,26 +93,6 @@ inline constexpr KindColumn<bool> GotoFieldKinds = MakeKindColumn<bool>({
         {QuestionKind::None, false},
 });
 constexpr bool HasGotoField(QuestionKind kind) { return ValueOf(GotoFieldKinds, kind); }
-
-// Whether the sections of a study of the kind carry points, shown beside the task.
-inline constexpr KindColumn<bool> SectionPointsKinds = MakeKindColumn<bool>({
-        {QuestionKind::MultipleChoice, false},
-        {QuestionKind::Equals, false},
-        {QuestionKind::TrueFalse, false},
-        {QuestionKind::QuestionAnswer, false},
-        {QuestionKind::Cards, false},
-        {QuestionKind::Matching, false},
-        {QuestionKind::FillInTheBlank, false},
-        {QuestionKind::ListOrder, false},
-        {QuestionKind::ListWords, false},
-        {QuestionKind::KnowDefinition, false},
-        {QuestionKind::KnowTerm, false},
-        {QuestionKind::AllTypes, false},
-        {QuestionKind::Test, true},
-        {QuestionKind::Essay, false},
-        {QuestionKind::None, false},
-});
-constexpr bool HasSectionPoints(QuestionKind kind) { return ValueOf(SectionPointsKinds, kind); }
 
 // Whether a question of the kind has an answer the hint can show; an essay
 // has none, so its page disables the hint.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "quiz/section_kinds.h"
 #include "text/numbering_label.h"
 
 namespace quiz {
@@ -15,8 +16,6 @@ std::int64_t LastItem(const TextTable& table)
 {
     return table.ColumnCount() <= 0 ? -1 : (table.ColumnCount() - 1) / FieldsPerItem;
 }
-
-bool IsMixed(StudyType type) { return ValueOf(SpanRuleOfKind, KindOf(type)) == SpanRule::SumOfSections; }
 
 std::int64_t CountBySpanRule(const TextTable& table, int row, SpanRule rule, int questionCountField,
                              int sentenceCountField)
@@ -133,7 +132,7 @@ std::string_view GivenAnswer(const TextTable& table, const QuestionPlace& place)
 
 QuestionLocator::QuestionLocator(const TextTable& table, StudyType studyType) : table_(table), type_(studyType)
 {
-    if (IsMixed(studyType)) {
+    if (HoldsSections(studyType)) {
         sums_.emplace(table);
         count_ = sums_->Total();
     } else {

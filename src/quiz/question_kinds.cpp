@@ -1,5 +1,7 @@
 #include "quiz/question_kinds.h"
 
+#include "quiz/section_kinds.h"
+
 #include <algorithm>
 #include <array>
 
@@ -57,6 +59,8 @@ const KindInfo& Kind(QuestionKind kind)
     return Kinds[static_cast<std::size_t>(code >= 0 && code < QuestionKindCount ? code : static_cast<int>(K::None))];
 }
 
+bool EntriesInOwnRows(QuestionKind kind) { return Kind(kind).content == C::QuestionWithChoices; }
+
 std::string NothingGiven(AnswerEncoding encoding)
 {
     switch (encoding) {
@@ -94,7 +98,7 @@ int QuestionCount(const TextTable& table, int ownRow, QuestionKind kind, bool in
             const int row = Section::firstRow + s - 1;
             const QuestionKind sectionKind = SectionKind(table, row);
             // A study of sections never holds another one.
-            if (Kind(sectionKind).count != N::SectionEntries) total += QuestionCount(table, row, sectionKind, true);
+            if (!HoldsSections(sectionKind)) total += QuestionCount(table, row, sectionKind, true);
         }
         return total;
     }
@@ -106,8 +110,8 @@ int QuestionCount(const TextTable& table, int ownRow, QuestionKind kind, bool in
 int EntriesInTable(const TextTable& table, int ownRow, QuestionKind kind, bool inSection)
 {
     const int counted = QuestionCount(table, ownRow, kind, inSection);
-    const int room = kind == K::MultipleChoice && !inSection ? table.RowCount() - QuestionRow::firstRow
-                                                             : table.ColumnCount() / FieldsPerItem;
+    const int room = EntriesInOwnRows(kind) && !inSection ? table.RowCount() - QuestionRow::firstRow
+                                                          : table.ColumnCount() / FieldsPerItem;
     return std::clamp(counted, 0, std::max(room, 0));
 }
 

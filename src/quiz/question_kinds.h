@@ -70,6 +70,10 @@ struct KindInfo {
 // The row of `kind`.
 const KindInfo& Kind(QuestionKind kind);
 
+// Whether a study of one type of the kind keeps each entry in a row of its own
+// (QuestionRow::firstRow and on) rather than all of them in ItemRow::row.
+bool EntriesInOwnRows(QuestionKind kind);
+
 // The `givenAnswer` of an entry for which nothing is given, as a finished
 // editor, a collected study and the clearing of saved answers write it: it
 // counts as unanswered. A sentence's is the empty text; a run that stores a

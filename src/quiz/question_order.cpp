@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "quiz/positions.h"
+#include "quiz/section_kinds.h"
 
 namespace quiz {
 
@@ -102,7 +103,7 @@ std::string BuildQuestionOrder(const TextTable& table, bool shuffle, const Rando
 {
     const std::optional<QuestionKind> kind = StudyKind(table);
     const std::int64_t count = RunQuestionCount(table);
-    if (kind && ValueOf(SpanRuleOfKind, *kind) == SpanRule::SumOfSections) return MixedOrder(table, shuffle, random);
+    if (kind && HoldsSections(*kind)) return MixedOrder(table, shuffle, random);
 
     const int n = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max() - 1));
     if (shuffle) return RandomOrder(n, random);

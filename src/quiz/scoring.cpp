@@ -7,6 +7,7 @@
 #include "quiz/answer_storing.h"
 #include "quiz/choice_texts.h"
 #include "quiz/correct_answers.h"
+#include "quiz/section_kinds.h"
 #include "text/blank_markup.h"
 #include "text/lines.h"
 #include "ui/text_ops.h"
@@ -184,7 +185,7 @@ StudyScore ScoreStudy(const TextTable& table, StudyType studyType, const Questio
                       const std::vector<ResultBoxes>& boxes)
 {
     const QuestionLocator locator(table, studyType);
-    const bool byPoints = studyType == StudyType::Test;
+    const bool byPoints = HasSectionPoints(studyType);
     StudyScore totals;
     if (byPoints) totals.points.emplace();
     for (std::size_t p = 1; p < order.size(); ++p) {

@@ -1,6 +1,8 @@
 #include "quiz/test_sheet.h"
 
+#include "quiz/kind_column.h"
 #include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 #include "quiz/sheet_writer.h"
 #include "quiz/test_sheet_blocks.h"
 #include "text/html_text.h"
@@ -181,6 +183,30 @@ TestSheetTexts CurrentTestSheetTexts()
     return t;
 }
 
+namespace {
+
+constexpr KindColumn<bool> TestSheetKinds = MakeKindColumn<bool>({
+        {QuestionKind::MultipleChoice, true},
+        {QuestionKind::Equals, true},
+        {QuestionKind::TrueFalse, true},
+        {QuestionKind::QuestionAnswer, true},
+        {QuestionKind::Cards, false},
+        {QuestionKind::Matching, true},
+        {QuestionKind::FillInTheBlank, true},
+        {QuestionKind::ListOrder, true},
+        {QuestionKind::ListWords, true},
+        {QuestionKind::KnowDefinition, true},
+        {QuestionKind::KnowTerm, true},
+        {QuestionKind::AllTypes, true},
+        {QuestionKind::Test, true},
+        {QuestionKind::Essay, true},
+        {QuestionKind::None, false},
+});
+
+}  // namespace
+
+bool HasTestSheet(QuestionKind kind) { return ValueOf(TestSheetKinds, kind); }
+
 TestSheetResult WriteTestSheet(const TextTable& table, std::string_view studyName, const TestSheetSettings& settings,
                                const TestSheetTexts& texts, const RandomSource& random,
                                const SheetPictureWriter& pictures, const SheetProgress& progress)
@@ -190,7 +216,7 @@ TestSheetResult WriteTestSheet(const TextTable& table, std::string_view studyNam
     SheetContext c{settings, texts, styles, random, pictures, result.html, false, {}};
     const std::string_view typeName = table.Text(StudyHeader::row, StudyHeader::studyType);
     const std::optional<StudyType> type = StudyTypeFromName(typeName);
-    const bool isTest = type == StudyType::Test;
+    const bool isTest = type && HasSectionPoints(*type);
 
     c.out += Head;
     c.out += HtmlEscape(studyName);
@@ -207,7 +233,7 @@ TestSheetResult WriteTestSheet(const TextTable& table, std::string_view studyNam
 
     if (type) {
         const QuestionKind kind = KindOf(*type);
-        if (Kind(kind).content == EntryContent::Sections) {
+        if (HoldsSections(kind)) {
             WriteSections(c, table, isTest, progress);
         } else {
             c.Label(SheetText::Types, HtmlEscape(texts.questionType) + HtmlEscape(typeName));

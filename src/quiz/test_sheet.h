@@ -5,6 +5,7 @@
 // texts; the pictures are written through a function the caller gives.
 #pragma once
 
+#include "quiz/question_kind.h"
 #include "studyfile/study_table.h"
 #include "text/question_image_html.h"
 #include "text/random_order.h"
@@ -91,8 +92,12 @@ struct TestSheetResult {
     std::string failedPath;
 };
 
-// The test sheet of the study in `table` named `studyName` (any type but
-// "Cards"). A "List - Order" study or section draws its order from `random`.
+// Whether a study of the kind can be written as a test sheet: a deck of
+// cards has no questions to answer on paper.
+bool HasTestSheet(QuestionKind kind);
+
+// The test sheet of the study in `table` named `studyName` (one that
+// HasTestSheet). A "List - Order" study or section draws its order from `random`.
 // Every text of the study and of the user is written escaped, so that it
 // shows as itself.
 TestSheetResult WriteTestSheet(const TextTable& table, std::string_view studyName, const TestSheetSettings& settings,

@@ -353,9 +353,9 @@ TEST_F(CollectModelTest, LabelsAndTruthReadAsTheirStudiesSay)
     numbers.SetNumber(0, StudyHeader::numberingStyle, 1);
     numbers.SetText(2, FieldIndex(1, ItemRow::matchLabel), "12.");
     numbers.SetText(2, FieldIndex(2, ItemRow::matchLabel), "29.");  // names no choice
-    EXPECT_EQ(collect::StoreSingleStudyTexts(letters, 5, 3, "True").texts,
+    EXPECT_EQ(collect::StoreStudyTexts(letters, 5, "True").texts,
               (std::vector<FirstSecondText>{{"", "c2"}, {"", "c27"}, {"", ""}}));
-    EXPECT_EQ(collect::StoreSingleStudyTexts(numbers, 5, 3, "True").texts,
+    EXPECT_EQ(collect::StoreStudyTexts(numbers, 5, "True").texts,
               (std::vector<FirstSecondText>{{"", "c12"}, {"", ""}, {"", ""}}));
 
     // 28 list items in both styles.
@@ -363,7 +363,7 @@ TEST_F(CollectModelTest, LabelsAndTruthReadAsTheirStudiesSay)
     list.SetNumber(0, StudyHeader::questionCount, 28);
     for (int style : {0, 1}) {
         list.SetNumber(0, StudyHeader::numberingStyle, style);
-        const auto texts = collect::StoreSingleStudyTexts(list, 7, 28, "True").texts;
+        const auto texts = collect::StoreStudyTexts(list, 7, "True").texts;
         ASSERT_EQ(texts.size(), 28u);
         EXPECT_EQ(texts[25].second, style == 1 ? "26." : "Z.");
         EXPECT_EQ(texts[27].second, style == 1 ? "28." : "BB.");
@@ -405,7 +405,7 @@ TEST_F(CollectModelTest, FillInTheBlankSentencesShowTheirBlanksAndAnswers)
     for (std::size_t k = 0; k < cases.size(); ++k)
         t.SetText(2, FieldIndex(static_cast<int>(k) + 1, ItemRow::firstText), cases[k].sentence);
     // The first reading counted blanks; one question a sentence is stored.
-    const auto texts = collect::StoreSingleStudyTexts(t, 6, 11, "True").texts;
+    const auto texts = collect::StoreStudyTexts(t, 6, "True").texts;
     ASSERT_EQ(texts.size(), cases.size());
     for (std::size_t k = 0; k < cases.size(); ++k)
         EXPECT_EQ(texts[k], cases[k].texts) << cases[k].sentence;

@@ -236,7 +236,7 @@ TEST_F(CollectedStudyTest, SectionsOpenAtEachChangeOfTypeForEveryChoiceQuestionA
     std::vector<CollectRecord> many;
     for (int q = 1; q <= 251; ++q)
         many.push_back(eqRow(q));
-    EXPECT_EQ(CollectedSectionCount(many), 2);
+    EXPECT_EQ(CollectedSectionCount(StudyType::Test, many), 2);
     TextTable full = Collect(many, StudyType::Test);
     EXPECT_EQ(full.Number(2, Section::questionCount), 250);
     EXPECT_EQ(full.Number(3, Section::questionCount), 1);
