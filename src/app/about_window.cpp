@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 
 #include "app/builtin_pictures.h"
+#include "app/language_texts.h"
 #include "app/main_window.h"
 #include "app/modal_window.h"
 #include "ui/controls.h"
@@ -11,20 +12,10 @@
 
 namespace app {
 
-namespace {
-
-namespace Txt {
-inline constexpr int Close = ui::TextClose;
-inline constexpr int Caption = ui::TextAbout;
-inline constexpr int Website = 396;  // "Website: " and the web address
-}  // namespace Txt
-
-}  // namespace
-
 WindowSpec AboutWindowLayout()
 {
-    WindowSpec spec = CentredDialog(AboutWindow, 447, 353, LangText(Txt::Caption),
-                                    ui::WindowExists(MainWindow) ? MainWindow : -1);
+    WindowSpec spec =
+            CentredDialog(AboutWindow, 447, 353, LangText(Txt::About), ui::WindowExists(MainWindow) ? MainWindow : -1);
     spec.controls = {
             {.kind = SpecKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
             {.kind = SpecKind::Label,
@@ -39,7 +30,7 @@ WindowSpec AboutWindowLayout()
             {.kind = SpecKind::Button,
              .number = AboutCloseButton,
              .rect = {392, 328, 50, 20},
-             .text = LangText(Txt::Close),
+             .text = LangText(ui::TextClose),
              .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyEscape, AboutCloseButton}};

@@ -2,6 +2,7 @@
 
 #include "app/convert_rename_texts.h"
 #include "app/dispatch.h"
+#include "app/language_texts.h"
 #include "app/layout_spec.h"
 #include "app/library_commands.h"
 #include "app/list_rows.h"
@@ -30,23 +31,6 @@
 namespace app {
 
 namespace {
-
-namespace Txt {
-inline constexpr int Close = ui::TextClose;
-inline constexpr int PointsTitle = 154;  // "Points"
-inline constexpr int Convert = ui::TextConvert;
-inline constexpr int StudiesSelected = 173;  // "Studies selected:"
-inline constexpr int ConvertTo = 174;        // "Convert to:"
-inline constexpr int KeepOldStudy = 175;     // "Keep old study"
-inline constexpr int NewName = 176;          // "New name:"
-inline constexpr int DifferentTypes = 177;   // "Different types"
-inline constexpr int SameTypeNeeded = 178;   // "All selected studies must be of the same type!"
-inline constexpr int AlreadyExists = ui::TextNameTaken;
-inline constexpr int Converting = 286;  // "Converting"
-inline constexpr int PointsReminder = 287;
-inline constexpr int InvalidNameTitle = 289;  // "Invalid name"
-inline constexpr int InvalidName = 290;       // "The given name is invalid. A study name cannot contain:"
-}  // namespace Txt
 
 constexpr int Width = 173;
 constexpr int OneStudyHeight = 130;
@@ -103,7 +87,7 @@ WindowSpec ConvertWindowLayout(bool oneStudy)
         spec.controls.push_back({.kind = SpecKind::Label,
                                  .number = ConvertNameLabel,
                                  .rect = {5, 105, 163, 15},
-                                 .text = LangText(Txt::NewName),
+                                 .text = LangText(ui::TextNewName),
                                  .hidden = true});
         spec.controls.push_back(
                 {.kind = SpecKind::TextField, .number = ConvertNameField, .rect = {5, 120, 163, 20}, .hidden = true});
@@ -117,7 +101,7 @@ WindowSpec ConvertWindowLayout(bool oneStudy)
     spec.controls.push_back({.kind = SpecKind::Button,
                              .number = ConvertCloseButton,
                              .rect = {118, y, 50, 20},
-                             .text = LangText(Txt::Close)});
+                             .text = LangText(ui::TextClose)});
     spec.shortcuts = {{ui::KeyReturn, ConvertButton}, {ui::KeyEscape, ConvertCloseButton}};
     spec.focus = ConvertTargetCombo;
     return spec;
@@ -155,7 +139,7 @@ std::optional<std::string> AcceptedNewName()
     if (StudyNameTooLong(name))
         return RefuseNewName(ui::Text(Txt::InvalidNameTitle), ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong));
     // Studies hidden by a search count too: saving must never replace one.
-    if (StudyNameTaken(name)) return RefuseNewName(ui::ObsTitle, ui::Text(Txt::AlreadyExists) + name + "'!");
+    if (StudyNameTaken(name)) return RefuseNewName(ui::ObsTitle, ui::Text(ui::TextNameTaken) + name + "'!");
     return name;
 }
 
@@ -251,7 +235,7 @@ void ConvertStudies()
         switch (ConvertOneStudy(name, gSourceType, *target, saveName)) {
         case ConversionOutcome::Converted:
             if (quiz::ConversionNeedsPointsReminder(gSourceType, *target)) {
-                ui::AskMessage(ui::Text(Txt::PointsTitle), ui::Text(Txt::PointsReminder), ui::MessageButtons::Ok);
+                ui::AskMessage(ui::Text(ui::TextPointsWord), ui::Text(Txt::PointsReminder), ui::MessageButtons::Ok);
             }
             break;
         case ConversionOutcome::NotLoaded: observations += StudyNotLoadedObservation(name); break;

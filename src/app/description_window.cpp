@@ -1,20 +1,15 @@
 #include "app/description_window.h"
 
+#include "app/language_texts.h"
 #include "app/modal_window.h"
 #include "ui/menus.h"
 
 namespace app {
 
-namespace {
-namespace Txt {
-inline constexpr int Caption = 72;  // "Description - "
-}  // namespace Txt
-}  // namespace
-
 WindowSpec DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner)
 {
-    WindowSpec spec =
-            CentredDialog(DescriptionWindow, 400, 300, Lit(LangText(Txt::Caption).Resolve() + studyName), owner);
+    WindowSpec spec = CentredDialog(DescriptionWindow, 400, 300,
+                                    Lit(LangText(Txt::DescriptionCaption).Resolve() + studyName), owner);
     spec.controls = {
             {.kind = SpecKind::Editor,
              .number = DescriptionReadEditor,

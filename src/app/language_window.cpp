@@ -1,5 +1,6 @@
 #include "app/language_window.h"
 
+#include "app/language_texts.h"
 #include "app/main_window.h"
 #include "app/modal_window.h"
 #include "app/observations.h"
@@ -16,15 +17,6 @@ namespace app {
 
 namespace {
 
-namespace Txt {
-inline constexpr int Close = ui::TextClose;
-inline constexpr int Change = 156;
-inline constexpr int Caption = 392;        // "Change language"
-inline constexpr int LanguageLabel = 393;  // "Language:"
-inline constexpr int RestartTitle = 394;   // "Restart program"
-inline constexpr int RestartText = 395;
-}  // namespace Txt
-
 void StoreChosenLanguage(PreferencesFile& settings)
 {
     settings.WriteInteger(LanguageKey, ui::GetState(LanguageCombo));
@@ -39,7 +31,7 @@ void StoreChosenLanguage(PreferencesFile& settings)
 
 WindowSpec LanguageWindowLayout()
 {
-    WindowSpec spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::Caption),
+    WindowSpec spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::LanguageCaption),
                                     ui::WindowExists(MainWindow) ? MainWindow : -1);
     spec.controls = {
             {.kind = SpecKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
@@ -51,11 +43,11 @@ WindowSpec LanguageWindowLayout()
             {.kind = SpecKind::Button,
              .number = LanguageCloseButton,
              .rect = {5, 45, 50, 20},
-             .text = LangText(Txt::Close)},
+             .text = LangText(ui::TextClose)},
             {.kind = SpecKind::Button,
              .number = LanguageChangeButton,
              .rect = {125, 45, 70, 20},
-             .text = LangText(Txt::Change),
+             .text = LangText(ui::TextChange),
              .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyEscape, LanguageCloseButton}, {ui::KeyReturn, LanguageChangeButton}};

@@ -1,5 +1,6 @@
 #include "app/study_access_window.h"
 
+#include "app/language_texts.h"
 #include "app/layout_spec.h"
 #include "app/modal_window.h"
 #include "studyfile/study_access.h"
@@ -16,12 +17,6 @@ namespace app {
 
 namespace {
 
-constexpr int PasswordTitleTextIndex = 185;  // "Enter password - "
-constexpr int PasswordLabelTextIndex = 186;  // "Password:"
-constexpr int EnterTextIndex = 187;          // "Enter"
-constexpr int InvalidTitleTextIndex = 188;   // "Invalid!"
-constexpr int InvalidTextIndex = 189;        // "The password was incorrect. Try again!"
-
 int PromptOwner()
 {
     const int active = ui::ActiveWindow();
@@ -31,10 +26,10 @@ int PromptOwner()
 
 WindowSpec PromptWindowLayout(const std::string& studyName, int owner)
 {
-    WindowSpec spec = CentredDialog(PasswordPromptWindowNumber, 160, 70,
-                                    Lit(ui::Text(PasswordTitleTextIndex) + studyName), owner);
+    WindowSpec spec =
+            CentredDialog(PasswordPromptWindowNumber, 160, 70, Lit(ui::Text(Txt::PasswordCaption) + studyName), owner);
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(PasswordLabelTextIndex)},
+            {.kind = SpecKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(Txt::PasswordLabel)},
             {.kind = SpecKind::TextField,
              .number = PasswordField,
              .rect = {5, 20, 150, 20},
@@ -42,7 +37,7 @@ WindowSpec PromptWindowLayout(const std::string& studyName, int owner)
             {.kind = SpecKind::Button,
              .number = PasswordEnterButton,
              .rect = {54, 45, 50, 20},
-             .text = LangText(EnterTextIndex),
+             .text = LangText(Txt::Enter),
              .flags = ui::ButtonDefault},
             {.kind = SpecKind::Button,
              .number = PasswordCancelButton,
@@ -72,7 +67,7 @@ int PasswordPromptWindow(const std::string& studyName, const std::string& passwo
             loop.End(1);
             return;
         }
-        ui::AskMessage(ui::Text(InvalidTitleTextIndex), ui::Text(InvalidTextIndex), ui::MessageButtons::Ok);
+        ui::AskMessage(ui::Text(Txt::WrongPasswordTitle), ui::Text(Txt::WrongPassword), ui::MessageButtons::Ok);
         ui::SetFocus(PasswordField);
     });
     return loop.Run() == 1 ? 1 : 0;

@@ -7,6 +7,7 @@
 #include "app/study_search.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "editor/mixed_windows.h"
 #include "quiz/question_kinds.h"
 #include "studyfile/open_study.h"
@@ -25,12 +26,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int NoQuestion = 244;      // "There has to be at least 1 question!"
-inline constexpr int CancelTitle = 193;     // "Cancel study?"
-inline constexpr int CancelQuestion = 194;  // "Are you sure you want to cancel this study?"
-}  // namespace Txt
 
 EditorSession gEditor;
 

@@ -9,6 +9,7 @@
 
 #include "app/layout_spec.h"
 #include "editor/entry_list.h"
+#include "editor/language_texts.h"
 #include "editor/study_filling.h"
 #include "quiz/question_kind.h"
 
@@ -113,7 +114,7 @@ struct EditorKind {
     PaneHooks paneHooks{};
     // The observation of one entry more than a section of a mixed study
     // holds (MaxSectionItems).
-    int sectionLimit = 242;
+    int sectionLimit = Txt::QuestionLimit;
 };
 
 // The editor of `kind`, nullptr when the kind has none. Essay, which only

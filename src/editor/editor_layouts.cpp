@@ -2,6 +2,7 @@
 
 #include "app/builtin_pictures.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "text/text_layout.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
@@ -20,51 +21,6 @@ using app::Lit;
 using app::ShortcutSpec;
 using app::SpecKind;
 using app::WindowSpec;
-
-namespace Txt {
-inline constexpr int File = 8;
-inline constexpr int Front = 26;
-inline constexpr int Back = 25;
-inline constexpr int Question = 4;     // "Question:"
-inline constexpr int Answer = 5;       // "Answer:"
-inline constexpr int DeleteHint = 93;  // "Select and then hit Ctrl + Del to delete"
-inline constexpr int Filename = 97;
-inline constexpr int QuestionColumn = 100;
-inline constexpr int FrontLabel = 119;
-inline constexpr int BackLabel = 120;
-inline constexpr int DeleteShortcut = 122;  // "Shortcut: Ctrl + Del"
-inline constexpr int UploadImage = 125;
-inline constexpr int ChangeImage = 126;
-inline constexpr int RemoveImage = 127;
-inline constexpr int ViewImage = 128;
-inline constexpr int SaveStudy = 129;
-inline constexpr int TotalCardsNone = 236;  // "Total cards: 0"
-inline constexpr int AnswerColumn = 397;
-inline constexpr int Finish = 78;
-inline constexpr int Expression = 92;        // "Expression:"
-inline constexpr int TrueFalseColumn = 101;  // "T/F"
-inline constexpr int ExpressionColumn = 102;
-inline constexpr int Expression1Label = 104;
-inline constexpr int Expression2Label = 105;
-inline constexpr int ValueLabel = 106;
-inline constexpr int StudentSees = 107;
-inline constexpr int StudentAnswers = 108;
-inline constexpr int Expression1Column = 109;
-inline constexpr int Value1Column = 110;
-inline constexpr int Expression2Column = 111;
-inline constexpr int Value2Column = 112;
-inline constexpr int Choices = 27;
-inline constexpr int Correct = 37;
-inline constexpr int DeleteQuestion = 118;  // "Delete"
-inline constexpr int Initials = 103;
-inline constexpr int Lists = 113;
-inline constexpr int SentenceLabel = 94;
-inline constexpr int AddBlank = 95;
-inline constexpr int SentenceColumn = 96;
-inline constexpr int AddBlankShortcut = 98;  // "Shortcut: Ctrl + B"
-inline constexpr int Word = 114;
-inline constexpr int EssayHint = 115;
-}  // namespace Txt
 
 ControlSpec Label(app::Rect r, app::SpecText text) { return {.kind = SpecKind::Label, .rect = r, .text = text}; }
 ControlSpec Field(int number, app::Rect r) { return {.kind = SpecKind::TextField, .number = number, .rect = r}; }
@@ -125,7 +81,7 @@ WindowSpec Framed(WindowSpec pane, int cancel, int finish, bool finishIsDefault,
     pane.controls.push_back(Line({1, line, pane.width, 1}));
     pane.controls.push_back(Button(cancel, {5, line + 6, CancelWidth, 20}, ui::TextCancel));
     pane.controls.push_back(
-            Button(finish, {pane.width - 55, line + 6, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)));
+            Button(finish, {pane.width - 55, line + 6, 50, 20}, ui::TextFinish, DefaultIf(finishIsDefault)));
     pane.height = line + BottomRowHeight;
     pane.shortcuts.insert(pane.shortcuts.end(), focusKeys.begin(), focusKeys.end());
     return pane;
@@ -139,7 +95,7 @@ std::vector<app::MenuItemSpec> EditorMenuItems()
 {
     using app::MenuItemSpec;
     return {
-            {.kind = MenuItemSpec::Title, .text = LangText(Txt::File)},
+            {.kind = MenuItemSpec::Title, .text = LangText(ui::TextFile)},
             {.number = MenuUploadImage, .text = LangText(Txt::UploadImage)},
             {.number = MenuChangeImage, .text = LangText(Txt::ChangeImage)},
             {.number = MenuRemoveImage, .text = LangText(Txt::RemoveImage)},
@@ -186,14 +142,14 @@ WindowSpec QuestionAnswerPane()
     spec.width = 445;
     spec.height = 224;
     spec.controls = {
-            Label({5, 5, 100, 15}, LangText(Txt::Question)),
+            Label({5, 5, 100, 15}, LangText(ui::TextQuestion)),
             Field(QaQuestionField, {5, 20, 100, 20}),
-            Label({5, 45, 100, 15}, LangText(Txt::Answer)),
+            Label({5, 45, 100, 15}, LangText(ui::TextAnswer)),
             Field(QaAnswerField, {5, 60, 100, 20}),
             Picture(QaAddButton, {5, 85, 20, 20}, app::AddImage),
             List(QaList, {110, 5, 300, 200},
-                 {{LangText(Txt::QuestionColumn), 150},
-                  {LangText(Txt::AnswerColumn), 75},
+                 {{LangText(ui::TextQuestionWord), 150},
+                  {LangText(ui::TextAnswerWord), 75},
                   {LangText(Txt::Filename), 70}}),
             Picture(QaUpButton, {415, 43, 25, 25}, app::UpArrowImage),
             Picture(QaDownButton, {415, 143, 25, 25}, app::DownArrowImage),
@@ -222,14 +178,14 @@ WindowSpec CardsLayout(bool finishIsDefault)
             Field(CardBackField, {165, 20, 150, 20}),
             Picture(CardAddButton, {5, 45, 20, 20}, app::AddImage),
             List(CardList, {5, 70, 310, 100},
-                 {{LangText(Txt::Front), 102}, {LangText(Txt::Back), 102}, {LangText(Txt::Filename), 102}}),
+                 {{LangText(ui::TextFront), 102}, {LangText(ui::TextBack), 102}, {LangText(Txt::Filename), 102}}),
             Picture(CardUpButton, {320, 83, 25, 25}, app::UpArrowImage),
             Picture(CardDownButton, {320, 133, 25, 25}, app::DownArrowImage),
             {.kind = SpecKind::PictureButton,
              .number = CardDeleteButton,
              .rect = {5, 175, 20, 20},
              .image = app::DeleteImage,
-             .toolTip = LangText(Txt::DeleteShortcut)},
+             .toolTip = LangText(ui::TextDeleteShortcut)},
             {.kind = SpecKind::Label,
              .number = CardTotalLabel,
              .rect = {30, 178, 285, 15},
@@ -237,7 +193,7 @@ WindowSpec CardsLayout(bool finishIsDefault)
              .flags = ui::LabelRight},
             Line({0, 200, 350, 1}),
             Button(CardCancelButton, {5, 205, CancelWidth, 20}, ui::TextCancel),
-            Button(CardFinishButton, {295, 205, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+            Button(CardFinishButton, {295, 205, 50, 20}, ui::TextFinish, DefaultIf(finishIsDefault)),
     };
     spec.shortcuts = {{ui::KeyReturn, CardAddButton},
                       {ui::KeyCtrlDelete, CardDeleteButton},
@@ -307,8 +263,8 @@ WindowSpec TrueFalsePane()
             Field(TrueFalseStatementField, {5, 20, 120, 20}),
             Picture(TrueFalseAddButton, {5, 45, 20, 20}, app::AddImage),
             List(TrueFalseList, {130, 5, 200, 100},
-                 {{LangText(Txt::TrueFalseColumn), 30},
-                  {LangText(Txt::ExpressionColumn), 100},
+                 {{LangText(ui::TextTrueFalse), 30},
+                  {LangText(ui::TextExpressionWord), 100},
                   {LangText(Txt::Filename), 66}},
                  ui::ListCheckBoxes),
             Picture(TrueFalseUpButton, {335, 18, 25, 25}, app::UpArrowImage),
@@ -339,7 +295,7 @@ WindowSpec MultipleChoicePane()
             Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
             // The columns stay inside the list's frame, so no sideways scroll
             // bar takes a row; the check box column is as wide as its title.
-            List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 44}, {LangText(Txt::Choices), 146}},
+            List(ChoiceList, {115, 51, 200, 100}, {{LangText(ui::TextCorrect), 44}, {LangText(ui::TextChoices), 146}},
                  ui::ListCheckBoxes),
             DeleteHintEndingAt(ChoiceDeleteLabel, 315, 153),
             Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
@@ -362,7 +318,7 @@ WindowSpec MultipleChoiceLayout(bool /*reopened*/)
                              .rect = {5, 138, 105, 15},
                              .text = Lit("1/1"),
                              .flags = ui::LabelRight});
-    spec.controls.push_back(Button(ChoiceDeleteQuestionButton, {143, row, 50, 20}, Txt::DeleteQuestion));
+    spec.controls.push_back(Button(ChoiceDeleteQuestionButton, {143, row, 50, 20}, ui::TextDelete));
     spec.controls.push_back(Picture(ChoicePreviousButton, {199, row, 30, 20}, app::PreviousArrowImage));
     spec.controls.push_back(Picture(ChoiceNextButton, {230, row, 30, 20}, app::AddImage));
     return spec;
@@ -418,8 +374,7 @@ WindowSpec FillInBlankPane()
              .toolTip = LangText(Txt::AddBlankShortcut)},
             Picture(SentenceAddButton, {260, 45, 20, 20}, app::AddImage),
             Line({1, 70, 290, 1}),
-            List(SentenceList, {5, 76, 250, 175},
-                 {{LangText(Txt::SentenceColumn), 150}, {LangText(Txt::Filename), 98}}),
+            List(SentenceList, {5, 76, 250, 175}, {{LangText(ui::TextSentence), 150}, {LangText(Txt::Filename), 98}}),
             Picture(SentenceUpButton, {260, 107, 25, 25}, app::UpArrowImage),
             Picture(SentenceDownButton, {260, 195, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(SentenceDeleteLabel, {5, 252, 280, 15}),

@@ -10,6 +10,7 @@
 #include "editor/editor_layouts.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "editor/mixed_windows.h"
 #include "editor/section_table.h"
 #include "studyfile/study_file.h"
@@ -30,14 +31,6 @@ namespace editor {
 namespace {
 
 using quiz::QuestionKind;
-
-namespace Txt {
-inline constexpr int DeleteQuestion = 279;  // "Are you sure you wanna delete?"
-inline constexpr int GroupLimitTitle = 280;
-inline constexpr int GroupLimit = 281;
-inline constexpr int EmptyGroups = 282;
-inline constexpr int DeleteEmptyGroups = 283;
-}  // namespace Txt
 
 EditorSession& Session() { return OpenEditor(); }
 const MixedWindow& Window() { return *MixedWindowOf(Session().kind); }
@@ -303,7 +296,7 @@ void NextSection()
 void DeleteSection()
 {
     if (!Open() || ChosenKind() == QuestionKind::None) return;
-    if (ui::AskMessage(ui::ObsTitle, ui::Text(Txt::DeleteQuestion), ui::MessageButtons::YesNoCancel) != ui::MessageYes)
+    if (ui::AskMessage(ui::ObsTitle, ui::Text(Txt::SureToDelete), ui::MessageButtons::YesNoCancel) != ui::MessageYes)
         return;
     TextTable& t = Sections();
     if (SectionCountOf(t) >= 2) {

@@ -3,6 +3,7 @@
 #include "app/builtin_pictures.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "quiz/section_kinds.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
@@ -19,14 +20,6 @@ using app::LangText;
 using app::Lit;
 using app::SpecKind;
 using quiz::QuestionKind;
-
-namespace Txt {
-inline constexpr int Finish = 78;
-inline constexpr int RestartNumbering = 117;
-inline constexpr int Delete = 118;
-inline constexpr int TaskExplanation = 123;
-inline constexpr int PointsTip = 124;
-}  // namespace Txt
 
 constexpr MixedWindow AllTypes{QuestionKind::AllTypes,
                                AllTypesEditorWindow,
@@ -151,7 +144,7 @@ app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& study
             {.kind = SpecKind::Button,
              .number = w.deleteButton,
              .rect = {114, 36, 50, 20},
-             .text = LangText(Txt::Delete)},
+             .text = LangText(ui::TextDelete)},
             {.kind = SpecKind::PictureButton,
              .number = w.previousButton,
              .rect = {169, 36, 30, 20},
@@ -163,7 +156,7 @@ app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& study
             {.kind = SpecKind::Button,
              .number = w.finishButton,
              .rect = {260, 36, 50, 20},
-             .text = LangText(Txt::Finish)},
+             .text = LangText(ui::TextFinish)},
             {.kind = SpecKind::Separator, .number = w.separator2, .rect = {1, 61, BareWidth, 1}},
             {.kind = SpecKind::Label, .rect = {5, 67, 300, 15}, .text = LangText(Txt::TaskExplanation)},
             {.kind = SpecKind::TextField, .number = w.taskField, .rect = {5, 82, taskWidth, 20}},

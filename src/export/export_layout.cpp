@@ -1,6 +1,7 @@
 #include "export/export_layout.h"
 
 #include "export/export_window.h"
+#include "export/language_texts.h"
 #include "ui/language_texts.h"
 
 namespace exporting {
@@ -16,9 +17,6 @@ using app::SpecText;
 constexpr int Black = 0;
 constexpr int Red = 255;
 constexpr int White = 255 + 255 * 256 + 255 * 65536;
-constexpr int ChangeText = 156;
-constexpr int ExportText = 10;
-constexpr int PreviewText = 161;
 
 // The font rows of the Document tab: a caption, the font's description and its
 // Change button, each wide enough for its longest text in either language.
@@ -56,7 +54,7 @@ void AddFontRow(std::vector<ControlSpec>& controls, int label, int button, app::
     ControlSpec l = On(SpecKind::Label, label, labelRect, Lit(description));
     l.colour = colour;
     controls.push_back(l);
-    ControlSpec b = On(SpecKind::Button, button, {FontButtonX, buttonY, FontButtonWidth, 20}, LangText(ChangeText));
+    ControlSpec b = On(SpecKind::Button, button, {FontButtonX, buttonY, FontButtonWidth, 20}, LangText(ui::TextChange));
     b.toolTip = Lit(description);
     controls.push_back(b);
 }
@@ -90,28 +88,30 @@ std::vector<ControlSpec> FileTabControls()
 {
     return {
             On(SpecKind::Button, ExportFileCancelButton, {5, 5, 50, 20}, LangText(ui::TextCancel)),
-            On(SpecKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ExportText), ui::ButtonDefault),
+            On(SpecKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ui::TextExport),
+               ui::ButtonDefault),
     };
 }
 
 std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
 {
     std::vector<ControlSpec> c = {
-            Text({5, 5, 70, 15}, LangText(147)),
-            On(SpecKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(148)),
-            On(SpecKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(149)),
-            On(SpecKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(150)),
-            On(SpecKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(151)),
+            Text({5, 5, 70, 15}, LangText(Txt::Include)),
+            On(SpecKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(ui::TextNameWord)),
+            On(SpecKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(Txt::Date)),
+            On(SpecKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(Txt::Class)),
+            On(SpecKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(Txt::QuestionCount)),
             On(SpecKind::CheckBox, IncludeTypeCheckBox, {10, 93, 100, 15}, Lit("Type")),
-            On(SpecKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(152)),
+            On(SpecKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(Txt::Title)),
             On(SpecKind::TextField, DocumentTitleField, {195, 22, 85, 20}),
-            On(SpecKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15}, LangText(397)),
+            On(SpecKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15}, LangText(ui::TextAnswerWord)),
     };
     if (hasDescription)
-        c.push_back(On(SpecKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15}, LangText(153)));
+        c.push_back(On(SpecKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15},
+                       LangText(ui::TextDescription)));
     if (isTest) {
         c.push_back(On(SpecKind::CheckBox, IncludePointsCheckBox, {SecondColumnX, hasDescription ? 76 : 59, 100, 15},
-                       LangText(154)));
+                       LangText(ui::TextPointsWord)));
     }
     c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, 110, 275, 195}, Lit("Fonts")));
     // The font rows, 25 pixels apart: caption, the font's description and its Change button.
@@ -124,13 +124,17 @@ std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
         int colour;
     };
     const FontRow rows[] = {
-            {TitleFontCaptionLabel, 155, TitleFontLabel, TitleFontButton, "Times New Roman, 26, Bold", Black},
-            {ui::AnyNumber, 157, TypesFontLabel, TypesFontButton, "Times New Roman, 12, Bold", Black},
-            {ui::AnyNumber, 82, TaskFontLabel, TaskFontButton, "Times New Roman, 12, Regular", Black},
-            {PointsFontCaptionLabel, 7, PointsFontLabel, PointsFontButton, "Times New Roman, 12, Italic", Black},
-            {ui::AnyNumber, 158, QuestionsFontLabel, QuestionsFontButton, "Times New Roman, 12, Regular", Black},
-            {AnswersFontCaptionLabel, 159, AnswersFontLabel, AnswersFontButton, "Times New Roman, 16, Regular", Red},
-            {ui::AnyNumber, 160, OthersFontLabel, OthersFontButton, "Times New Roman, 12, Regular", Black},
+            {TitleFontCaptionLabel, Txt::TitleFont, TitleFontLabel, TitleFontButton, "Times New Roman, 26, Bold",
+             Black},
+            {ui::AnyNumber, Txt::TypesFont, TypesFontLabel, TypesFontButton, "Times New Roman, 12, Bold", Black},
+            {ui::AnyNumber, ui::TextTask, TaskFontLabel, TaskFontButton, "Times New Roman, 12, Regular", Black},
+            {PointsFontCaptionLabel, ui::TextPoints, PointsFontLabel, PointsFontButton, "Times New Roman, 12, Italic",
+             Black},
+            {ui::AnyNumber, Txt::QuestionsFont, QuestionsFontLabel, QuestionsFontButton, "Times New Roman, 12, Regular",
+             Black},
+            {AnswersFontCaptionLabel, ui::TextAnswers, AnswersFontLabel, AnswersFontButton,
+             "Times New Roman, 16, Regular", Red},
+            {ui::AnyNumber, Txt::OthersFont, OthersFontLabel, OthersFontButton, "Times New Roman, 12, Regular", Black},
     };
     int y = 132;
     for (const FontRow& row : rows) {
@@ -140,8 +144,8 @@ std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
     }
     c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 310, 285, 1}));
     c.push_back(On(SpecKind::Button, DocumentCancelButton, {5, 316, 50, 20}, LangText(ui::TextCancel)));
-    c.push_back(On(SpecKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(PreviewText)));
-    c.push_back(On(SpecKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ExportText),
+    c.push_back(On(SpecKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(Txt::Preview)));
+    c.push_back(On(SpecKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ui::TextExport),
                    ui::ButtonDefault));
     return c;
 }
@@ -149,15 +153,15 @@ std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
 std::vector<ControlSpec> PicturesTabControls()
 {
     std::vector<ControlSpec> c = {
-            Text({5, 5, 100, 15}, LangText(163)),
-            Text({5, 24, 40, 15}, LangText(164)),
+            Text({5, 5, 100, 15}, LangText(Txt::CardSize)),
+            Text({5, 24, 40, 15}, LangText(Txt::Width)),
     };
     ControlSpec width = On(SpecKind::Spin, CardWidthSpin, {46, 20, 70, 20});
     width.minimum = 1;
     width.maximum = 65535;
     width.state = 1;
     c.push_back(width);
-    c.push_back(Text({5, 49, 40, 15}, LangText(165)));
+    c.push_back(Text({5, 49, 40, 15}, LangText(Txt::Height)));
     ControlSpec height = width;
     height.number = CardHeightSpin;
     height.rect = {46, 45, 70, 20};
@@ -171,25 +175,26 @@ std::vector<ControlSpec> PicturesTabControls()
     struct Side {
         int frameY, caption, font, fontButton, sample, sampleButton;
     };
-    for (const Side& side : {Side{70, 26, FrontFontLabel, FrontFontButton, FrontBackgroundLabel, FrontBackgroundButton},
-                             Side{145, 25, BackFontLabel, BackFontButton, BackBackgroundLabel, BackBackgroundButton}}) {
+    for (const Side& side :
+         {Side{70, ui::TextFront, FrontFontLabel, FrontFontButton, FrontBackgroundLabel, FrontBackgroundButton},
+          Side{145, ui::TextBack, BackFontLabel, BackFontButton, BackBackgroundLabel, BackBackgroundButton}}) {
         const int y = side.frameY;
         c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, y, 275, 70}, LangText(side.caption)));
         c.push_back(Text({14, y + 22, 30, 15}, Lit("Font:")));
         ControlSpec font = On(SpecKind::Label, side.font, {49, y + 22, 169, 15}, Lit(regular));
         font.colour = Black;
         c.push_back(font);
-        c.push_back(On(SpecKind::Button, side.fontButton, {223, y + 18, 50, 20}, LangText(ChangeText)));
-        c.push_back(Text({14, y + 47, 70, 15}, LangText(166)));
+        c.push_back(On(SpecKind::Button, side.fontButton, {223, y + 18, 50, 20}, LangText(ui::TextChange)));
+        c.push_back(Text({14, y + 47, 70, 15}, LangText(Txt::Background)));
         ControlSpec sample = On(SpecKind::Label, side.sample, {84, y + 43, 20, 20}, {}, ui::LabelBorder);
         sample.backColour = White;
         c.push_back(sample);
-        c.push_back(On(SpecKind::Button, side.sampleButton, {223, y + 43, 50, 20}, LangText(ChangeText)));
+        c.push_back(On(SpecKind::Button, side.sampleButton, {223, y + 43, 50, 20}, LangText(ui::TextChange)));
     }
     c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 220, 285, 1}));
     c.push_back(On(SpecKind::Button, PicturesCancelButton, {5, 226, 50, 20}, LangText(ui::TextCancel)));
-    c.push_back(On(SpecKind::Button, PicturesPreviewButton, AtY(PreviewButtonRect, 226), LangText(PreviewText)));
-    c.push_back(On(SpecKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ExportText),
+    c.push_back(On(SpecKind::Button, PicturesPreviewButton, AtY(PreviewButtonRect, 226), LangText(Txt::Preview)));
+    c.push_back(On(SpecKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ui::TextExport),
                    ui::ButtonDefault));
     return c;
 }

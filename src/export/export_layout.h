@@ -11,8 +11,6 @@ namespace exporting {
 
 // The tab captions, by which the window picks its height.
 inline constexpr const char* FileTabCaption = "Quizmora file";
-inline constexpr int DocumentTabText = 146;  // "Document"
-inline constexpr int PicturesTabText = 162;  // "Pictures"
 
 // A "Change" button and the font label it acts on.
 struct FontButton {

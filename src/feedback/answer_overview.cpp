@@ -9,6 +9,7 @@
 #include "app/modal_window.h"
 #include "app/window_numbers.h"
 #include "feedback/answer_fonts.h"
+#include "feedback/language_texts.h"
 #include "feedback/overview_layout.h"
 #include "quiz/overview_texts.h"
 #include "quiz/result_texts.h"
@@ -29,14 +30,6 @@ namespace feedback {
 using app::OverviewWindow;
 
 namespace {
-
-namespace Txt {
-inline constexpr int Caption = 30;  // "Overview of answers"
-inline constexpr int Heading = 31;  // "Here is an overview of the questions:"
-inline constexpr int Continue = 32;
-inline constexpr int Question = 4;  // "Question:"
-inline constexpr int Answer = 5;    // "Answer:"
-}  // namespace Txt
 
 constexpr uint32_t TextColour = ui::Rgba(0, 0, 0, 255);
 constexpr uint32_t NoBack = ui::Rgba(0, 0, 0, 0);
@@ -84,11 +77,11 @@ void DrawOverviewRow(const OverviewRequest& request, int i, bool highlighted, in
     ui::DrawPicture(canvas, texts->answered ? app::AnsweredImage : app::UnansweredImage, 50, 5);
     if (request.singleColumn) {
         // Only the questions still to answer are shown: they are the ones to go back to.
-        if (!texts->answered) DrawColumn(canvas, SingleColumn(width), ui::Text(Txt::Question), texts->question);
+        if (!texts->answered) DrawColumn(canvas, SingleColumn(width), ui::Text(ui::TextQuestion), texts->question);
         return;
     }
-    DrawColumn(canvas, QuestionColumn(width), ui::Text(Txt::Question), texts->question);
-    DrawColumn(canvas, AnswerColumn(width), ui::Text(Txt::Answer), texts->answer);
+    DrawColumn(canvas, QuestionColumn(width), ui::Text(ui::TextQuestion), texts->question);
+    DrawColumn(canvas, AnswerColumn(width), ui::Text(ui::TextAnswer), texts->answer);
 }
 
 // The open window: the rows in view, the row under the mouse, the choice.
@@ -104,7 +97,7 @@ public:
         spec.window = OverviewWindow;
         spec.width = OverviewWidth;
         spec.height = OverviewHeight;
-        spec.caption = app::LangText(Txt::Caption);
+        spec.caption = app::LangText(Txt::OverviewCaption);
         spec.flags = ui::WindowTitleBar | ui::WindowSizable | ui::WindowCentered;
         const app::ResizeRule rule = OverviewResizeRule();
         const auto place = [&](int number) {
@@ -113,7 +106,7 @@ public:
             return app::Rect{};
         };
         spec.controls = {
-                {.kind = app::SpecKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::Heading)},
+                {.kind = app::SpecKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::OverviewHeading)},
                 {.kind = app::SpecKind::ScrollArea,
                  .number = OverviewArea,
                  .rect = place(OverviewArea),
@@ -126,7 +119,7 @@ public:
                 {.kind = app::SpecKind::Button,
                  .number = OverviewContinueButton,
                  .rect = place(OverviewContinueButton),
-                 .text = app::LangText(Txt::Continue),
+                 .text = app::LangText(ui::TextContinue),
                  .flags = ui::ButtonDefault},
         };
         spec.shortcuts = {{ui::KeyEscape, OverviewContinueButton}};

@@ -4,6 +4,7 @@
 #include "app/layout_spec.h"
 #include "app/modal_window.h"
 #include "feedback/answer_fonts.h"
+#include "feedback/language_texts.h"
 #include "feedback/status_layout.h"
 #include "quiz/question_kinds.h"
 #include "ui/colour.h"
@@ -12,6 +13,7 @@
 #include "ui/drawing.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/scrolling.h"
 #include "ui/windows.h"
@@ -25,16 +27,6 @@ using app::Lit;
 using app::SpecKind;
 
 namespace {
-
-namespace Txt {
-inline constexpr int Caption = 33;  // "Answer status"
-inline constexpr int Incorrect = 34;
-inline constexpr int YourAnswer = 35;
-inline constexpr int CorrectAnswer = 36;
-inline constexpr int Correct = 37;
-inline constexpr int YourAnswers = 38;
-inline constexpr int CorrectAnswers = 39;
-}  // namespace Txt
 
 constexpr int White = static_cast<int>(ui::Rgb(255, 255, 255));
 constexpr int Black = static_cast<int>(ui::Rgb(0, 0, 0));
@@ -94,7 +86,7 @@ int AddSingleAnswer(std::vector<ControlSpec>& controls, const quiz::AnswerJudgem
     controls.push_back({.kind = SpecKind::Label,
                         .number = VerdictLabel,
                         .rect = layout.verdict,
-                        .text = LangText(judged.right ? Txt::Correct : Txt::Incorrect),
+                        .text = LangText(judged.right ? ui::TextCorrect : Txt::Incorrect),
                         .flags = ui::LabelCenter,
                         .font = VerdictFont,
                         .colour = judged.right ? Green : Red,
@@ -287,7 +279,7 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     spec.window = AnswerStatusWindow;
     spec.width = StatusWidth;
     spec.height = StatusOpenHeight;
-    spec.caption = LangText(Txt::Caption);
+    spec.caption = LangText(Txt::StatusCaption);
     // Opened hidden and shown at its final height, so it is centred for the
     // height it shows, in its first frame.
     spec.flags = ui::WindowBorderless | ui::WindowCentered | ui::WindowHidden;

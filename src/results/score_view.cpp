@@ -5,6 +5,7 @@
 #include "app/result_fonts.h"
 #include "app/window_numbers.h"
 #include "quiz/result_texts.h"
+#include "results/language_texts.h"
 #include "results/result_picture.h"
 #include "results/results_files.h"
 #include "ui/controls.h"
@@ -19,16 +20,6 @@
 namespace results {
 
 namespace {
-
-namespace Txt {
-inline constexpr int File = 8;
-inline constexpr int SaveDocument = 9;
-inline constexpr int Export = 10;
-inline constexpr int Inside = 12;
-inline constexpr int AnswerDate = 13;
-inline constexpr int All = 14;
-inline constexpr int TotalPoints = 16;
-}  // namespace Txt
 
 using app::LangText;
 using app::Lit;
@@ -52,12 +43,15 @@ app::WindowSpec ScoreWindowSpec(const ScoreRequest& request)
     spec.owner = OwnerOf(request);
     spec.menu = ScoreMenu;
     spec.menuItems = {
-            {.kind = app::MenuItemSpec::Title, .text = LangText(Txt::File)},
+            {.kind = app::MenuItemSpec::Title, .text = LangText(ui::TextFile)},
             {.number = MenuSaveDocument,
-             .text = LangText(Txt::SaveDocument),
+             .text = LangText(Txt::SaveAsDocument),
              .keyLabel = "Ctrl + P",
              .key = ui::Ctrl(ui::KeyLetter('P'))},
-            {.number = MenuExportAnswered, .text = LangText(Txt::Export), .keyLabel = "Ctrl + S", .key = ui::KeyCtrlS},
+            {.number = MenuExportAnswered,
+             .text = LangText(ui::TextExport),
+             .keyLabel = "Ctrl + S",
+             .key = ui::KeyCtrlS},
             {.kind = app::MenuItemSpec::Separator},
             {.number = MenuCloseScore, .text = LangText(ui::TextClose)},
     };

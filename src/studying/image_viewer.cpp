@@ -1,10 +1,12 @@
 #include "studying/image_viewer.h"
 
 #include "quiz/page_kinds.h"
+#include "studying/language_texts.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
 #include "ui/images.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/scrolling.h"
 #include "ui/windows.h"
@@ -16,10 +18,6 @@
 namespace studying {
 
 namespace {
-namespace Txt {
-inline constexpr int Image = 1;
-inline constexpr int Close = 2;
-}  // namespace Txt
 
 constexpr int NarrowestWindow = 110;
 // A scrolled picture keeps at least a strip of itself above Close.
@@ -80,7 +78,7 @@ void BuildImageViewer(int image, int owner)
             {.kind = app::SpecKind::Button,
              .number = ImageCloseButton,
              .rect = g.closeButton,
-             .text = app::LangText(Txt::Close),
+             .text = app::LangText(ui::TextClose),
              .flags = ui::ButtonDefault},
     };
     spec.shortcuts = {{ui::KeyEscape, ImageCloseButton}};

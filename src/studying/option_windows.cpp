@@ -3,6 +3,7 @@
 #include "app/builtin_pictures.h"
 #include "app/main_window.h"
 #include "app/modal_window.h"
+#include "studying/language_texts.h"
 #include "studying/study_numbers.h"
 #include "text/text_layout.h"
 #include "ui/controls.h"
@@ -18,17 +19,16 @@ namespace studying {
 
 namespace {
 
-namespace Txt {
-inline constexpr int NameCaption = 68;  // "Your name - "
-inline constexpr int Name = 69;         // "Name:"
-inline constexpr int EmptyTitle = 70;   // "Empty"
-inline constexpr int EmptyName = 71;    // "The name textbox is empty. Please enter your name"
-}  // namespace Txt
-
-// The texts of each tips page, by their index in the language table.
+// The texts of each tips page, a line each.
 const std::vector<std::vector<int>> TipsPageTexts = {
-        {41, 42, 43, 44, 45, 46, 47}, {48, 49}, {50, 51}, {52, 53}, {54, 55, 41, 56}, {57, 58},
-        {59, 60, 41, 61, 62, 63},
+        {Txt::TipShortcuts, Txt::TipGotoKey, Txt::TipImageKey, Txt::TipPreviousKey, Txt::TipNextKey, Txt::TipFlipKey,
+         Txt::TipSaveKey},
+        {Txt::TipAbleToQuit, Txt::TipAbleToQuitText},
+        {Txt::TipCantGoBack, Txt::TipCantGoBackText},
+        {Txt::TipHints, Txt::TipHintsText},
+        {Txt::TipAnswerStatus, Txt::TipAnswerStatusText, Txt::TipShortcuts, Txt::TipReturnKey},
+        {Txt::TipUnanswered, Txt::TipUnansweredText},
+        {Txt::TipScore, Txt::TipScoreText, Txt::TipShortcuts, Txt::TipDocumentKey, Txt::TipExportKey, Txt::TipScoreEnd},
 };
 
 constexpr int TipsWidth = 240;
@@ -63,7 +63,7 @@ app::WindowSpec StudentNameWindowLayout(const std::string& studyName)
     app::WindowSpec spec = app::CentredDialog(app::StudentNameWindow, 180, 70,
                                               app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(Txt::Name)},
+            {.kind = SpecKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(ui::TextName)},
             {.kind = SpecKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
             {.kind = SpecKind::Button,
              .number = StudentNameOkButton,
@@ -85,7 +85,7 @@ std::string AskStudentName(const std::string& studyName)
     loop.Table().OnControl(app::StudentNameWindow, StudentNameOkButton, [&loop, &name] {
         name = ui::GetText(StudentNameField);
         if (name.empty()) {
-            ui::AskMessage(ui::Text(Txt::EmptyTitle), ui::Text(Txt::EmptyName), ui::MessageButtons::Ok);
+            ui::AskMessage(ui::Text(Txt::NameEmptyTitle), ui::Text(Txt::NameEmpty), ui::MessageButtons::Ok);
             ui::SetFocus(StudentNameField);
             return;
         }

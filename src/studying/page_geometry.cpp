@@ -1,5 +1,6 @@
 #include "studying/page_geometry.h"
 
+#include "studying/language_texts.h"
 #include "studying/stacked_layouts.h"
 #include "studying/study_numbers.h"
 #include "text/blank_markup.h"
@@ -8,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -18,13 +20,6 @@ namespace {
 
 using app::ControlSpec;
 using app::SpecKind;
-
-namespace Txt {
-inline constexpr int Image = 1;           // "Image"
-inline constexpr int ImageShortcut = 28;  // "Shortcut: Ctrl + F"
-inline constexpr int Choices = 27;        // "Choices"
-inline constexpr int True = 6;            // "True"
-}  // namespace Txt
 
 constexpr int ChoiceRowHeight = 17;
 constexpr int BlankStep = 136;  // a blank's field and the gap after it
@@ -101,7 +96,7 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
                                   .number = part.number,
                                   .rect = {W / 2 - w / 2 - 5, y, w, height},
                                   .flags = ui::ListCheckBoxes,
-                                  .columns = {{app::LangText(Txt::Choices), w - 4}}});
+                                  .columns = {{app::LangText(ui::TextChoices), w - 4}}});
             g.listRows = c.choices;
             g.listColumnWidth = w - 4;
             const quiz::AnswerSnapshot shown = AnswerShown(c, {.choices = static_cast<int>(c.choices.size())});
@@ -118,7 +113,7 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
             g.controls.push_back({.kind = SpecKind::Option,
                                   .number = TrueOption,
                                   .rect = {x, y, wFalse + 20, h},
-                                  .text = app::LangText(Txt::True),
+                                  .text = app::LangText(ui::TextTrue),
                                   .font = part.font,
                                   .state = shown.trueChosen ? 1 : 0});
             y += h + 5;

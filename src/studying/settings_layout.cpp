@@ -2,6 +2,7 @@
 
 #include "app/description_window.h"
 #include "quiz/offered_options.h"
+#include "studying/language_texts.h"
 #include "studying/settings_numbers.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
@@ -19,53 +20,22 @@ using app::Lit;
 using app::SpecKind;
 using app::WindowSpec;
 
-namespace Txt {
-inline constexpr int None = ui::TextNone;
-inline constexpr int Cancel = ui::TextCancel;
-inline constexpr int Save = 80;
-inline constexpr int Description = 153;
-inline constexpr int Change = 156;
-inline constexpr int Answers = 159;  // "Answers:"
-inline constexpr int EditPassword = 179;
-inline constexpr int CurrentPassword = 180;
-inline constexpr int NewPassword = 181;
-inline constexpr int ConfirmPassword = 182;
-inline constexpr int Accept = 183;
-inline constexpr int CreatePassword = 184;
-inline constexpr int Password = 219;
-inline constexpr int Edit = 223;
-inline constexpr int DescriptionWindowCaption = 294;  // "Create/Edit the description"
-inline constexpr int DescriptionCaption = 295;        // "Description:"
-inline constexpr int Deny = 296;
-inline constexpr int Set = 297;
-inline constexpr int Clear = 298;
-inline constexpr int Caption = 355;  // "Settings - "
-inline constexpr int Remove = 356;
-inline constexpr int Create = 357;
-inline constexpr int Read = 358;
-inline constexpr int LockStudy = 359;
-inline constexpr int NotLocked = 360;
-inline constexpr int Show = 361;
-inline constexpr int General = 362;
-inline constexpr int WhileStudying = 371;
-}  // namespace Txt
-
 namespace O = StudyOptions;
 
 constexpr OptionBox Boxes[] = {
-        {AskNameCheckBox, 363, O::askStudentName, false},
-        {OnlyOnceCheckBox, 364, O::onlyOnce, false},
-        {ClearClipboardCheckBox, 365, O::clearClipboard, false},
-        {ShuffleCheckBox, 366, O::shuffleQuestions, false},
-        {ShowTipsCheckBox, 367, O::showTips, false},
-        {ShowDescriptionCheckBox, 368, O::showDescription, false},
-        {SaveAnswersCheckBox, 369, O::saveLatestAnswers, false},
-        {ShowScoreCheckBox, 370, O::showScore, false},
-        {AbleToQuitCheckBox, 372, O::ableToQuit, true},
-        {CantGoBackCheckBox, 373, O::cantGoBack, true},
-        {HintAllowedCheckBox, 374, O::ableToShowAnswer, true},
-        {ShowCorrectnessCheckBox, 375, O::showCorrectAfterAnswer, true},
-        {ShowUnansweredCheckBox, 376, O::showUnanswered, true},
+        {AskNameCheckBox, Txt::AskName, O::askStudentName, false},
+        {OnlyOnceCheckBox, Txt::OnlyOnce, O::onlyOnce, false},
+        {ClearClipboardCheckBox, Txt::ClearClipboard, O::clearClipboard, false},
+        {ShuffleCheckBox, Txt::Shuffle, O::shuffleQuestions, false},
+        {ShowTipsCheckBox, Txt::ShowTips, O::showTips, false},
+        {ShowDescriptionCheckBox, Txt::ShowDescription, O::showDescription, false},
+        {SaveAnswersCheckBox, Txt::SaveAnswers, O::saveLatestAnswers, false},
+        {ShowScoreCheckBox, Txt::ShowScore, O::showScore, false},
+        {AbleToQuitCheckBox, Txt::AbleToQuit, O::ableToQuit, true},
+        {CantGoBackCheckBox, Txt::CantGoBack, O::cantGoBack, true},
+        {HintAllowedCheckBox, Txt::HintAllowed, O::ableToShowAnswer, true},
+        {ShowCorrectnessCheckBox, Txt::ShowCorrectness, O::showCorrectAfterAnswer, true},
+        {ShowUnansweredCheckBox, Txt::ShowUnanswered, O::showUnanswered, true},
 };
 
 constexpr int Width = 290;  // at least; wider where a text needs it
@@ -135,19 +105,19 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     const int hourX = dashX + 15;
 
     WindowSpec spec = app::CentredDialog(app::StudySettingsWindow, width, 0,
-                                         Lit(LangText(Txt::Caption).Resolve() + studyName), app::MainWindow);
+                                         Lit(LangText(Txt::SettingsCaption).Resolve() + studyName), app::MainWindow);
     std::vector<ControlSpec>& c = spec.controls;
     c = {
-            Frame(5, 40, wider, Txt::Password),
-            Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(Txt::None)),
-            Button(PasswordChangeButton, 176 + wider, 18, SmallButton, Txt::Change),
+            Frame(5, 40, wider, ui::TextPassword),
+            Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(ui::TextNone)),
+            Button(PasswordChangeButton, 176 + wider, 18, SmallButton, ui::TextChange),
             Button(PasswordRemoveButton, 228 + wider, 18, SmallButton, Txt::Remove),
             Button(PasswordCreateButton, 228 + wider, 18, SmallButton, Txt::Create),
 
-            Frame(50, 40, wider, Txt::Description),
-            Label(DescriptionStateLabel, {14, 67, StateWidth, TextHeight}, LangText(Txt::None)),
+            Frame(50, 40, wider, ui::TextDescription),
+            Label(DescriptionStateLabel, {14, 67, StateWidth, TextHeight}, LangText(ui::TextNone)),
             Button(DescriptionReadButton, 124 + wider, 63, SmallButton, Txt::Read),
-            Button(DescriptionEditButton, 176 + wider, 63, SmallButton, Txt::Edit),
+            Button(DescriptionEditButton, 176 + wider, 63, SmallButton, ui::TextEdit),
             Button(DescriptionClearButton, 228 + wider, 63, SmallButton, Txt::Clear),
             Button(DescriptionCreateButton, 228 + wider, 63, SmallButton, Txt::Create),
 
@@ -174,7 +144,7 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     // The saved answers can be looked at only where a study keeps them.
     int y = 145;
     if (quiz::OffersOption(kind, O::saveLatestAnswers)) {
-        c.push_back(Label(AnswersCaptionLabel, {5, 149, 195, TextHeight}, LangText(Txt::Answers)));
+        c.push_back(Label(AnswersCaptionLabel, {5, 149, 195, TextHeight}, LangText(ui::TextAnswers)));
         c.push_back(Button(ShowAnswersButton, 200 + wider, 145, 40, Txt::Show));
         c.push_back(Button(ClearAnswersButton, 245 + wider, 145, 40, Txt::Clear));
         y = 170;
@@ -199,7 +169,7 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     }
     c.push_back(Separator(y, width));
     y += 6;
-    c.push_back(Button(SettingsCancelButton, 5, y, SmallButton, Txt::Cancel));
+    c.push_back(Button(SettingsCancelButton, 5, y, SmallButton, ui::TextCancel));
     c.push_back(Button(SettingsSaveButton, 235 + wider, y, SmallButton, Txt::Save, ui::ButtonDefault));
     spec.height = y + 25;
     spec.shortcuts = {{ui::KeyReturn, SettingsSaveButton}, {ui::KeyEscape, SettingsCancelButton}};
@@ -225,7 +195,7 @@ WindowSpec PasswordWindowLayout(PasswordForm form)
     spec.controls.push_back(PasswordField(ConfirmPasswordField, y + 15));
     y += 40;
     spec.controls.push_back(Button(PasswordAcceptButton, 54, y, SmallButton, Txt::Accept, ui::ButtonDefault));
-    spec.controls.push_back(Button(PasswordEditCancelButton, 105, y, SmallButton, Txt::Cancel));
+    spec.controls.push_back(Button(PasswordEditCancelButton, 105, y, SmallButton, ui::TextCancel));
     spec.shortcuts = {{ui::KeyReturn, PasswordAcceptButton}, {ui::KeyEscape, PasswordEditCancelButton}};
     spec.focus = edit ? CurrentPasswordField : NewPasswordField;
     return spec;
@@ -236,7 +206,7 @@ WindowSpec DescriptionEditLayout(const std::string& text)
     WindowSpec spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315, LangText(Txt::DescriptionWindowCaption),
                                          app::StudySettingsWindow);
     spec.controls = {
-            Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionCaption)),
+            Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionLabel)),
             {.kind = SpecKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
             Button(DescriptionAcceptButton, 294, 290, SmallButton, Txt::Accept, ui::ButtonDefault),
             Button(DescriptionDenyButton, 345, 290, SmallButton, Txt::Deny),
@@ -249,7 +219,7 @@ WindowSpec DescriptionEditLayout(const std::string& text)
 WindowSpec DescriptionReadLayout(const std::string& studyName, const std::string& text)
 {
     WindowSpec spec = app::DescriptionWindowLayout(studyName, text, app::StudySettingsWindow);
-    spec.caption = LangText(Txt::Description);
+    spec.caption = LangText(ui::TextDescription);
     return spec;
 }
 

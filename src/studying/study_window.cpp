@@ -2,12 +2,14 @@
 
 #include "app/builtin_pictures.h"
 #include "quiz/page_kinds.h"
+#include "studying/language_texts.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/windows.h"
 
@@ -19,21 +21,6 @@ using app::ControlSpec;
 using app::LangText;
 using app::Lit;
 using app::SpecKind;
-
-namespace Txt {
-inline constexpr int Image = 1;
-inline constexpr int Back = 25;
-inline constexpr int ImageShortcut = 28;
-inline constexpr int Caption = 75;  // "Study - "
-inline constexpr int Goto = 76;
-inline constexpr int Cancel = 77;
-inline constexpr int Finish = 78;
-inline constexpr int FlipShortcut = 79;
-inline constexpr int Save = 80;
-inline constexpr int Hint = 81;
-inline constexpr int Task = 82;
-inline constexpr int SaveShortcut = 83;
-}  // namespace Txt
 
 bool IsCardLayout(quiz::QuestionKind kind) { return quiz::LayoutOf(kind) == quiz::PageLayout::Card; }
 
@@ -90,7 +77,7 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
     spec.window = app::StudyWindow;
     spec.width = 500;
     spec.height = 300;
-    spec.caption = Lit(ui::Text(Txt::Caption) + studyName);
+    spec.caption = Lit(ui::Text(Txt::StudyCaption) + studyName);
     // The start of a run shows it once its first page is drawn: never blank.
     spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
                  ui::WindowCentered | ui::WindowHidden;
@@ -118,19 +105,19 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
         c.push_back({.kind = SpecKind::Button,
                      .number = FlipButton,
                      .rect = {0, 0, 50, 20},
-                     .text = LangText(Txt::Back),
+                     .text = LangText(ui::TextBack),
                      .toolTip = LangText(Txt::FlipShortcut)});
         c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {0, 0, 5, 1}});
         // A card study can always be left.
         c.push_back({.kind = SpecKind::Button,
                      .number = QuitButton,
                      .rect = {5, 0, 50, 20},
-                     .text = LangText(Txt::Cancel)});
+                     .text = LangText(ui::TextCancel)});
         AddMoveButtons(c, 0);
         c.push_back({.kind = SpecKind::Button,
                      .number = FinishButton,
                      .rect = {0, 0, 50, 20},
-                     .text = LangText(Txt::Finish)});
+                     .text = LangText(ui::TextFinish)});
         spec.shortcuts = {{ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField},
                           {ui::KeyLetter('F'), FlipButton},
                           {ui::Ctrl(ui::KeyLetter('F')), ShowImageButton},
@@ -160,13 +147,17 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
         c.push_back({.kind = SpecKind::Button,
                      .number = QuitButton,
                      .rect = {5, 36, 50, 20},
-                     .text = LangText(Txt::Cancel)});
+                     .text = LangText(ui::TextCancel)});
     if (moves) AddMoveButtons(c, 36);
-    c.push_back(
-            {.kind = SpecKind::Button, .number = FinishButton, .rect = {0, 36, 50, 20}, .text = LangText(Txt::Finish)});
+    c.push_back({.kind = SpecKind::Button,
+                 .number = FinishButton,
+                 .rect = {0, 36, 50, 20},
+                 .text = LangText(ui::TextFinish)});
     c.push_back({.kind = SpecKind::Separator, .number = TaskSeparatorLine, .rect = {1, 61, 5, 1}});
-    c.push_back(
-            {.kind = SpecKind::Label, .number = TaskCaptionLabel, .rect = {5, 71, 1, 15}, .text = LangText(Txt::Task)});
+    c.push_back({.kind = SpecKind::Label,
+                 .number = TaskCaptionLabel,
+                 .rect = {5, 71, 1, 15},
+                 .text = LangText(ui::TextTask)});
     c.push_back(
             {.kind = SpecKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
     if (quiz::HasSectionPoints(o.kind))
