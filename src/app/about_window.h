@@ -1,7 +1,7 @@
 // The About window (window 33): the program's picture and its notice.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 
 namespace app {

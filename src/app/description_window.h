@@ -2,7 +2,7 @@
 // the per-study settings window: read-only text and an OK button.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The language window (window 32): stores the language for the next start.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 // renaming its study file in "Data".
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 
 namespace app {

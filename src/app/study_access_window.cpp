@@ -1,8 +1,8 @@
 #include "app/study_access_window.h"
 
 #include "app/language_texts.h"
-#include "app/layout_spec.h"
 #include "app/modal_window.h"
+#include "app/window_layout.h"
 #include "studyfile/study_access.h"
 #include "studyfile/study_lock.h"
 #include "ui/controls.h"

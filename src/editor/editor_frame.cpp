@@ -1,10 +1,10 @@
 #include "editor/editor_frame.h"
 
-#include "app/layout_spec.h"
 #include "app/main_window.h"
 #include "app/study_io.h"
 #include "app/study_messages.h"
 #include "app/study_search.h"
+#include "app/window_layout.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
 #include "editor/language_texts.h"

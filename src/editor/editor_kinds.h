@@ -7,7 +7,7 @@
 // editors' panes, so the same rows serve those panes.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "editor/entry_list.h"
 #include "editor/language_texts.h"
 #include "editor/study_filling.h"

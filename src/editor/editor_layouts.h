@@ -6,7 +6,7 @@
 // size is its width and height.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 namespace editor {
 

@@ -2,10 +2,10 @@
 
 #include "app/builtin_pictures.h"
 #include "app/dispatch.h"
-#include "app/layout_spec.h"
 #include "app/main_window.h"
 #include "app/observations.h"
 #include "app/study_search.h"
+#include "app/window_layout.h"
 #include "editor/editor_handlers.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_menu.h"

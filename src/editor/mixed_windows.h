@@ -5,7 +5,7 @@
 // width and the controls that follow the width move with it.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "quiz/question_kind.h"
 
 #include <string>

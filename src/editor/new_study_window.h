@@ -3,7 +3,7 @@
 // before an editor opens.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "quiz/question_kind.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // starting state.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 #include <array>
 #include <vector>

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/builtin_pictures.h"
-#include "app/layout_spec.h"
 #include "app/modal_window.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 #include "feedback/answer_fonts.h"
 #include "feedback/language_texts.h"

@@ -1,8 +1,8 @@
 #include "feedback/answer_status.h"
 
 #include "app/builtin_pictures.h"
-#include "app/layout_spec.h"
 #include "app/modal_window.h"
+#include "app/window_layout.h"
 #include "feedback/answer_fonts.h"
 #include "feedback/language_texts.h"
 #include "feedback/status_layout.h"

@@ -2,7 +2,7 @@
 // and the tips. (The description window is the shell's, app/description_window.h.)
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 #include <string>
 #include <vector>

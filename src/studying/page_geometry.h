@@ -3,7 +3,7 @@
 // and by every relayout on resize alike, so the two never disagree.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "studying/page_content.h"
 #include "ui/scrolling.h"
 #include "ui/text_measure.h"

@@ -7,7 +7,7 @@
 // view and one number per row.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "studying/page_geometry.h"
 #include "ui/scrolling.h"
 

@@ -4,7 +4,7 @@
 // description windows and the calendar of the lock.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "quiz/question_kind.h"
 #include "studying/settings_numbers.h"
 #include "studying/settings_values.h"

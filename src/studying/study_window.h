@@ -3,7 +3,7 @@
 // a window size. The question pane inside it is the question display's.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "quiz/question_kind.h"
 
 #include <string>

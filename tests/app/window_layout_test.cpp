@@ -1,6 +1,6 @@
 // Windows built from specs: the same controls as the creating calls written
 // out by hand, every kind of spec, menu bars with their keys, and resize rules.
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/about_window.h"
 #include "app/language_window.h"
 #include "app/main_window.h"

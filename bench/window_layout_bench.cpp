@@ -1,5 +1,5 @@
 // Laying out a window of 500 controls from specs (target: under 5 ms).
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "bench_support.h"
 #include "ui/controls.h"
 #include "ui/events.h"

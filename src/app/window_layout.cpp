@@ -1,4 +1,4 @@
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 #include "app/close_requests.h"
 
