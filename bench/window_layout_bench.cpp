@@ -16,36 +16,38 @@ constexpr int BenchWindow = 90;
 
 // Rows of a label, a field, a check box, a combo and a button, as a long
 // settings page has them.
-std::vector<app::ControlSpec> FiveHundredControls()
+std::vector<app::ControlLayout> FiveHundredControls()
 {
-    std::vector<app::ControlSpec> specs;
+    std::vector<app::ControlLayout> specs;
     for (int row = 0; row < 100; ++row) {
         const int y = row * 22;
         const int base = 1000 + row * 5;
-        specs.push_back({.kind = app::SpecKind::Label,
+        specs.push_back({.kind = app::ControlKind::Label,
                          .number = base,
                          .rect = {5, y, 80, 15},
                          .text = app::Lit("Row " + std::to_string(row))});
-        specs.push_back({.kind = app::SpecKind::TextField, .number = base + 1, .rect = {90, y, 100, 20}});
-        specs.push_back({.kind = app::SpecKind::CheckBox,
+        specs.push_back({.kind = app::ControlKind::TextField, .number = base + 1, .rect = {90, y, 100, 20}});
+        specs.push_back({.kind = app::ControlKind::CheckBox,
                          .number = base + 2,
                          .rect = {195, y, 60, 15},
                          .text = app::Lit("On"),
                          .state = row % 2});
-        specs.push_back({.kind = app::SpecKind::Combo,
+        specs.push_back({.kind = app::ControlKind::Combo,
                          .number = base + 3,
                          .rect = {260, y, 80, 20},
                          .items = {app::Lit("A"), app::Lit("B")}});
-        specs.push_back(
-                {.kind = app::SpecKind::Button, .number = base + 4, .rect = {345, y, 50, 20}, .text = app::Lit("Go")});
+        specs.push_back({.kind = app::ControlKind::Button,
+                         .number = base + 4,
+                         .rect = {345, y, 50, 20},
+                         .text = app::Lit("Go")});
     }
     return specs;
 }
 
-void BM_BuildWindowOf500ControlsFromSpecs(benchmark::State& state)
+void BM_BuildWindowOf500ControlsFromLayouts(benchmark::State& state)
 {
     bench::StartWindowLayerOnce();
-    app::WindowSpec spec;
+    app::WindowLayout spec;
     spec.window = BenchWindow;
     spec.width = 400;
     spec.height = 600;
@@ -61,6 +63,6 @@ void BM_BuildWindowOf500ControlsFromSpecs(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BuildWindowOf500ControlsFromSpecs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildWindowOf500ControlsFromLayouts)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,22 +12,22 @@
 
 namespace app {
 
-WindowSpec AboutWindowLayout()
+WindowLayout AboutWindowLayout()
 {
-    WindowSpec spec =
+    WindowLayout spec =
             CentredDialog(AboutWindow, 447, 353, LangText(Txt::About), ui::WindowExists(MainWindow) ? MainWindow : -1);
     spec.controls = {
-            {.kind = SpecKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
+            {.kind = ControlKind::Label,
              .rect = {20, 272, 407, 20},
              .text = LangText(Txt::Website),
              .flags = ui::LabelRight},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .rect = {20, 302, 407, 15},
              .text = Lit(ui::AboutNotice),
              .flags = ui::LabelCenter},
-            {.kind = SpecKind::Separator, .rect = {1, 322, 447, 1}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Separator, .rect = {1, 322, 447, 1}},
+            {.kind = ControlKind::Button,
              .number = AboutCloseButton,
              .rect = {392, 328, 50, 20},
              .text = LangText(ui::TextClose),
@@ -39,7 +39,7 @@ WindowSpec AboutWindowLayout()
 
 void OpenAboutWindow()
 {
-    const WindowSpec spec = AboutWindowLayout();
+    const WindowLayout spec = AboutWindowLayout();
     ModalLoop loop(AboutWindow, spec.owner, OwnerMode::Disable);
     DecodeBuiltInPicture(AboutImage);  // left out at start-up
     BuildWindow(spec);

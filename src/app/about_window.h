@@ -13,6 +13,6 @@ inline constexpr int AboutCloseButton = 368;  // also Escape
 void OpenAboutWindow();
 
 // The window as data: picture, web address, notice, a line and Close.
-WindowSpec AboutWindowLayout();
+WindowLayout AboutWindowLayout();
 
 }  // namespace app

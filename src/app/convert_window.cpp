@@ -58,47 +58,49 @@ void PlaceButtons(int y)
     ui::ResizeControl(ConvertCloseButton, ui::Keep, y, ui::Keep, ui::Keep);
 }
 
-WindowSpec ConvertWindowLayout(bool oneStudy)
+WindowLayout ConvertWindowLayout(bool oneStudy)
 {
-    WindowSpec spec = CentredDialog(ConvertWindow, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight,
-                                    LangText(Txt::Convert), MainWindow);
-    std::vector<SpecText> targets;
+    WindowLayout spec = CentredDialog(ConvertWindow, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight,
+                                      LangText(Txt::Convert), MainWindow);
+    std::vector<LayoutText> targets;
     for (StudyType target : quiz::ConvertTargets(gSourceType))
         targets.push_back(Lit(StudyTypeName(target)));
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::StudiesSelected)},
-            {.kind = SpecKind::TextField,
+            {.kind = ControlKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::StudiesSelected)},
+            {.kind = ControlKind::TextField,
              .number = ConvertSelectedField,
              .rect = {5, 20, 163, 20},
              .text = Lit(Joined(gNames)),
              .flags = ui::FieldReadOnly},
-            {.kind = SpecKind::Label, .rect = {5, 45, 163, 15}, .text = LangText(Txt::ConvertTo)},
-            {.kind = SpecKind::Combo,
+            {.kind = ControlKind::Label, .rect = {5, 45, 163, 15}, .text = LangText(Txt::ConvertTo)},
+            {.kind = ControlKind::Combo,
              .number = ConvertTargetCombo,
              .rect = {5, 60, 163, 20},
              .items = std::move(targets),
              .state = 0},
     };
     if (oneStudy) {
-        spec.controls.push_back({.kind = SpecKind::CheckBox,
+        spec.controls.push_back({.kind = ControlKind::CheckBox,
                                  .number = KeepOldStudyCheckBox,
                                  .rect = {5, 85, 163, 15},
                                  .text = LangText(Txt::KeepOldStudy)});
-        spec.controls.push_back({.kind = SpecKind::Label,
+        spec.controls.push_back({.kind = ControlKind::Label,
                                  .number = ConvertNameLabel,
                                  .rect = {5, 105, 163, 15},
                                  .text = LangText(ui::TextNewName),
                                  .hidden = true});
-        spec.controls.push_back(
-                {.kind = SpecKind::TextField, .number = ConvertNameField, .rect = {5, 120, 163, 20}, .hidden = true});
+        spec.controls.push_back({.kind = ControlKind::TextField,
+                                 .number = ConvertNameField,
+                                 .rect = {5, 120, 163, 20},
+                                 .hidden = true});
     }
     const int y = oneStudy ? ButtonsY : SeveralStudiesButtonsY;
-    spec.controls.push_back({.kind = SpecKind::Button,
+    spec.controls.push_back({.kind = ControlKind::Button,
                              .number = ConvertButton,
                              .rect = {62, y, 55, 20},
                              .text = LangText(Txt::Convert),
                              .flags = ui::ButtonDefault});
-    spec.controls.push_back({.kind = SpecKind::Button,
+    spec.controls.push_back({.kind = ControlKind::Button,
                              .number = ConvertCloseButton,
                              .rect = {118, y, 50, 20},
                              .text = LangText(ui::TextClose)});

@@ -6,17 +6,17 @@
 
 namespace app {
 
-WindowSpec DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner)
+WindowLayout DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner)
 {
-    WindowSpec spec = CentredDialog(DescriptionWindow, 400, 300,
-                                    Lit(LangText(Txt::DescriptionCaption).Resolve() + studyName), owner);
+    WindowLayout spec = CentredDialog(DescriptionWindow, 400, 300,
+                                      Lit(LangText(Txt::DescriptionCaption).Resolve() + studyName), owner);
     spec.controls = {
-            {.kind = SpecKind::Editor,
+            {.kind = ControlKind::Editor,
              .number = DescriptionReadEditor,
              .rect = {5, 5, 390, 265},
              .text = Lit(description),
              .flags = ui::EditorReadOnly},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = DescriptionOkButton,
              .rect = {345, 275, 50, 20},
              .text = Lit("OK"),
@@ -29,7 +29,7 @@ WindowSpec DescriptionWindowLayout(const std::string& studyName, const std::stri
 
 void ShowDescriptionWindow(const std::string& studyName, const std::string& description, int owner)
 {
-    const WindowSpec spec = DescriptionWindowLayout(studyName, description, owner);
+    const WindowLayout spec = DescriptionWindowLayout(studyName, description, owner);
     ModalLoop loop(DescriptionWindow, owner, OwnerMode::Disable);
     BuildWindow(spec);
     loop.Table().OnControl(DescriptionWindow, DescriptionOkButton, [&loop] { loop.End(); });

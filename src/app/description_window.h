@@ -14,7 +14,7 @@ inline constexpr int DescriptionReadEditor = 175;
 
 // The layout of the description window of `studyName` showing `description`
 // as plain text, over `owner` (-1 for none).
-WindowSpec DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner);
+WindowLayout DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner);
 
 // Shows the description over `owner`, which stays disabled until OK (or
 // Escape) closes the window.

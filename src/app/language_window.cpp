@@ -29,22 +29,22 @@ void StoreChosenLanguage(PreferencesFile& settings)
 
 }  // namespace
 
-WindowSpec LanguageWindowLayout()
+WindowLayout LanguageWindowLayout()
 {
-    WindowSpec spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::LanguageCaption),
-                                    ui::WindowExists(MainWindow) ? MainWindow : -1);
+    WindowLayout spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::LanguageCaption),
+                                      ui::WindowExists(MainWindow) ? MainWindow : -1);
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
+            {.kind = ControlKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
             // The names of the languages are written in their own language.
-            {.kind = SpecKind::Combo,
+            {.kind = ControlKind::Combo,
              .number = LanguageCombo,
              .rect = {5, 20, 190, 20},
              .items = {Lit("English"), Lit("Dansk")}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = LanguageCloseButton,
              .rect = {5, 45, 50, 20},
              .text = LangText(ui::TextClose)},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = LanguageChangeButton,
              .rect = {125, 45, 70, 20},
              .text = LangText(ui::TextChange),
@@ -57,7 +57,7 @@ WindowSpec LanguageWindowLayout()
 
 void OpenLanguageWindow()
 {
-    const WindowSpec spec = LanguageWindowLayout();
+    const WindowLayout spec = LanguageWindowLayout();
     ModalLoop loop(LanguageWindow, spec.owner, OwnerMode::Disable);
     BuildWindow(spec);
 

@@ -18,6 +18,6 @@ inline constexpr int LanguageChangeButton = 367;  // also Return
 void OpenLanguageWindow();
 
 // The window as data: the label, the combo of languages, Close and Change.
-WindowSpec LanguageWindowLayout();
+WindowLayout LanguageWindowLayout();
 
 }  // namespace app

@@ -43,18 +43,18 @@ void CloseRenameWindow()
 
 }  // namespace
 
-WindowSpec RenameWindowLayout()
+WindowLayout RenameWindowLayout()
 {
-    WindowSpec spec = CentredDialog(RenameWindow, 160, 70, LangText(Txt::RenameCaption), MainWindow);
+    WindowLayout spec = CentredDialog(RenameWindow, 160, 70, LangText(Txt::RenameCaption), MainWindow);
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
-            {.kind = SpecKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
+            {.kind = ControlKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
+            {.kind = ControlKind::Button,
              .number = RenameButton,
              .rect = {54, 45, 50, 20},
              .text = LangText(Txt::Rename),
              .flags = ui::ButtonDefault},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = RenameCancelButton,
              .rect = {105, 45, 50, 20},
              .text = LangText(ui::TextCancel)},

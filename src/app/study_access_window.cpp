@@ -24,22 +24,22 @@ int PromptOwner()
     return ui::WindowExists(MainWindow) ? MainWindow : -1;
 }
 
-WindowSpec PromptWindowLayout(const std::string& studyName, int owner)
+WindowLayout PromptWindowLayout(const std::string& studyName, int owner)
 {
-    WindowSpec spec =
+    WindowLayout spec =
             CentredDialog(PasswordPromptWindowNumber, 160, 70, Lit(ui::Text(Txt::PasswordCaption) + studyName), owner);
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(Txt::PasswordLabel)},
-            {.kind = SpecKind::TextField,
+            {.kind = ControlKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(Txt::PasswordLabel)},
+            {.kind = ControlKind::TextField,
              .number = PasswordField,
              .rect = {5, 20, 150, 20},
              .flags = ui::FieldPassword},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = PasswordEnterButton,
              .rect = {54, 45, 50, 20},
              .text = LangText(Txt::Enter),
              .flags = ui::ButtonDefault},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = PasswordCancelButton,
              .rect = {105, 45, 50, 20},
              .text = LangText(ui::TextCancel)},
@@ -55,7 +55,7 @@ void ShowRefusal(const LockMessage& message) { ui::AskMessage(message.title, mes
 
 int PasswordPromptWindow(const std::string& studyName, const std::string& password)
 {
-    const WindowSpec spec = PromptWindowLayout(studyName, PromptOwner());
+    const WindowLayout spec = PromptWindowLayout(studyName, PromptOwner());
     // Every other window's events are taken and dropped while the prompt is open.
     ModalLoop loop(PasswordPromptWindowNumber, spec.owner, OwnerMode::Disable);
     BuildWindow(spec);

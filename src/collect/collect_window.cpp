@@ -63,7 +63,7 @@ StudyType Target()
                                                                   : Targets.front();
 }
 
-std::vector<app::ColumnSpec> Columns(int lastWidth)
+std::vector<app::ColumnLayout> Columns(int lastWidth)
 {
     return {{app::LangText(Txt::QuestionFrom), 80},
             {app::Lit("Type"), 70},
@@ -72,13 +72,13 @@ std::vector<app::ColumnSpec> Columns(int lastWidth)
             {app::LangText(Txt::Second), lastWidth}};
 }
 
-app::WindowSpec CollectWindowLayout()
+app::WindowLayout CollectWindowLayout()
 {
     using app::LangText;
     using app::Lit;
-    using K = app::SpecKind;
-    app::WindowSpec spec = app::CentredDialog(app::CollectWindow, 445, 551, LangText(Txt::Caption), app::MainWindow);
-    std::vector<app::SpecText> targets;
+    using K = app::ControlKind;
+    app::WindowLayout spec = app::CentredDialog(app::CollectWindow, 445, 551, LangText(Txt::Caption), app::MainWindow);
+    std::vector<app::LayoutText> targets;
     for (StudyType t : Targets)
         targets.push_back(Lit(StudyTypeName(t)));
     spec.controls = {

@@ -71,7 +71,7 @@ bool OpenEditorWindow(EditorStart start)
     const EditorKind* kind = EditorOf(start.kind);
     if (kind == nullptr || kind->layout == nullptr) return false;
 
-    app::WindowSpec spec = kind->layout(start.openedBy != OpenedBy::NewStudy);
+    app::WindowLayout spec = kind->layout(start.openedBy != OpenedBy::NewStudy);
     spec.window = kind->window;
     spec.caption = app::Lit(kind->caption + start.studyName);
     spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;

@@ -18,8 +18,8 @@ namespace {
 using quiz::QuestionKind;
 
 // A kind's pane is the entry part of its window, the same for every section.
-template <app::WindowSpec (*Pane)()>
-app::WindowSpec FixedPane(const EditorKind&, bool)
+template <app::WindowLayout (*Pane)()>
+app::WindowLayout FixedPane(const EditorKind&, bool)
 {
     return Pane();
 }
@@ -44,8 +44,8 @@ struct TwoTextNumbers {
     int list, add, remove, up, down, cancel, finish, keyFirst, keySecond;
 };
 
-EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowSpec (*layout)(bool),
-                    app::WindowSpec (*pane)(const EditorKind&, bool) = nullptr)
+EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowLayout (*layout)(bool),
+                    app::WindowLayout (*pane)(const EditorKind&, bool) = nullptr)
 {
     EditorKind e;
     e.window = n.window;

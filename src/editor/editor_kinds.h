@@ -106,11 +106,11 @@ struct EditorKind {
     EditorHooks hooks{};
     // The window's controls and keys; the frame adds caption, flags and menu.
     // None for a kind that only the mixed editors' panes show.
-    app::WindowSpec (*layout)(bool reopened) = nullptr;
+    app::WindowLayout (*layout)(bool reopened) = nullptr;
     // The kind's pane in the mixed editors, none for a kind that is never a
     // section; `shownSection` tells a pane built to show a stored section
     // from one built empty on a change of type.
-    app::WindowSpec (*pane)(const EditorKind& kind, bool shownSection) = nullptr;
+    app::WindowLayout (*pane)(const EditorKind& kind, bool shownSection) = nullptr;
     PaneHooks paneHooks{};
     // The observation of one entry more than a section of a mixed study
     // holds (MaxSectionItems).

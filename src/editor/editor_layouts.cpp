@@ -14,52 +14,52 @@ namespace editor {
 
 namespace {
 
-using app::ColumnSpec;
-using app::ControlSpec;
+using app::ColumnLayout;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::ShortcutSpec;
-using app::SpecKind;
-using app::WindowSpec;
+using app::Shortcut;
+using app::WindowLayout;
 
-ControlSpec Label(app::Rect r, app::SpecText text) { return {.kind = SpecKind::Label, .rect = r, .text = text}; }
-ControlSpec Field(int number, app::Rect r) { return {.kind = SpecKind::TextField, .number = number, .rect = r}; }
-ControlSpec Picture(int number, app::Rect r, int image)
+ControlLayout Label(app::Rect r, app::LayoutText text) { return {.kind = ControlKind::Label, .rect = r, .text = text}; }
+ControlLayout Field(int number, app::Rect r) { return {.kind = ControlKind::TextField, .number = number, .rect = r}; }
+ControlLayout Picture(int number, app::Rect r, int image)
 {
-    return {.kind = SpecKind::PictureButton, .number = number, .rect = r, .image = image};
+    return {.kind = ControlKind::PictureButton, .number = number, .rect = r, .image = image};
 }
-ControlSpec Line(app::Rect r) { return {.kind = SpecKind::Separator, .rect = r}; }
-ControlSpec Button(int number, app::Rect r, int text, unsigned flags = 0)
+ControlLayout Line(app::Rect r) { return {.kind = ControlKind::Separator, .rect = r}; }
+ControlLayout Button(int number, app::Rect r, int text, unsigned flags = 0)
 {
-    return {.kind = SpecKind::Button, .number = number, .rect = r, .text = LangText(text), .flags = flags};
+    return {.kind = ControlKind::Button, .number = number, .rect = r, .text = LangText(text), .flags = flags};
 }
-ControlSpec List(int number, app::Rect r, std::vector<ColumnSpec> columns, unsigned flags = 0)
+ControlLayout List(int number, app::Rect r, std::vector<ColumnLayout> columns, unsigned flags = 0)
 {
-    return {.kind = SpecKind::List,
+    return {.kind = ControlKind::List,
             .number = number,
             .rect = r,
             .flags = flags | ui::ListMultiSelect,
             .columns = std::move(columns)};
 }
 unsigned DefaultIf(bool yes) { return yes ? ui::ButtonDefault : 0u; }
-ControlSpec Option(int number, app::Rect r, const char* text)
+ControlLayout Option(int number, app::Rect r, const char* text)
 {
-    return {.kind = SpecKind::Option, .number = number, .rect = r, .text = Lit(text)};
+    return {.kind = ControlKind::Option, .number = number, .rect = r, .text = Lit(text)};
 }
-ControlSpec DeleteHintLabel(int number, app::Rect r)
+ControlLayout DeleteHintLabel(int number, app::Rect r)
 {
-    return {.kind = SpecKind::Label, .number = number, .rect = r, .text = LangText(Txt::DeleteHint)};
+    return {.kind = ControlKind::Label, .number = number, .rect = r, .text = LangText(Txt::DeleteHint)};
 }
 // The hint under a list too narrow for it: it runs from the window's left
 // margin and ends where the list ends.
-ControlSpec DeleteHintEndingAt(int number, int listRight, int y)
+ControlLayout DeleteHintEndingAt(int number, int listRight, int y)
 {
-    ControlSpec hint = DeleteHintLabel(number, {5, y, listRight - 5, 15});
+    ControlLayout hint = DeleteHintLabel(number, {5, y, listRight - 5, 15});
     hint.flags = ui::LabelRight;
     return hint;
 }
 // A caption wrapped to its width, as many lines as it needs.
-ControlSpec WrappedLabel(app::Rect r, int text)
+ControlLayout WrappedLabel(app::Rect r, int text)
 {
     const std::string wrapped = WrapText(ui::Text(text), r.width, ui::FontMeasure(ui::DefaultFont));
     return Label(r, Lit(wrapped));
@@ -74,8 +74,8 @@ constexpr int BottomRowHeight = 49;
 // The window of a single-type editor: its entry pane above a separator and
 // the row of Cancel and Finish (Finish at the right edge), with the pane's keys
 // and the keys that focus the entry fields.
-WindowSpec Framed(WindowSpec pane, int cancel, int finish, bool finishIsDefault,
-                  std::initializer_list<ShortcutSpec> focusKeys)
+WindowLayout Framed(WindowLayout pane, int cancel, int finish, bool finishIsDefault,
+                    std::initializer_list<Shortcut> focusKeys)
 {
     const int line = pane.height;
     pane.controls.push_back(Line({1, line, pane.width, 1}));
@@ -87,27 +87,27 @@ WindowSpec Framed(WindowSpec pane, int cancel, int finish, bool finishIsDefault,
     return pane;
 }
 
-ShortcutSpec FocusKey(char digit, int number) { return {ui::Ctrl(ui::KeyLetter(digit)), number}; }
+Shortcut FocusKey(char digit, int number) { return {ui::Ctrl(ui::KeyLetter(digit)), number}; }
 
 }  // namespace
 
-std::vector<app::MenuItemSpec> EditorMenuItems()
+std::vector<app::MenuItem> EditorMenuItems()
 {
-    using app::MenuItemSpec;
+    using app::MenuItem;
     return {
-            {.kind = MenuItemSpec::Title, .text = LangText(ui::TextFile)},
+            {.kind = MenuItem::Title, .text = LangText(ui::TextFile)},
             {.number = MenuUploadImage, .text = LangText(Txt::UploadImage)},
             {.number = MenuChangeImage, .text = LangText(Txt::ChangeImage)},
             {.number = MenuRemoveImage, .text = LangText(Txt::RemoveImage)},
             {.number = MenuViewImage, .text = LangText(Txt::ViewImage)},
-            {.kind = MenuItemSpec::Separator},
+            {.kind = MenuItem::Separator},
             {.number = MenuSaveStudy, .text = LangText(Txt::SaveStudy)},
     };
 }
 
-WindowSpec TermDefinitionPane()
+WindowLayout TermDefinitionPane()
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 495;
     spec.height = 224;
     spec.controls = {
@@ -130,15 +130,15 @@ WindowSpec TermDefinitionPane()
 
 // Finish looks like the default button only in the Cards, Matching and List
 // editors reopened by Edit or a draft; the other editors never draw it so.
-WindowSpec TermDefinitionLayout(bool /*reopened*/)
+WindowLayout TermDefinitionLayout(bool /*reopened*/)
 {
     return Framed(TermDefinitionPane(), TermCancelButton, TermFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusDefinitionField), FocusKey('2', KeyFocusTermField)});
 }
 
-WindowSpec QuestionAnswerPane()
+WindowLayout QuestionAnswerPane()
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 445;
     spec.height = 224;
     spec.controls = {
@@ -160,15 +160,15 @@ WindowSpec QuestionAnswerPane()
     return spec;
 }
 
-WindowSpec QuestionAnswerLayout(bool /*reopened*/)
+WindowLayout QuestionAnswerLayout(bool /*reopened*/)
 {
     return Framed(QuestionAnswerPane(), QaCancelButton, QaFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusQaQuestionField), FocusKey('2', KeyFocusQaAnswerField)});
 }
 
-WindowSpec CardsLayout(bool finishIsDefault)
+WindowLayout CardsLayout(bool finishIsDefault)
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 350;
     spec.height = 248;
     spec.controls = {
@@ -181,12 +181,12 @@ WindowSpec CardsLayout(bool finishIsDefault)
                  {{LangText(ui::TextFront), 102}, {LangText(ui::TextBack), 102}, {LangText(Txt::Filename), 102}}),
             Picture(CardUpButton, {320, 83, 25, 25}, app::UpArrowImage),
             Picture(CardDownButton, {320, 133, 25, 25}, app::DownArrowImage),
-            {.kind = SpecKind::PictureButton,
+            {.kind = ControlKind::PictureButton,
              .number = CardDeleteButton,
              .rect = {5, 175, 20, 20},
              .image = app::DeleteImage,
              .toolTip = LangText(ui::TextDeleteShortcut)},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = CardTotalLabel,
              .rect = {30, 178, 285, 15},
              .text = LangText(Txt::TotalCardsNone),
@@ -203,11 +203,11 @@ WindowSpec CardsLayout(bool finishIsDefault)
     return spec;
 }
 
-WindowSpec EqualsPane()
+WindowLayout EqualsPane()
 {
     // The "=" between the two values has a font of its own.
     if (!ui::IsFont(EqualsSignFont)) ui::LoadFont(EqualsSignFont, "Arial", 20, ui::FontBold);
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 375;
     spec.height = 348;
     spec.controls = {
@@ -218,7 +218,7 @@ WindowSpec EqualsPane()
             Label({5, 45, 150, 15}, LangText(Txt::ValueLabel)),
             Label({205, 45, 150, 15}, LangText(Txt::ValueLabel)),
             Field(EqualsValue1Field, {5, 60, 165, 20}),
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = EqualsSignLabel,
              .rect = {170, 56, 35, 20},
              .text = Lit("="),
@@ -246,16 +246,16 @@ WindowSpec EqualsPane()
     return spec;
 }
 
-WindowSpec EqualsLayout(bool /*reopened*/)
+WindowLayout EqualsLayout(bool /*reopened*/)
 {
     return Framed(EqualsPane(), EqualsCancelButton, EqualsFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusExpression1Field), FocusKey('2', KeyFocusExpression2Field),
                    FocusKey('3', KeyFocusValue1Field), FocusKey('4', KeyFocusValue2Field)});
 }
 
-WindowSpec TrueFalsePane()
+WindowLayout TrueFalsePane()
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 365;
     spec.height = 121;
     spec.controls = {
@@ -276,15 +276,15 @@ WindowSpec TrueFalsePane()
     return spec;
 }
 
-WindowSpec TrueFalseLayout(bool /*reopened*/)
+WindowLayout TrueFalseLayout(bool /*reopened*/)
 {
     return Framed(TrueFalsePane(), TrueFalseCancelButton, TrueFalseFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusStatementField)});
 }
 
-WindowSpec MultipleChoicePane()
+WindowLayout MultipleChoicePane()
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 350;
     spec.height = 171;
     spec.controls = {
@@ -306,14 +306,14 @@ WindowSpec MultipleChoicePane()
     return spec;
 }
 
-WindowSpec MultipleChoiceLayout(bool /*reopened*/)
+WindowLayout MultipleChoiceLayout(bool /*reopened*/)
 {
-    WindowSpec spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, /*finishIsDefault=*/false,
-                             {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
+    WindowLayout spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, /*finishIsDefault=*/false,
+                               {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
     // The window pages through its questions: the position beside the list,
     // Delete, Previous and Next between Cancel and Finish.
     const int row = MultipleChoicePane().height + 6;
-    spec.controls.push_back({.kind = SpecKind::Label,
+    spec.controls.push_back({.kind = ControlKind::Label,
                              .number = ChoicePositionLabel,
                              .rect = {5, 138, 105, 15},
                              .text = Lit("1/1"),
@@ -324,9 +324,9 @@ WindowSpec MultipleChoiceLayout(bool /*reopened*/)
     return spec;
 }
 
-WindowSpec MatchingPane()
+WindowLayout MatchingPane()
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 565;
     spec.height = 472;
     spec.controls = {
@@ -340,7 +340,7 @@ WindowSpec MatchingPane()
             Picture(MatchChoiceDownButton, {535, 168, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(ui::AnyNumber, {175, 231, 350, 15}),
             Line({1, 248, 565, 1}),
-            {.kind = SpecKind::Combo, .number = MatchChoiceCombo, .rect = {5, 254, 50, 20}},
+            {.kind = ControlKind::Combo, .number = MatchChoiceCombo, .rect = {5, 254, 50, 20}},
             Field(MatchField, {60, 254, 80, 20}),
             Picture(MatchAddButton, {145, 254, 20, 20}, app::AddImage),
             List(MatchList, {175, 254, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matchings"), 298}}),
@@ -353,21 +353,21 @@ WindowSpec MatchingPane()
     return spec;
 }
 
-WindowSpec MatchingLayout(bool finishIsDefault)
+WindowLayout MatchingLayout(bool finishIsDefault)
 {
     return Framed(MatchingPane(), MatchCancelButton, MatchFinishButton, finishIsDefault,
                   {FocusKey('1', KeyFocusMatchChoiceField), FocusKey('2', KeyFocusMatchField)});
 }
 
-WindowSpec FillInBlankPane()
+WindowLayout FillInBlankPane()
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 290;
     spec.height = 270;
     spec.controls = {
             Label({5, 5, 100, 15}, LangText(Txt::SentenceLabel)),
             Field(SentenceField, {5, 20, 280, 20}),
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = BlankAddButton,
              .rect = {5, 45, 85, 20},
              .text = LangText(Txt::AddBlank),
@@ -386,15 +386,15 @@ WindowSpec FillInBlankPane()
     return spec;
 }
 
-WindowSpec FillInBlankLayout(bool /*reopened*/)
+WindowLayout FillInBlankLayout(bool /*reopened*/)
 {
     return Framed(FillInBlankPane(), BlankCancelButton, BlankFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusSentenceField)});
 }
 
-WindowSpec ListPane()
+WindowLayout ListPane()
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 565;
     spec.height = 273;
     spec.controls = {
@@ -412,14 +412,14 @@ WindowSpec ListPane()
     return spec;
 }
 
-WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth)
+WindowLayout EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth)
 {
     const std::string hint = WrapText(ui::Text(Txt::EssayHint), hintWidth, ui::FontMeasure(ui::DefaultFont));
     // The pane is higher than the word list needs: the info runs to nine
     // lines or ten, and the hint under the list takes two.
-    ControlSpec deleteHint = WrappedLabel({110, 171, 200, 30}, Txt::DeleteHint);
+    ControlLayout deleteHint = WrappedLabel({110, 171, 200, 30}, Txt::DeleteHint);
     deleteHint.number = deleteLabel;
-    WindowSpec spec;
+    WindowLayout spec;
     spec.width = 315;
     spec.height = 220;
     spec.controls = {
@@ -435,7 +435,7 @@ WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel
     return spec;
 }
 
-WindowSpec ListLayout(bool finishIsDefault)
+WindowLayout ListLayout(bool finishIsDefault)
 {
     return Framed(ListPane(), ListCancelButton, ListFinishButton, finishIsDefault,
                   {FocusKey('1', KeyFocusListItemField)});

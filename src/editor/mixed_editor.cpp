@@ -116,7 +116,7 @@ void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownS
 {
     const MixedWindow& w = Window();
     const EditorKind* editor = PaneEditor(kind);
-    std::optional<app::WindowSpec> pane;
+    std::optional<app::WindowLayout> pane;
     if (editor != nullptr) pane = editor->pane(*editor, shownSection);
 
     ui::FreeControl(w.container);
@@ -133,11 +133,11 @@ void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownS
     Session().panel.SetPicture(picture);
     if (!pane) return;
 
-    for (app::ControlSpec& control : pane->controls)
+    for (app::ControlLayout& control : pane->controls)
         control.parent = w.container;
     app::BuildControls(w.window, pane->controls);
     // A key the pane binds again sends this pane's number; the others stay bound, harmless.
-    for (const app::ShortcutSpec& key : pane->shortcuts)
+    for (const app::Shortcut& key : pane->shortcuts)
         ui::AddShortcut(w.window, key.key, key.number);
     Session().panel.LimitToSection();
     FillPane(*editor, content);
@@ -185,7 +185,7 @@ bool OpenMixedEditor(EditorStart start)
     s.sections = start.questions.RowCount() > 0 ? SectionTableFromStudy(start.questions) : NewSectionTable();
     s.shownSection = 1;
 
-    app::WindowSpec spec = MixedWindowLayout(*w, start.studyName, SectionCountOf(s.sections) > 1);
+    app::WindowLayout spec = MixedWindowLayout(*w, start.studyName, SectionCountOf(s.sections) > 1);
     spec.menu = EditorMenu;
     spec.menuItems = EditorMenuItems();
     app::BuildWindow(spec);

@@ -111,32 +111,36 @@ std::string NewStudyNameProblem(const std::string& name, const std::vector<std::
     return {};
 }
 
-app::WindowSpec NewStudyLayout()
+app::WindowLayout NewStudyLayout()
 {
+    using app::ControlKind;
     using app::LangText;
-    using app::SpecKind;
-    app::WindowSpec spec =
+    app::WindowLayout spec =
             app::CentredDialog(NewStudyWindow, DialogWidth, ShortHeight, LangText(ui::TextNewStudy), app::MainWindow);
-    std::vector<app::SpecText> types;
+    std::vector<app::LayoutText> types;
     for (const std::string& name : NewStudyTypeEntries())
         types.push_back(app::Lit(name));
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(ui::TextName)},
-            {.kind = SpecKind::TextField, .number = NewStudyNameField, .rect = {5, 20, 163, 20}},
-            {.kind = SpecKind::Label, .rect = {5, 45, 100, 15}, .text = LangText(Txt::TypeOfStudy)},
-            {.kind = SpecKind::Combo, .number = StudyTypeCombo, .rect = {5, 60, 163, 20}, .items = types, .state = 0},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(ui::TextName)},
+            {.kind = ControlKind::TextField, .number = NewStudyNameField, .rect = {5, 20, 163, 20}},
+            {.kind = ControlKind::Label, .rect = {5, 45, 100, 15}, .text = LangText(Txt::TypeOfStudy)},
+            {.kind = ControlKind::Combo,
+             .number = StudyTypeCombo,
+             .rect = {5, 60, 163, 20},
+             .items = types,
+             .state = 0},
+            {.kind = ControlKind::Label,
              .number = StudyTargetLabel,
              .rect = {5, 85, 163, 15},
              .text = LangText(Txt::StudentShouldStudy),
              .hidden = true},
-            {.kind = SpecKind::Combo, .number = StudyTargetCombo, .rect = {5, 100, 163, 20}, .hidden = true},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Combo, .number = StudyTargetCombo, .rect = {5, 100, 163, 20}, .hidden = true},
+            {.kind = ControlKind::Button,
              .number = NewStudyStartButton,
              .rect = {68, ShortButtonsY, 45, 20},
              .text = app::Lit("Start"),
              .flags = ui::ButtonDefault},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = NewStudyCancelButton,
              .rect = {114, ShortButtonsY, 54, 20},
              .text = LangText(ui::TextCancel)},
@@ -197,19 +201,19 @@ void StartNewStudy()
     OpenEditorFor(std::move(start));
 }
 
-app::WindowSpec TaskLayout(const std::string& task)
+app::WindowLayout TaskLayout(const std::string& task)
 {
+    using app::ControlKind;
     using app::LangText;
-    using app::SpecKind;
-    app::WindowSpec spec = app::CentredDialog(TaskWindow, 160, 70, LangText(ui::TextTaskWord), -1);
+    app::WindowLayout spec = app::CentredDialog(TaskWindow, 160, 70, LangText(ui::TextTaskWord), -1);
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
-            {.kind = SpecKind::TextField,
+            {.kind = ControlKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
+            {.kind = ControlKind::TextField,
              .number = TaskDescriptionField,
              .rect = {5, 20, 150, 20},
              .text = app::Lit(task)},
-            {.kind = SpecKind::Button, .number = TaskSkipButton, .rect = {5, 45, 50, 20}, .text = app::Lit("Skip")},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button, .number = TaskSkipButton, .rect = {5, 45, 50, 20}, .text = app::Lit("Skip")},
+            {.kind = ControlKind::Button,
              .number = TaskContinueButton,
              .rect = {95, 45, 60, 20},
              .text = LangText(ui::TextContinue),

@@ -8,11 +8,11 @@ namespace exporting {
 
 namespace {
 
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
+using app::LayoutText;
 using app::Lit;
-using app::SpecKind;
-using app::SpecText;
 
 constexpr int Black = 0;
 constexpr int Red = 255;
@@ -33,9 +33,9 @@ constexpr app::Rect ExportButtonRect{226, 0, 54, 20};
 
 app::Rect AtY(app::Rect r, int y) { return {r.x, y, r.width, r.height}; }
 
-ControlSpec On(SpecKind kind, int number, app::Rect rect, SpecText text = {}, unsigned flags = 0)
+ControlLayout On(ControlKind kind, int number, app::Rect rect, LayoutText text = {}, unsigned flags = 0)
 {
-    ControlSpec c;
+    ControlLayout c;
     c.kind = kind;
     c.number = number;
     c.rect = rect;
@@ -45,16 +45,20 @@ ControlSpec On(SpecKind kind, int number, app::Rect rect, SpecText text = {}, un
     return c;
 }
 
-ControlSpec Text(app::Rect rect, SpecText text) { return On(SpecKind::Label, ui::AnyNumber, rect, std::move(text)); }
+ControlLayout Text(app::Rect rect, LayoutText text)
+{
+    return On(ControlKind::Label, ui::AnyNumber, rect, std::move(text));
+}
 
 // A font label with its colour, and its Change button whose tooltip is the label's text.
-void AddFontRow(std::vector<ControlSpec>& controls, int label, int button, app::Rect labelRect, int buttonY,
+void AddFontRow(std::vector<ControlLayout>& controls, int label, int button, app::Rect labelRect, int buttonY,
                 const char* description, int colour)
 {
-    ControlSpec l = On(SpecKind::Label, label, labelRect, Lit(description));
+    ControlLayout l = On(ControlKind::Label, label, labelRect, Lit(description));
     l.colour = colour;
     controls.push_back(l);
-    ControlSpec b = On(SpecKind::Button, button, {FontButtonX, buttonY, FontButtonWidth, 20}, LangText(ui::TextChange));
+    ControlLayout b =
+            On(ControlKind::Button, button, {FontButtonX, buttonY, FontButtonWidth, 20}, LangText(ui::TextChange));
     b.toolTip = Lit(description);
     controls.push_back(b);
 }
@@ -84,36 +88,37 @@ const std::array<RowBox, 3> RowBoxes = {{
         {IncludeAnswerCheckBox, {AnswersFontCaptionLabel, AnswersFontLabel, AnswersFontButton, -1}},
 }};
 
-std::vector<ControlSpec> FileTabControls()
+std::vector<ControlLayout> FileTabControls()
 {
     return {
-            On(SpecKind::Button, ExportFileCancelButton, {5, 5, 50, 20}, LangText(ui::TextCancel)),
-            On(SpecKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ui::TextExport),
+            On(ControlKind::Button, ExportFileCancelButton, {5, 5, 50, 20}, LangText(ui::TextCancel)),
+            On(ControlKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ui::TextExport),
                ui::ButtonDefault),
     };
 }
 
-std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
+std::vector<ControlLayout> DocumentTabControls(bool hasDescription, bool isTest)
 {
-    std::vector<ControlSpec> c = {
+    std::vector<ControlLayout> c = {
             Text({5, 5, 70, 15}, LangText(Txt::Include)),
-            On(SpecKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(ui::TextNameWord)),
-            On(SpecKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(Txt::Date)),
-            On(SpecKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(Txt::Class)),
-            On(SpecKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(Txt::QuestionCount)),
-            On(SpecKind::CheckBox, IncludeTypeCheckBox, {10, 93, 100, 15}, Lit("Type")),
-            On(SpecKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(Txt::Title)),
-            On(SpecKind::TextField, DocumentTitleField, {195, 22, 85, 20}),
-            On(SpecKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15}, LangText(ui::TextAnswerWord)),
+            On(ControlKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(ui::TextNameWord)),
+            On(ControlKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(Txt::Date)),
+            On(ControlKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(Txt::Class)),
+            On(ControlKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(Txt::QuestionCount)),
+            On(ControlKind::CheckBox, IncludeTypeCheckBox, {10, 93, 100, 15}, Lit("Type")),
+            On(ControlKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(Txt::Title)),
+            On(ControlKind::TextField, DocumentTitleField, {195, 22, 85, 20}),
+            On(ControlKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15},
+               LangText(ui::TextAnswerWord)),
     };
     if (hasDescription)
-        c.push_back(On(SpecKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15},
+        c.push_back(On(ControlKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15},
                        LangText(ui::TextDescription)));
     if (isTest) {
-        c.push_back(On(SpecKind::CheckBox, IncludePointsCheckBox, {SecondColumnX, hasDescription ? 76 : 59, 100, 15},
+        c.push_back(On(ControlKind::CheckBox, IncludePointsCheckBox, {SecondColumnX, hasDescription ? 76 : 59, 100, 15},
                        LangText(ui::TextPointsWord)));
     }
-    c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, 110, 275, 195}, Lit("Fonts")));
+    c.push_back(On(ControlKind::Frame, ui::AnyNumber, {5, 110, 275, 195}, Lit("Fonts")));
     // The font rows, 25 pixels apart: caption, the font's description and its Change button.
     struct FontRow {
         int caption;  // number of the caption label, or ui::AnyNumber
@@ -138,35 +143,35 @@ std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
     };
     int y = 132;
     for (const FontRow& row : rows) {
-        c.push_back(On(SpecKind::Label, row.caption, {14, y, FontCaptionWidth, 15}, LangText(row.captionText)));
+        c.push_back(On(ControlKind::Label, row.caption, {14, y, FontCaptionWidth, 15}, LangText(row.captionText)));
         AddFontRow(c, row.label, row.button, {FontLabelX, y, FontLabelWidth, 15}, y - 4, row.description, row.colour);
         y += 25;
     }
-    c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 310, 285, 1}));
-    c.push_back(On(SpecKind::Button, DocumentCancelButton, {5, 316, 50, 20}, LangText(ui::TextCancel)));
-    c.push_back(On(SpecKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(Txt::Preview)));
-    c.push_back(On(SpecKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ui::TextExport),
+    c.push_back(On(ControlKind::Separator, ui::AnyNumber, {1, 310, 285, 1}));
+    c.push_back(On(ControlKind::Button, DocumentCancelButton, {5, 316, 50, 20}, LangText(ui::TextCancel)));
+    c.push_back(On(ControlKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(Txt::Preview)));
+    c.push_back(On(ControlKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ui::TextExport),
                    ui::ButtonDefault));
     return c;
 }
 
-std::vector<ControlSpec> PicturesTabControls()
+std::vector<ControlLayout> PicturesTabControls()
 {
-    std::vector<ControlSpec> c = {
+    std::vector<ControlLayout> c = {
             Text({5, 5, 100, 15}, LangText(Txt::CardSize)),
             Text({5, 24, 40, 15}, LangText(Txt::Width)),
     };
-    ControlSpec width = On(SpecKind::Spin, CardWidthSpin, {46, 20, 70, 20});
+    ControlLayout width = On(ControlKind::Spin, CardWidthSpin, {46, 20, 70, 20});
     width.minimum = 1;
     width.maximum = 65535;
     width.state = 1;
     c.push_back(width);
     c.push_back(Text({5, 49, 40, 15}, LangText(Txt::Height)));
-    ControlSpec height = width;
+    ControlLayout height = width;
     height.number = CardHeightSpin;
     height.rect = {46, 45, 70, 20};
     c.push_back(height);
-    ControlSpec unit = On(SpecKind::Combo, CardUnitCombo, {120, 33, 60, 20});
+    ControlLayout unit = On(ControlKind::Combo, CardUnitCombo, {120, 33, 60, 20});
     unit.items = {Lit("pixels"), Lit("mm"), Lit("cm"), Lit("inches")};
     unit.state = 0;
     c.push_back(unit);
@@ -179,22 +184,22 @@ std::vector<ControlSpec> PicturesTabControls()
          {Side{70, ui::TextFront, FrontFontLabel, FrontFontButton, FrontBackgroundLabel, FrontBackgroundButton},
           Side{145, ui::TextBack, BackFontLabel, BackFontButton, BackBackgroundLabel, BackBackgroundButton}}) {
         const int y = side.frameY;
-        c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, y, 275, 70}, LangText(side.caption)));
+        c.push_back(On(ControlKind::Frame, ui::AnyNumber, {5, y, 275, 70}, LangText(side.caption)));
         c.push_back(Text({14, y + 22, 30, 15}, Lit("Font:")));
-        ControlSpec font = On(SpecKind::Label, side.font, {49, y + 22, 169, 15}, Lit(regular));
+        ControlLayout font = On(ControlKind::Label, side.font, {49, y + 22, 169, 15}, Lit(regular));
         font.colour = Black;
         c.push_back(font);
-        c.push_back(On(SpecKind::Button, side.fontButton, {223, y + 18, 50, 20}, LangText(ui::TextChange)));
+        c.push_back(On(ControlKind::Button, side.fontButton, {223, y + 18, 50, 20}, LangText(ui::TextChange)));
         c.push_back(Text({14, y + 47, 70, 15}, LangText(Txt::Background)));
-        ControlSpec sample = On(SpecKind::Label, side.sample, {84, y + 43, 20, 20}, {}, ui::LabelBorder);
+        ControlLayout sample = On(ControlKind::Label, side.sample, {84, y + 43, 20, 20}, {}, ui::LabelBorder);
         sample.backColour = White;
         c.push_back(sample);
-        c.push_back(On(SpecKind::Button, side.sampleButton, {223, y + 43, 50, 20}, LangText(ui::TextChange)));
+        c.push_back(On(ControlKind::Button, side.sampleButton, {223, y + 43, 50, 20}, LangText(ui::TextChange)));
     }
-    c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 220, 285, 1}));
-    c.push_back(On(SpecKind::Button, PicturesCancelButton, {5, 226, 50, 20}, LangText(ui::TextCancel)));
-    c.push_back(On(SpecKind::Button, PicturesPreviewButton, AtY(PreviewButtonRect, 226), LangText(Txt::Preview)));
-    c.push_back(On(SpecKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ui::TextExport),
+    c.push_back(On(ControlKind::Separator, ui::AnyNumber, {1, 220, 285, 1}));
+    c.push_back(On(ControlKind::Button, PicturesCancelButton, {5, 226, 50, 20}, LangText(ui::TextCancel)));
+    c.push_back(On(ControlKind::Button, PicturesPreviewButton, AtY(PreviewButtonRect, 226), LangText(Txt::Preview)));
+    c.push_back(On(ControlKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ui::TextExport),
                    ui::ButtonDefault));
     return c;
 }

@@ -33,9 +33,9 @@ struct RowBox {
 };
 extern const std::array<RowBox, 3> RowBoxes;
 
-std::vector<app::ControlSpec> FileTabControls();
+std::vector<app::ControlLayout> FileTabControls();
 // The Document tab of a study with or without a description, "Test" or not.
-std::vector<app::ControlSpec> DocumentTabControls(bool hasDescription, bool isTest);
-std::vector<app::ControlSpec> PicturesTabControls();
+std::vector<app::ControlLayout> DocumentTabControls(bool hasDescription, bool isTest);
+std::vector<app::ControlLayout> PicturesTabControls();
 
 }  // namespace exporting

@@ -35,7 +35,7 @@ bool StudyLockedNow()
            StudyTable.Number(StudyOptions::row, StudyOptions::lockedUntil) > CurrentMinutes();
 }
 
-void AddTab(const std::string& caption, const std::vector<app::ControlSpec>& controls)
+void AddTab(const std::string& caption, const std::vector<app::ControlLayout>& controls)
 {
     ui::AddItem(ExportPanel, -1, caption);
     app::BuildControls(app::ExportWindow, controls);

@@ -93,7 +93,7 @@ public:
           modal_(OverviewWindow)
     {
         app::LoadResultFonts();
-        app::WindowSpec spec;
+        app::WindowLayout spec;
         spec.window = OverviewWindow;
         spec.width = OverviewWidth;
         spec.height = OverviewHeight;
@@ -106,17 +106,17 @@ public:
             return app::Rect{};
         };
         spec.controls = {
-                {.kind = app::SpecKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::OverviewHeading)},
-                {.kind = app::SpecKind::ScrollArea,
+                {.kind = app::ControlKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::OverviewHeading)},
+                {.kind = app::ControlKind::ScrollArea,
                  .number = OverviewArea,
                  .rect = place(OverviewArea),
                  .innerWidth = OverviewRowWidth(OverviewWidth),
                  .innerHeight = std::max(1, n_ * OverviewRowHeight),
                  .step = ListScrollStep},
-                {.kind = app::SpecKind::Separator,
+                {.kind = app::ControlKind::Separator,
                  .number = OverviewSeparatorLine,
                  .rect = place(OverviewSeparatorLine)},
-                {.kind = app::SpecKind::Button,
+                {.kind = app::ControlKind::Button,
                  .number = OverviewContinueButton,
                  .rect = place(OverviewContinueButton),
                  .text = app::LangText(ui::TextContinue),

@@ -21,10 +21,10 @@
 namespace feedback {
 
 using app::AnswerStatusWindow;
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::SpecKind;
 
 namespace {
 
@@ -40,9 +40,9 @@ constexpr int MoveStepMs = 100;  // how often a moving window follows the mouse
 // of drop-down lists has two (the list and its text).
 bool FieldItems(quiz::QuestionKind kind) { return quiz::Kind(kind).encoding == quiz::AnswerEncoding::ListWord; }
 
-ControlSpec Area(int number, const PaneLayout& pane)
+ControlLayout Area(int number, const PaneLayout& pane)
 {
-    return {.kind = SpecKind::ScrollArea,
+    return {.kind = ControlKind::ScrollArea,
             .number = number,
             .rect = pane.area,
             .innerWidth = pane.innerWidth,
@@ -51,9 +51,9 @@ ControlSpec Area(int number, const PaneLayout& pane)
             .backColour = White};
 }
 
-ControlSpec PaneLabel(int number, int parent, Rect rect, app::SpecText text, int font, unsigned flags)
+ControlLayout PaneLabel(int number, int parent, Rect rect, app::LayoutText text, int font, unsigned flags)
 {
-    return {.kind = SpecKind::Label,
+    return {.kind = ControlKind::Label,
             .number = number,
             .rect = rect,
             .text = std::move(text),
@@ -64,13 +64,13 @@ ControlSpec PaneLabel(int number, int parent, Rect rect, app::SpecText text, int
             .backColour = White};
 }
 
-ControlSpec Picture(int number, Rect rect, int image, int parent = -1)
+ControlLayout Picture(int number, Rect rect, int image, int parent = -1)
 {
-    return {.kind = SpecKind::Picture, .number = number, .rect = rect, .parent = parent, .image = image};
+    return {.kind = ControlKind::Picture, .number = number, .rect = rect, .parent = parent, .image = image};
 }
 
 // Adds a pane: its area, caption and text label.
-void AddPane(std::vector<ControlSpec>& controls, const PaneLayout& pane, int area, int caption, int captionText,
+void AddPane(std::vector<ControlLayout>& controls, const PaneLayout& pane, int area, int caption, int captionText,
              int label, unsigned labelFlags)
 {
     controls.push_back(Area(area, pane));
@@ -79,11 +79,11 @@ void AddPane(std::vector<ControlSpec>& controls, const PaneLayout& pane, int are
 }
 
 // The verdict and the answer panes of a question with one answer; counts it.
-int AddSingleAnswer(std::vector<ControlSpec>& controls, const quiz::AnswerJudgement& judged, RunCounts& counts,
+int AddSingleAnswer(std::vector<ControlLayout>& controls, const quiz::AnswerJudgement& judged, RunCounts& counts,
                     const StatusFonts& fonts)
 {
     const SingleAnswerLayout layout = LayOutSingleAnswer(judged.right, judged.given, judged.correct, fonts);
-    controls.push_back({.kind = SpecKind::Label,
+    controls.push_back({.kind = ControlKind::Label,
                         .number = VerdictLabel,
                         .rect = layout.verdict,
                         .text = LangText(judged.right ? ui::TextCorrect : Txt::Incorrect),
@@ -103,7 +103,7 @@ int AddSingleAnswer(std::vector<ControlSpec>& controls, const quiz::AnswerJudgem
 
 // A mark and a line per item row in the first pane, the correct lines in the
 // second; counts every row.
-int AddItemList(std::vector<ControlSpec>& controls, const JudgedItems& judged, RunCounts& counts,
+int AddItemList(std::vector<ControlLayout>& controls, const JudgedItems& judged, RunCounts& counts,
                 const StatusFonts& fonts)
 {
     std::vector<ItemLines> lines;
@@ -129,22 +129,22 @@ int AddItemList(std::vector<ControlSpec>& controls, const JudgedItems& judged, R
     return layout.y;
 }
 
-void AddFooter(std::vector<ControlSpec>& controls, const FooterLayout& footer)
+void AddFooter(std::vector<ControlLayout>& controls, const FooterLayout& footer)
 {
     const auto count = [](int number, Rect rect, const std::string& text, int colour) {
-        return ControlSpec{.kind = SpecKind::Label,
-                           .number = number,
-                           .rect = rect,
-                           .text = Lit(text),
-                           .font = CaptionFont,
-                           .colour = colour,
-                           .backColour = White};
+        return ControlLayout{.kind = ControlKind::Label,
+                             .number = number,
+                             .rect = rect,
+                             .text = Lit(text),
+                             .font = CaptionFont,
+                             .colour = colour,
+                             .backColour = White};
     };
     controls.push_back(count(RightCountLabel, footer.rightCount, footer.rightText, Green));
     controls.push_back(Picture(RightMarkImage, footer.rightMark, app::CheckImage));
     controls.push_back(count(WrongCountLabel, footer.wrongCount, footer.wrongText, Red));
     controls.push_back(Picture(WrongMarkImage, footer.wrongMark, app::CrossImage));
-    controls.push_back({.kind = SpecKind::Label,
+    controls.push_back({.kind = ControlKind::Label,
                         .number = StatusPositionLabel,
                         .rect = footer.position,
                         .text = Lit(footer.positionText),
@@ -275,7 +275,7 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     const ui::FontMeasure verdict(VerdictFont);
     const StatusFonts fonts{caption, value, verdict, ui::ScrollBarWidth()};
 
-    app::WindowSpec spec;
+    app::WindowLayout spec;
     spec.window = AnswerStatusWindow;
     spec.width = StatusWidth;
     spec.height = StatusOpenHeight;

@@ -65,17 +65,17 @@ void BuildImageViewer(int image, int owner)
     const ViewerGeometry g = ViewerGeometryFor(ui::ImageWidth(image), ui::ImageHeight(image), ui::LargestInnerWidth(),
                                                ui::LargestInnerHeight(), ui::ScrollBarWidth());
     const bool scrolled = g.area.width > 0;
-    app::WindowSpec spec = app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), owner);
-    app::ControlSpec picture{.kind = app::SpecKind::Picture, .rect = g.picture, .image = image};
+    app::WindowLayout spec = app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), owner);
+    app::ControlLayout picture{.kind = app::ControlKind::Picture, .rect = g.picture, .image = image};
     spec.controls = {
-            scrolled ? app::ControlSpec{.kind = app::SpecKind::ScrollArea,
-                                        .rect = g.area,
-                                        .innerWidth = g.picture.width,
-                                        .innerHeight = g.picture.height,
-                                        .step = ScrollStep}
+            scrolled ? app::ControlLayout{.kind = app::ControlKind::ScrollArea,
+                                          .rect = g.area,
+                                          .innerWidth = g.picture.width,
+                                          .innerHeight = g.picture.height,
+                                          .step = ScrollStep}
                      : picture,
-            {.kind = app::SpecKind::Separator, .rect = g.separator},
-            {.kind = app::SpecKind::Button,
+            {.kind = app::ControlKind::Separator, .rect = g.separator},
+            {.kind = app::ControlKind::Button,
              .number = ImageCloseButton,
              .rect = g.closeButton,
              .text = app::LangText(ui::TextClose),

@@ -57,15 +57,15 @@ void ShowTipsPage(const std::string& page)
 
 }  // namespace
 
-app::WindowSpec StudentNameWindowLayout(const std::string& studyName)
+app::WindowLayout StudentNameWindowLayout(const std::string& studyName)
 {
-    using app::SpecKind;
-    app::WindowSpec spec = app::CentredDialog(app::StudentNameWindow, 180, 70,
-                                              app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
+    using app::ControlKind;
+    app::WindowLayout spec = app::CentredDialog(app::StudentNameWindow, 180, 70,
+                                                app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
     spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(ui::TextName)},
-            {.kind = SpecKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(ui::TextName)},
+            {.kind = ControlKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
+            {.kind = ControlKind::Button,
              .number = StudentNameOkButton,
              .rect = {125, 45, 50, 20},
              .text = app::Lit("OK"),
@@ -78,7 +78,7 @@ app::WindowSpec StudentNameWindowLayout(const std::string& studyName)
 
 std::string AskStudentName(const std::string& studyName)
 {
-    const app::WindowSpec spec = StudentNameWindowLayout(studyName);
+    const app::WindowLayout spec = StudentNameWindowLayout(studyName);
     app::ModalLoop loop(app::StudentNameWindow, app::MainWindow, app::OwnerMode::Disable);
     app::BuildWindow(spec);
     std::string name;
@@ -111,32 +111,32 @@ std::vector<std::string> TipsPages()
     return pages;
 }
 
-app::WindowSpec TipsWindowLayout()
+app::WindowLayout TipsWindowLayout()
 {
-    using app::SpecKind;
-    app::WindowSpec spec = app::CentredDialog(app::TipsWindow, 250, 350, app::Lit("Tips"), -1);
+    using app::ControlKind;
+    app::WindowLayout spec = app::CentredDialog(app::TipsWindow, 250, 350, app::Lit("Tips"), -1);
     spec.controls = {
-            {.kind = SpecKind::ScrollArea,
+            {.kind = ControlKind::ScrollArea,
              .number = TipsArea,
              .rect = {0, 0, 250, 314},
              .innerWidth = 250,
              .innerHeight = 1,
              .step = 30},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = TipsLabel,
              .rect = {5, 5, 240, 304},
              .font = TipsFont,
              .parent = TipsArea},
-            {.kind = SpecKind::Separator, .rect = {1, 319, 250, 1}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Separator, .rect = {1, 319, 250, 1}},
+            {.kind = ControlKind::Button,
              .number = TipsCloseButton,
              .rect = {5, 325, 50, 20},
              .text = app::LangText(ui::TextClose)},
-            {.kind = SpecKind::PictureButton,
+            {.kind = ControlKind::PictureButton,
              .number = TipsPreviousButton,
              .rect = {184, 325, 30, 20},
              .image = app::PreviousArrowImage},
-            {.kind = SpecKind::PictureButton,
+            {.kind = ControlKind::PictureButton,
              .number = TipsNextButton,
              .rect = {215, 325, 30, 20},
              .image = app::NextArrowImage},

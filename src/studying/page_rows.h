@@ -45,6 +45,6 @@ ui::RowSpan ItemRowsNearView();
 
 // Moves the made controls of `controls` to their places and gives their
 // labels the texts (a relayout).
-void PlaceControls(std::span<const app::ControlSpec> controls);
+void PlaceControls(std::span<const app::ControlLayout> controls);
 
 }  // namespace studying

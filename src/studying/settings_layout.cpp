@@ -14,11 +14,11 @@ namespace studying {
 
 namespace {
 
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::SpecKind;
-using app::WindowSpec;
+using app::WindowLayout;
 
 namespace O = StudyOptions;
 
@@ -49,30 +49,30 @@ constexpr int ButtonHeight = 20;
 constexpr int SmallButton = 50;
 constexpr int BoxStep = 17;
 
-ControlSpec Label(int number, app::Rect rect, app::SpecText text, unsigned flags = 0)
+ControlLayout Label(int number, app::Rect rect, app::LayoutText text, unsigned flags = 0)
 {
-    return {.kind = SpecKind::Label, .number = number, .rect = rect, .text = std::move(text), .flags = flags};
+    return {.kind = ControlKind::Label, .number = number, .rect = rect, .text = std::move(text), .flags = flags};
 }
 
-ControlSpec Button(int number, int x, int y, int width, int text, unsigned flags = 0)
+ControlLayout Button(int number, int x, int y, int width, int text, unsigned flags = 0)
 {
-    return {.kind = SpecKind::Button,
+    return {.kind = ControlKind::Button,
             .number = number,
             .rect = {x, y, width, ButtonHeight},
             .text = LangText(text),
             .flags = flags};
 }
 
-ControlSpec Frame(int y, int height, int wider, int text)
+ControlLayout Frame(int y, int height, int wider, int text)
 {
-    return {.kind = SpecKind::Frame, .rect = {5, y, 280 + wider, height}, .text = LangText(text)};
+    return {.kind = ControlKind::Frame, .rect = {5, y, 280 + wider, height}, .text = LangText(text)};
 }
 
-ControlSpec Separator(int y, int width) { return {.kind = SpecKind::Separator, .rect = {1, y, width, 1}}; }
+ControlLayout Separator(int y, int width) { return {.kind = ControlKind::Separator, .rect = {1, y, width, 1}}; }
 
-ControlSpec PasswordField(int number, int y)
+ControlLayout PasswordField(int number, int y)
 {
-    return {.kind = SpecKind::TextField, .number = number, .rect = {5, y, 150, 20}, .flags = ui::FieldPassword};
+    return {.kind = ControlKind::TextField, .number = number, .rect = {5, y, 150, 20}, .flags = ui::FieldPassword};
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ std::vector<OptionBox> OfferedOptionBoxes(quiz::QuestionKind kind)
     return offered;
 }
 
-WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, const ui::TextMeasure& measure)
+WindowLayout SettingsWindowLayout(const std::string& studyName, StudyType type, const ui::TextMeasure& measure)
 {
     const quiz::QuestionKind kind = quiz::KindOf(type);
     const std::vector<OptionBox> boxes = OfferedOptionBoxes(kind);
@@ -104,9 +104,9 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     const int dashX = 14 + dateWidth + 5;
     const int hourX = dashX + 15;
 
-    WindowSpec spec = app::CentredDialog(app::StudySettingsWindow, width, 0,
-                                         Lit(LangText(Txt::SettingsCaption).Resolve() + studyName), app::MainWindow);
-    std::vector<ControlSpec>& c = spec.controls;
+    WindowLayout spec = app::CentredDialog(app::StudySettingsWindow, width, 0,
+                                           Lit(LangText(Txt::SettingsCaption).Resolve() + studyName), app::MainWindow);
+    std::vector<ControlLayout>& c = spec.controls;
     c = {
             Frame(5, 40, wider, ui::TextPassword),
             Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(ui::TextNone)),
@@ -123,17 +123,17 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
 
             Frame(95, 45, wider, Txt::LockStudy),
             Label(LockStateLabel, {14, 117, 113, TextHeight}, LangText(Txt::NotLocked)),
-            {.kind = SpecKind::TextField,
+            {.kind = ControlKind::TextField,
              .number = LockDateField,
              .rect = {14, 113, dateWidth, 20},
              .flags = ui::FieldReadOnly},
             Label(LockDashLabel, {dashX, 117, 10, TextHeight}, Lit("-"), ui::LabelCenter),
-            {.kind = SpecKind::Spin,
+            {.kind = ControlKind::Spin,
              .number = LockHourSpin,
              .rect = {hourX, 113, spinWidth, 20},
              .minimum = 0,
              .maximum = 23},
-            {.kind = SpecKind::Spin,
+            {.kind = ControlKind::Spin,
              .number = LockMinuteSpin,
              .rect = {hourX + spinWidth + 1, 113, spinWidth, 20},
              .minimum = 0,
@@ -161,7 +161,7 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
             y += TextHeight;
             headingMade = true;
         }
-        c.push_back({.kind = SpecKind::CheckBox,
+        c.push_back({.kind = ControlKind::CheckBox,
                      .number = box.control,
                      .rect = {BoxX, y, width - BoxX - Margin, TextHeight},
                      .text = LangText(box.text)});
@@ -176,10 +176,10 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     return spec;
 }
 
-WindowSpec PasswordWindowLayout(PasswordForm form)
+WindowLayout PasswordWindowLayout(PasswordForm form)
 {
     const bool edit = form == PasswordForm::Edit;
-    WindowSpec spec =
+    WindowLayout spec =
             app::CentredDialog(app::PasswordEditWindow, 160, edit ? 150 : 110,
                                LangText(edit ? Txt::EditPassword : Txt::CreatePassword), app::StudySettingsWindow);
     int y = 5;
@@ -201,13 +201,13 @@ WindowSpec PasswordWindowLayout(PasswordForm form)
     return spec;
 }
 
-WindowSpec DescriptionEditLayout(const std::string& text)
+WindowLayout DescriptionEditLayout(const std::string& text)
 {
-    WindowSpec spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315, LangText(Txt::DescriptionWindowCaption),
-                                         app::StudySettingsWindow);
+    WindowLayout spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315,
+                                           LangText(Txt::DescriptionWindowCaption), app::StudySettingsWindow);
     spec.controls = {
             Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionLabel)),
-            {.kind = SpecKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
+            {.kind = ControlKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
             Button(DescriptionAcceptButton, 294, 290, SmallButton, Txt::Accept, ui::ButtonDefault),
             Button(DescriptionDenyButton, 345, 290, SmallButton, Txt::Deny),
     };
@@ -216,16 +216,16 @@ WindowSpec DescriptionEditLayout(const std::string& text)
     return spec;
 }
 
-WindowSpec DescriptionReadLayout(const std::string& studyName, const std::string& text)
+WindowLayout DescriptionReadLayout(const std::string& studyName, const std::string& text)
 {
-    WindowSpec spec = app::DescriptionWindowLayout(studyName, text, app::StudySettingsWindow);
+    WindowLayout spec = app::DescriptionWindowLayout(studyName, text, app::StudySettingsWindow);
     spec.caption = LangText(ui::TextDescription);
     return spec;
 }
 
-WindowSpec CalendarLayout(int x, int y, std::int64_t date)
+WindowLayout CalendarLayout(int x, int y, std::int64_t date)
 {
-    WindowSpec spec;
+    WindowLayout spec;
     spec.window = app::CalendarWindow;
     spec.width = 190;
     spec.height = 152;
@@ -233,7 +233,7 @@ WindowSpec CalendarLayout(int x, int y, std::int64_t date)
     spec.owner = app::StudySettingsWindow;
     spec.x = x;
     spec.y = y;
-    spec.controls = {{.kind = SpecKind::Calendar, .number = LockCalendar, .rect = {0, 0, 190, 152}, .date = date}};
+    spec.controls = {{.kind = ControlKind::Calendar, .number = LockCalendar, .rect = {0, 0, 190, 152}, .date = date}};
     spec.shortcuts = {{ui::KeyReturn, KeyChooseDate}};
     spec.focus = LockCalendar;
     return spec;

@@ -128,7 +128,7 @@ void EndSettings()
 }
 
 // A window opened over the settings window, which stays disabled until it closes.
-void OpenOverSettings(const app::WindowSpec& spec)
+void OpenOverSettings(const app::WindowLayout& spec)
 {
     ui::DisableWindow(StudySettingsWindow);
     app::BuildWindow(spec);

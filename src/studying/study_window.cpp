@@ -17,38 +17,38 @@ namespace studying {
 
 namespace {
 
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::SpecKind;
 
 bool IsCardLayout(quiz::QuestionKind kind) { return quiz::LayoutOf(kind) == quiz::PageLayout::Card; }
 
-void AddGotoControls(std::vector<ControlSpec>& controls, int questionCount)
+void AddGotoControls(std::vector<ControlLayout>& controls, int questionCount)
 {
-    controls.push_back({.kind = SpecKind::Label,
+    controls.push_back({.kind = ControlKind::Label,
                         .number = GotoLabel,
                         .rect = {0, 9, 1, 15},
                         .text = LangText(Txt::Goto),
                         .flags = ui::LabelRight});
-    controls.push_back({.kind = SpecKind::TextField,
+    controls.push_back({.kind = ControlKind::TextField,
                         .number = GotoField,
                         .rect = {0, 5, 40, 20},
                         .text = Lit("1"),
                         .flags = ui::FieldDigits});
-    controls.push_back({.kind = SpecKind::Label,
+    controls.push_back({.kind = ControlKind::Label,
                         .number = GotoCountLabel,
                         .rect = {0, 9, 1, 15},
                         .text = Lit("/" + std::to_string(questionCount))});
 }
 
-void AddMoveButtons(std::vector<ControlSpec>& controls, int y)
+void AddMoveButtons(std::vector<ControlLayout>& controls, int y)
 {
-    controls.push_back({.kind = SpecKind::PictureButton,
+    controls.push_back({.kind = ControlKind::PictureButton,
                         .number = PreviousButton,
                         .rect = {0, y, 30, 20},
                         .image = app::PreviousArrowImage});
-    controls.push_back({.kind = SpecKind::PictureButton,
+    controls.push_back({.kind = ControlKind::PictureButton,
                         .number = NextButton,
                         .rect = {0, y, 30, 20},
                         .image = app::NextArrowImage});
@@ -71,9 +71,9 @@ StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount
             .questionCount = questionCount};
 }
 
-app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
+app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
 {
-    app::WindowSpec spec;
+    app::WindowLayout spec;
     spec.window = app::StudyWindow;
     spec.width = 500;
     spec.height = 300;
@@ -81,40 +81,40 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
     // The start of a run shows it once its first page is drawn: never blank.
     spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
                  ui::WindowCentered | ui::WindowHidden;
-    std::vector<ControlSpec>& c = spec.controls;
+    std::vector<ControlLayout>& c = spec.controls;
     const bool moves = quiz::HasGotoField(o.kind);
     if (IsCardLayout(o.kind)) {
         AddGotoControls(c, o.questionCount);
-        c.push_back({.kind = SpecKind::ScrollArea,
+        c.push_back({.kind = ControlKind::ScrollArea,
                      .number = QuestionArea,
                      .rect = {5, 30, 1, 1},
                      .innerWidth = 1,
                      .innerHeight = 1,
                      .step = 45});
-        c.push_back({.kind = SpecKind::Label,
+        c.push_back({.kind = ControlKind::Label,
                      .number = CardTextLabel,
                      .rect = {0, 0, 1, 1},
                      .flags = ui::LabelCenter,
                      .font = CardFont,
                      .parent = QuestionArea});
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = ShowImageButton,
                      .rect = {5, 0, 75, 20},
                      .text = LangText(Txt::Image),
                      .toolTip = LangText(Txt::ImageShortcut)});
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = FlipButton,
                      .rect = {0, 0, 50, 20},
                      .text = LangText(ui::TextBack),
                      .toolTip = LangText(Txt::FlipShortcut)});
-        c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {0, 0, 5, 1}});
+        c.push_back({.kind = ControlKind::Separator, .number = ButtonSeparatorLine, .rect = {0, 0, 5, 1}});
         // A card study can always be left.
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = QuitButton,
                      .rect = {5, 0, 50, 20},
                      .text = LangText(ui::TextCancel)});
         AddMoveButtons(c, 0);
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = FinishButton,
                      .rect = {0, 0, 50, 20},
                      .text = LangText(ui::TextFinish)});
@@ -128,7 +128,7 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
         return spec;
     }
     if (o.saveLatestAnswers) {
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = SaveAnswerButton,
                      .rect = {5, 5, 50, 20},
                      .text = LangText(Txt::Save),
@@ -136,36 +136,36 @@ app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindo
         spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('S')), SaveAnswerButton});
     }
     if (o.ableToShowAnswer)
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = HintButton,
                      .rect = {225, 5, 50, 20},
                      .text = LangText(Txt::Hint),
                      .flags = ui::ButtonToggle});
     if (moves) AddGotoControls(c, o.questionCount);
-    c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {1, 30, 5, 1}});
+    c.push_back({.kind = ControlKind::Separator, .number = ButtonSeparatorLine, .rect = {1, 30, 5, 1}});
     if (o.ableToQuit)
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = QuitButton,
                      .rect = {5, 36, 50, 20},
                      .text = LangText(ui::TextCancel)});
     if (moves) AddMoveButtons(c, 36);
-    c.push_back({.kind = SpecKind::Button,
+    c.push_back({.kind = ControlKind::Button,
                  .number = FinishButton,
                  .rect = {0, 36, 50, 20},
                  .text = LangText(ui::TextFinish)});
-    c.push_back({.kind = SpecKind::Separator, .number = TaskSeparatorLine, .rect = {1, 61, 5, 1}});
-    c.push_back({.kind = SpecKind::Label,
+    c.push_back({.kind = ControlKind::Separator, .number = TaskSeparatorLine, .rect = {1, 61, 5, 1}});
+    c.push_back({.kind = ControlKind::Label,
                  .number = TaskCaptionLabel,
                  .rect = {5, 71, 1, 15},
                  .text = LangText(ui::TextTask)});
     c.push_back(
-            {.kind = SpecKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
+            {.kind = ControlKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
     if (quiz::HasSectionPoints(o.kind))
-        c.push_back({.kind = SpecKind::Label,
+        c.push_back({.kind = ControlKind::Label,
                      .number = QuestionPointsLabel,
                      .rect = {0, 71, 1, 15},
                      .flags = ui::LabelRight});
-    c.push_back({.kind = SpecKind::Separator, .number = QuestionSeparatorLine, .rect = {1, 92, 5, 1}});
+    c.push_back({.kind = ControlKind::Separator, .number = QuestionSeparatorLine, .rect = {1, 92, 5, 1}});
     if (moves) {
         spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField});
         spec.shortcuts.push_back({ui::Ctrl(ui::KeyLeft), PreviousButton});

@@ -26,7 +26,7 @@ StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount
 
 // The window's layout: the card layout or the normal one, each control only
 // under its condition, the keys and the minimum size.
-app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& options);
+app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& options);
 
 // Loads the window's fonts, opens it, and places its controls for its size.
 void BuildStudyWindow(const std::string& studyName, const StudyWindowOptions& options);

@@ -18,10 +18,10 @@
 
 namespace {
 
+using app::ControlKind;
 using app::LangText;
 using app::Lit;
 using app::Rect;
-using app::SpecKind;
 
 struct Look {
     ui::ControlKind kind;
@@ -41,7 +41,7 @@ std::vector<Look> LooksOf(const std::vector<int>& controls)
     return looks;
 }
 
-class LayoutSpecTest : public testing::Test {
+class WindowLayoutTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -73,7 +73,7 @@ std::vector<int> BuildRenameWindowByHand()
     return made;
 }
 
-TEST_F(LayoutSpecTest, TheRenameSpecBuildsTheControlsWrittenByHand)
+TEST_F(WindowLayoutTest, TheRenameLayoutBuildsTheControlsWrittenByHand)
 {
     ui::OpenWindow(app::MainWindow, 0, 0, 600, 300, "main", ui::WindowTitleBar);
     const std::vector<Look> byHand = LooksOf(BuildRenameWindowByHand());
@@ -93,7 +93,7 @@ TEST_F(LayoutSpecTest, TheRenameSpecBuildsTheControlsWrittenByHand)
     EXPECT_EQ(ui::FocusedControlIn(app::RenameWindow), app::RenameField);
 }
 
-TEST_F(LayoutSpecTest, TheAboutAndLanguageSpecsHoldTheirControls)
+TEST_F(WindowLayoutTest, TheAboutAndLanguageLayoutsHoldTheirControls)
 {
     const std::vector<Look> about = LooksOf(app::BuildWindow(app::AboutWindowLayout()));
     ASSERT_EQ(about.size(), 5u);
@@ -111,10 +111,10 @@ TEST_F(LayoutSpecTest, TheAboutAndLanguageSpecsHoldTheirControls)
     EXPECT_EQ(language[3], (Look{ui::ControlKind::Button, {125, 45, 70, 20}, "Change"}));
 }
 
-TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
+TEST_F(WindowLayoutTest, EveryKindOfControlIsBuiltWhereItBelongs)
 {
     constexpr int W = 60;
-    app::WindowSpec spec;
+    app::WindowLayout spec;
     spec.window = W;
     spec.width = 400;
     spec.height = 300;
@@ -122,19 +122,19 @@ TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
     spec.flags = ui::WindowTitleBar | ui::WindowSizable;
     spec.menu = 600;
     spec.menuItems = {
-            {.kind = app::MenuItemSpec::Title, .text = LangText(8)},
-            {.kind = app::MenuItemSpec::Entry,
+            {.kind = app::MenuItem::Title, .text = LangText(8)},
+            {.kind = app::MenuItem::Entry,
              .number = 601,
              .text = Lit("Save"),
              .keyLabel = "Ctrl + S",
              .key = ui::KeyCtrlS},
-            {.kind = app::MenuItemSpec::Separator},
-            {.kind = app::MenuItemSpec::Entry, .number = 602, .text = Lit("Close")},
+            {.kind = app::MenuItem::Separator},
+            {.kind = app::MenuItem::Entry, .number = 602, .text = Lit("Close")},
     };
     spec.controls = {
-            {.kind = SpecKind::Frame, .number = 700, .rect = {5, 5, 200, 60}, .text = Lit("Group")},
-            {.kind = SpecKind::Panel, .number = 701, .rect = {5, 70, 300, 150}, .items = {Lit("One"), Lit("Two")}},
-            {.kind = SpecKind::Spin,
+            {.kind = ControlKind::Frame, .number = 700, .rect = {5, 5, 200, 60}, .text = Lit("Group")},
+            {.kind = ControlKind::Panel, .number = 701, .rect = {5, 70, 300, 150}, .items = {Lit("One"), Lit("Two")}},
+            {.kind = ControlKind::Spin,
              .number = 702,
              .rect = {5, 5, 40, 20},
              .parent = 701,
@@ -142,31 +142,31 @@ TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
              .minimum = 1,
              .maximum = 9,
              .state = 4},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = 703,
              .rect = {50, 5, 20, 20},
              .flags = ui::LabelBorder,
              .parent = 701,
              .tab = 1,
              .backColour = 255},
-            {.kind = SpecKind::List,
+            {.kind = ControlKind::List,
              .number = 704,
              .rect = {210, 5, 180, 60},
              .flags = ui::ListMultiSelect,
              .columns = {{Lit("Name"), 100}, {Lit("Type"), 60}}},
-            {.kind = SpecKind::ScrollArea,
+            {.kind = ControlKind::ScrollArea,
              .number = 705,
              .rect = {5, 225, 100, 50},
              .innerWidth = 100,
              .innerHeight = 500,
              .step = 45},
-            {.kind = SpecKind::CheckBox,
+            {.kind = ControlKind::CheckBox,
              .number = 706,
              .rect = {0, 480, 90, 15},
              .text = Lit("Deep"),
              .parent = 705,
              .state = 1},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = 707,
              .rect = {110, 225, 80, 15},
              .text = Lit("Tip"),
@@ -235,7 +235,7 @@ app::ResizeRule CardsRule()
     return rule;
 }
 
-TEST_F(LayoutSpecTest, TheResizeRuleGivesThePlacesForEachSize)
+TEST_F(WindowLayoutTest, TheResizeRuleGivesThePlacesForEachSize)
 {
     struct Case {
         int width, height;

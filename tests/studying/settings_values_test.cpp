@@ -19,24 +19,24 @@ namespace {
 using namespace studying;
 
 // The numbers of the spec's controls of one kind, in order.
-std::vector<int> ControlsOf(const app::WindowSpec& spec, ui::ControlKind kind)
+std::vector<int> ControlsOf(const app::WindowLayout& spec, ui::ControlKind kind)
 {
     std::vector<int> numbers;
-    for (const app::ControlSpec& c : spec.controls)
+    for (const app::ControlLayout& c : spec.controls)
         if (c.kind == kind) numbers.push_back(c.number);
     return numbers;
 }
 
-bool HasText(const app::WindowSpec& spec, int text)
+bool HasText(const app::WindowLayout& spec, int text)
 {
     return std::any_of(spec.controls.begin(), spec.controls.end(),
-                       [text](const app::ControlSpec& c) { return c.text.index == text; });
+                       [text](const app::ControlLayout& c) { return c.text.index == text; });
 }
 
-const app::ControlSpec& Control(const app::WindowSpec& spec, int number)
+const app::ControlLayout& Control(const app::WindowLayout& spec, int number)
 {
     const auto it = std::find_if(spec.controls.begin(), spec.controls.end(),
-                                 [number](const app::ControlSpec& c) { return c.number == number; });
+                                 [number](const app::ControlLayout& c) { return c.number == number; });
     EXPECT_NE(it, spec.controls.end()) << number;
     return *it;
 }
@@ -75,13 +75,13 @@ TEST(SettingsLayout, EachStudyTypeOffersItsBoxesInOrderAndTheHeightFollows)
     const ui::FixedWidthMeasure narrow;
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(StudyTypeName(c.type));
-        const app::WindowSpec spec = SettingsWindowLayout("S", c.type, narrow);
+        const app::WindowLayout spec = SettingsWindowLayout("S", c.type, narrow);
         EXPECT_EQ(ControlsOf(spec, ui::ControlKind::CheckBox), c.boxes);
         EXPECT_EQ(spec.width, 290);
         EXPECT_EQ(spec.height, c.height);
         for (const int n : {AnswersCaptionLabel, ShowAnswersButton, ClearAnswersButton}) {
             EXPECT_EQ(std::any_of(spec.controls.begin(), spec.controls.end(),
-                                  [n](const app::ControlSpec& s) { return s.number == n; }),
+                                  [n](const app::ControlLayout& s) { return s.number == n; }),
                       c.answers)
                     << n;
         }
@@ -94,7 +94,7 @@ TEST(SettingsLayout, EachStudyTypeOffersItsBoxesInOrderAndTheHeightFollows)
 TEST(SettingsLayout, ALongerTextWidensTheWindowAndWhatLiesOnTheRightMovesAlong)
 {
     const ui::FixedWidthMeasure wide(7);
-    const app::WindowSpec spec = SettingsWindowLayout("S", StudyType::Equals, wide);
+    const app::WindowLayout spec = SettingsWindowLayout("S", StudyType::Equals, wide);
     // "Show if answer is correct after answered question": 49 characters.
     EXPECT_EQ(spec.width, 15 + 28 + 49 * 7 + 5);  // the box, its mark and margins, the text
     const int wider = spec.width - 290;
