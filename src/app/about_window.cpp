@@ -14,9 +14,9 @@ namespace app {
 
 WindowLayout AboutWindowLayout()
 {
-    WindowLayout spec =
+    WindowLayout layout =
             CentredDialog(AboutWindow, 447, 353, LangText(Txt::About), ui::WindowExists(MainWindow) ? MainWindow : -1);
-    spec.controls = {
+    layout.controls = {
             {.kind = ControlKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
             {.kind = ControlKind::Label,
              .rect = {20, 272, 407, 20},
@@ -33,16 +33,16 @@ WindowLayout AboutWindowLayout()
              .text = LangText(ui::TextClose),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyEscape, AboutCloseButton}};
-    return spec;
+    layout.shortcuts = {{ui::KeyEscape, AboutCloseButton}};
+    return layout;
 }
 
 void OpenAboutWindow()
 {
-    const WindowLayout spec = AboutWindowLayout();
-    ModalLoop loop(AboutWindow, spec.owner, OwnerMode::Disable);
+    const WindowLayout layout = AboutWindowLayout();
+    ModalLoop loop(AboutWindow, layout.owner, OwnerMode::Disable);
     DecodeBuiltInPicture(AboutImage);  // left out at start-up
-    BuildWindow(spec);
+    BuildWindow(layout);
     loop.Table().OnControl(AboutWindow, AboutCloseButton, [&loop] { loop.End(); });
     loop.Run();
 }

@@ -60,12 +60,12 @@ void PlaceButtons(int y)
 
 WindowLayout ConvertWindowLayout(bool oneStudy)
 {
-    WindowLayout spec = CentredDialog(ConvertWindow, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight,
-                                      LangText(Txt::Convert), MainWindow);
+    WindowLayout layout = CentredDialog(ConvertWindow, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight,
+                                        LangText(Txt::Convert), MainWindow);
     std::vector<LayoutText> targets;
     for (StudyType target : quiz::ConvertTargets(gSourceType))
         targets.push_back(Lit(StudyTypeName(target)));
-    spec.controls = {
+    layout.controls = {
             {.kind = ControlKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::StudiesSelected)},
             {.kind = ControlKind::TextField,
              .number = ConvertSelectedField,
@@ -80,33 +80,33 @@ WindowLayout ConvertWindowLayout(bool oneStudy)
              .state = 0},
     };
     if (oneStudy) {
-        spec.controls.push_back({.kind = ControlKind::CheckBox,
-                                 .number = KeepOldStudyCheckBox,
-                                 .rect = {5, 85, 163, 15},
-                                 .text = LangText(Txt::KeepOldStudy)});
-        spec.controls.push_back({.kind = ControlKind::Label,
-                                 .number = ConvertNameLabel,
-                                 .rect = {5, 105, 163, 15},
-                                 .text = LangText(ui::TextNewName),
-                                 .hidden = true});
-        spec.controls.push_back({.kind = ControlKind::TextField,
-                                 .number = ConvertNameField,
-                                 .rect = {5, 120, 163, 20},
-                                 .hidden = true});
+        layout.controls.push_back({.kind = ControlKind::CheckBox,
+                                   .number = KeepOldStudyCheckBox,
+                                   .rect = {5, 85, 163, 15},
+                                   .text = LangText(Txt::KeepOldStudy)});
+        layout.controls.push_back({.kind = ControlKind::Label,
+                                   .number = ConvertNameLabel,
+                                   .rect = {5, 105, 163, 15},
+                                   .text = LangText(ui::TextNewName),
+                                   .hidden = true});
+        layout.controls.push_back({.kind = ControlKind::TextField,
+                                   .number = ConvertNameField,
+                                   .rect = {5, 120, 163, 20},
+                                   .hidden = true});
     }
     const int y = oneStudy ? ButtonsY : SeveralStudiesButtonsY;
-    spec.controls.push_back({.kind = ControlKind::Button,
-                             .number = ConvertButton,
-                             .rect = {62, y, 55, 20},
-                             .text = LangText(Txt::Convert),
-                             .flags = ui::ButtonDefault});
-    spec.controls.push_back({.kind = ControlKind::Button,
-                             .number = ConvertCloseButton,
-                             .rect = {118, y, 50, 20},
-                             .text = LangText(ui::TextClose)});
-    spec.shortcuts = {{ui::KeyReturn, ConvertButton}, {ui::KeyEscape, ConvertCloseButton}};
-    spec.focus = ConvertTargetCombo;
-    return spec;
+    layout.controls.push_back({.kind = ControlKind::Button,
+                               .number = ConvertButton,
+                               .rect = {62, y, 55, 20},
+                               .text = LangText(Txt::Convert),
+                               .flags = ui::ButtonDefault});
+    layout.controls.push_back({.kind = ControlKind::Button,
+                               .number = ConvertCloseButton,
+                               .rect = {118, y, 50, 20},
+                               .text = LangText(ui::TextClose)});
+    layout.shortcuts = {{ui::KeyReturn, ConvertButton}, {ui::KeyEscape, ConvertCloseButton}};
+    layout.focus = ConvertTargetCombo;
+    return layout;
 }
 
 void BuildConvertWindow(bool oneStudy)

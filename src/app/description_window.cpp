@@ -8,9 +8,9 @@ namespace app {
 
 WindowLayout DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner)
 {
-    WindowLayout spec = CentredDialog(DescriptionWindow, 400, 300,
-                                      Lit(LangText(Txt::DescriptionCaption).Resolve() + studyName), owner);
-    spec.controls = {
+    WindowLayout layout = CentredDialog(DescriptionWindow, 400, 300,
+                                        Lit(LangText(Txt::DescriptionCaption).Resolve() + studyName), owner);
+    layout.controls = {
             {.kind = ControlKind::Editor,
              .number = DescriptionReadEditor,
              .rect = {5, 5, 390, 265},
@@ -22,16 +22,16 @@ WindowLayout DescriptionWindowLayout(const std::string& studyName, const std::st
              .text = Lit("OK"),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyEscape, DescriptionOkButton}};
-    spec.focus = DescriptionOkButton;
-    return spec;
+    layout.shortcuts = {{ui::KeyEscape, DescriptionOkButton}};
+    layout.focus = DescriptionOkButton;
+    return layout;
 }
 
 void ShowDescriptionWindow(const std::string& studyName, const std::string& description, int owner)
 {
-    const WindowLayout spec = DescriptionWindowLayout(studyName, description, owner);
+    const WindowLayout layout = DescriptionWindowLayout(studyName, description, owner);
     ModalLoop loop(DescriptionWindow, owner, OwnerMode::Disable);
-    BuildWindow(spec);
+    BuildWindow(layout);
     loop.Table().OnControl(DescriptionWindow, DescriptionOkButton, [&loop] { loop.End(); });
     // The window has no close box: OK is the only way out.
     loop.Table().OnClose(DescriptionWindow, [] {});

@@ -31,9 +31,9 @@ void StoreChosenLanguage(PreferencesFile& settings)
 
 WindowLayout LanguageWindowLayout()
 {
-    WindowLayout spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::LanguageCaption),
-                                      ui::WindowExists(MainWindow) ? MainWindow : -1);
-    spec.controls = {
+    WindowLayout layout = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::LanguageCaption),
+                                        ui::WindowExists(MainWindow) ? MainWindow : -1);
+    layout.controls = {
             {.kind = ControlKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
             // The names of the languages are written in their own language.
             {.kind = ControlKind::Combo,
@@ -50,16 +50,16 @@ WindowLayout LanguageWindowLayout()
              .text = LangText(ui::TextChange),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyEscape, LanguageCloseButton}, {ui::KeyReturn, LanguageChangeButton}};
-    spec.focus = LanguageCombo;
-    return spec;
+    layout.shortcuts = {{ui::KeyEscape, LanguageCloseButton}, {ui::KeyReturn, LanguageChangeButton}};
+    layout.focus = LanguageCombo;
+    return layout;
 }
 
 void OpenLanguageWindow()
 {
-    const WindowLayout spec = LanguageWindowLayout();
-    ModalLoop loop(LanguageWindow, spec.owner, OwnerMode::Disable);
-    BuildWindow(spec);
+    const WindowLayout layout = LanguageWindowLayout();
+    ModalLoop loop(LanguageWindow, layout.owner, OwnerMode::Disable);
+    BuildWindow(layout);
 
     PreferencesFile settings;
     settings.Open(SettingsFileName);

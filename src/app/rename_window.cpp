@@ -45,8 +45,8 @@ void CloseRenameWindow()
 
 WindowLayout RenameWindowLayout()
 {
-    WindowLayout spec = CentredDialog(RenameWindow, 160, 70, LangText(Txt::RenameCaption), MainWindow);
-    spec.controls = {
+    WindowLayout layout = CentredDialog(RenameWindow, 160, 70, LangText(Txt::RenameCaption), MainWindow);
+    layout.controls = {
             {.kind = ControlKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
             {.kind = ControlKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
             {.kind = ControlKind::Button,
@@ -59,9 +59,9 @@ WindowLayout RenameWindowLayout()
              .rect = {105, 45, 50, 20},
              .text = LangText(ui::TextCancel)},
     };
-    spec.shortcuts = {{ui::KeyReturn, RenameButton}, {ui::KeyEscape, RenameCancelButton}};
-    spec.focus = RenameField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, RenameButton}, {ui::KeyEscape, RenameCancelButton}};
+    layout.focus = RenameField;
+    return layout;
 }
 
 void OpenRenameWindow()

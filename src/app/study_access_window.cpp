@@ -26,9 +26,9 @@ int PromptOwner()
 
 WindowLayout PromptWindowLayout(const std::string& studyName, int owner)
 {
-    WindowLayout spec =
+    WindowLayout layout =
             CentredDialog(PasswordPromptWindowNumber, 160, 70, Lit(ui::Text(Txt::PasswordCaption) + studyName), owner);
-    spec.controls = {
+    layout.controls = {
             {.kind = ControlKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(Txt::PasswordLabel)},
             {.kind = ControlKind::TextField,
              .number = PasswordField,
@@ -44,9 +44,9 @@ WindowLayout PromptWindowLayout(const std::string& studyName, int owner)
              .rect = {105, 45, 50, 20},
              .text = LangText(ui::TextCancel)},
     };
-    spec.shortcuts = {{ui::KeyReturn, PasswordEnterButton}, {ui::KeyEscape, PasswordCancelButton}};
-    spec.focus = PasswordField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, PasswordEnterButton}, {ui::KeyEscape, PasswordCancelButton}};
+    layout.focus = PasswordField;
+    return layout;
 }
 
 void ShowRefusal(const LockMessage& message) { ui::AskMessage(message.title, message.text, ui::MessageButtons::Ok); }
@@ -55,10 +55,10 @@ void ShowRefusal(const LockMessage& message) { ui::AskMessage(message.title, mes
 
 int PasswordPromptWindow(const std::string& studyName, const std::string& password)
 {
-    const WindowLayout spec = PromptWindowLayout(studyName, PromptOwner());
+    const WindowLayout layout = PromptWindowLayout(studyName, PromptOwner());
     // Every other window's events are taken and dropped while the prompt is open.
-    ModalLoop loop(PasswordPromptWindowNumber, spec.owner, OwnerMode::Disable);
-    BuildWindow(spec);
+    ModalLoop loop(PasswordPromptWindowNumber, layout.owner, OwnerMode::Disable);
+    BuildWindow(layout);
     loop.Table().OnControl(PasswordPromptWindowNumber, PasswordCancelButton, [&loop] { loop.End(0); });
     // The prompt has no close box: only Enter and Cancel leave it.
     loop.Table().OnClose(PasswordPromptWindowNumber, [] {});

@@ -75,14 +75,14 @@ std::string LayoutText::Resolve() const { return index >= 0 ? ui::Text(index) : 
 
 WindowLayout CentredDialog(int window, int width, int height, LayoutText caption, int owner)
 {
-    WindowLayout spec;
-    spec.window = window;
-    spec.width = width;
-    spec.height = height;
-    spec.caption = std::move(caption);
-    spec.flags = ui::WindowTitleBar | ui::WindowCentered;
-    spec.owner = owner;
-    return spec;
+    WindowLayout layout;
+    layout.window = window;
+    layout.width = width;
+    layout.height = height;
+    layout.caption = std::move(caption);
+    layout.flags = ui::WindowTitleBar | ui::WindowCentered;
+    layout.owner = owner;
+    return layout;
 }
 
 std::vector<int> BuildControls(int window, std::span<const ControlLayout> controls)
@@ -128,18 +128,18 @@ void BuildMenuBar(int window, int menu, std::span<const MenuItem> items)
     }
 }
 
-std::vector<int> BuildWindow(const WindowLayout& spec)
+std::vector<int> BuildWindow(const WindowLayout& layout)
 {
-    ui::OpenWindow(spec.window, spec.x, spec.y, spec.width, spec.height, spec.caption.Resolve(), spec.flags,
-                   spec.owner);
-    if (spec.menu >= 0) BuildMenuBar(spec.window, spec.menu, spec.menuItems);
-    std::vector<int> made = BuildControls(spec.window, spec.controls);
-    for (const Shortcut& s : spec.shortcuts)
-        ui::AddShortcut(spec.window, s.key, s.number);
-    ApplyCloseRequest(spec.window);
-    if (spec.minimumWidth > 0 || spec.minimumHeight > 0)
-        ui::SetWindowMinimumSize(spec.window, spec.minimumWidth, spec.minimumHeight);
-    if (spec.focus >= 0) ui::SetFocus(spec.focus);
+    ui::OpenWindow(layout.window, layout.x, layout.y, layout.width, layout.height, layout.caption.Resolve(),
+                   layout.flags, layout.owner);
+    if (layout.menu >= 0) BuildMenuBar(layout.window, layout.menu, layout.menuItems);
+    std::vector<int> made = BuildControls(layout.window, layout.controls);
+    for (const Shortcut& s : layout.shortcuts)
+        ui::AddShortcut(layout.window, s.key, s.number);
+    ApplyCloseRequest(layout.window);
+    if (layout.minimumWidth > 0 || layout.minimumHeight > 0)
+        ui::SetWindowMinimumSize(layout.window, layout.minimumWidth, layout.minimumHeight);
+    if (layout.focus >= 0) ui::SetFocus(layout.focus);
     return made;
 }
 

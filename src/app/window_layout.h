@@ -1,4 +1,4 @@
-// Windows described as data: a window's controls as a list of control specs,
+// Windows described as data: a window's controls as a list of control layouts,
 // its menu bar with the shortcuts shown in it, its other shortcuts, and a
 // resize rule that places controls for the window's inner size. One function
 // builds them, so a window's code holds its layout as a table and its
@@ -15,7 +15,7 @@
 
 namespace app {
 
-// A text of a spec: a language text by its index, or a literal text.
+// A text of a layout: a language text by its index, or a literal text.
 struct LayoutText {
     int index = -1;         // a language text (ui::Text), -1 for the literal
     std::string literal{};  // used when index is -1
@@ -32,7 +32,7 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The kind of control a spec makes. A colour sample is a bordered label
+// The kind of control a layout makes. A colour sample is a bordered label
 // (ui::LabelBorder) with a background colour; a group frame is made before
 // what lies on it.
 using ControlKind = ui::ControlKind;
@@ -42,7 +42,7 @@ struct ColumnLayout {
     int width = 0;
 };
 
-// Leaves a spec's state as the control is made.
+// Leaves a layout's state as the control is made.
 inline constexpr int NoState = -2147483647 - 1;
 
 struct ControlLayout {
@@ -101,7 +101,7 @@ struct WindowLayout {
     int focus = -1;  // the control that has the focus when the window opens
 };
 
-// The spec of a dialog opened centred with a title bar and no close box (the
+// The layout of a dialog opened centred with a title bar and no close box (the
 // centring flag alone), over `owner` (-1 for none); controls and keys are added to it.
 WindowLayout CentredDialog(int window, int width, int height, LayoutText caption, int owner);
 
@@ -112,7 +112,7 @@ std::vector<int> BuildControls(int window, std::span<const ControlLayout> contro
 // Opens the window and builds its menu bar, controls, shortcuts, minimum size
 // and focus, and gives it what a close request does there (close_requests.h).
 // Returns the numbers of the controls, as BuildControls does.
-std::vector<int> BuildWindow(const WindowLayout& spec);
+std::vector<int> BuildWindow(const WindowLayout& layout);
 
 // Adds the menu bar `menu` to `window` and binds the keys of its entries.
 void BuildMenuBar(int window, int menu, std::span<const MenuItem> items);

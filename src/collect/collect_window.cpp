@@ -77,11 +77,12 @@ app::WindowLayout CollectWindowLayout()
     using app::LangText;
     using app::Lit;
     using K = app::ControlKind;
-    app::WindowLayout spec = app::CentredDialog(app::CollectWindow, 445, 551, LangText(Txt::Caption), app::MainWindow);
+    app::WindowLayout layout =
+            app::CentredDialog(app::CollectWindow, 445, 551, LangText(Txt::Caption), app::MainWindow);
     std::vector<app::LayoutText> targets;
     for (StudyType t : Targets)
         targets.push_back(Lit(StudyTypeName(t)));
-    spec.controls = {
+    layout.controls = {
             {.kind = K::Label, .rect = {5, 5, 100, 15}, .text = LangText(ui::TextNewName)},
             {.kind = K::TextField, .number = CollectNameField, .rect = {5, 20, 250, 20}},
             {.kind = K::Label, .rect = {260, 5, 100, 15}, .text = LangText(Txt::CollectInto)},
@@ -133,9 +134,9 @@ app::WindowLayout CollectWindowLayout()
              .text = LangText(ui::TextCollect),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyReturn, CollectAddLabel}, {ui::KeyCtrlDelete, CollectRemoveLabel}};
-    spec.focus = CollectNameField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, CollectAddLabel}, {ui::KeyCtrlDelete, CollectRemoveLabel}};
+    layout.focus = CollectNameField;
+    return layout;
 }
 
 bool SearchHintShows() { return ui::GetFrontColor(CollectSearchField) == app::SearchHintColor; }

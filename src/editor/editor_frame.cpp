@@ -71,12 +71,12 @@ bool OpenEditorWindow(EditorStart start)
     const EditorKind* kind = EditorOf(start.kind);
     if (kind == nullptr || kind->layout == nullptr) return false;
 
-    app::WindowLayout spec = kind->layout(start.openedBy != OpenedBy::NewStudy);
-    spec.window = kind->window;
-    spec.caption = app::Lit(kind->caption + start.studyName);
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
-    spec.menu = EditorMenu;
-    spec.menuItems = EditorMenuItems();
+    app::WindowLayout layout = kind->layout(start.openedBy != OpenedBy::NewStudy);
+    layout.window = kind->window;
+    layout.caption = app::Lit(kind->caption + start.studyName);
+    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
+    layout.menu = EditorMenu;
+    layout.menuItems = EditorMenuItems();
 
     gEditor.open = true;
     gEditor.studyName = start.studyName;
@@ -88,7 +88,7 @@ bool OpenEditorWindow(EditorStart start)
     gEditor.questions = ChoiceQuestions();
     gEditor.matching = MatchingModel();
 
-    app::BuildWindow(spec);
+    app::BuildWindow(layout);
     FollowPanelPicture();
     gEditor.panel.SetPicture(start.studyPicture);
     ShowNumberingStyle(*kind, start.numberingStyle);

@@ -107,10 +107,10 @@ std::vector<app::MenuItem> EditorMenuItems()
 
 WindowLayout TermDefinitionPane()
 {
-    WindowLayout spec;
-    spec.width = 495;
-    spec.height = 224;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 495;
+    layout.height = 224;
+    layout.controls = {
             // These captions and column titles are English in both languages.
             Label({5, 5, 100, 15}, Lit("Definition:")),
             Field(DefinitionField, {5, 20, 150, 20}),
@@ -123,9 +123,9 @@ WindowLayout TermDefinitionPane()
             Picture(TermDownButton, {465, 143, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(TermDeleteLabel, {160, 206, 300, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, TermAddButton}, {ui::KeyCtrlDelete, TermDeleteLabel}};
-    spec.focus = DefinitionField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, TermAddButton}, {ui::KeyCtrlDelete, TermDeleteLabel}};
+    layout.focus = DefinitionField;
+    return layout;
 }
 
 // Finish looks like the default button only in the Cards, Matching and List
@@ -138,10 +138,10 @@ WindowLayout TermDefinitionLayout(bool /*reopened*/)
 
 WindowLayout QuestionAnswerPane()
 {
-    WindowLayout spec;
-    spec.width = 445;
-    spec.height = 224;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 445;
+    layout.height = 224;
+    layout.controls = {
             Label({5, 5, 100, 15}, LangText(ui::TextQuestion)),
             Field(QaQuestionField, {5, 20, 100, 20}),
             Label({5, 45, 100, 15}, LangText(ui::TextAnswer)),
@@ -155,9 +155,9 @@ WindowLayout QuestionAnswerPane()
             Picture(QaDownButton, {415, 143, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(QaDeleteLabel, {110, 206, 300, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, QaAddButton}, {ui::KeyCtrlDelete, QaDeleteLabel}};
-    spec.focus = QaQuestionField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, QaAddButton}, {ui::KeyCtrlDelete, QaDeleteLabel}};
+    layout.focus = QaQuestionField;
+    return layout;
 }
 
 WindowLayout QuestionAnswerLayout(bool /*reopened*/)
@@ -168,10 +168,10 @@ WindowLayout QuestionAnswerLayout(bool /*reopened*/)
 
 WindowLayout CardsLayout(bool finishIsDefault)
 {
-    WindowLayout spec;
-    spec.width = 350;
-    spec.height = 248;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 350;
+    layout.height = 248;
+    layout.controls = {
             Label({5, 5, 150, 15}, LangText(Txt::FrontLabel)),
             Field(CardFrontField, {5, 20, 150, 20}),
             Label({165, 5, 150, 15}, LangText(Txt::BackLabel)),
@@ -195,22 +195,22 @@ WindowLayout CardsLayout(bool finishIsDefault)
             Button(CardCancelButton, {5, 205, CancelWidth, 20}, ui::TextCancel),
             Button(CardFinishButton, {295, 205, 50, 20}, ui::TextFinish, DefaultIf(finishIsDefault)),
     };
-    spec.shortcuts = {{ui::KeyReturn, CardAddButton},
-                      {ui::KeyCtrlDelete, CardDeleteButton},
-                      FocusKey('1', KeyFocusCardFrontField),
-                      FocusKey('2', KeyFocusCardBackField)};
-    spec.focus = CardFrontField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, CardAddButton},
+                        {ui::KeyCtrlDelete, CardDeleteButton},
+                        FocusKey('1', KeyFocusCardFrontField),
+                        FocusKey('2', KeyFocusCardBackField)};
+    layout.focus = CardFrontField;
+    return layout;
 }
 
 WindowLayout EqualsPane()
 {
     // The "=" between the two values has a font of its own.
     if (!ui::IsFont(EqualsSignFont)) ui::LoadFont(EqualsSignFont, "Arial", 20, ui::FontBold);
-    WindowLayout spec;
-    spec.width = 375;
-    spec.height = 348;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 375;
+    layout.height = 348;
+    layout.controls = {
             Label({5, 5, 150, 15}, LangText(Txt::Expression1Label)),
             Label({205, 5, 150, 15}, LangText(Txt::Expression2Label)),
             Field(EqualsExpression1Field, {5, 20, 165, 20}),
@@ -241,9 +241,9 @@ WindowLayout EqualsPane()
             Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(EqualsDeleteLabel, {5, 330, 335, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, EqualsAddButton}, {ui::KeyCtrlDelete, EqualsDeleteLabel}};
-    spec.focus = EqualsExpression1Field;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, EqualsAddButton}, {ui::KeyCtrlDelete, EqualsDeleteLabel}};
+    layout.focus = EqualsExpression1Field;
+    return layout;
 }
 
 WindowLayout EqualsLayout(bool /*reopened*/)
@@ -255,10 +255,10 @@ WindowLayout EqualsLayout(bool /*reopened*/)
 
 WindowLayout TrueFalsePane()
 {
-    WindowLayout spec;
-    spec.width = 365;
-    spec.height = 121;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 365;
+    layout.height = 121;
+    layout.controls = {
             Label({5, 5, 100, 15}, LangText(Txt::Expression)),
             Field(TrueFalseStatementField, {5, 20, 120, 20}),
             Picture(TrueFalseAddButton, {5, 45, 20, 20}, app::AddImage),
@@ -271,9 +271,9 @@ WindowLayout TrueFalsePane()
             Picture(TrueFalseDownButton, {335, 68, 25, 25}, app::DownArrowImage),
             DeleteHintEndingAt(TrueFalseDeleteLabel, 330, 106),
     };
-    spec.shortcuts = {{ui::KeyReturn, TrueFalseAddButton}, {ui::KeyCtrlDelete, TrueFalseDeleteLabel}};
-    spec.focus = TrueFalseStatementField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, TrueFalseAddButton}, {ui::KeyCtrlDelete, TrueFalseDeleteLabel}};
+    layout.focus = TrueFalseStatementField;
+    return layout;
 }
 
 WindowLayout TrueFalseLayout(bool /*reopened*/)
@@ -284,10 +284,10 @@ WindowLayout TrueFalseLayout(bool /*reopened*/)
 
 WindowLayout MultipleChoicePane()
 {
-    WindowLayout spec;
-    spec.width = 350;
-    spec.height = 171;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 350;
+    layout.height = 171;
+    layout.controls = {
             Label({5, 5, 200, 15}, LangText(Txt::Expression)),
             Field(ChoiceQuestionField, {5, 20, 340, 20}),
             Line({1, 45, 350, 1}),
@@ -301,35 +301,36 @@ WindowLayout MultipleChoicePane()
             Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
             Picture(ChoiceDownButton, {320, 114, 25, 25}, app::DownArrowImage),
     };
-    spec.shortcuts = {{ui::KeyReturn, ChoiceAddButton}, {ui::KeyCtrlDelete, ChoiceDeleteLabel}};
-    spec.focus = ChoiceQuestionField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, ChoiceAddButton}, {ui::KeyCtrlDelete, ChoiceDeleteLabel}};
+    layout.focus = ChoiceQuestionField;
+    return layout;
 }
 
 WindowLayout MultipleChoiceLayout(bool /*reopened*/)
 {
-    WindowLayout spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, /*finishIsDefault=*/false,
-                               {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
+    WindowLayout layout =
+            Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, /*finishIsDefault=*/false,
+                   {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
     // The window pages through its questions: the position beside the list,
     // Delete, Previous and Next between Cancel and Finish.
     const int row = MultipleChoicePane().height + 6;
-    spec.controls.push_back({.kind = ControlKind::Label,
-                             .number = ChoicePositionLabel,
-                             .rect = {5, 138, 105, 15},
-                             .text = Lit("1/1"),
-                             .flags = ui::LabelRight});
-    spec.controls.push_back(Button(ChoiceDeleteQuestionButton, {143, row, 50, 20}, ui::TextDelete));
-    spec.controls.push_back(Picture(ChoicePreviousButton, {199, row, 30, 20}, app::PreviousArrowImage));
-    spec.controls.push_back(Picture(ChoiceNextButton, {230, row, 30, 20}, app::AddImage));
-    return spec;
+    layout.controls.push_back({.kind = ControlKind::Label,
+                               .number = ChoicePositionLabel,
+                               .rect = {5, 138, 105, 15},
+                               .text = Lit("1/1"),
+                               .flags = ui::LabelRight});
+    layout.controls.push_back(Button(ChoiceDeleteQuestionButton, {143, row, 50, 20}, ui::TextDelete));
+    layout.controls.push_back(Picture(ChoicePreviousButton, {199, row, 30, 20}, app::PreviousArrowImage));
+    layout.controls.push_back(Picture(ChoiceNextButton, {230, row, 30, 20}, app::AddImage));
+    return layout;
 }
 
 WindowLayout MatchingPane()
 {
-    WindowLayout spec;
-    spec.width = 565;
-    spec.height = 472;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 565;
+    layout.height = 472;
+    layout.controls = {
             // The option captions and the lists' second titles are the same in every language.
             Option(MatchNumbersOption, {185, 5, 85, 15}, "1, 2, 3, ..."),
             Option(MatchLettersOption, {275, 5, 85, 15}, "A, B, C, ..."),
@@ -348,9 +349,9 @@ WindowLayout MatchingPane()
             Picture(MatchDownButton, {535, 392, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(ui::AnyNumber, {175, 455, 350, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, KeyAddMatchItem}, {ui::KeyCtrlDelete, KeyDeleteMatchItem}};
-    spec.focus = MatchChoiceField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, KeyAddMatchItem}, {ui::KeyCtrlDelete, KeyDeleteMatchItem}};
+    layout.focus = MatchChoiceField;
+    return layout;
 }
 
 WindowLayout MatchingLayout(bool finishIsDefault)
@@ -361,10 +362,10 @@ WindowLayout MatchingLayout(bool finishIsDefault)
 
 WindowLayout FillInBlankPane()
 {
-    WindowLayout spec;
-    spec.width = 290;
-    spec.height = 270;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 290;
+    layout.height = 270;
+    layout.controls = {
             Label({5, 5, 100, 15}, LangText(Txt::SentenceLabel)),
             Field(SentenceField, {5, 20, 280, 20}),
             {.kind = ControlKind::Button,
@@ -379,11 +380,11 @@ WindowLayout FillInBlankPane()
             Picture(SentenceDownButton, {260, 195, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(SentenceDeleteLabel, {5, 252, 280, 15}),
     };
-    spec.shortcuts = {{ui::KeyCtrlDelete, SentenceDeleteLabel},
-                      {ui::KeyReturn, SentenceAddButton},
-                      {ui::Ctrl(ui::KeyLetter('B')), BlankAddButton}};
-    spec.focus = SentenceField;
-    return spec;
+    layout.shortcuts = {{ui::KeyCtrlDelete, SentenceDeleteLabel},
+                        {ui::KeyReturn, SentenceAddButton},
+                        {ui::Ctrl(ui::KeyLetter('B')), BlankAddButton}};
+    layout.focus = SentenceField;
+    return layout;
 }
 
 WindowLayout FillInBlankLayout(bool /*reopened*/)
@@ -394,10 +395,10 @@ WindowLayout FillInBlankLayout(bool /*reopened*/)
 
 WindowLayout ListPane()
 {
-    WindowLayout spec;
-    spec.width = 565;
-    spec.height = 273;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 565;
+    layout.height = 273;
+    layout.controls = {
             Option(ListNumbersOption, {185, 25, 85, 15}, "1, 2, 3, ..."),
             Option(ListLettersOption, {275, 25, 85, 15}, "A, B, C, ..."),
             Field(ListItemField, {5, 50, 135, 20}),
@@ -407,9 +408,9 @@ WindowLayout ListPane()
             Picture(ListDownButton, {535, 188, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(ListDeleteLabel, {175, 255, 350, 15}),
     };
-    spec.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel}, {ui::KeyReturn, ListItemAddButton}};
-    spec.focus = ListItemField;
-    return spec;
+    layout.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel}, {ui::KeyReturn, ListItemAddButton}};
+    layout.focus = ListItemField;
+    return layout;
 }
 
 WindowLayout EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth)
@@ -419,10 +420,10 @@ WindowLayout EssayPane(int addButton, int wordField, int wordList, int deleteLab
     // lines or ten, and the hint under the list takes two.
     ControlLayout deleteHint = WrappedLabel({110, 171, 200, 30}, Txt::DeleteHint);
     deleteHint.number = deleteLabel;
-    WindowLayout spec;
-    spec.width = 315;
-    spec.height = 220;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 315;
+    layout.height = 220;
+    layout.controls = {
             Label({5, 5, 100, 15}, LangText(Txt::Word)),
             Field(wordField, {5, 20, 100, 20}),
             Picture(addButton, {5, 45, 20, 20}, app::AddImage),
@@ -430,9 +431,9 @@ WindowLayout EssayPane(int addButton, int wordField, int wordList, int deleteLab
             List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 196}}),  // inside the list's frame
             deleteHint,
     };
-    spec.shortcuts = {{ui::KeyReturn, addButton}, {ui::KeyCtrlDelete, deleteLabel}};
-    spec.focus = wordField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, addButton}, {ui::KeyCtrlDelete, deleteLabel}};
+    layout.focus = wordField;
+    return layout;
 }
 
 WindowLayout ListLayout(bool finishIsDefault)

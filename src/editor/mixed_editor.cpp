@@ -185,10 +185,10 @@ bool OpenMixedEditor(EditorStart start)
     s.sections = start.questions.RowCount() > 0 ? SectionTableFromStudy(start.questions) : NewSectionTable();
     s.shownSection = 1;
 
-    app::WindowLayout spec = MixedWindowLayout(*w, start.studyName, SectionCountOf(s.sections) > 1);
-    spec.menu = EditorMenu;
-    spec.menuItems = EditorMenuItems();
-    app::BuildWindow(spec);
+    app::WindowLayout layout = MixedWindowLayout(*w, start.studyName, SectionCountOf(s.sections) > 1);
+    layout.menu = EditorMenu;
+    layout.menuItems = EditorMenuItems();
+    app::BuildWindow(layout);
     FollowPanelPicture();
     for (int control : {w->previousButton, w->nextButton, w->numberingButton, w->deleteButton})
         ui::EnableControl(control, false);

@@ -115,17 +115,17 @@ ScreenPlace KeptOnScreen(int x, int y, int width, int height, int screenWidth, i
 
 app::WindowLayout MixedWindowLayout(const MixedWindow& w, const std::string& studyName, bool severalSections)
 {
-    app::WindowLayout spec;
-    spec.window = w.window;
-    spec.width = BareWidth;
-    spec.height = BareHeight;
-    spec.caption = Lit(w.caption + studyName);
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
+    app::WindowLayout layout;
+    layout.window = w.window;
+    layout.width = BareWidth;
+    layout.height = BareHeight;
+    layout.caption = Lit(w.caption + studyName);
+    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
     std::vector<app::LayoutText> types;
     for (QuestionType type : SectionTypeEntries())
         types.push_back(Lit(QuestionTypeName(type)));
     const int taskWidth = BareWidth - (w.HasPoints() ? TaskMarginWithPoints : TaskMargin);
-    spec.controls = {
+    layout.controls = {
             {.kind = ControlKind::Button,
              .number = w.numberingButton,
              .rect = {5, 5, NumberingWidth, 20},
@@ -163,26 +163,26 @@ app::WindowLayout MixedWindowLayout(const MixedWindow& w, const std::string& stu
     };
     if (w.HasPoints()) {
         // "Pts.:" is the same in both languages.
-        spec.controls.push_back({.kind = ControlKind::Label,
-                                 .number = w.pointsCaption,
-                                 .rect = {BareWidth - PointsCaptionFromEnd, 86, PointsCaptionWidth, 15},
-                                 .text = Lit("Pts.:")});
-        spec.controls.push_back({.kind = ControlKind::TextField,
-                                 .number = w.pointsField,
-                                 .rect = {BareWidth - PointsFieldFromEnd, 82, PointsFieldWidth, 20},
-                                 .text = Lit("0"),
-                                 .flags = ui::FieldDigits,
-                                 .toolTip = LangText(Txt::PointsTip)});
+        layout.controls.push_back({.kind = ControlKind::Label,
+                                   .number = w.pointsCaption,
+                                   .rect = {BareWidth - PointsCaptionFromEnd, 86, PointsCaptionWidth, 15},
+                                   .text = Lit("Pts.:")});
+        layout.controls.push_back({.kind = ControlKind::TextField,
+                                   .number = w.pointsField,
+                                   .rect = {BareWidth - PointsFieldFromEnd, 82, PointsFieldWidth, 20},
+                                   .text = Lit("0"),
+                                   .flags = ui::FieldDigits,
+                                   .toolTip = LangText(Txt::PointsTip)});
     }
-    spec.controls.push_back({.kind = ControlKind::Separator, .number = w.separator3, .rect = {1, 107, BareWidth, 1}});
-    spec.controls.push_back(
+    layout.controls.push_back({.kind = ControlKind::Separator, .number = w.separator3, .rect = {1, 107, BareWidth, 1}});
+    layout.controls.push_back(
             {.kind = ControlKind::Container, .number = w.container, .rect = {0, PaneTop, BareWidth, 1}});
     // The keys send their buttons' numbers even while those are disabled.
-    spec.shortcuts = {{ui::KeyCtrl | ui::KeyShift | ui::KeyDelete, w.deleteButton},
-                      {ui::KeyCtrlLeft, w.previousButton},
-                      {ui::KeyCtrlRight, w.nextButton}};
-    spec.focus = w.typeCombo;
-    return spec;
+    layout.shortcuts = {{ui::KeyCtrl | ui::KeyShift | ui::KeyDelete, w.deleteButton},
+                        {ui::KeyCtrlLeft, w.previousButton},
+                        {ui::KeyCtrlRight, w.nextButton}};
+    layout.focus = w.typeCombo;
+    return layout;
 }
 
 app::ResizeRule MixedResizeRule(const MixedWindow& w)

@@ -115,12 +115,12 @@ app::WindowLayout NewStudyLayout()
 {
     using app::ControlKind;
     using app::LangText;
-    app::WindowLayout spec =
+    app::WindowLayout layout =
             app::CentredDialog(NewStudyWindow, DialogWidth, ShortHeight, LangText(ui::TextNewStudy), app::MainWindow);
     std::vector<app::LayoutText> types;
     for (const std::string& name : NewStudyTypeEntries())
         types.push_back(app::Lit(name));
-    spec.controls = {
+    layout.controls = {
             {.kind = ControlKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(ui::TextName)},
             {.kind = ControlKind::TextField, .number = NewStudyNameField, .rect = {5, 20, 163, 20}},
             {.kind = ControlKind::Label, .rect = {5, 45, 100, 15}, .text = LangText(Txt::TypeOfStudy)},
@@ -145,9 +145,9 @@ app::WindowLayout NewStudyLayout()
              .rect = {114, ShortButtonsY, 54, 20},
              .text = LangText(ui::TextCancel)},
     };
-    spec.shortcuts = {{ui::KeyReturn, NewStudyStartButton}, {ui::KeyEscape, NewStudyCancelButton}};
-    spec.focus = NewStudyNameField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, NewStudyStartButton}, {ui::KeyEscape, NewStudyCancelButton}};
+    layout.focus = NewStudyNameField;
+    return layout;
 }
 
 void OpenNewStudyWindow()
@@ -205,8 +205,8 @@ app::WindowLayout TaskLayout(const std::string& task)
 {
     using app::ControlKind;
     using app::LangText;
-    app::WindowLayout spec = app::CentredDialog(TaskWindow, 160, 70, LangText(ui::TextTaskWord), -1);
-    spec.controls = {
+    app::WindowLayout layout = app::CentredDialog(TaskWindow, 160, 70, LangText(ui::TextTaskWord), -1);
+    layout.controls = {
             {.kind = ControlKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
             {.kind = ControlKind::TextField,
              .number = TaskDescriptionField,
@@ -219,9 +219,9 @@ app::WindowLayout TaskLayout(const std::string& task)
              .text = LangText(ui::TextContinue),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyReturn, TaskContinueButton}, {ui::KeyEscape, TaskSkipButton}};
-    spec.focus = TaskDescriptionField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, TaskContinueButton}, {ui::KeyEscape, TaskSkipButton}};
+    layout.focus = TaskDescriptionField;
+    return layout;
 }
 
 std::string AskTaskDescription(const std::string& task)

@@ -93,19 +93,19 @@ public:
           modal_(OverviewWindow)
     {
         app::LoadResultFonts();
-        app::WindowLayout spec;
-        spec.window = OverviewWindow;
-        spec.width = OverviewWidth;
-        spec.height = OverviewHeight;
-        spec.caption = app::LangText(Txt::OverviewCaption);
-        spec.flags = ui::WindowTitleBar | ui::WindowSizable | ui::WindowCentered;
+        app::WindowLayout layout;
+        layout.window = OverviewWindow;
+        layout.width = OverviewWidth;
+        layout.height = OverviewHeight;
+        layout.caption = app::LangText(Txt::OverviewCaption);
+        layout.flags = ui::WindowTitleBar | ui::WindowSizable | ui::WindowCentered;
         const app::ResizeRule rule = OverviewResizeRule();
         const auto place = [&](int number) {
             for (const app::Placement& p : app::PlacesFor(rule, OverviewWidth, OverviewHeight))
                 if (p.number == number) return p.rect;
             return app::Rect{};
         };
-        spec.controls = {
+        layout.controls = {
                 {.kind = app::ControlKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::OverviewHeading)},
                 {.kind = app::ControlKind::ScrollArea,
                  .number = OverviewArea,
@@ -122,11 +122,11 @@ public:
                  .text = app::LangText(ui::TextContinue),
                  .flags = ui::ButtonDefault},
         };
-        spec.shortcuts = {{ui::KeyEscape, OverviewContinueButton}};
-        spec.minimumWidth = OverviewMinimumSize;
-        spec.minimumHeight = OverviewMinimumSize;
-        spec.focus = OverviewArea;
-        app::BuildWindow(spec);
+        layout.shortcuts = {{ui::KeyEscape, OverviewContinueButton}};
+        layout.minimumWidth = OverviewMinimumSize;
+        layout.minimumHeight = OverviewMinimumSize;
+        layout.focus = OverviewArea;
+        app::BuildWindow(layout);
         ui::TrackMouse(OverviewWindow);
 
         app::DispatchTable& table = modal_.Table();

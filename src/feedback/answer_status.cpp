@@ -275,26 +275,26 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     const ui::FontMeasure verdict(VerdictFont);
     const StatusFonts fonts{caption, value, verdict, ui::ScrollBarWidth()};
 
-    app::WindowLayout spec;
-    spec.window = AnswerStatusWindow;
-    spec.width = StatusWidth;
-    spec.height = StatusOpenHeight;
-    spec.caption = LangText(Txt::StatusCaption);
+    app::WindowLayout layout;
+    layout.window = AnswerStatusWindow;
+    layout.width = StatusWidth;
+    layout.height = StatusOpenHeight;
+    layout.caption = LangText(Txt::StatusCaption);
     // Opened hidden and shown at its final height, so it is centred for the
     // height it shows, in its first frame.
-    spec.flags = ui::WindowBorderless | ui::WindowCentered | ui::WindowHidden;
-    spec.owner = ui::WindowExists(request.owner) ? request.owner : -1;
-    spec.controls.push_back(Picture(MoveHandleImage, {383, 6, 11, 11}, app::HandleGripImage));
-    const int y = request.judged.single ? AddSingleAnswer(spec.controls, *request.judged.single, counts_, fonts)
-                                        : AddItemList(spec.controls, *request.judged.items, counts_, fonts);
+    layout.flags = ui::WindowBorderless | ui::WindowCentered | ui::WindowHidden;
+    layout.owner = ui::WindowExists(request.owner) ? request.owner : -1;
+    layout.controls.push_back(Picture(MoveHandleImage, {383, 6, 11, 11}, app::HandleGripImage));
+    const int y = request.judged.single ? AddSingleAnswer(layout.controls, *request.judged.single, counts_, fonts)
+                                        : AddItemList(layout.controls, *request.judged.items, counts_, fonts);
     const FooterLayout footer =
             LayOutStatusFooter(y, counts_.right, counts_.wrong, request.position, request.questionCount, fonts);
-    AddFooter(spec.controls, footer);
-    spec.shortcuts = {{ui::KeyReturn, StatusCloseImage}};
-    spec.focus = GivenAnswerArea;
+    AddFooter(layout.controls, footer);
+    layout.shortcuts = {{ui::KeyReturn, StatusCloseImage}};
+    layout.focus = GivenAnswerArea;
 
-    loop_ = std::make_unique<Loop>(spec.owner);
-    app::BuildWindow(spec);
+    loop_ = std::make_unique<Loop>(layout.owner);
+    app::BuildWindow(layout);
     ui::SetWindowColor(AnswerStatusWindow, White);
     ui::ResizeWindow(AnswerStatusWindow, ui::Keep, footer.height);
     DrawStatusBorder(footer.height);

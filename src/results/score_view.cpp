@@ -33,16 +33,16 @@ int OwnerOf(const ScoreRequest& request)
 
 app::WindowLayout ScoreWindowLayout(const ScoreRequest& request)
 {
-    app::WindowLayout spec;
-    spec.window = app::ScoreWindow;
-    spec.width = ScoreWindowWidth;
-    spec.height = ScoreWindowHeight;
-    spec.caption = Lit("Score - " + request.studyName);
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowMaximizeBox |
-                 ui::WindowSizable | ui::WindowCentered;
-    spec.owner = OwnerOf(request);
-    spec.menu = ScoreMenu;
-    spec.menuItems = {
+    app::WindowLayout layout;
+    layout.window = app::ScoreWindow;
+    layout.width = ScoreWindowWidth;
+    layout.height = ScoreWindowHeight;
+    layout.caption = Lit("Score - " + request.studyName);
+    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowMaximizeBox |
+                   ui::WindowSizable | ui::WindowCentered;
+    layout.owner = OwnerOf(request);
+    layout.menu = ScoreMenu;
+    layout.menuItems = {
             {.kind = app::MenuItem::Title, .text = LangText(ui::TextFile)},
             {.number = MenuSaveDocument,
              .text = LangText(Txt::SaveAsDocument),
@@ -55,9 +55,9 @@ app::WindowLayout ScoreWindowLayout(const ScoreRequest& request)
             {.kind = app::MenuItem::Separator},
             {.number = MenuCloseScore, .text = LangText(ui::TextClose)},
     };
-    spec.minimumWidth = ScoreWindowMinimum;
-    spec.minimumHeight = ScoreWindowMinimum;
-    return spec;
+    layout.minimumWidth = ScoreWindowMinimum;
+    layout.minimumHeight = ScoreWindowMinimum;
+    return layout;
 }
 
 // The controls for the layout size W x H; `dateText` empty for no answer date.

@@ -65,9 +65,10 @@ void BuildImageViewer(int image, int owner)
     const ViewerGeometry g = ViewerGeometryFor(ui::ImageWidth(image), ui::ImageHeight(image), ui::LargestInnerWidth(),
                                                ui::LargestInnerHeight(), ui::ScrollBarWidth());
     const bool scrolled = g.area.width > 0;
-    app::WindowLayout spec = app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), owner);
+    app::WindowLayout layout =
+            app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), owner);
     app::ControlLayout picture{.kind = app::ControlKind::Picture, .rect = g.picture, .image = image};
-    spec.controls = {
+    layout.controls = {
             scrolled ? app::ControlLayout{.kind = app::ControlKind::ScrollArea,
                                           .rect = g.area,
                                           .innerWidth = g.picture.width,
@@ -81,9 +82,9 @@ void BuildImageViewer(int image, int owner)
              .text = app::LangText(ui::TextClose),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyEscape, ImageCloseButton}};
-    spec.focus = ImageCloseButton;
-    const std::vector<int> made = app::BuildWindow(spec);
+    layout.shortcuts = {{ui::KeyEscape, ImageCloseButton}};
+    layout.focus = ImageCloseButton;
+    const std::vector<int> made = app::BuildWindow(layout);
     if (!scrolled || made.empty() || made.front() < 0) return;
     picture.parent = made.front();
     app::BuildControls(app::ImageWindow, std::span(&picture, 1));

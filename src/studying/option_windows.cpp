@@ -60,9 +60,9 @@ void ShowTipsPage(const std::string& page)
 app::WindowLayout StudentNameWindowLayout(const std::string& studyName)
 {
     using app::ControlKind;
-    app::WindowLayout spec = app::CentredDialog(app::StudentNameWindow, 180, 70,
-                                                app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
-    spec.controls = {
+    app::WindowLayout layout = app::CentredDialog(app::StudentNameWindow, 180, 70,
+                                                  app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
+    layout.controls = {
             {.kind = ControlKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(ui::TextName)},
             {.kind = ControlKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
             {.kind = ControlKind::Button,
@@ -71,16 +71,16 @@ app::WindowLayout StudentNameWindowLayout(const std::string& studyName)
              .text = app::Lit("OK"),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyReturn, StudentNameOkButton}};
-    spec.focus = StudentNameField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, StudentNameOkButton}};
+    layout.focus = StudentNameField;
+    return layout;
 }
 
 std::string AskStudentName(const std::string& studyName)
 {
-    const app::WindowLayout spec = StudentNameWindowLayout(studyName);
+    const app::WindowLayout layout = StudentNameWindowLayout(studyName);
     app::ModalLoop loop(app::StudentNameWindow, app::MainWindow, app::OwnerMode::Disable);
-    app::BuildWindow(spec);
+    app::BuildWindow(layout);
     std::string name;
     loop.Table().OnControl(app::StudentNameWindow, StudentNameOkButton, [&loop, &name] {
         name = ui::GetText(StudentNameField);
@@ -114,8 +114,8 @@ std::vector<std::string> TipsPages()
 app::WindowLayout TipsWindowLayout()
 {
     using app::ControlKind;
-    app::WindowLayout spec = app::CentredDialog(app::TipsWindow, 250, 350, app::Lit("Tips"), -1);
-    spec.controls = {
+    app::WindowLayout layout = app::CentredDialog(app::TipsWindow, 250, 350, app::Lit("Tips"), -1);
+    layout.controls = {
             {.kind = ControlKind::ScrollArea,
              .number = TipsArea,
              .rect = {0, 0, 250, 314},
@@ -141,8 +141,8 @@ app::WindowLayout TipsWindowLayout()
              .rect = {215, 325, 30, 20},
              .image = app::NextArrowImage},
     };
-    spec.focus = TipsLabel;
-    return spec;
+    layout.focus = TipsLabel;
+    return layout;
 }
 
 void ShowTips()

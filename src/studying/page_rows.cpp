@@ -180,11 +180,11 @@ ui::RowSpan ItemRowsNearView() { return gRows.view; }
 
 void PlaceControls(std::span<const app::ControlLayout> controls)
 {
-    for (const app::ControlLayout& spec : controls) {
-        if (!ui::ControlExists(spec.number)) continue;
-        const app::Rect& r = spec.rect;
-        ui::ResizeControl(spec.number, r.x, r.y, r.width, r.height);
-        if (spec.kind == app::ControlKind::Label) ui::SetText(spec.number, spec.text.Resolve());
+    for (const app::ControlLayout& layout : controls) {
+        if (!ui::ControlExists(layout.number)) continue;
+        const app::Rect& r = layout.rect;
+        ui::ResizeControl(layout.number, r.x, r.y, r.width, r.height);
+        if (layout.kind == app::ControlKind::Label) ui::SetText(layout.number, layout.text.Resolve());
     }
 }
 

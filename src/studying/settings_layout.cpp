@@ -104,9 +104,10 @@ WindowLayout SettingsWindowLayout(const std::string& studyName, StudyType type, 
     const int dashX = 14 + dateWidth + 5;
     const int hourX = dashX + 15;
 
-    WindowLayout spec = app::CentredDialog(app::StudySettingsWindow, width, 0,
-                                           Lit(LangText(Txt::SettingsCaption).Resolve() + studyName), app::MainWindow);
-    std::vector<ControlLayout>& c = spec.controls;
+    WindowLayout layout =
+            app::CentredDialog(app::StudySettingsWindow, width, 0,
+                               Lit(LangText(Txt::SettingsCaption).Resolve() + studyName), app::MainWindow);
+    std::vector<ControlLayout>& c = layout.controls;
     c = {
             Frame(5, 40, wider, ui::TextPassword),
             Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(ui::TextNone)),
@@ -171,72 +172,72 @@ WindowLayout SettingsWindowLayout(const std::string& studyName, StudyType type, 
     y += 6;
     c.push_back(Button(SettingsCancelButton, 5, y, SmallButton, ui::TextCancel));
     c.push_back(Button(SettingsSaveButton, 235 + wider, y, SmallButton, Txt::Save, ui::ButtonDefault));
-    spec.height = y + 25;
-    spec.shortcuts = {{ui::KeyReturn, SettingsSaveButton}, {ui::KeyEscape, SettingsCancelButton}};
-    return spec;
+    layout.height = y + 25;
+    layout.shortcuts = {{ui::KeyReturn, SettingsSaveButton}, {ui::KeyEscape, SettingsCancelButton}};
+    return layout;
 }
 
 WindowLayout PasswordWindowLayout(PasswordForm form)
 {
     const bool edit = form == PasswordForm::Edit;
-    WindowLayout spec =
+    WindowLayout layout =
             app::CentredDialog(app::PasswordEditWindow, 160, edit ? 150 : 110,
                                LangText(edit ? Txt::EditPassword : Txt::CreatePassword), app::StudySettingsWindow);
     int y = 5;
     if (edit) {
-        spec.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::CurrentPassword)));
-        spec.controls.push_back(PasswordField(CurrentPasswordField, y + 15));
+        layout.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::CurrentPassword)));
+        layout.controls.push_back(PasswordField(CurrentPasswordField, y + 15));
         y += 40;
     }
-    spec.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::NewPassword)));
-    spec.controls.push_back(PasswordField(NewPasswordField, y + 15));
+    layout.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::NewPassword)));
+    layout.controls.push_back(PasswordField(NewPasswordField, y + 15));
     y += 40;
-    spec.controls.push_back(Label(ui::AnyNumber, {5, y, 140, TextHeight}, LangText(Txt::ConfirmPassword)));
-    spec.controls.push_back(PasswordField(ConfirmPasswordField, y + 15));
+    layout.controls.push_back(Label(ui::AnyNumber, {5, y, 140, TextHeight}, LangText(Txt::ConfirmPassword)));
+    layout.controls.push_back(PasswordField(ConfirmPasswordField, y + 15));
     y += 40;
-    spec.controls.push_back(Button(PasswordAcceptButton, 54, y, SmallButton, Txt::Accept, ui::ButtonDefault));
-    spec.controls.push_back(Button(PasswordEditCancelButton, 105, y, SmallButton, ui::TextCancel));
-    spec.shortcuts = {{ui::KeyReturn, PasswordAcceptButton}, {ui::KeyEscape, PasswordEditCancelButton}};
-    spec.focus = edit ? CurrentPasswordField : NewPasswordField;
-    return spec;
+    layout.controls.push_back(Button(PasswordAcceptButton, 54, y, SmallButton, Txt::Accept, ui::ButtonDefault));
+    layout.controls.push_back(Button(PasswordEditCancelButton, 105, y, SmallButton, ui::TextCancel));
+    layout.shortcuts = {{ui::KeyReturn, PasswordAcceptButton}, {ui::KeyEscape, PasswordEditCancelButton}};
+    layout.focus = edit ? CurrentPasswordField : NewPasswordField;
+    return layout;
 }
 
 WindowLayout DescriptionEditLayout(const std::string& text)
 {
-    WindowLayout spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315,
-                                           LangText(Txt::DescriptionWindowCaption), app::StudySettingsWindow);
-    spec.controls = {
+    WindowLayout layout = app::CentredDialog(app::DescriptionEditWindow, 400, 315,
+                                             LangText(Txt::DescriptionWindowCaption), app::StudySettingsWindow);
+    layout.controls = {
             Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionLabel)),
             {.kind = ControlKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
             Button(DescriptionAcceptButton, 294, 290, SmallButton, Txt::Accept, ui::ButtonDefault),
             Button(DescriptionDenyButton, 345, 290, SmallButton, Txt::Deny),
     };
     // No keys: Return makes a new line in the editor.
-    spec.focus = DescriptionEditor;
-    return spec;
+    layout.focus = DescriptionEditor;
+    return layout;
 }
 
 WindowLayout DescriptionReadLayout(const std::string& studyName, const std::string& text)
 {
-    WindowLayout spec = app::DescriptionWindowLayout(studyName, text, app::StudySettingsWindow);
-    spec.caption = LangText(ui::TextDescription);
-    return spec;
+    WindowLayout layout = app::DescriptionWindowLayout(studyName, text, app::StudySettingsWindow);
+    layout.caption = LangText(ui::TextDescription);
+    return layout;
 }
 
 WindowLayout CalendarLayout(int x, int y, std::int64_t date)
 {
-    WindowLayout spec;
-    spec.window = app::CalendarWindow;
-    spec.width = 190;
-    spec.height = 152;
-    spec.flags = ui::WindowBorderless;
-    spec.owner = app::StudySettingsWindow;
-    spec.x = x;
-    spec.y = y;
-    spec.controls = {{.kind = ControlKind::Calendar, .number = LockCalendar, .rect = {0, 0, 190, 152}, .date = date}};
-    spec.shortcuts = {{ui::KeyReturn, KeyChooseDate}};
-    spec.focus = LockCalendar;
-    return spec;
+    WindowLayout layout;
+    layout.window = app::CalendarWindow;
+    layout.width = 190;
+    layout.height = 152;
+    layout.flags = ui::WindowBorderless;
+    layout.owner = app::StudySettingsWindow;
+    layout.x = x;
+    layout.y = y;
+    layout.controls = {{.kind = ControlKind::Calendar, .number = LockCalendar, .rect = {0, 0, 190, 152}, .date = date}};
+    layout.shortcuts = {{ui::KeyReturn, KeyChooseDate}};
+    layout.focus = LockCalendar;
+    return layout;
 }
 
 }  // namespace studying

@@ -128,10 +128,10 @@ void EndSettings()
 }
 
 // A window opened over the settings window, which stays disabled until it closes.
-void OpenOverSettings(const app::WindowLayout& spec)
+void OpenOverSettings(const app::WindowLayout& layout)
 {
     ui::DisableWindow(StudySettingsWindow);
-    app::BuildWindow(spec);
+    app::BuildWindow(layout);
 }
 
 void CloseOverSettings(int window)

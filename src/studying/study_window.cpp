@@ -73,15 +73,15 @@ StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount
 
 app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
 {
-    app::WindowLayout spec;
-    spec.window = app::StudyWindow;
-    spec.width = 500;
-    spec.height = 300;
-    spec.caption = Lit(ui::Text(Txt::StudyCaption) + studyName);
+    app::WindowLayout layout;
+    layout.window = app::StudyWindow;
+    layout.width = 500;
+    layout.height = 300;
+    layout.caption = Lit(ui::Text(Txt::StudyCaption) + studyName);
     // The start of a run shows it once its first page is drawn: never blank.
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
-                 ui::WindowCentered | ui::WindowHidden;
-    std::vector<ControlLayout>& c = spec.controls;
+    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
+                   ui::WindowCentered | ui::WindowHidden;
+    std::vector<ControlLayout>& c = layout.controls;
     const bool moves = quiz::HasGotoField(o.kind);
     if (IsCardLayout(o.kind)) {
         AddGotoControls(c, o.questionCount);
@@ -118,14 +118,14 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
                      .number = FinishButton,
                      .rect = {0, 0, 50, 20},
                      .text = LangText(ui::TextFinish)});
-        spec.shortcuts = {{ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField},
-                          {ui::KeyLetter('F'), FlipButton},
-                          {ui::Ctrl(ui::KeyLetter('F')), ShowImageButton},
-                          {ui::Ctrl(ui::KeyLeft), PreviousButton},
-                          {ui::Ctrl(ui::KeyRight), NextButton}};
-        spec.minimumWidth = 191;
-        spec.minimumHeight = 200;
-        return spec;
+        layout.shortcuts = {{ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField},
+                            {ui::KeyLetter('F'), FlipButton},
+                            {ui::Ctrl(ui::KeyLetter('F')), ShowImageButton},
+                            {ui::Ctrl(ui::KeyLeft), PreviousButton},
+                            {ui::Ctrl(ui::KeyRight), NextButton}};
+        layout.minimumWidth = 191;
+        layout.minimumHeight = 200;
+        return layout;
     }
     if (o.saveLatestAnswers) {
         c.push_back({.kind = ControlKind::Button,
@@ -133,7 +133,7 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
                      .rect = {5, 5, 50, 20},
                      .text = LangText(Txt::Save),
                      .toolTip = LangText(Txt::SaveShortcut)});
-        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('S')), SaveAnswerButton});
+        layout.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('S')), SaveAnswerButton});
     }
     if (o.ableToShowAnswer)
         c.push_back({.kind = ControlKind::Button,
@@ -167,13 +167,13 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
                      .flags = ui::LabelRight});
     c.push_back({.kind = ControlKind::Separator, .number = QuestionSeparatorLine, .rect = {1, 92, 5, 1}});
     if (moves) {
-        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField});
-        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLeft), PreviousButton});
-        spec.shortcuts.push_back({ui::Ctrl(ui::KeyRight), NextButton});
+        layout.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField});
+        layout.shortcuts.push_back({ui::Ctrl(ui::KeyLeft), PreviousButton});
+        layout.shortcuts.push_back({ui::Ctrl(ui::KeyRight), NextButton});
     }
-    spec.minimumWidth = 300;
-    spec.minimumHeight = 200;
-    return spec;
+    layout.minimumWidth = 300;
+    layout.minimumHeight = 200;
+    return layout;
 }
 
 void BuildStudyWindow(const std::string& studyName, const StudyWindowOptions& options)

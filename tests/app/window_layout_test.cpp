@@ -1,5 +1,5 @@
-// Windows built from specs: the same controls as the creating calls written
-// out by hand, every kind of spec, menu bars with their keys, and resize rules.
+// Windows built from layouts: the same controls as the creating calls written
+// out by hand, every kind of layout, menu bars with their keys, and resize rules.
 #include "app/window_layout.h"
 #include "app/about_window.h"
 #include "app/language_window.h"
@@ -57,7 +57,7 @@ protected:
     int savedLanguage_ = 0;
 };
 
-// The rename window as it was written before it had a spec.
+// The rename window as it was written before it had a layout.
 std::vector<int> BuildRenameWindowByHand()
 {
     const int w = app::RenameWindow;
@@ -114,14 +114,14 @@ TEST_F(WindowLayoutTest, TheAboutAndLanguageLayoutsHoldTheirControls)
 TEST_F(WindowLayoutTest, EveryKindOfControlIsBuiltWhereItBelongs)
 {
     constexpr int W = 60;
-    app::WindowLayout spec;
-    spec.window = W;
-    spec.width = 400;
-    spec.height = 300;
-    spec.caption = Lit("Kinds");
-    spec.flags = ui::WindowTitleBar | ui::WindowSizable;
-    spec.menu = 600;
-    spec.menuItems = {
+    app::WindowLayout layout;
+    layout.window = W;
+    layout.width = 400;
+    layout.height = 300;
+    layout.caption = Lit("Kinds");
+    layout.flags = ui::WindowTitleBar | ui::WindowSizable;
+    layout.menu = 600;
+    layout.menuItems = {
             {.kind = app::MenuItem::Title, .text = LangText(8)},
             {.kind = app::MenuItem::Entry,
              .number = 601,
@@ -131,7 +131,7 @@ TEST_F(WindowLayoutTest, EveryKindOfControlIsBuiltWhereItBelongs)
             {.kind = app::MenuItem::Separator},
             {.kind = app::MenuItem::Entry, .number = 602, .text = Lit("Close")},
     };
-    spec.controls = {
+    layout.controls = {
             {.kind = ControlKind::Frame, .number = 700, .rect = {5, 5, 200, 60}, .text = Lit("Group")},
             {.kind = ControlKind::Panel, .number = 701, .rect = {5, 70, 300, 150}, .items = {Lit("One"), Lit("Two")}},
             {.kind = ControlKind::Spin,
@@ -174,11 +174,11 @@ TEST_F(WindowLayoutTest, EveryKindOfControlIsBuiltWhereItBelongs)
              .toolTip = Lit("Shortcut: F"),
              .hidden = true},
     };
-    spec.shortcuts = {{ui::KeyF(2), 707}};
-    spec.minimumWidth = 300;
-    spec.minimumHeight = 200;
+    layout.shortcuts = {{ui::KeyF(2), 707}};
+    layout.minimumWidth = 300;
+    layout.minimumHeight = 200;
     ui::LoadFont(31, "Arial", 12);
-    const std::vector<int> made = app::BuildWindow(spec);
+    const std::vector<int> made = app::BuildWindow(layout);
 
     EXPECT_EQ(made, (std::vector<int>{700, 701, 702, 703, 704, 705, 706, 707}));
     for (const int c : made)
@@ -204,7 +204,7 @@ TEST_F(WindowLayoutTest, EveryKindOfControlIsBuiltWhereItBelongs)
     EXPECT_EQ(ui::ShortcutNumber(W, ui::KeyCtrlS), 601);
     EXPECT_EQ(ui::ShortcutNumber(W, ui::KeyF(2)), 707);
 
-    // A control made later in the window does not land in a container of the spec.
+    // A control made later in the window does not land in a container of the layout.
     const int after = ui::MakeLabel(W, ui::AnyNumber, 1, 1, 10, 10, "x");
     ui::FreeControl(701);
     EXPECT_TRUE(ui::ControlExists(after));

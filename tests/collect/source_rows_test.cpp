@@ -24,10 +24,10 @@ struct StudyOutline {
     int count = 0;                   // single-type studies
 };
 
-CollectModel Model(const std::vector<StudyOutline>& specs)
+CollectModel Model(const std::vector<StudyOutline>& studies)
 {
     CollectModel m;
-    for (const StudyOutline& s : specs) {
+    for (const StudyOutline& s : studies) {
         const bool mixed = collect::IsMixedCode(s.code);
         const int count = mixed ? static_cast<int>(s.questionCodes.size()) : s.count;
         collect::AppendListItem(m.studyNames, s.name);

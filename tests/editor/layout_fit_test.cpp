@@ -47,11 +47,11 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// What does not fit in `spec`, one line per control, empty when all fits.
-std::string Overflows(const WindowLayout& spec)
+// What does not fit in `layout`, one line per control, empty when all fits.
+std::string Overflows(const WindowLayout& layout)
 {
     std::string report;
-    for (const ControlLayout& c : spec.controls) {
+    for (const ControlLayout& c : layout.controls) {
         const std::string text = c.text.Resolve();
         int padding = 0;
         switch (c.kind) {
@@ -135,9 +135,9 @@ TEST_P(EditorLayoutFitTest, TheTypeListShowsEachChosenTypeWholeInItsWindow)
         for (size_t entry = 0; entry < entries.size(); ++entry) {
             const editor::EditorKind* pane =
                     editor::PaneOf(editor::SectionTypeEntryKind(static_cast<int>(entry)), w->window);
-            std::optional<WindowLayout> spec;
-            if (pane != nullptr) spec = pane->pane(*pane, false);
-            const editor::WindowSize size = editor::MixedWindowSize(spec ? &*spec : nullptr);
+            std::optional<WindowLayout> layout;
+            if (pane != nullptr) layout = pane->pane(*pane, false);
+            const editor::WindowSize size = editor::MixedWindowSize(layout ? &*layout : nullptr);
             const std::string name = entry == 0 ? ui::Text(ui::TextNone) : QuestionTypeName(entries[entry]);
             int comboWidth = -1;
             for (const app::Placement& place : app::PlacesFor(rule, size.width, size.height))
@@ -180,10 +180,10 @@ TEST(EditorLayoutTest, FinishIsDrawnAsDefaultOnlyWhereReopenedWindowsSaySo)
     };
     for (const Case& c : cases) {
         for (bool reopened : {false, true}) {
-            const WindowLayout spec = c.layout(reopened);
-            const auto finish = std::find_if(spec.controls.begin(), spec.controls.end(),
+            const WindowLayout layout = c.layout(reopened);
+            const auto finish = std::find_if(layout.controls.begin(), layout.controls.end(),
                                              [&](const ControlLayout& control) { return control.number == c.finish; });
-            ASSERT_NE(finish, spec.controls.end()) << c.name;
+            ASSERT_NE(finish, layout.controls.end()) << c.name;
             EXPECT_EQ((finish->flags & ui::ButtonDefault) != 0, reopened && c.defaultWhenReopened)
                     << c.name << (reopened ? " reopened" : " new");
         }
