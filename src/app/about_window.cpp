@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 
 #include "app/builtin_pictures.h"
+#include "app/language_texts.h"
 #include "app/main_window.h"
 #include "app/modal_window.h"
 #include "ui/controls.h"
@@ -11,47 +12,37 @@
 
 namespace app {
 
-namespace {
-
-namespace Txt {
-inline constexpr int Close = ui::TextClose;
-inline constexpr int Caption = ui::TextAbout;
-inline constexpr int Website = 396;  // "Website: " and the web address
-}  // namespace Txt
-
-}  // namespace
-
-WindowSpec AboutWindowLayout()
+WindowLayout AboutWindowLayout()
 {
-    WindowSpec spec = CentredDialog(AboutWindow, 447, 353, LangText(Txt::Caption),
-                                    ui::WindowExists(MainWindow) ? MainWindow : -1);
-    spec.controls = {
-            {.kind = SpecKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
-            {.kind = SpecKind::Label,
+    WindowLayout layout =
+            CentredDialog(AboutWindow, 447, 353, LangText(Txt::About), ui::WindowExists(MainWindow) ? MainWindow : -1);
+    layout.controls = {
+            {.kind = ControlKind::Picture, .rect = {20, 20, 407, 232}, .image = AboutImage},
+            {.kind = ControlKind::Label,
              .rect = {20, 272, 407, 20},
              .text = LangText(Txt::Website),
              .flags = ui::LabelRight},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .rect = {20, 302, 407, 15},
              .text = Lit(ui::AboutNotice),
              .flags = ui::LabelCenter},
-            {.kind = SpecKind::Separator, .rect = {1, 322, 447, 1}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Separator, .rect = {1, 322, 447, 1}},
+            {.kind = ControlKind::Button,
              .number = AboutCloseButton,
              .rect = {392, 328, 50, 20},
-             .text = LangText(Txt::Close),
+             .text = LangText(ui::TextClose),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyEscape, AboutCloseButton}};
-    return spec;
+    layout.shortcuts = {{ui::KeyEscape, AboutCloseButton}};
+    return layout;
 }
 
 void OpenAboutWindow()
 {
-    const WindowSpec spec = AboutWindowLayout();
-    ModalLoop loop(AboutWindow, spec.owner, OwnerMode::Disable);
+    const WindowLayout layout = AboutWindowLayout();
+    ModalLoop loop(AboutWindow, layout.owner, OwnerMode::Disable);
     DecodeBuiltInPicture(AboutImage);  // left out at start-up
-    BuildWindow(spec);
+    BuildWindow(layout);
     loop.Table().OnControl(AboutWindow, AboutCloseButton, [&loop] { loop.End(); });
     loop.Run();
 }

@@ -1,7 +1,7 @@
 // The About window (window 33): the program's picture and its notice.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 
 namespace app {
@@ -13,6 +13,6 @@ inline constexpr int AboutCloseButton = 368;  // also Escape
 void OpenAboutWindow();
 
 // The window as data: picture, web address, notice, a line and Close.
-WindowSpec AboutWindowLayout();
+WindowLayout AboutWindowLayout();
 
 }  // namespace app

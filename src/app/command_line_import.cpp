@@ -1,5 +1,6 @@
 #include "app/command_line_import.h"
 
+#include "app/language_texts.h"
 #include "app/library_import.h"
 #include "app/observations.h"
 #include "ui/files.h"
@@ -15,9 +16,6 @@ namespace app {
 namespace {
 
 constexpr std::string_view StudyExtension = ".qzm";
-constexpr int CopyTextIndex = ui::TextCopyWord;
-constexpr int NotCreatedByUsTextIndex = 208;
-constexpr int WrongFormatTextIndex = 209;
 // More copies than any library holds; only guards against a folder that
 // claims every name exists.
 constexpr int MaxCopyNumber = 1000000;
@@ -62,7 +60,7 @@ ImportResult ImportStudyFile(const std::string& path, const std::string& dataFol
     }
     const std::string fileName = ui::GetFilePart(path);
     const std::string studyName = fileName.substr(0, fileName.size() - StudyExtension.size());
-    const LibraryCopy copy = CopyIntoLibrary(path, dataFolder, studyName, ui::TextIn(0, CopyTextIndex));
+    const LibraryCopy copy = CopyIntoLibrary(path, dataFolder, studyName, ui::TextIn(0, Txt::CopyWord));
     if (copy.outcome != LibraryCopyOutcome::Copied) return {ImportOutcome::CopyFailed, {}};
     const std::string folder = dataFolder.ends_with("/") ? dataFolder : dataFolder + "/";
     return {ImportOutcome::Copied, folder + copy.fileName};
@@ -72,9 +70,9 @@ ImportResult ImportCommandLineFile(const std::string& path, const std::string& d
 {
     const ImportResult result = ImportStudyFile(path, dataFolder);
     if (result.outcome == ImportOutcome::WrongExtension)
-        ui::AskMessage(ui::ObsTitle, ui::TextIn(0, WrongFormatTextIndex), ui::MessageButtons::Ok);
+        ui::AskMessage(ui::ObsTitle, ui::TextIn(0, Txt::WrongFormat), ui::MessageButtons::Ok);
     else if (result.outcome == ImportOutcome::NotAStudy)
-        ui::AskMessage(ui::ObsTitle, ui::TextIn(0, NotCreatedByUsTextIndex), ui::MessageButtons::Ok);
+        ui::AskMessage(ui::ObsTitle, ui::TextIn(0, Txt::NotCreatedByUs), ui::MessageButtons::Ok);
     return result;
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/convert_rename_texts.h"
 #include "app/dispatch.h"
-#include "app/layout_spec.h"
+#include "app/language_texts.h"
 #include "app/library_commands.h"
 #include "app/list_rows.h"
 #include "app/main_window.h"
@@ -13,6 +13,7 @@
 #include "app/study_io.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
+#include "app/window_layout.h"
 #include "quiz/conversion.h"
 #include "studyfile/study_file.h"
 #include "ui/controls.h"
@@ -30,23 +31,6 @@
 namespace app {
 
 namespace {
-
-namespace Txt {
-inline constexpr int Close = ui::TextClose;
-inline constexpr int PointsTitle = 154;  // "Points"
-inline constexpr int Convert = ui::TextConvert;
-inline constexpr int StudiesSelected = 173;  // "Studies selected:"
-inline constexpr int ConvertTo = 174;        // "Convert to:"
-inline constexpr int KeepOldStudy = 175;     // "Keep old study"
-inline constexpr int NewName = 176;          // "New name:"
-inline constexpr int DifferentTypes = 177;   // "Different types"
-inline constexpr int SameTypeNeeded = 178;   // "All selected studies must be of the same type!"
-inline constexpr int AlreadyExists = ui::TextNameTaken;
-inline constexpr int Converting = 286;  // "Converting"
-inline constexpr int PointsReminder = 287;
-inline constexpr int InvalidNameTitle = 289;  // "Invalid name"
-inline constexpr int InvalidName = 290;       // "The given name is invalid. A study name cannot contain:"
-}  // namespace Txt
 
 constexpr int Width = 173;
 constexpr int OneStudyHeight = 130;
@@ -74,53 +58,55 @@ void PlaceButtons(int y)
     ui::ResizeControl(ConvertCloseButton, ui::Keep, y, ui::Keep, ui::Keep);
 }
 
-WindowSpec ConvertWindowLayout(bool oneStudy)
+WindowLayout ConvertWindowLayout(bool oneStudy)
 {
-    WindowSpec spec = CentredDialog(ConvertWindow, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight,
-                                    LangText(Txt::Convert), MainWindow);
-    std::vector<SpecText> targets;
+    WindowLayout layout = CentredDialog(ConvertWindow, Width, oneStudy ? OneStudyHeight : SeveralStudiesHeight,
+                                        LangText(Txt::Convert), MainWindow);
+    std::vector<LayoutText> targets;
     for (StudyType target : quiz::ConvertTargets(gSourceType))
         targets.push_back(Lit(StudyTypeName(target)));
-    spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::StudiesSelected)},
-            {.kind = SpecKind::TextField,
+    layout.controls = {
+            {.kind = ControlKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::StudiesSelected)},
+            {.kind = ControlKind::TextField,
              .number = ConvertSelectedField,
              .rect = {5, 20, 163, 20},
              .text = Lit(Joined(gNames)),
              .flags = ui::FieldReadOnly},
-            {.kind = SpecKind::Label, .rect = {5, 45, 163, 15}, .text = LangText(Txt::ConvertTo)},
-            {.kind = SpecKind::Combo,
+            {.kind = ControlKind::Label, .rect = {5, 45, 163, 15}, .text = LangText(Txt::ConvertTo)},
+            {.kind = ControlKind::Combo,
              .number = ConvertTargetCombo,
              .rect = {5, 60, 163, 20},
              .items = std::move(targets),
              .state = 0},
     };
     if (oneStudy) {
-        spec.controls.push_back({.kind = SpecKind::CheckBox,
-                                 .number = KeepOldStudyCheckBox,
-                                 .rect = {5, 85, 163, 15},
-                                 .text = LangText(Txt::KeepOldStudy)});
-        spec.controls.push_back({.kind = SpecKind::Label,
-                                 .number = ConvertNameLabel,
-                                 .rect = {5, 105, 163, 15},
-                                 .text = LangText(Txt::NewName),
-                                 .hidden = true});
-        spec.controls.push_back(
-                {.kind = SpecKind::TextField, .number = ConvertNameField, .rect = {5, 120, 163, 20}, .hidden = true});
+        layout.controls.push_back({.kind = ControlKind::CheckBox,
+                                   .number = KeepOldStudyCheckBox,
+                                   .rect = {5, 85, 163, 15},
+                                   .text = LangText(Txt::KeepOldStudy)});
+        layout.controls.push_back({.kind = ControlKind::Label,
+                                   .number = ConvertNameLabel,
+                                   .rect = {5, 105, 163, 15},
+                                   .text = LangText(ui::TextNewName),
+                                   .hidden = true});
+        layout.controls.push_back({.kind = ControlKind::TextField,
+                                   .number = ConvertNameField,
+                                   .rect = {5, 120, 163, 20},
+                                   .hidden = true});
     }
     const int y = oneStudy ? ButtonsY : SeveralStudiesButtonsY;
-    spec.controls.push_back({.kind = SpecKind::Button,
-                             .number = ConvertButton,
-                             .rect = {62, y, 55, 20},
-                             .text = LangText(Txt::Convert),
-                             .flags = ui::ButtonDefault});
-    spec.controls.push_back({.kind = SpecKind::Button,
-                             .number = ConvertCloseButton,
-                             .rect = {118, y, 50, 20},
-                             .text = LangText(Txt::Close)});
-    spec.shortcuts = {{ui::KeyReturn, ConvertButton}, {ui::KeyEscape, ConvertCloseButton}};
-    spec.focus = ConvertTargetCombo;
-    return spec;
+    layout.controls.push_back({.kind = ControlKind::Button,
+                               .number = ConvertButton,
+                               .rect = {62, y, 55, 20},
+                               .text = LangText(Txt::Convert),
+                               .flags = ui::ButtonDefault});
+    layout.controls.push_back({.kind = ControlKind::Button,
+                               .number = ConvertCloseButton,
+                               .rect = {118, y, 50, 20},
+                               .text = LangText(ui::TextClose)});
+    layout.shortcuts = {{ui::KeyReturn, ConvertButton}, {ui::KeyEscape, ConvertCloseButton}};
+    layout.focus = ConvertTargetCombo;
+    return layout;
 }
 
 void BuildConvertWindow(bool oneStudy)
@@ -155,7 +141,7 @@ std::optional<std::string> AcceptedNewName()
     if (StudyNameTooLong(name))
         return RefuseNewName(ui::Text(Txt::InvalidNameTitle), ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong));
     // Studies hidden by a search count too: saving must never replace one.
-    if (StudyNameTaken(name)) return RefuseNewName(ui::ObsTitle, ui::Text(Txt::AlreadyExists) + name + "'!");
+    if (StudyNameTaken(name)) return RefuseNewName(ui::ObsTitle, ui::Text(ui::TextNameTaken) + name + "'!");
     return name;
 }
 
@@ -251,7 +237,7 @@ void ConvertStudies()
         switch (ConvertOneStudy(name, gSourceType, *target, saveName)) {
         case ConversionOutcome::Converted:
             if (quiz::ConversionNeedsPointsReminder(gSourceType, *target)) {
-                ui::AskMessage(ui::Text(Txt::PointsTitle), ui::Text(Txt::PointsReminder), ui::MessageButtons::Ok);
+                ui::AskMessage(ui::Text(ui::TextPointsWord), ui::Text(Txt::PointsReminder), ui::MessageButtons::Ok);
             }
             break;
         case ConversionOutcome::NotLoaded: observations += StudyNotLoadedObservation(name); break;

@@ -1,42 +1,37 @@
 #include "app/description_window.h"
 
+#include "app/language_texts.h"
 #include "app/modal_window.h"
 #include "ui/menus.h"
 
 namespace app {
 
-namespace {
-namespace Txt {
-inline constexpr int Caption = 72;  // "Description - "
-}  // namespace Txt
-}  // namespace
-
-WindowSpec DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner)
+WindowLayout DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner)
 {
-    WindowSpec spec =
-            CentredDialog(DescriptionWindow, 400, 300, Lit(LangText(Txt::Caption).Resolve() + studyName), owner);
-    spec.controls = {
-            {.kind = SpecKind::Editor,
+    WindowLayout layout = CentredDialog(DescriptionWindow, 400, 300,
+                                        Lit(LangText(Txt::DescriptionCaption).Resolve() + studyName), owner);
+    layout.controls = {
+            {.kind = ControlKind::Editor,
              .number = DescriptionReadEditor,
              .rect = {5, 5, 390, 265},
              .text = Lit(description),
              .flags = ui::EditorReadOnly},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = DescriptionOkButton,
              .rect = {345, 275, 50, 20},
              .text = Lit("OK"),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyEscape, DescriptionOkButton}};
-    spec.focus = DescriptionOkButton;
-    return spec;
+    layout.shortcuts = {{ui::KeyEscape, DescriptionOkButton}};
+    layout.focus = DescriptionOkButton;
+    return layout;
 }
 
 void ShowDescriptionWindow(const std::string& studyName, const std::string& description, int owner)
 {
-    const WindowSpec spec = DescriptionWindowLayout(studyName, description, owner);
+    const WindowLayout layout = DescriptionWindowLayout(studyName, description, owner);
     ModalLoop loop(DescriptionWindow, owner, OwnerMode::Disable);
-    BuildWindow(spec);
+    BuildWindow(layout);
     loop.Table().OnControl(DescriptionWindow, DescriptionOkButton, [&loop] { loop.End(); });
     // The window has no close box: OK is the only way out.
     loop.Table().OnClose(DescriptionWindow, [] {});

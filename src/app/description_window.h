@@ -2,7 +2,7 @@
 // the per-study settings window: read-only text and an OK button.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 
 #include <string>
@@ -14,7 +14,7 @@ inline constexpr int DescriptionReadEditor = 175;
 
 // The layout of the description window of `studyName` showing `description`
 // as plain text, over `owner` (-1 for none).
-WindowSpec DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner);
+WindowLayout DescriptionWindowLayout(const std::string& studyName, const std::string& description, int owner);
 
 // Shows the description over `owner`, which stays disabled until OK (or
 // Escape) closes the window.

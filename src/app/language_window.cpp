@@ -1,5 +1,6 @@
 #include "app/language_window.h"
 
+#include "app/language_texts.h"
 #include "app/main_window.h"
 #include "app/modal_window.h"
 #include "app/observations.h"
@@ -16,15 +17,6 @@ namespace app {
 
 namespace {
 
-namespace Txt {
-inline constexpr int Close = ui::TextClose;
-inline constexpr int Change = 156;
-inline constexpr int Caption = 392;        // "Change language"
-inline constexpr int LanguageLabel = 393;  // "Language:"
-inline constexpr int RestartTitle = 394;   // "Restart program"
-inline constexpr int RestartText = 395;
-}  // namespace Txt
-
 void StoreChosenLanguage(PreferencesFile& settings)
 {
     settings.WriteInteger(LanguageKey, ui::GetState(LanguageCombo));
@@ -37,37 +29,37 @@ void StoreChosenLanguage(PreferencesFile& settings)
 
 }  // namespace
 
-WindowSpec LanguageWindowLayout()
+WindowLayout LanguageWindowLayout()
 {
-    WindowSpec spec = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::Caption),
-                                    ui::WindowExists(MainWindow) ? MainWindow : -1);
-    spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
+    WindowLayout layout = CentredDialog(LanguageWindow, 200, 70, LangText(Txt::LanguageCaption),
+                                        ui::WindowExists(MainWindow) ? MainWindow : -1);
+    layout.controls = {
+            {.kind = ControlKind::Label, .rect = {5, 5, 190, 15}, .text = LangText(Txt::LanguageLabel)},
             // The names of the languages are written in their own language.
-            {.kind = SpecKind::Combo,
+            {.kind = ControlKind::Combo,
              .number = LanguageCombo,
              .rect = {5, 20, 190, 20},
              .items = {Lit("English"), Lit("Dansk")}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = LanguageCloseButton,
              .rect = {5, 45, 50, 20},
-             .text = LangText(Txt::Close)},
-            {.kind = SpecKind::Button,
+             .text = LangText(ui::TextClose)},
+            {.kind = ControlKind::Button,
              .number = LanguageChangeButton,
              .rect = {125, 45, 70, 20},
-             .text = LangText(Txt::Change),
+             .text = LangText(ui::TextChange),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyEscape, LanguageCloseButton}, {ui::KeyReturn, LanguageChangeButton}};
-    spec.focus = LanguageCombo;
-    return spec;
+    layout.shortcuts = {{ui::KeyEscape, LanguageCloseButton}, {ui::KeyReturn, LanguageChangeButton}};
+    layout.focus = LanguageCombo;
+    return layout;
 }
 
 void OpenLanguageWindow()
 {
-    const WindowSpec spec = LanguageWindowLayout();
-    ModalLoop loop(LanguageWindow, spec.owner, OwnerMode::Disable);
-    BuildWindow(spec);
+    const WindowLayout layout = LanguageWindowLayout();
+    ModalLoop loop(LanguageWindow, layout.owner, OwnerMode::Disable);
+    BuildWindow(layout);
 
     PreferencesFile settings;
     settings.Open(SettingsFileName);

@@ -1,7 +1,7 @@
 // The language window (window 32): stores the language for the next start.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 
 namespace app {
@@ -18,6 +18,6 @@ inline constexpr int LanguageChangeButton = 367;  // also Return
 void OpenLanguageWindow();
 
 // The window as data: the label, the combo of languages, Close and Change.
-WindowSpec LanguageWindowLayout();
+WindowLayout LanguageWindowLayout();
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/dispatch.h"
+#include "app/language_texts.h"
 #include "app/language_window.h"
 #include "app/library_import.h"
 #include "app/main_window.h"
@@ -24,22 +25,6 @@
 namespace app {
 
 namespace {
-
-namespace Txt {
-inline constexpr int ImportTitle = 137;   // "Import studies"
-inline constexpr int ImportFilter = 138;  // "Quizmora files (*.qzm)|*.qzm"
-inline constexpr int Importing = 139;
-inline constexpr int CopyWord = ui::TextCopyWord;
-inline constexpr int TheFile = 142;        // "  - The file '"
-inline constexpr int NotAStudyFile = 143;  // "' is not a Quizmora file"
-inline constexpr int DeleteSeveral = 167;
-inline constexpr int DeleteOne = 168;
-inline constexpr int Deleting = 169;
-inline constexpr int Error = 170;           // "ERROR!"
-inline constexpr int CouldNotDelete = 171;  // "Could not delete: '"
-inline constexpr int Copying = 207;
-inline constexpr int NotAQzmFile = 231;  // "' is not a .qzm file"
-}  // namespace Txt
 
 std::string StudyPath(const std::string& studyName) { return std::string(StudyFolder) + studyName + ".qzm"; }
 

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/builtin_pictures.h"
+#include "app/language_texts.h"
 #include "app/main_window_layout.h"
 #include "app/startup.h"
 #include "app/startup_handover.h"
@@ -22,36 +23,7 @@ int gSortDescending = 0;
 
 namespace {
 
-// Indices of the language texts the window shows.
-namespace Txt {
-inline constexpr int Export = 10;
-inline constexpr int File = 8;
-inline constexpr int Delete = 118;
-inline constexpr int DeleteShortcutTip = 122;
-inline constexpr int NewStudy = 131;
-inline constexpr int Rename = ui::TextRename;
-inline constexpr int Name = 148;
-inline constexpr int Convert = ui::TextConvert;
-inline constexpr int SearchHint = ui::TextSearchHint;
-inline constexpr int Collect = 203;
-inline constexpr int Refresh = 210;
-inline constexpr int Import = 211;
-inline constexpr int Language = 212;
-inline constexpr int ChangeLanguage = 213;
-inline constexpr int Help = 214;
-inline constexpr int About = ui::TextAbout;
-inline constexpr int Study = 216;
-inline constexpr int Copy = 217;
-inline constexpr int Questions = 218;
-inline constexpr int Password = 219;
-inline constexpr int StudyCount = 220;
-inline constexpr int TotalPoints = 221;
-inline constexpr int CreatedEdited = 222;
-inline constexpr int Edit = 223;
-inline constexpr int Settings = 225;
-inline constexpr int NewStudyShortcutTip = 226;
-}  // namespace Txt
-
+// Shorthand for the many language texts the window shows.
 std::string T(int index) { return ui::Text(index); }
 
 constexpr unsigned MainWindowFlags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox |
@@ -60,13 +32,13 @@ constexpr unsigned MainWindowFlags = ui::WindowTitleBar | ui::WindowCloseBox | u
 void BuildMenuBar()
 {
     ui::MakeMenuBar(MainMenu, MainWindow);
-    ui::AddMenuTitle(MainMenu, T(Txt::File));
+    ui::AddMenuTitle(MainMenu, T(ui::TextFile));
     ui::AddMenuEntry(MainMenu, MenuRefresh, T(Txt::Refresh) + "\tF5");
     ui::AddMenuSeparator(MainMenu);
     ui::AddMenuEntry(MainMenu, MenuImport, T(Txt::Import) + "\tCtrl + O");
     ui::AddMenuSeparator(MainMenu);
-    ui::AddMenuEntry(MainMenu, MenuCollect, T(Txt::Collect));
-    ui::AddMenuEntry(MainMenu, MenuNewStudy, T(Txt::NewStudy) + "\tCtrl + N");
+    ui::AddMenuEntry(MainMenu, MenuCollect, T(ui::TextCollect));
+    ui::AddMenuEntry(MainMenu, MenuNewStudy, T(ui::TextNewStudy) + "\tCtrl + N");
     ui::AddMenuTitle(MainMenu, T(Txt::Language));
     ui::AddMenuEntry(MainMenu, MenuChangeLanguage, T(Txt::ChangeLanguage));
     ui::AddMenuTitle(MainMenu, T(Txt::Help));
@@ -87,9 +59,9 @@ constexpr ToolButton ToolButtons[] = {
         {StudyToolButton, StudyToolImage, 5, Txt::Study, 5, 48},
         {RefreshToolButton, RefreshToolImage, 73, Txt::Refresh, 68, 58},
         {ImportToolButton, ImportToolImage, 131, Txt::Import, 126, 58},
-        {ExportToolButton, ExportToolImage, 189, Txt::Export, 184, 58},
+        {ExportToolButton, ExportToolImage, 189, ui::TextExport, 184, 58},
         {ConvertToolButton, ConvertToolImage, 247, Txt::Convert, 242, 58},
-        {CollectToolButton, CollectToolImage, 305, Txt::Collect, 300, 58},
+        {CollectToolButton, CollectToolImage, 305, ui::TextCollect, 300, 58},
         {CopyToolButton, CopyToolImage, 363, Txt::Copy, 358, 58},
 };
 
@@ -111,11 +83,11 @@ void BuildToolbar()
 void BuildStudyList(const MainWindowPreferences& prefs)
 {
     const auto& widths = prefs.columnWidths;
-    ui::MakeList(MainWindow, StudyList, 5, 74, 400, 200, T(Txt::Name), widths[0], ui::ListMultiSelect);
+    ui::MakeList(MainWindow, StudyList, 5, 74, 400, 200, T(ui::TextNameWord), widths[0], ui::ListMultiSelect);
     // "Type" is the same in both languages, like the type names it heads.
     ui::AddColumn(StudyList, 1, "Type", widths[1]);
     ui::AddColumn(StudyList, 2, T(Txt::Questions), widths[2]);
-    ui::AddColumn(StudyList, 3, T(Txt::Password), widths[3]);
+    ui::AddColumn(StudyList, 3, T(ui::TextPassword), widths[3]);
     ui::AddColumn(StudyList, 4, T(Txt::StudyCount), widths[4]);
     ui::AddColumn(StudyList, 5, T(Txt::TotalPoints), widths[5]);
     ui::AddColumn(StudyList, 6, T(Txt::CreatedEdited), widths[6]);
@@ -124,7 +96,7 @@ void BuildStudyList(const MainWindowPreferences& prefs)
 void BuildPopupMenus()
 {
     const std::string refresh = T(Txt::Refresh) + "\tF5";
-    const std::string del = T(Txt::Delete) + "\tCtrl + Del";
+    const std::string del = T(ui::TextDelete) + "\tCtrl + Del";
     const std::string copy = T(Txt::Copy) + "\tCtrl + C";
 
     ui::MakePopupMenu(NoSelectionPopupMenu);
@@ -133,9 +105,9 @@ void BuildPopupMenus()
     ui::MakePopupMenu(StudyPopupMenu);
     ui::AddMenuEntry(StudyPopupMenu, MenuStudy, T(Txt::Study));
     ui::AddMenuEntry(StudyPopupMenu, MenuRename, T(Txt::Rename));
-    ui::AddMenuEntry(StudyPopupMenu, MenuEdit, T(Txt::Edit));
+    ui::AddMenuEntry(StudyPopupMenu, MenuEdit, T(ui::TextEdit));
     ui::AddMenuEntry(StudyPopupMenu, MenuDelete, del);
-    ui::AddMenuEntry(StudyPopupMenu, MenuExport, T(Txt::Export));
+    ui::AddMenuEntry(StudyPopupMenu, MenuExport, T(ui::TextExport));
     ui::AddMenuEntry(StudyPopupMenu, MenuConvert, T(Txt::Convert));
     ui::AddMenuEntry(StudyPopupMenu, MenuCopy, copy);
     ui::AddMenuEntry(StudyPopupMenu, MenuStudySettings, T(Txt::Settings));
@@ -175,7 +147,7 @@ void BuildHiddenMainWindow(const MainWindowPreferences& prefs)
     ui::LoadFont(ToolCaptionFont, "Comic Sans MS", 8);
     BuildToolbar();
 
-    ui::MakeTextField(MainWindow, SearchField, 421, 35, 100, 20, T(Txt::SearchHint));
+    ui::MakeTextField(MainWindow, SearchField, 421, 35, 100, 20, T(ui::TextSearchHint));
     ui::MakePictureButton(MainWindow, ClearSearchButton, 526, 35, 20, 20, CrossImage);
     ui::SetFrontColor(SearchField, SearchHintColor);
 
@@ -193,8 +165,8 @@ void BuildHiddenMainWindow(const MainWindowPreferences& prefs)
     ui::AddShortcut(MainWindow, ui::KeyReturn, SearchField);
     ui::AddShortcut(MainWindow, ui::KeyEscape, ClearSearchButton);
 
-    ui::SetToolTip(NewStudyButton, T(Txt::NewStudyShortcutTip));
-    ui::SetToolTip(DeleteStudyButton, T(Txt::DeleteShortcutTip));
+    ui::SetToolTip(NewStudyButton, T(Txt::NewStudyShortcut));
+    ui::SetToolTip(DeleteStudyButton, T(ui::TextDeleteShortcut));
 
     LayoutMainWindow();
 }

@@ -1,7 +1,7 @@
 // Where the main window's movable controls go for a given size. Pure.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 namespace app {
 

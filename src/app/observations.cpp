@@ -1,5 +1,6 @@
 #include "app/observations.h"
 
+#include "app/language_texts.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/requesters.h"
@@ -8,7 +9,7 @@ namespace app {
 
 std::string ObservationsMessage(const std::string& observations)
 {
-    return ui::Text(ui::TextObservations) + "\n" + observations;
+    return ui::Text(Txt::Observations) + "\n" + observations;
 }
 
 void ShowObservations(const std::string& observations)

@@ -1,5 +1,6 @@
 #include "app/progress_window.h"
 
+#include "app/language_texts.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
@@ -12,8 +13,6 @@ namespace app {
 
 namespace {
 
-constexpr int EstimatedTimeTextIndex = 3;  // "Estimated time: "
-constexpr int ProgressTextIndex = 140;     // "Progress:"
 constexpr int InnerWidth = 300;
 constexpr int InnerHeight = 65;
 // Until the first item is done the bar has this range.
@@ -43,7 +42,7 @@ std::string FormatRemainingTime(std::int64_t remainingSeconds)
 
 std::string EstimatedTimeText(std::int64_t remainingItems)
 {
-    return ui::Text(EstimatedTimeTextIndex) + FormatRemainingTime(remainingItems);
+    return ui::Text(Txt::EstimatedTime) + FormatRemainingTime(remainingItems);
 }
 
 ProgressWindow::~ProgressWindow() { Close(); }
@@ -55,7 +54,7 @@ void ProgressWindow::Open(const std::string& caption, int parentWindow)
     ui::OpenWindow(ProgressWindowNumber, 0, 0, InnerWidth, InnerHeight, caption,
                    ui::WindowTitleBar | ui::WindowCentered, parent_);
     if (parent_ >= 0) ui::DisableWindow(parent_);
-    ui::MakeLabel(ProgressWindowNumber, ui::AnyNumber, 5, 5, 290, 15, ui::Text(ProgressTextIndex));
+    ui::MakeLabel(ProgressWindowNumber, ui::AnyNumber, 5, 5, 290, 15, ui::Text(Txt::Progress));
     ui::MakeProgressBar(ProgressWindowNumber, WorkProgressBar, 5, 20, 290, 20, 0, InitialMaximum);
     ui::MakeLabel(ProgressWindowNumber, ProgressLabel, 5, 45, 290, 15, "");
     open_ = true;

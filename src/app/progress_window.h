@@ -3,7 +3,7 @@
 // its items, with a bar and an estimate of the time still needed.
 //
 //   ProgressWindow progress;
-//   progress.Open(ui::Text(ImportingTextIndex));     // parent: the main window
+//   progress.Open(ui::Text(Txt::Importing));         // parent: the main window
 //   for (int j = 1; j <= count; ++j) { ...; progress.Update(j, count); }
 //   progress.Close();                                // parent enabled again
 //

@@ -2,6 +2,7 @@
 
 #include "app/convert_rename_texts.h"
 #include "app/dispatch.h"
+#include "app/language_texts.h"
 #include "app/list_rows.h"
 #include "app/main_window.h"
 #include "app/observations.h"
@@ -24,16 +25,6 @@ namespace app {
 
 namespace {
 
-namespace Txt {
-inline constexpr int Cancel = ui::TextCancel;
-inline constexpr int Caption = 134;       // "Rename study"
-inline constexpr int EnterNewName = 135;  // "Enter new name:"
-inline constexpr int Rename = ui::TextRename;
-inline constexpr int CannotContain = 237;  // "A study name can't contain:"
-inline constexpr int NameMissing = 238;    // "You have to name the study!"
-inline constexpr int AlreadyExists = ui::TextNameTaken;
-}  // namespace Txt
-
 // The study being renamed, as it was selected when the window opened.
 std::string gRenamedStudy;
 
@@ -52,25 +43,25 @@ void CloseRenameWindow()
 
 }  // namespace
 
-WindowSpec RenameWindowLayout()
+WindowLayout RenameWindowLayout()
 {
-    WindowSpec spec = CentredDialog(RenameWindow, 160, 70, LangText(Txt::Caption), MainWindow);
-    spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
-            {.kind = SpecKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
-            {.kind = SpecKind::Button,
+    WindowLayout layout = CentredDialog(RenameWindow, 160, 70, LangText(Txt::RenameCaption), MainWindow);
+    layout.controls = {
+            {.kind = ControlKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::EnterNewName)},
+            {.kind = ControlKind::TextField, .number = RenameField, .rect = {5, 20, 150, 20}},
+            {.kind = ControlKind::Button,
              .number = RenameButton,
              .rect = {54, 45, 50, 20},
              .text = LangText(Txt::Rename),
              .flags = ui::ButtonDefault},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = RenameCancelButton,
              .rect = {105, 45, 50, 20},
-             .text = LangText(Txt::Cancel)},
+             .text = LangText(ui::TextCancel)},
     };
-    spec.shortcuts = {{ui::KeyReturn, RenameButton}, {ui::KeyEscape, RenameCancelButton}};
-    spec.focus = RenameField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, RenameButton}, {ui::KeyEscape, RenameCancelButton}};
+    layout.focus = RenameField;
+    return layout;
 }
 
 void OpenRenameWindow()
@@ -90,9 +81,10 @@ void RenameSelectedStudy()
     const std::string name = TrimBlanks(ui::GetText(RenameField));
 
     // A study hidden by a search is found too: its file would block the rename.
-    if (StudyNameTaken(name)) return Refuse(ui::Text(Txt::AlreadyExists) + name + "'!");
-    if (!StudyNameCharactersValid(name)) return Refuse(ui::Text(Txt::CannotContain) + "\n" + ForbiddenNameCharacters());
-    if (name.empty()) return Refuse(ui::Text(Txt::NameMissing));
+    if (StudyNameTaken(name)) return Refuse(ui::Text(ui::TextNameTaken) + name + "'!");
+    if (!StudyNameCharactersValid(name))
+        return Refuse(ui::Text(ui::TextNameCannotContain) + "\n" + ForbiddenNameCharacters());
+    if (name.empty()) return Refuse(ui::Text(ui::TextNameMissing));
     // A study renamed to a name too long for its file could not be found again.
     if (StudyNameTooLong(name)) return Refuse(ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong));
 

@@ -2,7 +2,7 @@
 // renaming its study file in "Data".
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 
 namespace app {
@@ -19,7 +19,7 @@ void RegisterRenameWindowHandlers();
 void OpenRenameWindow();
 
 // The window as data: the caption label, the name field, Rename and Cancel.
-WindowSpec RenameWindowLayout();
+WindowLayout RenameWindowLayout();
 
 // RenameButton (184): tests the typed name and renames the study file. A name
 // that is taken (by any study in "Data", letter case ignored), invalid or

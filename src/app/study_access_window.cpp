@@ -1,7 +1,8 @@
 #include "app/study_access_window.h"
 
-#include "app/layout_spec.h"
+#include "app/language_texts.h"
 #include "app/modal_window.h"
+#include "app/window_layout.h"
 #include "studyfile/study_access.h"
 #include "studyfile/study_lock.h"
 #include "ui/controls.h"
@@ -16,12 +17,6 @@ namespace app {
 
 namespace {
 
-constexpr int PasswordTitleTextIndex = 185;  // "Enter password - "
-constexpr int PasswordLabelTextIndex = 186;  // "Password:"
-constexpr int EnterTextIndex = 187;          // "Enter"
-constexpr int InvalidTitleTextIndex = 188;   // "Invalid!"
-constexpr int InvalidTextIndex = 189;        // "The password was incorrect. Try again!"
-
 int PromptOwner()
 {
     const int active = ui::ActiveWindow();
@@ -29,29 +24,29 @@ int PromptOwner()
     return ui::WindowExists(MainWindow) ? MainWindow : -1;
 }
 
-WindowSpec PromptWindowLayout(const std::string& studyName, int owner)
+WindowLayout PromptWindowLayout(const std::string& studyName, int owner)
 {
-    WindowSpec spec = CentredDialog(PasswordPromptWindowNumber, 160, 70,
-                                    Lit(ui::Text(PasswordTitleTextIndex) + studyName), owner);
-    spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(PasswordLabelTextIndex)},
-            {.kind = SpecKind::TextField,
+    WindowLayout layout =
+            CentredDialog(PasswordPromptWindowNumber, 160, 70, Lit(ui::Text(Txt::PasswordCaption) + studyName), owner);
+    layout.controls = {
+            {.kind = ControlKind::Label, .rect = {5, 5, 70, 15}, .text = LangText(Txt::PasswordLabel)},
+            {.kind = ControlKind::TextField,
              .number = PasswordField,
              .rect = {5, 20, 150, 20},
              .flags = ui::FieldPassword},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = PasswordEnterButton,
              .rect = {54, 45, 50, 20},
-             .text = LangText(EnterTextIndex),
+             .text = LangText(Txt::Enter),
              .flags = ui::ButtonDefault},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = PasswordCancelButton,
              .rect = {105, 45, 50, 20},
              .text = LangText(ui::TextCancel)},
     };
-    spec.shortcuts = {{ui::KeyReturn, PasswordEnterButton}, {ui::KeyEscape, PasswordCancelButton}};
-    spec.focus = PasswordField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, PasswordEnterButton}, {ui::KeyEscape, PasswordCancelButton}};
+    layout.focus = PasswordField;
+    return layout;
 }
 
 void ShowRefusal(const LockMessage& message) { ui::AskMessage(message.title, message.text, ui::MessageButtons::Ok); }
@@ -60,10 +55,10 @@ void ShowRefusal(const LockMessage& message) { ui::AskMessage(message.title, mes
 
 int PasswordPromptWindow(const std::string& studyName, const std::string& password)
 {
-    const WindowSpec spec = PromptWindowLayout(studyName, PromptOwner());
+    const WindowLayout layout = PromptWindowLayout(studyName, PromptOwner());
     // Every other window's events are taken and dropped while the prompt is open.
-    ModalLoop loop(PasswordPromptWindowNumber, spec.owner, OwnerMode::Disable);
-    BuildWindow(spec);
+    ModalLoop loop(PasswordPromptWindowNumber, layout.owner, OwnerMode::Disable);
+    BuildWindow(layout);
     loop.Table().OnControl(PasswordPromptWindowNumber, PasswordCancelButton, [&loop] { loop.End(0); });
     // The prompt has no close box: only Enter and Cancel leave it.
     loop.Table().OnClose(PasswordPromptWindowNumber, [] {});
@@ -72,7 +67,7 @@ int PasswordPromptWindow(const std::string& studyName, const std::string& passwo
             loop.End(1);
             return;
         }
-        ui::AskMessage(ui::Text(InvalidTitleTextIndex), ui::Text(InvalidTextIndex), ui::MessageButtons::Ok);
+        ui::AskMessage(ui::Text(Txt::WrongPasswordTitle), ui::Text(Txt::WrongPassword), ui::MessageButtons::Ok);
         ui::SetFocus(PasswordField);
     });
     return loop.Run() == 1 ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "app/study_io.h"
 
+#include "app/language_texts.h"
 #include "app/progress_window.h"
 #include "studyfile/study_file.h"
 #include "ui/language.h"
@@ -7,9 +8,6 @@
 namespace app {
 
 namespace {
-
-constexpr int kSavingText = 191;   // "Saving - "
-constexpr int kLoadingText = 192;  // "Loading"
 
 // The progress window of the load or save under way, if it shows one.
 ProgressWindow* gFileProgressWindow = nullptr;
@@ -55,14 +53,14 @@ void UpdateFileProgress(int done, int total)
 
 bool LoadStudy(const std::string& path, int showProgress, int parentWindow)
 {
-    FileProgressWindow window(showProgress, ui::Text(kLoadingText), parentWindow);
+    FileProgressWindow window(showProgress, ui::Text(Txt::Loading), parentWindow);
     return LoadOpenStudy(path, window.Progress(), [&window] { window.Open(); });
 }
 
 bool SaveStudy(const std::string& studyName, int asDraft, int showProgress, int parentWindow)
 {
     if (!IsSavableStudyName(studyName)) return false;
-    FileProgressWindow window(showProgress, ui::Text(kSavingText) + studyName, parentWindow);
+    FileProgressWindow window(showProgress, ui::Text(Txt::Saving) + studyName, parentWindow);
     window.Open();
     return SaveOpenStudy(studyName, asDraft, window.Progress());
 }
@@ -70,7 +68,7 @@ bool SaveStudy(const std::string& studyName, int asDraft, int showProgress, int 
 bool SaveStudy(const Study& study, const std::string& studyName, int asDraft, int showProgress, int parentWindow)
 {
     if (!IsSavableStudyName(studyName)) return false;
-    FileProgressWindow window(showProgress, ui::Text(kSavingText) + studyName, parentWindow);
+    FileProgressWindow window(showProgress, ui::Text(Txt::Saving) + studyName, parentWindow);
     window.Open();
     return WriteStudy(study, studyName, asDraft, window.Progress());
 }

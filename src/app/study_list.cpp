@@ -1,5 +1,6 @@
 #include "app/study_list.h"
 
+#include "app/language_texts.h"
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "quiz/section_kinds.h"
@@ -11,6 +12,7 @@
 #include "ui/dates.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/text_ops.h"
 
 #include <algorithm>
@@ -20,9 +22,6 @@ namespace app {
 
 namespace {
 
-constexpr int NoneText = 0;     // "None"
-constexpr int YesText = 99;     // "Yes"
-constexpr int TotalText = 130;  // "Total: "
 constexpr int64_t SecondsPerDay = 86400;
 
 // The body of a "Test" begins with its section count (a byte) and its total
@@ -114,7 +113,7 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
             studyName,
             StudyTypeName(*type),
             ui::Str(h.questionCount),
-            ui::Text(h.hasPassword ? YesText : NoneText),
+            ui::Text(h.hasPassword ? ui::TextYes : ui::TextNone),
             ui::Str(h.timesStudied),
             hasPoints ? ui::Str(head.totalPoints) : std::string("0"),
             ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay),
@@ -155,7 +154,7 @@ StudyListHiddenWhileBusy::~StudyListHiddenWhileBusy()
 void ShowStudyTotal(int list)
 {
     if (list != StudyList) return;
-    ui::SetText(StudyTotalLabel, ui::Text(TotalText) + ui::Str(ui::CountItems(StudyList)));
+    ui::SetText(StudyTotalLabel, ui::Text(Txt::StudiesTotal) + ui::Str(ui::CountItems(StudyList)));
 }
 
 namespace {

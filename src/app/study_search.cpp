@@ -16,8 +16,6 @@ namespace app {
 
 namespace {
 
-constexpr int HintText = ui::TextSearchHint;
-
 std::map<int, Handler>& OtherSearches()
 {
     static std::map<int, Handler> searches;
@@ -27,7 +25,7 @@ std::map<int, Handler>& OtherSearches()
 void ShowSearchHint()
 {
     ui::SetFrontColor(SearchField, SearchHintColor);
-    ui::SetText(SearchField, ui::Text(HintText));
+    ui::SetText(SearchField, ui::Text(ui::TextSearchHint));
 }
 
 std::string RowText(int list, int row)
@@ -113,7 +111,7 @@ void UseSearchField()
     const std::string text = ui::GetText(SearchField);
     switch (ui::EventDetail()) {
     case ui::FocusDetail:
-        if (text == ui::Text(HintText) && !SearchInForce()) {
+        if (text == ui::Text(ui::TextSearchHint) && !SearchInForce()) {
             ui::SetFrontColor(SearchField, SearchTextColor);
             ui::SetText(SearchField, "");
             gSearchTick = -1;
@@ -137,7 +135,7 @@ void UseSearchField()
 void ClearSearch()
 {
     const std::string text = ui::GetText(SearchField);
-    if (text.empty() || text == ui::Text(HintText)) return;
+    if (text.empty() || text == ui::Text(ui::TextSearchHint)) return;
     ShowSearchHint();
     ui::DisableControl(ClearSearchButton);
     gSearchTick = -1;

@@ -3,7 +3,6 @@
 #include "app/builtin_pictures.h"
 #include "app/dispatch.h"
 #include "app/hooks.h"
-#include "app/layout_spec.h"
 #include "app/list_rows.h"
 #include "app/main_window.h"
 #include "app/observations.h"
@@ -14,7 +13,9 @@
 #include "app/study_messages.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
+#include "app/window_layout.h"
 #include "collect/collected_study.h"
+#include "collect/language_texts.h"
 #include "quiz/conversion.h"
 #include "studyfile/study_file.h"
 #include "text/random_order.h"
@@ -39,28 +40,6 @@ namespace collect {
 
 namespace {
 
-namespace Txt {
-inline constexpr int Caption = 195;      // "Collect studies"
-inline constexpr int NewName = 176;      // "New name:"
-inline constexpr int CollectInto = 196;  // "Collect into a:"
-inline constexpr int QuestionFrom = 197;
-inline constexpr int Number = 198;  // "Q. #"
-inline constexpr int First = 199;   // "1st"
-inline constexpr int Second = 200;  // "2nd"
-inline constexpr int AddHelp = 201;
-inline constexpr int RemoveHelp = 202;
-inline constexpr int Collect = 203;
-inline constexpr int Opening = 204;  // "Opening collect..."
-inline constexpr int All = 205;      // "<All>"
-inline constexpr int NoStudy = 206;  // "There has to be at least one study to use this feature!"
-inline constexpr int NameEmpty = 303;
-inline constexpr int NameInvalid = 304;  // followed by a double quote
-inline constexpr int NameTaken = 305;    // followed by the name and "'"
-inline constexpr int NothingCollected = 306;
-inline constexpr int TooManyGroups = 308;
-inline constexpr int Collecting = 310;  // "Collecting - " and the new name
-}  // namespace Txt
-
 // The target types in the order of CollectTypeCombo.
 constexpr std::array<StudyType, 13> Targets = {
         StudyType::AllTypes,       StudyType::Cards,          StudyType::Equals,   StudyType::FillInTheBlank,
@@ -84,7 +63,7 @@ StudyType Target()
                                                                   : Targets.front();
 }
 
-std::vector<app::ColumnSpec> Columns(int lastWidth)
+std::vector<app::ColumnLayout> Columns(int lastWidth)
 {
     return {{app::LangText(Txt::QuestionFrom), 80},
             {app::Lit("Type"), 70},
@@ -93,17 +72,18 @@ std::vector<app::ColumnSpec> Columns(int lastWidth)
             {app::LangText(Txt::Second), lastWidth}};
 }
 
-app::WindowSpec CollectWindowLayout()
+app::WindowLayout CollectWindowLayout()
 {
     using app::LangText;
     using app::Lit;
-    using K = app::SpecKind;
-    app::WindowSpec spec = app::CentredDialog(app::CollectWindow, 445, 551, LangText(Txt::Caption), app::MainWindow);
-    std::vector<app::SpecText> targets;
+    using K = app::ControlKind;
+    app::WindowLayout layout =
+            app::CentredDialog(app::CollectWindow, 445, 551, LangText(Txt::Caption), app::MainWindow);
+    std::vector<app::LayoutText> targets;
     for (StudyType t : Targets)
         targets.push_back(Lit(StudyTypeName(t)));
-    spec.controls = {
-            {.kind = K::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::NewName)},
+    layout.controls = {
+            {.kind = K::Label, .rect = {5, 5, 100, 15}, .text = LangText(ui::TextNewName)},
             {.kind = K::TextField, .number = CollectNameField, .rect = {5, 20, 250, 20}},
             {.kind = K::Label, .rect = {260, 5, 100, 15}, .text = LangText(Txt::CollectInto)},
             {.kind = K::Combo, .number = CollectTypeCombo, .rect = {260, 20, 180, 20}, .items = targets, .state = 0},
@@ -151,12 +131,12 @@ app::WindowSpec CollectWindowLayout()
             {.kind = K::Button,
              .number = CollectButton,
              .rect = {390, 526, 50, 20},
-             .text = LangText(Txt::Collect),
+             .text = LangText(ui::TextCollect),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyReturn, CollectAddLabel}, {ui::KeyCtrlDelete, CollectRemoveLabel}};
-    spec.focus = CollectNameField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, CollectAddLabel}, {ui::KeyCtrlDelete, CollectRemoveLabel}};
+    layout.focus = CollectNameField;
+    return layout;
 }
 
 bool SearchHintShows() { return ui::GetFrontColor(CollectSearchField) == app::SearchHintColor; }

@@ -1,5 +1,6 @@
 #include "editor/choice_questions.h"
 
+#include "editor/language_texts.h"
 #include "editor/table_rows.h"
 #include "ui/language.h"
 
@@ -8,12 +9,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int NoExpression = 251;     // "  - There is no Expression in question #"
-inline constexpr int NoChoices = 252;        // "  - There is no Choices in question #"
-inline constexpr int NoCorrectChoice = 253;  // "  - There is no correct Choices in question #"
-}  // namespace Txt
 
 constexpr int FirstQuestionRow = QuestionRow::firstRow;
 

@@ -1,12 +1,13 @@
 #include "editor/editor_frame.h"
 
-#include "app/layout_spec.h"
 #include "app/main_window.h"
 #include "app/study_io.h"
 #include "app/study_messages.h"
 #include "app/study_search.h"
+#include "app/window_layout.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "editor/mixed_windows.h"
 #include "quiz/question_kinds.h"
 #include "studyfile/open_study.h"
@@ -25,12 +26,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int NoQuestion = 244;      // "There has to be at least 1 question!"
-inline constexpr int CancelTitle = 193;     // "Cancel study?"
-inline constexpr int CancelQuestion = 194;  // "Are you sure you want to cancel this study?"
-}  // namespace Txt
 
 EditorSession gEditor;
 
@@ -76,12 +71,12 @@ bool OpenEditorWindow(EditorStart start)
     const EditorKind* kind = EditorOf(start.kind);
     if (kind == nullptr || kind->layout == nullptr) return false;
 
-    app::WindowSpec spec = kind->layout(start.openedBy != OpenedBy::NewStudy);
-    spec.window = kind->window;
-    spec.caption = app::Lit(kind->caption + start.studyName);
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
-    spec.menu = EditorMenu;
-    spec.menuItems = EditorMenuItems();
+    app::WindowLayout layout = kind->layout(start.openedBy != OpenedBy::NewStudy);
+    layout.window = kind->window;
+    layout.caption = app::Lit(kind->caption + start.studyName);
+    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
+    layout.menu = EditorMenu;
+    layout.menuItems = EditorMenuItems();
 
     gEditor.open = true;
     gEditor.studyName = start.studyName;
@@ -93,7 +88,7 @@ bool OpenEditorWindow(EditorStart start)
     gEditor.questions = ChoiceQuestions();
     gEditor.matching = MatchingModel();
 
-    app::BuildWindow(spec);
+    app::BuildWindow(layout);
     FollowPanelPicture();
     gEditor.panel.SetPicture(start.studyPicture);
     ShowNumberingStyle(*kind, start.numberingStyle);

@@ -3,6 +3,7 @@
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
 #include "editor/fill_in_blank_editor.h"
+#include "editor/language_texts.h"
 #include "editor/matching_editor.h"
 #include "editor/multiple_choice_editor.h"
 #include "quiz/question_kinds.h"
@@ -16,30 +17,9 @@ namespace {
 
 using quiz::QuestionKind;
 
-namespace Txt {
-inline constexpr int DefinitionEmpty = 240;
-inline constexpr int TermEmpty = 241;
-inline constexpr int QuestionEmpty = 259;
-inline constexpr int AnswerEmpty = 260;
-inline constexpr int FrontEmpty = 261;
-inline constexpr int BackEmpty = 262;
-inline constexpr int Expression1Empty = 254;
-inline constexpr int Value1Empty = 255;
-inline constexpr int Expression2Empty = 256;
-inline constexpr int Value2Empty = 257;
-inline constexpr int StatementEmpty = 258;
-inline constexpr int ChoiceEmpty = 245;
-inline constexpr int SentenceEmpty = 270;
-inline constexpr int ListEmpty = 276;
-inline constexpr int WordEmpty = 284;
-inline constexpr int SentenceLimit = 272;
-inline constexpr int ListLimit = 277;
-inline constexpr int WordLimit = 285;
-}  // namespace Txt
-
 // A kind's pane is the entry part of its window, the same for every section.
-template <app::WindowSpec (*Pane)()>
-app::WindowSpec FixedPane(const EditorKind&, bool)
+template <app::WindowLayout (*Pane)()>
+app::WindowLayout FixedPane(const EditorKind&, bool)
 {
     return Pane();
 }
@@ -64,8 +44,8 @@ struct TwoTextNumbers {
     int list, add, remove, up, down, cancel, finish, keyFirst, keySecond;
 };
 
-EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowSpec (*layout)(bool),
-                    app::WindowSpec (*pane)(const EditorKind&, bool) = nullptr)
+EditorKind TwoTexts(std::string caption, const TwoTextNumbers& n, app::WindowLayout (*layout)(bool),
+                    app::WindowLayout (*pane)(const EditorKind&, bool) = nullptr)
 {
     EditorKind e;
     e.window = n.window;

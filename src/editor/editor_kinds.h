@@ -7,8 +7,9 @@
 // editors' panes, so the same rows serve those panes.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "editor/entry_list.h"
+#include "editor/language_texts.h"
 #include "editor/study_filling.h"
 #include "quiz/question_kind.h"
 
@@ -105,15 +106,15 @@ struct EditorKind {
     EditorHooks hooks{};
     // The window's controls and keys; the frame adds caption, flags and menu.
     // None for a kind that only the mixed editors' panes show.
-    app::WindowSpec (*layout)(bool reopened) = nullptr;
+    app::WindowLayout (*layout)(bool reopened) = nullptr;
     // The kind's pane in the mixed editors, none for a kind that is never a
     // section; `shownSection` tells a pane built to show a stored section
     // from one built empty on a change of type.
-    app::WindowSpec (*pane)(const EditorKind& kind, bool shownSection) = nullptr;
+    app::WindowLayout (*pane)(const EditorKind& kind, bool shownSection) = nullptr;
     PaneHooks paneHooks{};
     // The observation of one entry more than a section of a mixed study
     // holds (MaxSectionItems).
-    int sectionLimit = 242;
+    int sectionLimit = Txt::QuestionLimit;
 };
 
 // The editor of `kind`, nullptr when the kind has none. Essay, which only

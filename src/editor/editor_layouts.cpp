@@ -2,6 +2,7 @@
 
 #include "app/builtin_pictures.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "text/text_layout.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
@@ -13,97 +14,52 @@ namespace editor {
 
 namespace {
 
-using app::ColumnSpec;
-using app::ControlSpec;
+using app::ColumnLayout;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::ShortcutSpec;
-using app::SpecKind;
-using app::WindowSpec;
+using app::Shortcut;
+using app::WindowLayout;
 
-namespace Txt {
-inline constexpr int File = 8;
-inline constexpr int Front = 26;
-inline constexpr int Back = 25;
-inline constexpr int Question = 4;     // "Question:"
-inline constexpr int Answer = 5;       // "Answer:"
-inline constexpr int DeleteHint = 93;  // "Select and then hit Ctrl + Del to delete"
-inline constexpr int Filename = 97;
-inline constexpr int QuestionColumn = 100;
-inline constexpr int FrontLabel = 119;
-inline constexpr int BackLabel = 120;
-inline constexpr int DeleteShortcut = 122;  // "Shortcut: Ctrl + Del"
-inline constexpr int UploadImage = 125;
-inline constexpr int ChangeImage = 126;
-inline constexpr int RemoveImage = 127;
-inline constexpr int ViewImage = 128;
-inline constexpr int SaveStudy = 129;
-inline constexpr int TotalCardsNone = 236;  // "Total cards: 0"
-inline constexpr int AnswerColumn = 397;
-inline constexpr int Finish = 78;
-inline constexpr int Expression = 92;        // "Expression:"
-inline constexpr int TrueFalseColumn = 101;  // "T/F"
-inline constexpr int ExpressionColumn = 102;
-inline constexpr int Expression1Label = 104;
-inline constexpr int Expression2Label = 105;
-inline constexpr int ValueLabel = 106;
-inline constexpr int StudentSees = 107;
-inline constexpr int StudentAnswers = 108;
-inline constexpr int Expression1Column = 109;
-inline constexpr int Value1Column = 110;
-inline constexpr int Expression2Column = 111;
-inline constexpr int Value2Column = 112;
-inline constexpr int Choices = 27;
-inline constexpr int Correct = 37;
-inline constexpr int DeleteQuestion = 118;  // "Delete"
-inline constexpr int Initials = 103;
-inline constexpr int Lists = 113;
-inline constexpr int SentenceLabel = 94;
-inline constexpr int AddBlank = 95;
-inline constexpr int SentenceColumn = 96;
-inline constexpr int AddBlankShortcut = 98;  // "Shortcut: Ctrl + B"
-inline constexpr int Word = 114;
-inline constexpr int EssayHint = 115;
-}  // namespace Txt
-
-ControlSpec Label(app::Rect r, app::SpecText text) { return {.kind = SpecKind::Label, .rect = r, .text = text}; }
-ControlSpec Field(int number, app::Rect r) { return {.kind = SpecKind::TextField, .number = number, .rect = r}; }
-ControlSpec Picture(int number, app::Rect r, int image)
+ControlLayout Label(app::Rect r, app::LayoutText text) { return {.kind = ControlKind::Label, .rect = r, .text = text}; }
+ControlLayout Field(int number, app::Rect r) { return {.kind = ControlKind::TextField, .number = number, .rect = r}; }
+ControlLayout Picture(int number, app::Rect r, int image)
 {
-    return {.kind = SpecKind::PictureButton, .number = number, .rect = r, .image = image};
+    return {.kind = ControlKind::PictureButton, .number = number, .rect = r, .image = image};
 }
-ControlSpec Line(app::Rect r) { return {.kind = SpecKind::Separator, .rect = r}; }
-ControlSpec Button(int number, app::Rect r, int text, unsigned flags = 0)
+ControlLayout Line(app::Rect r) { return {.kind = ControlKind::Separator, .rect = r}; }
+ControlLayout Button(int number, app::Rect r, int text, unsigned flags = 0)
 {
-    return {.kind = SpecKind::Button, .number = number, .rect = r, .text = LangText(text), .flags = flags};
+    return {.kind = ControlKind::Button, .number = number, .rect = r, .text = LangText(text), .flags = flags};
 }
-ControlSpec List(int number, app::Rect r, std::vector<ColumnSpec> columns, unsigned flags = 0)
+ControlLayout List(int number, app::Rect r, std::vector<ColumnLayout> columns, unsigned flags = 0)
 {
-    return {.kind = SpecKind::List,
+    return {.kind = ControlKind::List,
             .number = number,
             .rect = r,
             .flags = flags | ui::ListMultiSelect,
             .columns = std::move(columns)};
 }
 unsigned DefaultIf(bool yes) { return yes ? ui::ButtonDefault : 0u; }
-ControlSpec Option(int number, app::Rect r, const char* text)
+ControlLayout Option(int number, app::Rect r, const char* text)
 {
-    return {.kind = SpecKind::Option, .number = number, .rect = r, .text = Lit(text)};
+    return {.kind = ControlKind::Option, .number = number, .rect = r, .text = Lit(text)};
 }
-ControlSpec DeleteHintLabel(int number, app::Rect r)
+ControlLayout DeleteHintLabel(int number, app::Rect r)
 {
-    return {.kind = SpecKind::Label, .number = number, .rect = r, .text = LangText(Txt::DeleteHint)};
+    return {.kind = ControlKind::Label, .number = number, .rect = r, .text = LangText(Txt::DeleteHint)};
 }
 // The hint under a list too narrow for it: it runs from the window's left
 // margin and ends where the list ends.
-ControlSpec DeleteHintEndingAt(int number, int listRight, int y)
+ControlLayout DeleteHintEndingAt(int number, int listRight, int y)
 {
-    ControlSpec hint = DeleteHintLabel(number, {5, y, listRight - 5, 15});
+    ControlLayout hint = DeleteHintLabel(number, {5, y, listRight - 5, 15});
     hint.flags = ui::LabelRight;
     return hint;
 }
 // A caption wrapped to its width, as many lines as it needs.
-ControlSpec WrappedLabel(app::Rect r, int text)
+ControlLayout WrappedLabel(app::Rect r, int text)
 {
     const std::string wrapped = WrapText(ui::Text(text), r.width, ui::FontMeasure(ui::DefaultFont));
     return Label(r, Lit(wrapped));
@@ -118,43 +74,43 @@ constexpr int BottomRowHeight = 49;
 // The window of a single-type editor: its entry pane above a separator and
 // the row of Cancel and Finish (Finish at the right edge), with the pane's keys
 // and the keys that focus the entry fields.
-WindowSpec Framed(WindowSpec pane, int cancel, int finish, bool finishIsDefault,
-                  std::initializer_list<ShortcutSpec> focusKeys)
+WindowLayout Framed(WindowLayout pane, int cancel, int finish, bool finishIsDefault,
+                    std::initializer_list<Shortcut> focusKeys)
 {
     const int line = pane.height;
     pane.controls.push_back(Line({1, line, pane.width, 1}));
     pane.controls.push_back(Button(cancel, {5, line + 6, CancelWidth, 20}, ui::TextCancel));
     pane.controls.push_back(
-            Button(finish, {pane.width - 55, line + 6, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)));
+            Button(finish, {pane.width - 55, line + 6, 50, 20}, ui::TextFinish, DefaultIf(finishIsDefault)));
     pane.height = line + BottomRowHeight;
     pane.shortcuts.insert(pane.shortcuts.end(), focusKeys.begin(), focusKeys.end());
     return pane;
 }
 
-ShortcutSpec FocusKey(char digit, int number) { return {ui::Ctrl(ui::KeyLetter(digit)), number}; }
+Shortcut FocusKey(char digit, int number) { return {ui::Ctrl(ui::KeyLetter(digit)), number}; }
 
 }  // namespace
 
-std::vector<app::MenuItemSpec> EditorMenuItems()
+std::vector<app::MenuItem> EditorMenuItems()
 {
-    using app::MenuItemSpec;
+    using app::MenuItem;
     return {
-            {.kind = MenuItemSpec::Title, .text = LangText(Txt::File)},
+            {.kind = MenuItem::Title, .text = LangText(ui::TextFile)},
             {.number = MenuUploadImage, .text = LangText(Txt::UploadImage)},
             {.number = MenuChangeImage, .text = LangText(Txt::ChangeImage)},
             {.number = MenuRemoveImage, .text = LangText(Txt::RemoveImage)},
             {.number = MenuViewImage, .text = LangText(Txt::ViewImage)},
-            {.kind = MenuItemSpec::Separator},
+            {.kind = MenuItem::Separator},
             {.number = MenuSaveStudy, .text = LangText(Txt::SaveStudy)},
     };
 }
 
-WindowSpec TermDefinitionPane()
+WindowLayout TermDefinitionPane()
 {
-    WindowSpec spec;
-    spec.width = 495;
-    spec.height = 224;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 495;
+    layout.height = 224;
+    layout.controls = {
             // These captions and column titles are English in both languages.
             Label({5, 5, 100, 15}, Lit("Definition:")),
             Field(DefinitionField, {5, 20, 150, 20}),
@@ -167,94 +123,94 @@ WindowSpec TermDefinitionPane()
             Picture(TermDownButton, {465, 143, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(TermDeleteLabel, {160, 206, 300, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, TermAddButton}, {ui::KeyCtrlDelete, TermDeleteLabel}};
-    spec.focus = DefinitionField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, TermAddButton}, {ui::KeyCtrlDelete, TermDeleteLabel}};
+    layout.focus = DefinitionField;
+    return layout;
 }
 
 // Finish looks like the default button only in the Cards, Matching and List
 // editors reopened by Edit or a draft; the other editors never draw it so.
-WindowSpec TermDefinitionLayout(bool /*reopened*/)
+WindowLayout TermDefinitionLayout(bool /*reopened*/)
 {
     return Framed(TermDefinitionPane(), TermCancelButton, TermFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusDefinitionField), FocusKey('2', KeyFocusTermField)});
 }
 
-WindowSpec QuestionAnswerPane()
+WindowLayout QuestionAnswerPane()
 {
-    WindowSpec spec;
-    spec.width = 445;
-    spec.height = 224;
-    spec.controls = {
-            Label({5, 5, 100, 15}, LangText(Txt::Question)),
+    WindowLayout layout;
+    layout.width = 445;
+    layout.height = 224;
+    layout.controls = {
+            Label({5, 5, 100, 15}, LangText(ui::TextQuestion)),
             Field(QaQuestionField, {5, 20, 100, 20}),
-            Label({5, 45, 100, 15}, LangText(Txt::Answer)),
+            Label({5, 45, 100, 15}, LangText(ui::TextAnswer)),
             Field(QaAnswerField, {5, 60, 100, 20}),
             Picture(QaAddButton, {5, 85, 20, 20}, app::AddImage),
             List(QaList, {110, 5, 300, 200},
-                 {{LangText(Txt::QuestionColumn), 150},
-                  {LangText(Txt::AnswerColumn), 75},
+                 {{LangText(ui::TextQuestionWord), 150},
+                  {LangText(ui::TextAnswerWord), 75},
                   {LangText(Txt::Filename), 70}}),
             Picture(QaUpButton, {415, 43, 25, 25}, app::UpArrowImage),
             Picture(QaDownButton, {415, 143, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(QaDeleteLabel, {110, 206, 300, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, QaAddButton}, {ui::KeyCtrlDelete, QaDeleteLabel}};
-    spec.focus = QaQuestionField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, QaAddButton}, {ui::KeyCtrlDelete, QaDeleteLabel}};
+    layout.focus = QaQuestionField;
+    return layout;
 }
 
-WindowSpec QuestionAnswerLayout(bool /*reopened*/)
+WindowLayout QuestionAnswerLayout(bool /*reopened*/)
 {
     return Framed(QuestionAnswerPane(), QaCancelButton, QaFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusQaQuestionField), FocusKey('2', KeyFocusQaAnswerField)});
 }
 
-WindowSpec CardsLayout(bool finishIsDefault)
+WindowLayout CardsLayout(bool finishIsDefault)
 {
-    WindowSpec spec;
-    spec.width = 350;
-    spec.height = 248;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 350;
+    layout.height = 248;
+    layout.controls = {
             Label({5, 5, 150, 15}, LangText(Txt::FrontLabel)),
             Field(CardFrontField, {5, 20, 150, 20}),
             Label({165, 5, 150, 15}, LangText(Txt::BackLabel)),
             Field(CardBackField, {165, 20, 150, 20}),
             Picture(CardAddButton, {5, 45, 20, 20}, app::AddImage),
             List(CardList, {5, 70, 310, 100},
-                 {{LangText(Txt::Front), 102}, {LangText(Txt::Back), 102}, {LangText(Txt::Filename), 102}}),
+                 {{LangText(ui::TextFront), 102}, {LangText(ui::TextBack), 102}, {LangText(Txt::Filename), 102}}),
             Picture(CardUpButton, {320, 83, 25, 25}, app::UpArrowImage),
             Picture(CardDownButton, {320, 133, 25, 25}, app::DownArrowImage),
-            {.kind = SpecKind::PictureButton,
+            {.kind = ControlKind::PictureButton,
              .number = CardDeleteButton,
              .rect = {5, 175, 20, 20},
              .image = app::DeleteImage,
-             .toolTip = LangText(Txt::DeleteShortcut)},
-            {.kind = SpecKind::Label,
+             .toolTip = LangText(ui::TextDeleteShortcut)},
+            {.kind = ControlKind::Label,
              .number = CardTotalLabel,
              .rect = {30, 178, 285, 15},
              .text = LangText(Txt::TotalCardsNone),
              .flags = ui::LabelRight},
             Line({0, 200, 350, 1}),
             Button(CardCancelButton, {5, 205, CancelWidth, 20}, ui::TextCancel),
-            Button(CardFinishButton, {295, 205, 50, 20}, Txt::Finish, DefaultIf(finishIsDefault)),
+            Button(CardFinishButton, {295, 205, 50, 20}, ui::TextFinish, DefaultIf(finishIsDefault)),
     };
-    spec.shortcuts = {{ui::KeyReturn, CardAddButton},
-                      {ui::KeyCtrlDelete, CardDeleteButton},
-                      FocusKey('1', KeyFocusCardFrontField),
-                      FocusKey('2', KeyFocusCardBackField)};
-    spec.focus = CardFrontField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, CardAddButton},
+                        {ui::KeyCtrlDelete, CardDeleteButton},
+                        FocusKey('1', KeyFocusCardFrontField),
+                        FocusKey('2', KeyFocusCardBackField)};
+    layout.focus = CardFrontField;
+    return layout;
 }
 
-WindowSpec EqualsPane()
+WindowLayout EqualsPane()
 {
     // The "=" between the two values has a font of its own.
     if (!ui::IsFont(EqualsSignFont)) ui::LoadFont(EqualsSignFont, "Arial", 20, ui::FontBold);
-    WindowSpec spec;
-    spec.width = 375;
-    spec.height = 348;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 375;
+    layout.height = 348;
+    layout.controls = {
             Label({5, 5, 150, 15}, LangText(Txt::Expression1Label)),
             Label({205, 5, 150, 15}, LangText(Txt::Expression2Label)),
             Field(EqualsExpression1Field, {5, 20, 165, 20}),
@@ -262,7 +218,7 @@ WindowSpec EqualsPane()
             Label({5, 45, 150, 15}, LangText(Txt::ValueLabel)),
             Label({205, 45, 150, 15}, LangText(Txt::ValueLabel)),
             Field(EqualsValue1Field, {5, 60, 165, 20}),
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = EqualsSignLabel,
              .rect = {170, 56, 35, 20},
              .text = Lit("="),
@@ -285,53 +241,53 @@ WindowSpec EqualsPane()
             Picture(EqualsDownButton, {345, 267, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(EqualsDeleteLabel, {5, 330, 335, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, EqualsAddButton}, {ui::KeyCtrlDelete, EqualsDeleteLabel}};
-    spec.focus = EqualsExpression1Field;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, EqualsAddButton}, {ui::KeyCtrlDelete, EqualsDeleteLabel}};
+    layout.focus = EqualsExpression1Field;
+    return layout;
 }
 
-WindowSpec EqualsLayout(bool /*reopened*/)
+WindowLayout EqualsLayout(bool /*reopened*/)
 {
     return Framed(EqualsPane(), EqualsCancelButton, EqualsFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusExpression1Field), FocusKey('2', KeyFocusExpression2Field),
                    FocusKey('3', KeyFocusValue1Field), FocusKey('4', KeyFocusValue2Field)});
 }
 
-WindowSpec TrueFalsePane()
+WindowLayout TrueFalsePane()
 {
-    WindowSpec spec;
-    spec.width = 365;
-    spec.height = 121;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 365;
+    layout.height = 121;
+    layout.controls = {
             Label({5, 5, 100, 15}, LangText(Txt::Expression)),
             Field(TrueFalseStatementField, {5, 20, 120, 20}),
             Picture(TrueFalseAddButton, {5, 45, 20, 20}, app::AddImage),
             List(TrueFalseList, {130, 5, 200, 100},
-                 {{LangText(Txt::TrueFalseColumn), 30},
-                  {LangText(Txt::ExpressionColumn), 100},
+                 {{LangText(ui::TextTrueFalse), 30},
+                  {LangText(ui::TextExpressionWord), 100},
                   {LangText(Txt::Filename), 66}},
                  ui::ListCheckBoxes),
             Picture(TrueFalseUpButton, {335, 18, 25, 25}, app::UpArrowImage),
             Picture(TrueFalseDownButton, {335, 68, 25, 25}, app::DownArrowImage),
             DeleteHintEndingAt(TrueFalseDeleteLabel, 330, 106),
     };
-    spec.shortcuts = {{ui::KeyReturn, TrueFalseAddButton}, {ui::KeyCtrlDelete, TrueFalseDeleteLabel}};
-    spec.focus = TrueFalseStatementField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, TrueFalseAddButton}, {ui::KeyCtrlDelete, TrueFalseDeleteLabel}};
+    layout.focus = TrueFalseStatementField;
+    return layout;
 }
 
-WindowSpec TrueFalseLayout(bool /*reopened*/)
+WindowLayout TrueFalseLayout(bool /*reopened*/)
 {
     return Framed(TrueFalsePane(), TrueFalseCancelButton, TrueFalseFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusStatementField)});
 }
 
-WindowSpec MultipleChoicePane()
+WindowLayout MultipleChoicePane()
 {
-    WindowSpec spec;
-    spec.width = 350;
-    spec.height = 171;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 350;
+    layout.height = 171;
+    layout.controls = {
             Label({5, 5, 200, 15}, LangText(Txt::Expression)),
             Field(ChoiceQuestionField, {5, 20, 340, 20}),
             Line({1, 45, 350, 1}),
@@ -339,41 +295,42 @@ WindowSpec MultipleChoicePane()
             Picture(ChoiceAddButton, {85, 51, 20, 20}, app::AddImage),
             // The columns stay inside the list's frame, so no sideways scroll
             // bar takes a row; the check box column is as wide as its title.
-            List(ChoiceList, {115, 51, 200, 100}, {{LangText(Txt::Correct), 44}, {LangText(Txt::Choices), 146}},
+            List(ChoiceList, {115, 51, 200, 100}, {{LangText(ui::TextCorrect), 44}, {LangText(ui::TextChoices), 146}},
                  ui::ListCheckBoxes),
             DeleteHintEndingAt(ChoiceDeleteLabel, 315, 153),
             Picture(ChoiceUpButton, {320, 64, 25, 25}, app::UpArrowImage),
             Picture(ChoiceDownButton, {320, 114, 25, 25}, app::DownArrowImage),
     };
-    spec.shortcuts = {{ui::KeyReturn, ChoiceAddButton}, {ui::KeyCtrlDelete, ChoiceDeleteLabel}};
-    spec.focus = ChoiceQuestionField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, ChoiceAddButton}, {ui::KeyCtrlDelete, ChoiceDeleteLabel}};
+    layout.focus = ChoiceQuestionField;
+    return layout;
 }
 
-WindowSpec MultipleChoiceLayout(bool /*reopened*/)
+WindowLayout MultipleChoiceLayout(bool /*reopened*/)
 {
-    WindowSpec spec = Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, /*finishIsDefault=*/false,
-                             {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
+    WindowLayout layout =
+            Framed(MultipleChoicePane(), ChoiceCancelButton, ChoiceFinishButton, /*finishIsDefault=*/false,
+                   {FocusKey('1', KeyFocusChoiceQuestionField), FocusKey('2', KeyFocusChoiceField)});
     // The window pages through its questions: the position beside the list,
     // Delete, Previous and Next between Cancel and Finish.
     const int row = MultipleChoicePane().height + 6;
-    spec.controls.push_back({.kind = SpecKind::Label,
-                             .number = ChoicePositionLabel,
-                             .rect = {5, 138, 105, 15},
-                             .text = Lit("1/1"),
-                             .flags = ui::LabelRight});
-    spec.controls.push_back(Button(ChoiceDeleteQuestionButton, {143, row, 50, 20}, Txt::DeleteQuestion));
-    spec.controls.push_back(Picture(ChoicePreviousButton, {199, row, 30, 20}, app::PreviousArrowImage));
-    spec.controls.push_back(Picture(ChoiceNextButton, {230, row, 30, 20}, app::AddImage));
-    return spec;
+    layout.controls.push_back({.kind = ControlKind::Label,
+                               .number = ChoicePositionLabel,
+                               .rect = {5, 138, 105, 15},
+                               .text = Lit("1/1"),
+                               .flags = ui::LabelRight});
+    layout.controls.push_back(Button(ChoiceDeleteQuestionButton, {143, row, 50, 20}, ui::TextDelete));
+    layout.controls.push_back(Picture(ChoicePreviousButton, {199, row, 30, 20}, app::PreviousArrowImage));
+    layout.controls.push_back(Picture(ChoiceNextButton, {230, row, 30, 20}, app::AddImage));
+    return layout;
 }
 
-WindowSpec MatchingPane()
+WindowLayout MatchingPane()
 {
-    WindowSpec spec;
-    spec.width = 565;
-    spec.height = 472;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 565;
+    layout.height = 472;
+    layout.controls = {
             // The option captions and the lists' second titles are the same in every language.
             Option(MatchNumbersOption, {185, 5, 85, 15}, "1, 2, 3, ..."),
             Option(MatchLettersOption, {275, 5, 85, 15}, "A, B, C, ..."),
@@ -384,7 +341,7 @@ WindowSpec MatchingPane()
             Picture(MatchChoiceDownButton, {535, 168, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(ui::AnyNumber, {175, 231, 350, 15}),
             Line({1, 248, 565, 1}),
-            {.kind = SpecKind::Combo, .number = MatchChoiceCombo, .rect = {5, 254, 50, 20}},
+            {.kind = ControlKind::Combo, .number = MatchChoiceCombo, .rect = {5, 254, 50, 20}},
             Field(MatchField, {60, 254, 80, 20}),
             Picture(MatchAddButton, {145, 254, 20, 20}, app::AddImage),
             List(MatchList, {175, 254, 350, 200}, {{LangText(Txt::Initials), 50}, {Lit("Matchings"), 298}}),
@@ -392,57 +349,56 @@ WindowSpec MatchingPane()
             Picture(MatchDownButton, {535, 392, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(ui::AnyNumber, {175, 455, 350, 15}),
     };
-    spec.shortcuts = {{ui::KeyReturn, KeyAddMatchItem}, {ui::KeyCtrlDelete, KeyDeleteMatchItem}};
-    spec.focus = MatchChoiceField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, KeyAddMatchItem}, {ui::KeyCtrlDelete, KeyDeleteMatchItem}};
+    layout.focus = MatchChoiceField;
+    return layout;
 }
 
-WindowSpec MatchingLayout(bool finishIsDefault)
+WindowLayout MatchingLayout(bool finishIsDefault)
 {
     return Framed(MatchingPane(), MatchCancelButton, MatchFinishButton, finishIsDefault,
                   {FocusKey('1', KeyFocusMatchChoiceField), FocusKey('2', KeyFocusMatchField)});
 }
 
-WindowSpec FillInBlankPane()
+WindowLayout FillInBlankPane()
 {
-    WindowSpec spec;
-    spec.width = 290;
-    spec.height = 270;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 290;
+    layout.height = 270;
+    layout.controls = {
             Label({5, 5, 100, 15}, LangText(Txt::SentenceLabel)),
             Field(SentenceField, {5, 20, 280, 20}),
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = BlankAddButton,
              .rect = {5, 45, 85, 20},
              .text = LangText(Txt::AddBlank),
              .toolTip = LangText(Txt::AddBlankShortcut)},
             Picture(SentenceAddButton, {260, 45, 20, 20}, app::AddImage),
             Line({1, 70, 290, 1}),
-            List(SentenceList, {5, 76, 250, 175},
-                 {{LangText(Txt::SentenceColumn), 150}, {LangText(Txt::Filename), 98}}),
+            List(SentenceList, {5, 76, 250, 175}, {{LangText(ui::TextSentence), 150}, {LangText(Txt::Filename), 98}}),
             Picture(SentenceUpButton, {260, 107, 25, 25}, app::UpArrowImage),
             Picture(SentenceDownButton, {260, 195, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(SentenceDeleteLabel, {5, 252, 280, 15}),
     };
-    spec.shortcuts = {{ui::KeyCtrlDelete, SentenceDeleteLabel},
-                      {ui::KeyReturn, SentenceAddButton},
-                      {ui::Ctrl(ui::KeyLetter('B')), BlankAddButton}};
-    spec.focus = SentenceField;
-    return spec;
+    layout.shortcuts = {{ui::KeyCtrlDelete, SentenceDeleteLabel},
+                        {ui::KeyReturn, SentenceAddButton},
+                        {ui::Ctrl(ui::KeyLetter('B')), BlankAddButton}};
+    layout.focus = SentenceField;
+    return layout;
 }
 
-WindowSpec FillInBlankLayout(bool /*reopened*/)
+WindowLayout FillInBlankLayout(bool /*reopened*/)
 {
     return Framed(FillInBlankPane(), BlankCancelButton, BlankFinishButton, /*finishIsDefault=*/false,
                   {FocusKey('1', KeyFocusSentenceField)});
 }
 
-WindowSpec ListPane()
+WindowLayout ListPane()
 {
-    WindowSpec spec;
-    spec.width = 565;
-    spec.height = 273;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 565;
+    layout.height = 273;
+    layout.controls = {
             Option(ListNumbersOption, {185, 25, 85, 15}, "1, 2, 3, ..."),
             Option(ListLettersOption, {275, 25, 85, 15}, "A, B, C, ..."),
             Field(ListItemField, {5, 50, 135, 20}),
@@ -452,22 +408,22 @@ WindowSpec ListPane()
             Picture(ListDownButton, {535, 188, 25, 25}, app::DownArrowImage),
             DeleteHintLabel(ListDeleteLabel, {175, 255, 350, 15}),
     };
-    spec.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel}, {ui::KeyReturn, ListItemAddButton}};
-    spec.focus = ListItemField;
-    return spec;
+    layout.shortcuts = {{ui::KeyCtrlDelete, ListDeleteLabel}, {ui::KeyReturn, ListItemAddButton}};
+    layout.focus = ListItemField;
+    return layout;
 }
 
-WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth)
+WindowLayout EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth)
 {
     const std::string hint = WrapText(ui::Text(Txt::EssayHint), hintWidth, ui::FontMeasure(ui::DefaultFont));
     // The pane is higher than the word list needs: the info runs to nine
     // lines or ten, and the hint under the list takes two.
-    ControlSpec deleteHint = WrappedLabel({110, 171, 200, 30}, Txt::DeleteHint);
+    ControlLayout deleteHint = WrappedLabel({110, 171, 200, 30}, Txt::DeleteHint);
     deleteHint.number = deleteLabel;
-    WindowSpec spec;
-    spec.width = 315;
-    spec.height = 220;
-    spec.controls = {
+    WindowLayout layout;
+    layout.width = 315;
+    layout.height = 220;
+    layout.controls = {
             Label({5, 5, 100, 15}, LangText(Txt::Word)),
             Field(wordField, {5, 20, 100, 20}),
             Picture(addButton, {5, 45, 20, 20}, app::AddImage),
@@ -475,12 +431,12 @@ WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel
             List(wordList, {110, 20, 200, 150}, {{Lit("Words"), 196}}),  // inside the list's frame
             deleteHint,
     };
-    spec.shortcuts = {{ui::KeyReturn, addButton}, {ui::KeyCtrlDelete, deleteLabel}};
-    spec.focus = wordField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, addButton}, {ui::KeyCtrlDelete, deleteLabel}};
+    layout.focus = wordField;
+    return layout;
 }
 
-WindowSpec ListLayout(bool finishIsDefault)
+WindowLayout ListLayout(bool finishIsDefault)
 {
     return Framed(ListPane(), ListCancelButton, ListFinishButton, finishIsDefault,
                   {FocusKey('1', KeyFocusListItemField)});

@@ -6,35 +6,35 @@
 // size is its width and height.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 namespace editor {
 
-app::WindowSpec TermDefinitionPane();
-app::WindowSpec QuestionAnswerPane();
-app::WindowSpec EqualsPane();
-app::WindowSpec TrueFalsePane();
-app::WindowSpec MultipleChoicePane();
-app::WindowSpec MatchingPane();
-app::WindowSpec FillInBlankPane();
-app::WindowSpec ListPane();
+app::WindowLayout TermDefinitionPane();
+app::WindowLayout QuestionAnswerPane();
+app::WindowLayout EqualsPane();
+app::WindowLayout TrueFalsePane();
+app::WindowLayout MultipleChoicePane();
+app::WindowLayout MatchingPane();
+app::WindowLayout FillInBlankPane();
+app::WindowLayout ListPane();
 // The Essay pane, which only the mixed editors have: its numbers are those of
 // the window it is in; its hint is wrapped to `hintWidth` pixels.
-app::WindowSpec EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth);
+app::WindowLayout EssayPane(int addButton, int wordField, int wordList, int deleteLabel, int hintWidth);
 
 // Each editor window; `reopened` when Edit or a draft opened it, which gives
 // some windows a Finish drawn as the default button.
-app::WindowSpec TermDefinitionLayout(bool reopened);
-app::WindowSpec QuestionAnswerLayout(bool reopened);
-app::WindowSpec CardsLayout(bool reopened);
-app::WindowSpec EqualsLayout(bool reopened);
-app::WindowSpec TrueFalseLayout(bool reopened);
-app::WindowSpec MultipleChoiceLayout(bool reopened);
-app::WindowSpec MatchingLayout(bool reopened);
-app::WindowSpec FillInBlankLayout(bool reopened);
-app::WindowSpec ListLayout(bool reopened);
+app::WindowLayout TermDefinitionLayout(bool reopened);
+app::WindowLayout QuestionAnswerLayout(bool reopened);
+app::WindowLayout CardsLayout(bool reopened);
+app::WindowLayout EqualsLayout(bool reopened);
+app::WindowLayout TrueFalseLayout(bool reopened);
+app::WindowLayout MultipleChoiceLayout(bool reopened);
+app::WindowLayout MatchingLayout(bool reopened);
+app::WindowLayout FillInBlankLayout(bool reopened);
+app::WindowLayout ListLayout(bool reopened);
 
 // The menu bar of every editor: "File" with the picture entries and "Save study".
-std::vector<app::MenuItemSpec> EditorMenuItems();
+std::vector<app::MenuItem> EditorMenuItems();
 
 }  // namespace editor

@@ -4,6 +4,7 @@
 #include "app/modal_window.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "studying/image_viewer.h"
 #include "studying/study_numbers.h"
 #include "ui/images.h"
@@ -13,15 +14,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int FindFile = 346;
-inline constexpr int PictureFilter = 347;
-inline constexpr int LargeTitle = 348;
-inline constexpr int Large = 349;
-inline constexpr int FailTitle = 350;
-inline constexpr int Fail = 351;
-}  // namespace Txt
 
 // Work images: a chosen file tested, and a chosen file shown.
 constexpr int ScratchImage = 13;
@@ -43,7 +35,7 @@ void ChooseImage(bool change)
     const bool accepted = PictureSizeAccepted(ui::ImageWidth(ScratchImage), ui::ImageHeight(ScratchImage));
     ui::FreeImage(ScratchImage);
     if (!accepted) {
-        ui::AskMessage(ui::Text(Txt::LargeTitle), ui::Text(Txt::Large), ui::MessageButtons::Ok);
+        ui::AskMessage(ui::Text(Txt::LargeImageTitle), ui::Text(Txt::LargeImage), ui::MessageButtons::Ok);
         return;
     }
     Panel().SetPicture(PictureState::File(path));
@@ -60,7 +52,8 @@ void ViewImage()
     if (picture.kind == PictureState::Kind::Slot && ui::IsImage(QuestionImageBase + picture.slot))
         image = QuestionImageBase + picture.slot;
     if (image < 0) {
-        if (!picture.Empty()) ui::AskMessage(ui::Text(Txt::FailTitle), ui::Text(Txt::Fail), ui::MessageButtons::Ok);
+        if (!picture.Empty())
+            ui::AskMessage(ui::Text(Txt::ImageFailedTitle), ui::Text(Txt::ImageFailed), ui::MessageButtons::Ok);
         return;
     }
     {

@@ -6,6 +6,7 @@
 #include "app/study_io.h"
 #include "app/study_messages.h"
 #include "editor/editor_kinds.h"
+#include "editor/language_texts.h"
 #include "editor/mixed_editor.h"
 #include "editor/mixed_windows.h"
 #include "editor/new_study_window.h"
@@ -20,13 +21,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int DraftLeft = 227;      // "You did not complete your last created study/test '"
-inline constexpr int DraftLeftEnd = 228;   // "' succesfully."
-inline constexpr int DraftContinue = 229;  // "If you wanna complete your study/test click Yes?"
-inline constexpr int DraftDelete = 230;    // "Or if you want to delete the incomplete study/test click No?"
-}  // namespace Txt
 
 constexpr std::string_view DraftExtension = ".mzq";
 

@@ -9,17 +9,11 @@
 
 namespace editor {
 
-namespace {
-
-constexpr int TextYes = 99;  // "Yes": the entry's picture is held in memory
-
-}  // namespace
-
 std::string ImageColumnText(const PictureState& picture)
 {
     switch (picture.kind) {
     case PictureState::Kind::Path: return picture.path;
-    case PictureState::Kind::Slot: return ui::Text(TextYes);
+    case PictureState::Kind::Slot: return ui::Text(ui::TextYes);  // held in memory, at no path
     case PictureState::Kind::None: break;
     }
     return ui::Text(ui::TextNone);

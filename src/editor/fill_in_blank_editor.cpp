@@ -2,6 +2,7 @@
 
 #include "app/dispatch.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "studyfile/body_items.h"
 #include "text/blank_markup.h"
 #include "ui/controls.h"
@@ -10,11 +11,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int NoBlanks = 271;       // "  - There is no blanks in your sentence"
-inline constexpr int TooManyBlanks = 273;  // "  - The amount of blanks may not be greater than 65500!"
-}  // namespace Txt
 
 constexpr int MostBlanks = 65500;
 constexpr std::string_view BlankWord = "BLANK";

@@ -1,6 +1,7 @@
 #include "editor/item_panel.h"
 
 #include "app/observations.h"
+#include "editor/language_texts.h"
 #include "editor/numbered_labels.h"
 #include "quiz/question_kinds.h"
 #include "text/lines.h"
@@ -10,8 +11,6 @@
 namespace editor {
 
 namespace {
-
-constexpr int TextTotalCards = 121;  // "Total cards: "
 
 bool PicturePerEntry(quiz::QuestionKind kind) { return quiz::Kind(kind).pictures == quiz::PictureScope::PerEntry; }
 
@@ -99,7 +98,7 @@ void ItemPanel::ShowAll()
 void ItemPanel::ShowTotal()
 {
     if (editor_->totalLabel >= 0)
-        ui::SetText(editor_->totalLabel, ui::Text(TextTotalCards) + std::to_string(rows_.size()));
+        ui::SetText(editor_->totalLabel, ui::Text(Txt::TotalCards) + std::to_string(rows_.size()));
 }
 
 void ItemPanel::Fill(std::vector<EntryRow> rows)

@@ -5,6 +5,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_numbers.h"
 #include "editor/item_panel.h"
+#include "editor/language_texts.h"
 #include "editor/matching_model.h"
 #include "quiz/section_kinds.h"
 #include "ui/controls.h"
@@ -16,17 +17,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int ChoiceEmpty = 263;    // "  - The Matching Choice box is empty"
-inline constexpr int MatchingEmpty = 266;  // "  - The Matching box is empty"
-inline constexpr int NoMatchings = 269;
-inline constexpr int TooManyMatchings = 242;  // "  - The amount of questions may not be greater than 250!"    // "There
-                                              // has to be at least 1 matching and 1 matching choice!"
-inline constexpr int InUseTitle = 352;        // "In use"
-inline constexpr int InUse = 353;             // "The matching choice '"
-inline constexpr int InUseRest = 354;         // "' is in use by some matchings. ..."
-}  // namespace Txt
 
 MatchingModel& Model() { return OpenEditor().matching; }
 
@@ -105,7 +95,7 @@ void LoadBackMatching()
 void AddMatchChoice()
 {
     std::string observations;
-    if (ui::GetText(MatchChoiceField).empty()) observations += "\n" + ui::Text(Txt::ChoiceEmpty);
+    if (ui::GetText(MatchChoiceField).empty()) observations += "\n" + ui::Text(Txt::MatchChoiceEmpty);
     const ChoiceLimit limit = MatchChoiceLimit(InMixedStudy());
     if (static_cast<int>(Model().choices.size()) >= limit.most) observations += "\n" + ui::Text(limit.observation);
     if (!observations.empty()) return app::ShowObservations(observations);
@@ -125,7 +115,7 @@ void AddMatching()
     if (ui::GetText(MatchField).empty()) observations += "\n" + ui::Text(Txt::MatchingEmpty);
     // A section of a mixed study holds as many matchings as it has room for.
     if (InMixedStudy() && static_cast<int>(Model().matchings.size()) >= MaxSectionItems)
-        observations += "\n" + ui::Text(Txt::TooManyMatchings);
+        observations += "\n" + ui::Text(Txt::QuestionLimit);
     if (!observations.empty()) return app::ShowObservations(observations);
     if (Model().choices.empty()) return;
     Model().matchings.push_back({ui::GetText(MatchChoiceCombo), ui::GetText(MatchField)});
@@ -157,8 +147,8 @@ void DeleteMatchItem()
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const int i = *it;
         if (Model().ChoiceInUse(i)) {
-            const std::string text =
-                    ui::Text(Txt::InUse) + Model().choices[static_cast<std::size_t>(i)] + ui::Text(Txt::InUseRest);
+            const std::string text = ui::Text(Txt::ChoiceInUse) + Model().choices[static_cast<std::size_t>(i)] +
+                                     ui::Text(Txt::ChoiceInUseRest);
             if (ui::AskMessage(ui::Text(Txt::InUseTitle), text, ui::MessageButtons::YesNoCancel) != ui::MessageYes)
                 continue;
         }

@@ -1,5 +1,6 @@
 #include "editor/matching_model.h"
 
+#include "editor/language_texts.h"
 #include "editor/numbered_labels.h"
 #include "text/numbering_label.h"
 #include "ui/language.h"
@@ -9,17 +10,6 @@
 #include <algorithm>
 
 namespace editor {
-
-namespace {
-
-namespace Txt {
-inline constexpr int SectionChoiceLimit = 264;  // "... may not be greater than 250!"
-inline constexpr int StudyChoiceLimit = 265;    // "... may not be greater than 65500!"
-inline constexpr int Dangling = 267;
-inline constexpr int DanglingQuestion = 268;
-}  // namespace Txt
-
-}  // namespace
 
 ChoiceLimit MatchChoiceLimit(bool inMixedStudy)
 {

@@ -2,14 +2,15 @@
 
 #include "app/builtin_pictures.h"
 #include "app/dispatch.h"
-#include "app/layout_spec.h"
 #include "app/main_window.h"
 #include "app/observations.h"
 #include "app/study_search.h"
+#include "app/window_layout.h"
 #include "editor/editor_handlers.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "editor/mixed_windows.h"
 #include "editor/section_table.h"
 #include "studyfile/study_file.h"
@@ -30,14 +31,6 @@ namespace editor {
 namespace {
 
 using quiz::QuestionKind;
-
-namespace Txt {
-inline constexpr int DeleteQuestion = 279;  // "Are you sure you wanna delete?"
-inline constexpr int GroupLimitTitle = 280;
-inline constexpr int GroupLimit = 281;
-inline constexpr int EmptyGroups = 282;
-inline constexpr int DeleteEmptyGroups = 283;
-}  // namespace Txt
 
 EditorSession& Session() { return OpenEditor(); }
 const MixedWindow& Window() { return *MixedWindowOf(Session().kind); }
@@ -123,7 +116,7 @@ void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownS
 {
     const MixedWindow& w = Window();
     const EditorKind* editor = PaneEditor(kind);
-    std::optional<app::WindowSpec> pane;
+    std::optional<app::WindowLayout> pane;
     if (editor != nullptr) pane = editor->pane(*editor, shownSection);
 
     ui::FreeControl(w.container);
@@ -140,11 +133,11 @@ void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownS
     Session().panel.SetPicture(picture);
     if (!pane) return;
 
-    for (app::ControlSpec& control : pane->controls)
+    for (app::ControlLayout& control : pane->controls)
         control.parent = w.container;
     app::BuildControls(w.window, pane->controls);
     // A key the pane binds again sends this pane's number; the others stay bound, harmless.
-    for (const app::ShortcutSpec& key : pane->shortcuts)
+    for (const app::Shortcut& key : pane->shortcuts)
         ui::AddShortcut(w.window, key.key, key.number);
     Session().panel.LimitToSection();
     FillPane(*editor, content);
@@ -192,10 +185,10 @@ bool OpenMixedEditor(EditorStart start)
     s.sections = start.questions.RowCount() > 0 ? SectionTableFromStudy(start.questions) : NewSectionTable();
     s.shownSection = 1;
 
-    app::WindowSpec spec = MixedWindowLayout(*w, start.studyName, SectionCountOf(s.sections) > 1);
-    spec.menu = EditorMenu;
-    spec.menuItems = EditorMenuItems();
-    app::BuildWindow(spec);
+    app::WindowLayout layout = MixedWindowLayout(*w, start.studyName, SectionCountOf(s.sections) > 1);
+    layout.menu = EditorMenu;
+    layout.menuItems = EditorMenuItems();
+    app::BuildWindow(layout);
     FollowPanelPicture();
     for (int control : {w->previousButton, w->nextButton, w->numberingButton, w->deleteButton})
         ui::EnableControl(control, false);
@@ -303,7 +296,7 @@ void NextSection()
 void DeleteSection()
 {
     if (!Open() || ChosenKind() == QuestionKind::None) return;
-    if (ui::AskMessage(ui::ObsTitle, ui::Text(Txt::DeleteQuestion), ui::MessageButtons::YesNoCancel) != ui::MessageYes)
+    if (ui::AskMessage(ui::ObsTitle, ui::Text(Txt::SureToDelete), ui::MessageButtons::YesNoCancel) != ui::MessageYes)
         return;
     TextTable& t = Sections();
     if (SectionCountOf(t) >= 2) {

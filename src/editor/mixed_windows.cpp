@@ -3,6 +3,7 @@
 #include "app/builtin_pictures.h"
 #include "editor/editor_layouts.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "quiz/section_kinds.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
@@ -14,19 +15,11 @@ namespace editor {
 
 namespace {
 
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::SpecKind;
 using quiz::QuestionKind;
-
-namespace Txt {
-inline constexpr int Finish = 78;
-inline constexpr int RestartNumbering = 117;
-inline constexpr int Delete = 118;
-inline constexpr int TaskExplanation = 123;
-inline constexpr int PointsTip = 124;
-}  // namespace Txt
 
 constexpr MixedWindow AllTypes{QuestionKind::AllTypes,
                                AllTypesEditorWindow,
@@ -109,7 +102,7 @@ QuestionKind SectionTypeEntryKind(int entry)
     return quiz::KindOf(entries[static_cast<std::size_t>(entry)]);
 }
 
-WindowSize MixedWindowSize(const app::WindowSpec* pane)
+WindowSize MixedWindowSize(const app::WindowLayout* pane)
 {
     if (pane == nullptr) return {BareWidth, BareHeight};
     return {pane->width, pane->height + AroundPaneHeight};
@@ -120,75 +113,76 @@ ScreenPlace KeptOnScreen(int x, int y, int width, int height, int screenWidth, i
     return {std::max(0, std::min(x, screenWidth - width)), std::max(0, std::min(y, screenHeight - height))};
 }
 
-app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& studyName, bool severalSections)
+app::WindowLayout MixedWindowLayout(const MixedWindow& w, const std::string& studyName, bool severalSections)
 {
-    app::WindowSpec spec;
-    spec.window = w.window;
-    spec.width = BareWidth;
-    spec.height = BareHeight;
-    spec.caption = Lit(w.caption + studyName);
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
-    std::vector<app::SpecText> types;
+    app::WindowLayout layout;
+    layout.window = w.window;
+    layout.width = BareWidth;
+    layout.height = BareHeight;
+    layout.caption = Lit(w.caption + studyName);
+    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
+    std::vector<app::LayoutText> types;
     for (QuestionType type : SectionTypeEntries())
         types.push_back(Lit(QuestionTypeName(type)));
     const int taskWidth = BareWidth - (w.HasPoints() ? TaskMarginWithPoints : TaskMargin);
-    spec.controls = {
-            {.kind = SpecKind::Button,
+    layout.controls = {
+            {.kind = ControlKind::Button,
              .number = w.numberingButton,
              .rect = {5, 5, NumberingWidth, 20},
              .text = LangText(Txt::RestartNumbering)},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = w.positionLabel,
              .rect = {PositionX, 9, LeastPositionWidth, 15},
              .text = Lit("1/1"),
              .flags = ui::LabelCenter},
-            {.kind = SpecKind::Combo, .number = w.typeCombo, .rect = {147, 5, 163, 20}, .items = types, .state = 0},
-            {.kind = SpecKind::Separator, .number = w.separator1, .rect = {1, 30, BareWidth, 1}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Combo, .number = w.typeCombo, .rect = {147, 5, 163, 20}, .items = types, .state = 0},
+            {.kind = ControlKind::Separator, .number = w.separator1, .rect = {1, 30, BareWidth, 1}},
+            {.kind = ControlKind::Button,
              .number = w.cancelButton,
              .rect = {5, 36, 55, 20},
              .text = LangText(ui::TextCancel)},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = w.deleteButton,
              .rect = {114, 36, 50, 20},
-             .text = LangText(Txt::Delete)},
-            {.kind = SpecKind::PictureButton,
+             .text = LangText(ui::TextDelete)},
+            {.kind = ControlKind::PictureButton,
              .number = w.previousButton,
              .rect = {169, 36, 30, 20},
              .image = app::PreviousArrowImage},
-            {.kind = SpecKind::PictureButton,
+            {.kind = ControlKind::PictureButton,
              .number = w.nextButton,
              .rect = {200, 36, 30, 20},
              .image = severalSections ? app::NextArrowImage : app::AddImage},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = w.finishButton,
              .rect = {260, 36, 50, 20},
-             .text = LangText(Txt::Finish)},
-            {.kind = SpecKind::Separator, .number = w.separator2, .rect = {1, 61, BareWidth, 1}},
-            {.kind = SpecKind::Label, .rect = {5, 67, 300, 15}, .text = LangText(Txt::TaskExplanation)},
-            {.kind = SpecKind::TextField, .number = w.taskField, .rect = {5, 82, taskWidth, 20}},
+             .text = LangText(ui::TextFinish)},
+            {.kind = ControlKind::Separator, .number = w.separator2, .rect = {1, 61, BareWidth, 1}},
+            {.kind = ControlKind::Label, .rect = {5, 67, 300, 15}, .text = LangText(Txt::TaskExplanation)},
+            {.kind = ControlKind::TextField, .number = w.taskField, .rect = {5, 82, taskWidth, 20}},
     };
     if (w.HasPoints()) {
         // "Pts.:" is the same in both languages.
-        spec.controls.push_back({.kind = SpecKind::Label,
-                                 .number = w.pointsCaption,
-                                 .rect = {BareWidth - PointsCaptionFromEnd, 86, PointsCaptionWidth, 15},
-                                 .text = Lit("Pts.:")});
-        spec.controls.push_back({.kind = SpecKind::TextField,
-                                 .number = w.pointsField,
-                                 .rect = {BareWidth - PointsFieldFromEnd, 82, PointsFieldWidth, 20},
-                                 .text = Lit("0"),
-                                 .flags = ui::FieldDigits,
-                                 .toolTip = LangText(Txt::PointsTip)});
+        layout.controls.push_back({.kind = ControlKind::Label,
+                                   .number = w.pointsCaption,
+                                   .rect = {BareWidth - PointsCaptionFromEnd, 86, PointsCaptionWidth, 15},
+                                   .text = Lit("Pts.:")});
+        layout.controls.push_back({.kind = ControlKind::TextField,
+                                   .number = w.pointsField,
+                                   .rect = {BareWidth - PointsFieldFromEnd, 82, PointsFieldWidth, 20},
+                                   .text = Lit("0"),
+                                   .flags = ui::FieldDigits,
+                                   .toolTip = LangText(Txt::PointsTip)});
     }
-    spec.controls.push_back({.kind = SpecKind::Separator, .number = w.separator3, .rect = {1, 107, BareWidth, 1}});
-    spec.controls.push_back({.kind = SpecKind::Container, .number = w.container, .rect = {0, PaneTop, BareWidth, 1}});
+    layout.controls.push_back({.kind = ControlKind::Separator, .number = w.separator3, .rect = {1, 107, BareWidth, 1}});
+    layout.controls.push_back(
+            {.kind = ControlKind::Container, .number = w.container, .rect = {0, PaneTop, BareWidth, 1}});
     // The keys send their buttons' numbers even while those are disabled.
-    spec.shortcuts = {{ui::KeyCtrl | ui::KeyShift | ui::KeyDelete, w.deleteButton},
-                      {ui::KeyCtrlLeft, w.previousButton},
-                      {ui::KeyCtrlRight, w.nextButton}};
-    spec.focus = w.typeCombo;
-    return spec;
+    layout.shortcuts = {{ui::KeyCtrl | ui::KeyShift | ui::KeyDelete, w.deleteButton},
+                        {ui::KeyCtrlLeft, w.previousButton},
+                        {ui::KeyCtrlRight, w.nextButton}};
+    layout.focus = w.typeCombo;
+    return layout;
 }
 
 app::ResizeRule MixedResizeRule(const MixedWindow& w)

@@ -5,7 +5,7 @@
 // width and the controls that follow the width move with it.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "quiz/question_kind.h"
 
 #include <string>
@@ -57,7 +57,7 @@ struct WindowSize {
     int width;
     int height;
 };
-WindowSize MixedWindowSize(const app::WindowSpec* pane);
+WindowSize MixedWindowSize(const app::WindowLayout* pane);
 
 // Where a window at `x`, `y` with an outer size of `width` x `height` stays
 // whole on a screen of `screenWidth` x `screenHeight`: moved back left and up
@@ -73,7 +73,7 @@ ScreenPlace KeptOnScreen(int x, int y, int width, int height, int screenWidth, i
 // The window with its fixed controls (its caption names the study); Next
 // shows the arrow when the study has more than one section, else the add
 // picture. Previous, Delete, Numbering and Next are disabled by the caller.
-app::WindowSpec MixedWindowLayout(const MixedWindow& w, const std::string& studyName, bool severalSections);
+app::WindowLayout MixedWindowLayout(const MixedWindow& w, const std::string& studyName, bool severalSections);
 
 // Places the controls that follow the window's width.
 app::ResizeRule MixedResizeRule(const MixedWindow& w);

@@ -6,6 +6,7 @@
 #include "editor/choice_questions.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_numbers.h"
+#include "editor/language_texts.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/requesters.h"
@@ -13,12 +14,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int DeleteTitle = 247;     // "Delete?"
-inline constexpr int DeleteQuestion = 248;  // "Are you sure you want to delete the question?"
-inline constexpr int TooManyChoices = 246;  // "  - The maximum number of choices is 32"
-}  // namespace Txt
 
 ChoiceQuestions& Questions() { return OpenEditor().questions; }
 ItemPanel& Panel() { return OpenEditor().panel; }
@@ -73,7 +68,7 @@ void NextQuestion()
 void DeleteQuestion()
 {
     const bool hasContent = !ui::GetText(ChoiceQuestionField).empty() || ui::CountItems(ChoiceList) > 0;
-    if (hasContent && ui::AskMessage(ui::Text(Txt::DeleteTitle), ui::Text(Txt::DeleteQuestion),
+    if (hasContent && ui::AskMessage(ui::Text(Txt::DeleteTitle), ui::Text(Txt::SureToDeleteQuestion),
                                      ui::MessageButtons::YesNoCancel) != ui::MessageYes)
         return;
     ClearShownQuestion();

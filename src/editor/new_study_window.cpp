@@ -8,6 +8,7 @@
 #include "editor/editor_kinds.h"
 #include "editor/editor_numbers.h"
 #include "editor/editor_opening.h"
+#include "editor/language_texts.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
@@ -21,22 +22,6 @@ namespace editor {
 namespace {
 
 using quiz::QuestionKind;
-
-namespace Txt {
-inline constexpr int Continue = 32;
-inline constexpr int Name = 69;
-inline constexpr int Task = 90;
-inline constexpr int TaskDescription = 91;
-inline constexpr int NewStudy = 131;
-inline constexpr int TypeOfStudy = 132;
-inline constexpr int StudentShouldStudy = 133;
-inline constexpr int TheTerm = 232;
-inline constexpr int TheDefinition = 233;
-inline constexpr int TheWords = 234;
-inline constexpr int TheOrder = 235;
-inline constexpr int CannotContain = 237;
-inline constexpr int NameMissing = 238;
-}  // namespace Txt
 
 struct TypeEntry {
     const char* name;
@@ -120,45 +105,49 @@ QuestionKind NewStudyKind(int typeEntry, int targetEntry)
 std::string NewStudyNameProblem(const std::string& name, const std::vector<std::string>& taken)
 {
     if (app::NameAmong(name, taken)) return ui::Text(ui::TextNameTaken) + name + "'!";
-    if (name.empty()) return ui::Text(Txt::NameMissing);
-    if (HasBadCharacter(name)) return ui::Text(Txt::CannotContain) + "\n" + app::ForbiddenNameCharacters(true);
+    if (name.empty()) return ui::Text(ui::TextNameMissing);
+    if (HasBadCharacter(name)) return ui::Text(ui::TextNameCannotContain) + "\n" + app::ForbiddenNameCharacters(true);
     if (app::StudyNameTooLong(name)) return ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong);
     return {};
 }
 
-app::WindowSpec NewStudyLayout()
+app::WindowLayout NewStudyLayout()
 {
+    using app::ControlKind;
     using app::LangText;
-    using app::SpecKind;
-    app::WindowSpec spec =
-            app::CentredDialog(NewStudyWindow, DialogWidth, ShortHeight, LangText(Txt::NewStudy), app::MainWindow);
-    std::vector<app::SpecText> types;
+    app::WindowLayout layout =
+            app::CentredDialog(NewStudyWindow, DialogWidth, ShortHeight, LangText(ui::TextNewStudy), app::MainWindow);
+    std::vector<app::LayoutText> types;
     for (const std::string& name : NewStudyTypeEntries())
         types.push_back(app::Lit(name));
-    spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(Txt::Name)},
-            {.kind = SpecKind::TextField, .number = NewStudyNameField, .rect = {5, 20, 163, 20}},
-            {.kind = SpecKind::Label, .rect = {5, 45, 100, 15}, .text = LangText(Txt::TypeOfStudy)},
-            {.kind = SpecKind::Combo, .number = StudyTypeCombo, .rect = {5, 60, 163, 20}, .items = types, .state = 0},
-            {.kind = SpecKind::Label,
+    layout.controls = {
+            {.kind = ControlKind::Label, .rect = {5, 5, 100, 15}, .text = LangText(ui::TextName)},
+            {.kind = ControlKind::TextField, .number = NewStudyNameField, .rect = {5, 20, 163, 20}},
+            {.kind = ControlKind::Label, .rect = {5, 45, 100, 15}, .text = LangText(Txt::TypeOfStudy)},
+            {.kind = ControlKind::Combo,
+             .number = StudyTypeCombo,
+             .rect = {5, 60, 163, 20},
+             .items = types,
+             .state = 0},
+            {.kind = ControlKind::Label,
              .number = StudyTargetLabel,
              .rect = {5, 85, 163, 15},
              .text = LangText(Txt::StudentShouldStudy),
              .hidden = true},
-            {.kind = SpecKind::Combo, .number = StudyTargetCombo, .rect = {5, 100, 163, 20}, .hidden = true},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Combo, .number = StudyTargetCombo, .rect = {5, 100, 163, 20}, .hidden = true},
+            {.kind = ControlKind::Button,
              .number = NewStudyStartButton,
              .rect = {68, ShortButtonsY, 45, 20},
              .text = app::Lit("Start"),
              .flags = ui::ButtonDefault},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button,
              .number = NewStudyCancelButton,
              .rect = {114, ShortButtonsY, 54, 20},
              .text = LangText(ui::TextCancel)},
     };
-    spec.shortcuts = {{ui::KeyReturn, NewStudyStartButton}, {ui::KeyEscape, NewStudyCancelButton}};
-    spec.focus = NewStudyNameField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, NewStudyStartButton}, {ui::KeyEscape, NewStudyCancelButton}};
+    layout.focus = NewStudyNameField;
+    return layout;
 }
 
 void OpenNewStudyWindow()
@@ -212,27 +201,27 @@ void StartNewStudy()
     OpenEditorFor(std::move(start));
 }
 
-app::WindowSpec TaskLayout(const std::string& task)
+app::WindowLayout TaskLayout(const std::string& task)
 {
+    using app::ControlKind;
     using app::LangText;
-    using app::SpecKind;
-    app::WindowSpec spec = app::CentredDialog(TaskWindow, 160, 70, LangText(Txt::Task), -1);
-    spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
-            {.kind = SpecKind::TextField,
+    app::WindowLayout layout = app::CentredDialog(TaskWindow, 160, 70, LangText(ui::TextTaskWord), -1);
+    layout.controls = {
+            {.kind = ControlKind::Label, .rect = {5, 5, 150, 15}, .text = LangText(Txt::TaskDescription)},
+            {.kind = ControlKind::TextField,
              .number = TaskDescriptionField,
              .rect = {5, 20, 150, 20},
              .text = app::Lit(task)},
-            {.kind = SpecKind::Button, .number = TaskSkipButton, .rect = {5, 45, 50, 20}, .text = app::Lit("Skip")},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Button, .number = TaskSkipButton, .rect = {5, 45, 50, 20}, .text = app::Lit("Skip")},
+            {.kind = ControlKind::Button,
              .number = TaskContinueButton,
              .rect = {95, 45, 60, 20},
-             .text = LangText(Txt::Continue),
+             .text = LangText(ui::TextContinue),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyReturn, TaskContinueButton}, {ui::KeyEscape, TaskSkipButton}};
-    spec.focus = TaskDescriptionField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, TaskContinueButton}, {ui::KeyEscape, TaskSkipButton}};
+    layout.focus = TaskDescriptionField;
+    return layout;
 }
 
 std::string AskTaskDescription(const std::string& task)

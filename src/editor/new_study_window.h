@@ -3,7 +3,7 @@
 // before an editor opens.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "quiz/question_kind.h"
 
 #include <string>
@@ -28,7 +28,7 @@ quiz::QuestionKind NewStudyKind(int typeEntry, int targetEntry);
 // too long for its file. The empty text when it can.
 std::string NewStudyNameProblem(const std::string& name, const std::vector<std::string>& taken);
 
-app::WindowSpec NewStudyLayout();
+app::WindowLayout NewStudyLayout();
 
 // NewStudyButton, MenuNewStudy: opens the dialog over the disabled main window.
 void OpenNewStudyWindow();
@@ -39,7 +39,7 @@ void CancelNewStudy();
 // NewStudyStartButton, Return: checks the name, asks the task and opens the editor.
 void StartNewStudy();
 
-app::WindowSpec TaskLayout(const std::string& task);
+app::WindowLayout TaskLayout(const std::string& task);
 
 // Shows TaskWindow with `task` and waits for Continue (the typed text) or
 // Skip (the empty text).

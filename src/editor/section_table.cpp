@@ -1,6 +1,7 @@
 #include "editor/section_table.h"
 
 #include "editor/choice_questions.h"
+#include "editor/language_texts.h"
 #include "editor/table_rows.h"
 #include "quiz/positions.h"
 #include "quiz/question_kinds.h"
@@ -12,11 +13,6 @@
 namespace editor {
 
 namespace {
-
-namespace Txt {
-inline constexpr int ContinueNumbering = 116;  // "Continue no."
-inline constexpr int RestartNumbering = 117;   // "Restart no."
-}  // namespace Txt
 
 constexpr int HeaderRows = Section::firstRow;
 

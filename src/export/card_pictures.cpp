@@ -6,6 +6,7 @@
 #include "app/window_numbers.h"
 #include "export/card_layout.h"
 #include "export/export_window.h"
+#include "export/language_texts.h"
 #include "quiz/cards.h"
 #include "studying/image_viewer.h"
 #include "text/colour_font.h"
@@ -32,15 +33,6 @@
 namespace exporting {
 
 namespace {
-
-namespace Txt {
-inline constexpr int Exporting = 329;     // "Exporting..."
-inline constexpr int FrontTest = 341;     // "Front test"
-inline constexpr int BackTest = 342;      // "Back test"
-inline constexpr int SavePictures = 343;  // "Save pictures"
-inline constexpr int InvalidSize = 344;   // "Invalid size"
-inline constexpr int WillNotFit = 345;
-}  // namespace Txt
 
 constexpr std::uint32_t Black = 0;
 
@@ -154,7 +146,7 @@ void ExportCardPictures()
     const std::vector<quiz::Card> cards = quiz::StudyCards(StudyTable, ui::Text(ui::TextTrue), ProgramRandom);
 
     app::ProgressWindow progress;
-    progress.Open(ui::Text(Txt::Exporting), app::ExportWindow);
+    progress.Open(ui::Text(ui::TextExporting), app::ExportWindow);
     if (!CardsFit(cards, size.width, size.height, ui::FontMeasure(CardFrontFont), ui::FontMeasure(CardBackFont)) &&
         ui::AskMessage(ui::Text(Txt::InvalidSize), ui::Text(Txt::WillNotFit), ui::MessageButtons::YesNoCancel) !=
                 ui::MessageYes)

@@ -1,24 +1,22 @@
 #include "export/export_layout.h"
 
 #include "export/export_window.h"
+#include "export/language_texts.h"
 #include "ui/language_texts.h"
 
 namespace exporting {
 
 namespace {
 
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
+using app::LayoutText;
 using app::Lit;
-using app::SpecKind;
-using app::SpecText;
 
 constexpr int Black = 0;
 constexpr int Red = 255;
 constexpr int White = 255 + 255 * 256 + 255 * 65536;
-constexpr int ChangeText = 156;
-constexpr int ExportText = 10;
-constexpr int PreviewText = 161;
 
 // The font rows of the Document tab: a caption, the font's description and its
 // Change button, each wide enough for its longest text in either language.
@@ -35,9 +33,9 @@ constexpr app::Rect ExportButtonRect{226, 0, 54, 20};
 
 app::Rect AtY(app::Rect r, int y) { return {r.x, y, r.width, r.height}; }
 
-ControlSpec On(SpecKind kind, int number, app::Rect rect, SpecText text = {}, unsigned flags = 0)
+ControlLayout On(ControlKind kind, int number, app::Rect rect, LayoutText text = {}, unsigned flags = 0)
 {
-    ControlSpec c;
+    ControlLayout c;
     c.kind = kind;
     c.number = number;
     c.rect = rect;
@@ -47,16 +45,20 @@ ControlSpec On(SpecKind kind, int number, app::Rect rect, SpecText text = {}, un
     return c;
 }
 
-ControlSpec Text(app::Rect rect, SpecText text) { return On(SpecKind::Label, ui::AnyNumber, rect, std::move(text)); }
+ControlLayout Text(app::Rect rect, LayoutText text)
+{
+    return On(ControlKind::Label, ui::AnyNumber, rect, std::move(text));
+}
 
 // A font label with its colour, and its Change button whose tooltip is the label's text.
-void AddFontRow(std::vector<ControlSpec>& controls, int label, int button, app::Rect labelRect, int buttonY,
+void AddFontRow(std::vector<ControlLayout>& controls, int label, int button, app::Rect labelRect, int buttonY,
                 const char* description, int colour)
 {
-    ControlSpec l = On(SpecKind::Label, label, labelRect, Lit(description));
+    ControlLayout l = On(ControlKind::Label, label, labelRect, Lit(description));
     l.colour = colour;
     controls.push_back(l);
-    ControlSpec b = On(SpecKind::Button, button, {FontButtonX, buttonY, FontButtonWidth, 20}, LangText(ChangeText));
+    ControlLayout b =
+            On(ControlKind::Button, button, {FontButtonX, buttonY, FontButtonWidth, 20}, LangText(ui::TextChange));
     b.toolTip = Lit(description);
     controls.push_back(b);
 }
@@ -86,34 +88,37 @@ const std::array<RowBox, 3> RowBoxes = {{
         {IncludeAnswerCheckBox, {AnswersFontCaptionLabel, AnswersFontLabel, AnswersFontButton, -1}},
 }};
 
-std::vector<ControlSpec> FileTabControls()
+std::vector<ControlLayout> FileTabControls()
 {
     return {
-            On(SpecKind::Button, ExportFileCancelButton, {5, 5, 50, 20}, LangText(ui::TextCancel)),
-            On(SpecKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ExportText), ui::ButtonDefault),
+            On(ControlKind::Button, ExportFileCancelButton, {5, 5, 50, 20}, LangText(ui::TextCancel)),
+            On(ControlKind::Button, ExportFileButton, AtY(ExportButtonRect, 5), LangText(ui::TextExport),
+               ui::ButtonDefault),
     };
 }
 
-std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
+std::vector<ControlLayout> DocumentTabControls(bool hasDescription, bool isTest)
 {
-    std::vector<ControlSpec> c = {
-            Text({5, 5, 70, 15}, LangText(147)),
-            On(SpecKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(148)),
-            On(SpecKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(149)),
-            On(SpecKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(150)),
-            On(SpecKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(151)),
-            On(SpecKind::CheckBox, IncludeTypeCheckBox, {10, 93, 100, 15}, Lit("Type")),
-            On(SpecKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(152)),
-            On(SpecKind::TextField, DocumentTitleField, {195, 22, 85, 20}),
-            On(SpecKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15}, LangText(397)),
+    std::vector<ControlLayout> c = {
+            Text({5, 5, 70, 15}, LangText(Txt::Include)),
+            On(ControlKind::CheckBox, IncludeNameCheckBox, {10, 25, 100, 15}, LangText(ui::TextNameWord)),
+            On(ControlKind::CheckBox, IncludeDateCheckBox, {10, 42, 100, 15}, LangText(Txt::Date)),
+            On(ControlKind::CheckBox, IncludeClassCheckBox, {10, 59, 100, 15}, LangText(Txt::Class)),
+            On(ControlKind::CheckBox, IncludeCountCheckBox, {10, 76, 128, 15}, LangText(Txt::QuestionCount)),
+            On(ControlKind::CheckBox, IncludeTypeCheckBox, {10, 93, 100, 15}, Lit("Type")),
+            On(ControlKind::CheckBox, IncludeTitleCheckBox, {SecondColumnX, 25, 54, 15}, LangText(Txt::Title)),
+            On(ControlKind::TextField, DocumentTitleField, {195, 22, 85, 20}),
+            On(ControlKind::CheckBox, IncludeAnswerCheckBox, {SecondColumnX, 42, 100, 15},
+               LangText(ui::TextAnswerWord)),
     };
     if (hasDescription)
-        c.push_back(On(SpecKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15}, LangText(153)));
+        c.push_back(On(ControlKind::CheckBox, IncludeDescriptionCheckBox, {SecondColumnX, 59, 100, 15},
+                       LangText(ui::TextDescription)));
     if (isTest) {
-        c.push_back(On(SpecKind::CheckBox, IncludePointsCheckBox, {SecondColumnX, hasDescription ? 76 : 59, 100, 15},
-                       LangText(154)));
+        c.push_back(On(ControlKind::CheckBox, IncludePointsCheckBox, {SecondColumnX, hasDescription ? 76 : 59, 100, 15},
+                       LangText(ui::TextPointsWord)));
     }
-    c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, 110, 275, 195}, Lit("Fonts")));
+    c.push_back(On(ControlKind::Frame, ui::AnyNumber, {5, 110, 275, 195}, Lit("Fonts")));
     // The font rows, 25 pixels apart: caption, the font's description and its Change button.
     struct FontRow {
         int caption;  // number of the caption label, or ui::AnyNumber
@@ -124,45 +129,49 @@ std::vector<ControlSpec> DocumentTabControls(bool hasDescription, bool isTest)
         int colour;
     };
     const FontRow rows[] = {
-            {TitleFontCaptionLabel, 155, TitleFontLabel, TitleFontButton, "Times New Roman, 26, Bold", Black},
-            {ui::AnyNumber, 157, TypesFontLabel, TypesFontButton, "Times New Roman, 12, Bold", Black},
-            {ui::AnyNumber, 82, TaskFontLabel, TaskFontButton, "Times New Roman, 12, Regular", Black},
-            {PointsFontCaptionLabel, 7, PointsFontLabel, PointsFontButton, "Times New Roman, 12, Italic", Black},
-            {ui::AnyNumber, 158, QuestionsFontLabel, QuestionsFontButton, "Times New Roman, 12, Regular", Black},
-            {AnswersFontCaptionLabel, 159, AnswersFontLabel, AnswersFontButton, "Times New Roman, 16, Regular", Red},
-            {ui::AnyNumber, 160, OthersFontLabel, OthersFontButton, "Times New Roman, 12, Regular", Black},
+            {TitleFontCaptionLabel, Txt::TitleFont, TitleFontLabel, TitleFontButton, "Times New Roman, 26, Bold",
+             Black},
+            {ui::AnyNumber, Txt::TypesFont, TypesFontLabel, TypesFontButton, "Times New Roman, 12, Bold", Black},
+            {ui::AnyNumber, ui::TextTask, TaskFontLabel, TaskFontButton, "Times New Roman, 12, Regular", Black},
+            {PointsFontCaptionLabel, ui::TextPoints, PointsFontLabel, PointsFontButton, "Times New Roman, 12, Italic",
+             Black},
+            {ui::AnyNumber, Txt::QuestionsFont, QuestionsFontLabel, QuestionsFontButton, "Times New Roman, 12, Regular",
+             Black},
+            {AnswersFontCaptionLabel, ui::TextAnswers, AnswersFontLabel, AnswersFontButton,
+             "Times New Roman, 16, Regular", Red},
+            {ui::AnyNumber, Txt::OthersFont, OthersFontLabel, OthersFontButton, "Times New Roman, 12, Regular", Black},
     };
     int y = 132;
     for (const FontRow& row : rows) {
-        c.push_back(On(SpecKind::Label, row.caption, {14, y, FontCaptionWidth, 15}, LangText(row.captionText)));
+        c.push_back(On(ControlKind::Label, row.caption, {14, y, FontCaptionWidth, 15}, LangText(row.captionText)));
         AddFontRow(c, row.label, row.button, {FontLabelX, y, FontLabelWidth, 15}, y - 4, row.description, row.colour);
         y += 25;
     }
-    c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 310, 285, 1}));
-    c.push_back(On(SpecKind::Button, DocumentCancelButton, {5, 316, 50, 20}, LangText(ui::TextCancel)));
-    c.push_back(On(SpecKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(PreviewText)));
-    c.push_back(On(SpecKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ExportText),
+    c.push_back(On(ControlKind::Separator, ui::AnyNumber, {1, 310, 285, 1}));
+    c.push_back(On(ControlKind::Button, DocumentCancelButton, {5, 316, 50, 20}, LangText(ui::TextCancel)));
+    c.push_back(On(ControlKind::Button, DocumentPreviewButton, AtY(PreviewButtonRect, 316), LangText(Txt::Preview)));
+    c.push_back(On(ControlKind::Button, DocumentExportButton, AtY(ExportButtonRect, 316), LangText(ui::TextExport),
                    ui::ButtonDefault));
     return c;
 }
 
-std::vector<ControlSpec> PicturesTabControls()
+std::vector<ControlLayout> PicturesTabControls()
 {
-    std::vector<ControlSpec> c = {
-            Text({5, 5, 100, 15}, LangText(163)),
-            Text({5, 24, 40, 15}, LangText(164)),
+    std::vector<ControlLayout> c = {
+            Text({5, 5, 100, 15}, LangText(Txt::CardSize)),
+            Text({5, 24, 40, 15}, LangText(Txt::Width)),
     };
-    ControlSpec width = On(SpecKind::Spin, CardWidthSpin, {46, 20, 70, 20});
+    ControlLayout width = On(ControlKind::Spin, CardWidthSpin, {46, 20, 70, 20});
     width.minimum = 1;
     width.maximum = 65535;
     width.state = 1;
     c.push_back(width);
-    c.push_back(Text({5, 49, 40, 15}, LangText(165)));
-    ControlSpec height = width;
+    c.push_back(Text({5, 49, 40, 15}, LangText(Txt::Height)));
+    ControlLayout height = width;
     height.number = CardHeightSpin;
     height.rect = {46, 45, 70, 20};
     c.push_back(height);
-    ControlSpec unit = On(SpecKind::Combo, CardUnitCombo, {120, 33, 60, 20});
+    ControlLayout unit = On(ControlKind::Combo, CardUnitCombo, {120, 33, 60, 20});
     unit.items = {Lit("pixels"), Lit("mm"), Lit("cm"), Lit("inches")};
     unit.state = 0;
     c.push_back(unit);
@@ -171,25 +180,26 @@ std::vector<ControlSpec> PicturesTabControls()
     struct Side {
         int frameY, caption, font, fontButton, sample, sampleButton;
     };
-    for (const Side& side : {Side{70, 26, FrontFontLabel, FrontFontButton, FrontBackgroundLabel, FrontBackgroundButton},
-                             Side{145, 25, BackFontLabel, BackFontButton, BackBackgroundLabel, BackBackgroundButton}}) {
+    for (const Side& side :
+         {Side{70, ui::TextFront, FrontFontLabel, FrontFontButton, FrontBackgroundLabel, FrontBackgroundButton},
+          Side{145, ui::TextBack, BackFontLabel, BackFontButton, BackBackgroundLabel, BackBackgroundButton}}) {
         const int y = side.frameY;
-        c.push_back(On(SpecKind::Frame, ui::AnyNumber, {5, y, 275, 70}, LangText(side.caption)));
+        c.push_back(On(ControlKind::Frame, ui::AnyNumber, {5, y, 275, 70}, LangText(side.caption)));
         c.push_back(Text({14, y + 22, 30, 15}, Lit("Font:")));
-        ControlSpec font = On(SpecKind::Label, side.font, {49, y + 22, 169, 15}, Lit(regular));
+        ControlLayout font = On(ControlKind::Label, side.font, {49, y + 22, 169, 15}, Lit(regular));
         font.colour = Black;
         c.push_back(font);
-        c.push_back(On(SpecKind::Button, side.fontButton, {223, y + 18, 50, 20}, LangText(ChangeText)));
-        c.push_back(Text({14, y + 47, 70, 15}, LangText(166)));
-        ControlSpec sample = On(SpecKind::Label, side.sample, {84, y + 43, 20, 20}, {}, ui::LabelBorder);
+        c.push_back(On(ControlKind::Button, side.fontButton, {223, y + 18, 50, 20}, LangText(ui::TextChange)));
+        c.push_back(Text({14, y + 47, 70, 15}, LangText(Txt::Background)));
+        ControlLayout sample = On(ControlKind::Label, side.sample, {84, y + 43, 20, 20}, {}, ui::LabelBorder);
         sample.backColour = White;
         c.push_back(sample);
-        c.push_back(On(SpecKind::Button, side.sampleButton, {223, y + 43, 50, 20}, LangText(ChangeText)));
+        c.push_back(On(ControlKind::Button, side.sampleButton, {223, y + 43, 50, 20}, LangText(ui::TextChange)));
     }
-    c.push_back(On(SpecKind::Separator, ui::AnyNumber, {1, 220, 285, 1}));
-    c.push_back(On(SpecKind::Button, PicturesCancelButton, {5, 226, 50, 20}, LangText(ui::TextCancel)));
-    c.push_back(On(SpecKind::Button, PicturesPreviewButton, AtY(PreviewButtonRect, 226), LangText(PreviewText)));
-    c.push_back(On(SpecKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ExportText),
+    c.push_back(On(ControlKind::Separator, ui::AnyNumber, {1, 220, 285, 1}));
+    c.push_back(On(ControlKind::Button, PicturesCancelButton, {5, 226, 50, 20}, LangText(ui::TextCancel)));
+    c.push_back(On(ControlKind::Button, PicturesPreviewButton, AtY(PreviewButtonRect, 226), LangText(Txt::Preview)));
+    c.push_back(On(ControlKind::Button, PicturesExportButton, AtY(ExportButtonRect, 226), LangText(ui::TextExport),
                    ui::ButtonDefault));
     return c;
 }

@@ -2,7 +2,7 @@
 // starting state.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 #include <array>
 #include <vector>
@@ -11,8 +11,6 @@ namespace exporting {
 
 // The tab captions, by which the window picks its height.
 inline constexpr const char* FileTabCaption = "Quizmora file";
-inline constexpr int DocumentTabText = 146;  // "Document"
-inline constexpr int PicturesTabText = 162;  // "Pictures"
 
 // A "Change" button and the font label it acts on.
 struct FontButton {
@@ -35,9 +33,9 @@ struct RowBox {
 };
 extern const std::array<RowBox, 3> RowBoxes;
 
-std::vector<app::ControlSpec> FileTabControls();
+std::vector<app::ControlLayout> FileTabControls();
 // The Document tab of a study with or without a description, "Test" or not.
-std::vector<app::ControlSpec> DocumentTabControls(bool hasDescription, bool isTest);
-std::vector<app::ControlSpec> PicturesTabControls();
+std::vector<app::ControlLayout> DocumentTabControls(bool hasDescription, bool isTest);
+std::vector<app::ControlLayout> PicturesTabControls();
 
 }  // namespace exporting

@@ -9,6 +9,7 @@
 #include "app/study_messages.h"
 #include "export/card_pictures.h"
 #include "export/export_layout.h"
+#include "export/language_texts.h"
 #include "export/study_file_export.h"
 #include "export/test_sheet_export.h"
 #include "quiz/positions.h"
@@ -26,8 +27,6 @@ namespace exporting {
 
 namespace {
 
-constexpr int ExportCaptionText = 145;  // "Export - "
-
 std::string gStudyName;
 
 bool StudyLockedNow()
@@ -36,7 +35,7 @@ bool StudyLockedNow()
            StudyTable.Number(StudyOptions::row, StudyOptions::lockedUntil) > CurrentMinutes();
 }
 
-void AddTab(const std::string& caption, const std::vector<app::ControlSpec>& controls)
+void AddTab(const std::string& caption, const std::vector<app::ControlLayout>& controls)
 {
     ui::AddItem(ExportPanel, -1, caption);
     app::BuildControls(app::ExportWindow, controls);
@@ -45,7 +44,7 @@ void AddTab(const std::string& caption, const std::vector<app::ControlSpec>& con
 void BuildExportWindow()
 {
     app::BuildWindow(app::CentredDialog(app::ExportWindow, ExportWindowWidth, FileTabHeight,
-                                        app::Lit(ui::Text(ExportCaptionText) + gStudyName), app::MainWindow));
+                                        app::Lit(ui::Text(Txt::ExportCaption) + gStudyName), app::MainWindow));
     ui::DisableWindow(app::MainWindow);
     ui::MakePanel(app::ExportWindow, ExportPanel, -1, 5, 290, 550);
     AddTab(FileTabCaption, FileTabControls());
@@ -56,14 +55,14 @@ void BuildExportWindow()
     const quiz::QuestionKind kind = ExportStudyKind();
     if (quiz::HasTestSheet(kind)) {
         const bool hasDescription = StudyTable.Number(StudyOptions::row, StudyOptions::hasDescription) == 1;
-        AddTab(ui::Text(DocumentTabText), DocumentTabControls(hasDescription, quiz::HasSectionPoints(kind)));
+        AddTab(ui::Text(Txt::DocumentTab), DocumentTabControls(hasDescription, quiz::HasSectionPoints(kind)));
         for (const RowBox& rowBox : RowBoxes) {
             for (int control : rowBox.row) {
                 if (control >= 0) ui::DisableControl(control);
             }
         }
     }
-    AddTab(ui::Text(PicturesTabText), PicturesTabControls());
+    AddTab(ui::Text(Txt::PicturesTab), PicturesTabControls());
     ui::SetState(ExportPanel, 0);
 }
 
@@ -72,8 +71,8 @@ void ChangeTab()
 {
     const std::string caption = ui::GetText(ExportPanel);
     int height = FileTabHeight;
-    if (caption == ui::Text(DocumentTabText)) height = DocumentTabHeight;
-    if (caption == ui::Text(PicturesTabText)) height = PicturesTabHeight;
+    if (caption == ui::Text(Txt::DocumentTab)) height = DocumentTabHeight;
+    if (caption == ui::Text(Txt::PicturesTab)) height = PicturesTabHeight;
     ui::ResizeWindow(app::ExportWindow, ExportWindowWidth, height);
 }
 

@@ -18,13 +18,6 @@
 
 namespace exporting {
 
-namespace {
-
-constexpr int SaveFileTitle = 22;    // "Save file"
-constexpr int StudyFileFilter = 24;  // "Quizmora file|*.qzm"
-
-}  // namespace
-
 StudyCopyOutcome CopyStudyFile(const std::string& studyPath, const std::string& target)
 {
     // Replacing the study's own file with a copy of itself would go through a
@@ -41,7 +34,7 @@ void ExportStudyFile()
     if (!ui::WindowExists(app::ExportWindow)) return;
     const std::string& name = ExportStudyName();
     const std::string chosen =
-            ui::SaveFileRequester(ui::Text(SaveFileTitle), name + ".qzm", ui::Text(StudyFileFilter), 0);
+            ui::SaveFileRequester(ui::Text(ui::TextSaveFile), name + ".qzm", ui::Text(ui::TextStudyFileFilter), 0);
     if (chosen.empty()) return;
     const std::string target = WithExtension(chosen, "qzm");
 

@@ -3,6 +3,7 @@
 #include "app/progress_window.h"
 #include "app/study_messages.h"
 #include "export/export_window.h"
+#include "export/language_texts.h"
 #include "quiz/section_kinds.h"
 #include "text/file_name.h"
 #include "text/html_text.h"
@@ -13,6 +14,7 @@
 #include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
@@ -22,16 +24,6 @@
 namespace exporting {
 
 namespace {
-
-namespace Txt {
-inline constexpr int SaveDocument = 327;       // "Save document"
-inline constexpr int HtmlFilter = 328;         // "HTML document (*.html)|*.html"
-inline constexpr int Exporting = 329;          // "Exporting..."
-inline constexpr int OpenDocumentTitle = 337;  // "Open document?"
-inline constexpr int OpenDocument = 338;       // "Would you like to open the document?"
-inline constexpr int TitleEmptyTitle = 339;    // "Title field empty"
-inline constexpr int TitleEmpty = 340;
-}  // namespace Txt
 
 // The font label of each kind of text, in the order of quiz::SheetText.
 constexpr int SheetFontLabels[quiz::SheetTextCount] = {TitleFontLabel,  TypesFontLabel,     TaskFontLabel,
@@ -91,11 +83,11 @@ void ExportTestSheet()
     }
     const std::string& name = ExportStudyName();
     const std::string chosen =
-            ui::SaveFileRequester(ui::Text(Txt::SaveDocument), name + ".html", ui::Text(Txt::HtmlFilter), 0);
+            ui::SaveFileRequester(ui::Text(ui::TextSaveDocument), name + ".html", ui::Text(ui::TextHtmlFilter), 0);
     if (chosen.empty()) return;
 
     app::ProgressWindow progress;
-    progress.Open(ui::Text(Txt::Exporting), app::ExportWindow);
+    progress.Open(ui::Text(ui::TextExporting), app::ExportWindow);
     const std::string path = WithExtension(chosen, "html");
     int counter = HighestPictureNumber(std::string(DocumentFolder(path)) + PictureFolderName(name));
     const quiz::SheetPictureWriter pictures = [&](bool hasImage, int slot) {
@@ -111,8 +103,8 @@ void ExportTestSheet()
         app::ShowFileNotWritten(sheet.ok ? path : sheet.failedPath);
         return;
     }
-    if (ui::AskMessage(ui::Text(Txt::OpenDocumentTitle), ui::Text(Txt::OpenDocument), ui::MessageButtons::YesNo) ==
-        ui::MessageYes)
+    if (ui::AskMessage(ui::Text(ui::TextOpenDocumentTitle), ui::Text(ui::TextOpenDocument),
+                       ui::MessageButtons::YesNo) == ui::MessageYes)
         ui::OpenDocument(path);
 }
 

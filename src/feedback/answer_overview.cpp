@@ -5,10 +5,11 @@
 #include <string>
 
 #include "app/builtin_pictures.h"
-#include "app/layout_spec.h"
 #include "app/modal_window.h"
+#include "app/window_layout.h"
 #include "app/window_numbers.h"
 #include "feedback/answer_fonts.h"
+#include "feedback/language_texts.h"
 #include "feedback/overview_layout.h"
 #include "quiz/overview_texts.h"
 #include "quiz/result_texts.h"
@@ -29,14 +30,6 @@ namespace feedback {
 using app::OverviewWindow;
 
 namespace {
-
-namespace Txt {
-inline constexpr int Caption = 30;  // "Overview of answers"
-inline constexpr int Heading = 31;  // "Here is an overview of the questions:"
-inline constexpr int Continue = 32;
-inline constexpr int Question = 4;  // "Question:"
-inline constexpr int Answer = 5;    // "Answer:"
-}  // namespace Txt
 
 constexpr uint32_t TextColour = ui::Rgba(0, 0, 0, 255);
 constexpr uint32_t NoBack = ui::Rgba(0, 0, 0, 0);
@@ -84,11 +77,11 @@ void DrawOverviewRow(const OverviewRequest& request, int i, bool highlighted, in
     ui::DrawPicture(canvas, texts->answered ? app::AnsweredImage : app::UnansweredImage, 50, 5);
     if (request.singleColumn) {
         // Only the questions still to answer are shown: they are the ones to go back to.
-        if (!texts->answered) DrawColumn(canvas, SingleColumn(width), ui::Text(Txt::Question), texts->question);
+        if (!texts->answered) DrawColumn(canvas, SingleColumn(width), ui::Text(ui::TextQuestion), texts->question);
         return;
     }
-    DrawColumn(canvas, QuestionColumn(width), ui::Text(Txt::Question), texts->question);
-    DrawColumn(canvas, AnswerColumn(width), ui::Text(Txt::Answer), texts->answer);
+    DrawColumn(canvas, QuestionColumn(width), ui::Text(ui::TextQuestion), texts->question);
+    DrawColumn(canvas, AnswerColumn(width), ui::Text(ui::TextAnswer), texts->answer);
 }
 
 // The open window: the rows in view, the row under the mouse, the choice.
@@ -100,40 +93,40 @@ public:
           modal_(OverviewWindow)
     {
         app::LoadResultFonts();
-        app::WindowSpec spec;
-        spec.window = OverviewWindow;
-        spec.width = OverviewWidth;
-        spec.height = OverviewHeight;
-        spec.caption = app::LangText(Txt::Caption);
-        spec.flags = ui::WindowTitleBar | ui::WindowSizable | ui::WindowCentered;
+        app::WindowLayout layout;
+        layout.window = OverviewWindow;
+        layout.width = OverviewWidth;
+        layout.height = OverviewHeight;
+        layout.caption = app::LangText(Txt::OverviewCaption);
+        layout.flags = ui::WindowTitleBar | ui::WindowSizable | ui::WindowCentered;
         const app::ResizeRule rule = OverviewResizeRule();
         const auto place = [&](int number) {
             for (const app::Placement& p : app::PlacesFor(rule, OverviewWidth, OverviewHeight))
                 if (p.number == number) return p.rect;
             return app::Rect{};
         };
-        spec.controls = {
-                {.kind = app::SpecKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::Heading)},
-                {.kind = app::SpecKind::ScrollArea,
+        layout.controls = {
+                {.kind = app::ControlKind::Label, .rect = {5, 5, 290, 15}, .text = app::LangText(Txt::OverviewHeading)},
+                {.kind = app::ControlKind::ScrollArea,
                  .number = OverviewArea,
                  .rect = place(OverviewArea),
                  .innerWidth = OverviewRowWidth(OverviewWidth),
                  .innerHeight = std::max(1, n_ * OverviewRowHeight),
                  .step = ListScrollStep},
-                {.kind = app::SpecKind::Separator,
+                {.kind = app::ControlKind::Separator,
                  .number = OverviewSeparatorLine,
                  .rect = place(OverviewSeparatorLine)},
-                {.kind = app::SpecKind::Button,
+                {.kind = app::ControlKind::Button,
                  .number = OverviewContinueButton,
                  .rect = place(OverviewContinueButton),
-                 .text = app::LangText(Txt::Continue),
+                 .text = app::LangText(ui::TextContinue),
                  .flags = ui::ButtonDefault},
         };
-        spec.shortcuts = {{ui::KeyEscape, OverviewContinueButton}};
-        spec.minimumWidth = OverviewMinimumSize;
-        spec.minimumHeight = OverviewMinimumSize;
-        spec.focus = OverviewArea;
-        app::BuildWindow(spec);
+        layout.shortcuts = {{ui::KeyEscape, OverviewContinueButton}};
+        layout.minimumWidth = OverviewMinimumSize;
+        layout.minimumHeight = OverviewMinimumSize;
+        layout.focus = OverviewArea;
+        app::BuildWindow(layout);
         ui::TrackMouse(OverviewWindow);
 
         app::DispatchTable& table = modal_.Table();

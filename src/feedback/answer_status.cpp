@@ -1,9 +1,10 @@
 #include "feedback/answer_status.h"
 
 #include "app/builtin_pictures.h"
-#include "app/layout_spec.h"
 #include "app/modal_window.h"
+#include "app/window_layout.h"
 #include "feedback/answer_fonts.h"
+#include "feedback/language_texts.h"
 #include "feedback/status_layout.h"
 #include "quiz/question_kinds.h"
 #include "ui/colour.h"
@@ -12,6 +13,7 @@
 #include "ui/drawing.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/scrolling.h"
 #include "ui/windows.h"
@@ -19,22 +21,12 @@
 namespace feedback {
 
 using app::AnswerStatusWindow;
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::SpecKind;
 
 namespace {
-
-namespace Txt {
-inline constexpr int Caption = 33;  // "Answer status"
-inline constexpr int Incorrect = 34;
-inline constexpr int YourAnswer = 35;
-inline constexpr int CorrectAnswer = 36;
-inline constexpr int Correct = 37;
-inline constexpr int YourAnswers = 38;
-inline constexpr int CorrectAnswers = 39;
-}  // namespace Txt
 
 constexpr int White = static_cast<int>(ui::Rgb(255, 255, 255));
 constexpr int Black = static_cast<int>(ui::Rgb(0, 0, 0));
@@ -48,9 +40,9 @@ constexpr int MoveStepMs = 100;  // how often a moving window follows the mouse
 // of drop-down lists has two (the list and its text).
 bool FieldItems(quiz::QuestionKind kind) { return quiz::Kind(kind).encoding == quiz::AnswerEncoding::ListWord; }
 
-ControlSpec Area(int number, const PaneLayout& pane)
+ControlLayout Area(int number, const PaneLayout& pane)
 {
-    return {.kind = SpecKind::ScrollArea,
+    return {.kind = ControlKind::ScrollArea,
             .number = number,
             .rect = pane.area,
             .innerWidth = pane.innerWidth,
@@ -59,9 +51,9 @@ ControlSpec Area(int number, const PaneLayout& pane)
             .backColour = White};
 }
 
-ControlSpec PaneLabel(int number, int parent, Rect rect, app::SpecText text, int font, unsigned flags)
+ControlLayout PaneLabel(int number, int parent, Rect rect, app::LayoutText text, int font, unsigned flags)
 {
-    return {.kind = SpecKind::Label,
+    return {.kind = ControlKind::Label,
             .number = number,
             .rect = rect,
             .text = std::move(text),
@@ -72,13 +64,13 @@ ControlSpec PaneLabel(int number, int parent, Rect rect, app::SpecText text, int
             .backColour = White};
 }
 
-ControlSpec Picture(int number, Rect rect, int image, int parent = -1)
+ControlLayout Picture(int number, Rect rect, int image, int parent = -1)
 {
-    return {.kind = SpecKind::Picture, .number = number, .rect = rect, .parent = parent, .image = image};
+    return {.kind = ControlKind::Picture, .number = number, .rect = rect, .parent = parent, .image = image};
 }
 
 // Adds a pane: its area, caption and text label.
-void AddPane(std::vector<ControlSpec>& controls, const PaneLayout& pane, int area, int caption, int captionText,
+void AddPane(std::vector<ControlLayout>& controls, const PaneLayout& pane, int area, int caption, int captionText,
              int label, unsigned labelFlags)
 {
     controls.push_back(Area(area, pane));
@@ -87,14 +79,14 @@ void AddPane(std::vector<ControlSpec>& controls, const PaneLayout& pane, int are
 }
 
 // The verdict and the answer panes of a question with one answer; counts it.
-int AddSingleAnswer(std::vector<ControlSpec>& controls, const quiz::AnswerJudgement& judged, RunCounts& counts,
+int AddSingleAnswer(std::vector<ControlLayout>& controls, const quiz::AnswerJudgement& judged, RunCounts& counts,
                     const StatusFonts& fonts)
 {
     const SingleAnswerLayout layout = LayOutSingleAnswer(judged.right, judged.given, judged.correct, fonts);
-    controls.push_back({.kind = SpecKind::Label,
+    controls.push_back({.kind = ControlKind::Label,
                         .number = VerdictLabel,
                         .rect = layout.verdict,
-                        .text = LangText(judged.right ? Txt::Correct : Txt::Incorrect),
+                        .text = LangText(judged.right ? ui::TextCorrect : Txt::Incorrect),
                         .flags = ui::LabelCenter,
                         .font = VerdictFont,
                         .colour = judged.right ? Green : Red,
@@ -111,7 +103,7 @@ int AddSingleAnswer(std::vector<ControlSpec>& controls, const quiz::AnswerJudgem
 
 // A mark and a line per item row in the first pane, the correct lines in the
 // second; counts every row.
-int AddItemList(std::vector<ControlSpec>& controls, const JudgedItems& judged, RunCounts& counts,
+int AddItemList(std::vector<ControlLayout>& controls, const JudgedItems& judged, RunCounts& counts,
                 const StatusFonts& fonts)
 {
     std::vector<ItemLines> lines;
@@ -137,22 +129,22 @@ int AddItemList(std::vector<ControlSpec>& controls, const JudgedItems& judged, R
     return layout.y;
 }
 
-void AddFooter(std::vector<ControlSpec>& controls, const FooterLayout& footer)
+void AddFooter(std::vector<ControlLayout>& controls, const FooterLayout& footer)
 {
     const auto count = [](int number, Rect rect, const std::string& text, int colour) {
-        return ControlSpec{.kind = SpecKind::Label,
-                           .number = number,
-                           .rect = rect,
-                           .text = Lit(text),
-                           .font = CaptionFont,
-                           .colour = colour,
-                           .backColour = White};
+        return ControlLayout{.kind = ControlKind::Label,
+                             .number = number,
+                             .rect = rect,
+                             .text = Lit(text),
+                             .font = CaptionFont,
+                             .colour = colour,
+                             .backColour = White};
     };
     controls.push_back(count(RightCountLabel, footer.rightCount, footer.rightText, Green));
     controls.push_back(Picture(RightMarkImage, footer.rightMark, app::CheckImage));
     controls.push_back(count(WrongCountLabel, footer.wrongCount, footer.wrongText, Red));
     controls.push_back(Picture(WrongMarkImage, footer.wrongMark, app::CrossImage));
-    controls.push_back({.kind = SpecKind::Label,
+    controls.push_back({.kind = ControlKind::Label,
                         .number = StatusPositionLabel,
                         .rect = footer.position,
                         .text = Lit(footer.positionText),
@@ -283,26 +275,26 @@ AnswerStatusSession::AnswerStatusSession(const AnswerStatusRequest& request) : c
     const ui::FontMeasure verdict(VerdictFont);
     const StatusFonts fonts{caption, value, verdict, ui::ScrollBarWidth()};
 
-    app::WindowSpec spec;
-    spec.window = AnswerStatusWindow;
-    spec.width = StatusWidth;
-    spec.height = StatusOpenHeight;
-    spec.caption = LangText(Txt::Caption);
+    app::WindowLayout layout;
+    layout.window = AnswerStatusWindow;
+    layout.width = StatusWidth;
+    layout.height = StatusOpenHeight;
+    layout.caption = LangText(Txt::StatusCaption);
     // Opened hidden and shown at its final height, so it is centred for the
     // height it shows, in its first frame.
-    spec.flags = ui::WindowBorderless | ui::WindowCentered | ui::WindowHidden;
-    spec.owner = ui::WindowExists(request.owner) ? request.owner : -1;
-    spec.controls.push_back(Picture(MoveHandleImage, {383, 6, 11, 11}, app::HandleGripImage));
-    const int y = request.judged.single ? AddSingleAnswer(spec.controls, *request.judged.single, counts_, fonts)
-                                        : AddItemList(spec.controls, *request.judged.items, counts_, fonts);
+    layout.flags = ui::WindowBorderless | ui::WindowCentered | ui::WindowHidden;
+    layout.owner = ui::WindowExists(request.owner) ? request.owner : -1;
+    layout.controls.push_back(Picture(MoveHandleImage, {383, 6, 11, 11}, app::HandleGripImage));
+    const int y = request.judged.single ? AddSingleAnswer(layout.controls, *request.judged.single, counts_, fonts)
+                                        : AddItemList(layout.controls, *request.judged.items, counts_, fonts);
     const FooterLayout footer =
             LayOutStatusFooter(y, counts_.right, counts_.wrong, request.position, request.questionCount, fonts);
-    AddFooter(spec.controls, footer);
-    spec.shortcuts = {{ui::KeyReturn, StatusCloseImage}};
-    spec.focus = GivenAnswerArea;
+    AddFooter(layout.controls, footer);
+    layout.shortcuts = {{ui::KeyReturn, StatusCloseImage}};
+    layout.focus = GivenAnswerArea;
 
-    loop_ = std::make_unique<Loop>(spec.owner);
-    app::BuildWindow(spec);
+    loop_ = std::make_unique<Loop>(layout.owner);
+    app::BuildWindow(layout);
     ui::SetWindowColor(AnswerStatusWindow, White);
     ui::ResizeWindow(AnswerStatusWindow, ui::Keep, footer.height);
     DrawStatusBorder(footer.height);

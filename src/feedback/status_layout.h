@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "ui/text_measure.h"
 
 namespace feedback {

@@ -2,6 +2,7 @@
 
 #include "quiz/equals_names.h"
 #include "quiz/item_texts.h"
+#include "quiz/language_texts.h"
 #include "quiz/question_kinds.h"
 #include "quiz/section_kinds.h"
 #include "text/numbering_label.h"
@@ -208,14 +209,14 @@ ConversionTexts CurrentConversionTexts()
 {
     ConversionTexts texts;
     texts.trueWord = ui::Text(ui::TextTrue);
-    texts.question = ui::Text(100);
-    texts.answer = ui::Text(397);
-    texts.expression = ui::Text(102);
-    texts.trueFalse = ui::Text(101);
-    texts.sentence = ui::Text(96);
-    texts.word = ui::Text(288);
-    texts.front = ui::Text(26);
-    texts.back = ui::Text(25);
+    texts.question = ui::Text(ui::TextQuestionWord);
+    texts.answer = ui::Text(ui::TextAnswerWord);
+    texts.expression = ui::Text(ui::TextExpressionWord);
+    texts.trueFalse = ui::Text(ui::TextTrueFalse);
+    texts.sentence = ui::Text(ui::TextSentence);
+    texts.word = ui::Text(Txt::Word);
+    texts.front = ui::Text(ui::TextFront);
+    texts.back = ui::Text(ui::TextBack);
     return texts;
 }
 

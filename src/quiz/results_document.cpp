@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "quiz/language_texts.h"
 #include "quiz/result_texts.h"
 #include "text/html_text.h"
 #include "ui/dates.h"
@@ -11,13 +12,6 @@
 namespace quiz {
 
 namespace {
-
-namespace Txt {
-inline constexpr int Name = 18;
-inline constexpr int Date = 19;
-inline constexpr int Number = 20;
-inline constexpr int Inside = 21;
-}  // namespace Txt
 
 std::string Head(const ResultsDocumentInput& in)
 {

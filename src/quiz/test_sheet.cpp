@@ -1,6 +1,7 @@
 #include "quiz/test_sheet.h"
 
 #include "quiz/kind_column.h"
+#include "quiz/language_texts.h"
 #include "quiz/question_kinds.h"
 #include "quiz/section_kinds.h"
 #include "quiz/sheet_writer.h"
@@ -159,26 +160,26 @@ void WriteSections(SheetContext& c, const TextTable& table, bool isTest, const S
 TestSheetTexts CurrentTestSheetTexts()
 {
     TestSheetTexts t;
-    t.previewTitleEnd = ui::Text(319);
-    t.previewTitle = ui::Text(320);
-    t.totalQuestions = ui::Text(321);
-    t.name = ui::Text(18);
-    t.className = ui::Text(322);
-    t.date = ui::Text(19);
-    t.previewDescription = ui::Text(323);
-    t.questionTypeSample = ui::Text(324);
-    t.taskSample = ui::Text(90);
-    t.questionSample = ui::Text(325);
-    t.pointsSample = ui::Text(7);
-    t.answerSample = ui::Text(326);
-    t.description = ui::Text(330);
-    t.questionType = ui::Text(331);
-    t.task = ui::Text(332);
-    t.termOf = ui::Text(333);
-    t.expression = ui::Text(102);
-    t.value = ui::Text(334);
-    t.points = ui::Text(335);
-    t.each = ui::Text(336);
+    t.previewTitleEnd = ui::Text(Txt::PreviewTitleEnd);
+    t.previewTitle = ui::Text(Txt::PreviewTitle);
+    t.totalQuestions = ui::Text(Txt::TotalQuestions);
+    t.name = ui::Text(Txt::Name);
+    t.className = ui::Text(Txt::ClassName);
+    t.date = ui::Text(Txt::Date);
+    t.previewDescription = ui::Text(Txt::PreviewDescription);
+    t.questionTypeSample = ui::Text(Txt::QuestionTypeSample);
+    t.taskSample = ui::Text(ui::TextTaskWord);
+    t.questionSample = ui::Text(Txt::QuestionSample);
+    t.pointsSample = ui::Text(ui::TextPoints);
+    t.answerSample = ui::Text(Txt::AnswerSample);
+    t.description = ui::Text(Txt::Description);
+    t.questionType = ui::Text(Txt::QuestionType);
+    t.task = ui::Text(Txt::Task);
+    t.termOf = ui::Text(Txt::TermOf);
+    t.expression = ui::Text(ui::TextExpressionWord);
+    t.value = ui::Text(Txt::Value);
+    t.points = ui::Text(Txt::Points);
+    t.each = ui::Text(Txt::Each);
     t.trueWord = ui::Text(ui::TextTrue);
     return t;
 }

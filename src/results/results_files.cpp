@@ -3,6 +3,7 @@
 #include "app/builtin_pictures.h"
 #include "app/progress_window.h"
 #include "quiz/results_document.h"
+#include "results/language_texts.h"
 #include "studyfile/byte_buffer.h"
 #include "studyfile/study_file.h"
 #include "text/file_name.h"
@@ -20,17 +21,6 @@
 namespace results {
 
 namespace {
-
-namespace Txt {
-inline constexpr int SaveFile = 22;
-inline constexpr int WithAnswers = 23;  // " - with answers.qzm"
-inline constexpr int StudyFilter = 24;
-inline constexpr int SaveDocument = 327;
-inline constexpr int HtmlFilter = 328;
-inline constexpr int Exporting = 329;
-inline constexpr int OpenDocumentTitle = 337;
-inline constexpr int OpenDocumentQuestion = 338;
-}  // namespace Txt
 
 struct DocumentPicture {
     int image;
@@ -69,15 +59,15 @@ bool WriteDocumentPictures(const std::string& folder)
 
 void SaveResultsDocument(const ResultsDocumentRequest& request)
 {
-    const std::string path =
-            ui::SaveFileRequester(ui::Text(Txt::SaveDocument), request.studyName + ".html", ui::Text(Txt::HtmlFilter));
+    const std::string path = ui::SaveFileRequester(ui::Text(ui::TextSaveDocument), request.studyName + ".html",
+                                                   ui::Text(ui::TextHtmlFilter));
     if (path.empty()) return;
 
     std::string html;
     bool picturesWritten = false;
     {
         app::ProgressWindow progress;
-        progress.Open(ui::Text(Txt::Exporting), request.window);
+        progress.Open(ui::Text(ui::TextExporting), request.window);
         picturesWritten =
                 WriteDocumentPictures(std::string(DocumentFolder(path)) + PictureFolderName(request.studyName));
         html = quiz::BuildResultsHtml({request.table, request.studyType, request.studyName, request.order,
@@ -93,7 +83,7 @@ void SaveResultsDocument(const ResultsDocumentRequest& request)
         ShowFailure(ui::LibraryText::PicturesNotWritten,
                     std::string(DocumentFolder(path)) + PictureFolderName(request.studyName));
     }
-    if (ui::AskMessage(ui::Text(Txt::OpenDocumentTitle), ui::Text(Txt::OpenDocumentQuestion),
+    if (ui::AskMessage(ui::Text(ui::TextOpenDocumentTitle), ui::Text(ui::TextOpenDocument),
                        ui::MessageButtons::YesNo) == ui::MessageYes) {
         ui::OpenDocument(path);
     }
@@ -101,8 +91,8 @@ void SaveResultsDocument(const ResultsDocumentRequest& request)
 
 void ExportAnsweredStudy(const std::string& studyName)
 {
-    const std::string chosen = ui::SaveFileRequester(ui::Text(Txt::SaveFile), studyName + ui::Text(Txt::WithAnswers),
-                                                     ui::Text(Txt::StudyFilter));
+    const std::string chosen = ui::SaveFileRequester(ui::Text(ui::TextSaveFile), studyName + ui::Text(Txt::WithAnswers),
+                                                     ui::Text(ui::TextStudyFileFilter));
     if (chosen.empty()) return;
     const std::string target = WithExtension(chosen, "qzm");
     // Read whole before the target is replaced: the target may be the study's own file.

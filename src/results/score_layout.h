@@ -3,7 +3,7 @@
 // every resize.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "ui/scrolling.h"
 
 #include <vector>

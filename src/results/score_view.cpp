@@ -5,6 +5,7 @@
 #include "app/result_fonts.h"
 #include "app/window_numbers.h"
 #include "quiz/result_texts.h"
+#include "results/language_texts.h"
 #include "results/result_picture.h"
 #include "results/results_files.h"
 #include "ui/controls.h"
@@ -20,19 +21,9 @@ namespace results {
 
 namespace {
 
-namespace Txt {
-inline constexpr int File = 8;
-inline constexpr int SaveDocument = 9;
-inline constexpr int Export = 10;
-inline constexpr int Inside = 12;
-inline constexpr int AnswerDate = 13;
-inline constexpr int All = 14;
-inline constexpr int TotalPoints = 16;
-}  // namespace Txt
-
+using app::ControlKind;
 using app::LangText;
 using app::Lit;
-using app::SpecKind;
 
 // The owner named by the request, when it is open.
 int OwnerOf(const ScoreRequest& request)
@@ -40,71 +31,77 @@ int OwnerOf(const ScoreRequest& request)
     return request.owner >= 0 && ui::WindowExists(request.owner) ? request.owner : -1;
 }
 
-app::WindowSpec ScoreWindowSpec(const ScoreRequest& request)
+app::WindowLayout ScoreWindowLayout(const ScoreRequest& request)
 {
-    app::WindowSpec spec;
-    spec.window = app::ScoreWindow;
-    spec.width = ScoreWindowWidth;
-    spec.height = ScoreWindowHeight;
-    spec.caption = Lit("Score - " + request.studyName);
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowMaximizeBox |
-                 ui::WindowSizable | ui::WindowCentered;
-    spec.owner = OwnerOf(request);
-    spec.menu = ScoreMenu;
-    spec.menuItems = {
-            {.kind = app::MenuItemSpec::Title, .text = LangText(Txt::File)},
+    app::WindowLayout layout;
+    layout.window = app::ScoreWindow;
+    layout.width = ScoreWindowWidth;
+    layout.height = ScoreWindowHeight;
+    layout.caption = Lit("Score - " + request.studyName);
+    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowMaximizeBox |
+                   ui::WindowSizable | ui::WindowCentered;
+    layout.owner = OwnerOf(request);
+    layout.menu = ScoreMenu;
+    layout.menuItems = {
+            {.kind = app::MenuItem::Title, .text = LangText(ui::TextFile)},
             {.number = MenuSaveDocument,
-             .text = LangText(Txt::SaveDocument),
+             .text = LangText(Txt::SaveAsDocument),
              .keyLabel = "Ctrl + P",
              .key = ui::Ctrl(ui::KeyLetter('P'))},
-            {.number = MenuExportAnswered, .text = LangText(Txt::Export), .keyLabel = "Ctrl + S", .key = ui::KeyCtrlS},
-            {.kind = app::MenuItemSpec::Separator},
+            {.number = MenuExportAnswered,
+             .text = LangText(ui::TextExport),
+             .keyLabel = "Ctrl + S",
+             .key = ui::KeyCtrlS},
+            {.kind = app::MenuItem::Separator},
             {.number = MenuCloseScore, .text = LangText(ui::TextClose)},
     };
-    spec.minimumWidth = ScoreWindowMinimum;
-    spec.minimumHeight = ScoreWindowMinimum;
-    return spec;
+    layout.minimumWidth = ScoreWindowMinimum;
+    layout.minimumHeight = ScoreWindowMinimum;
+    return layout;
 }
 
 // The controls for the layout size W x H; `dateText` empty for no answer date.
-std::vector<app::ControlSpec> ScoreControls(int width, int height, bool withPoints, int count,
-                                            const std::string& dateText)
+std::vector<app::ControlLayout> ScoreControls(int width, int height, bool withPoints, int count,
+                                              const std::string& dateText)
 {
     const auto rect = [places = ScoreLayout(width, height, withPoints)](int number) {
         for (const app::Placement& p : places)
             if (p.number == number) return p.rect;
         return app::Rect{};
     };
-    std::vector<app::ControlSpec> controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 40, 15}, .text = Lit("A=a"), .flags = ui::LabelCenter},
-            {.kind = SpecKind::Label, .rect = {45, 5, 50, 15}, .text = LangText(Txt::Inside), .flags = ui::LabelCenter},
+    std::vector<app::ControlLayout> controls = {
+            {.kind = ControlKind::Label, .rect = {5, 5, 40, 15}, .text = Lit("A=a"), .flags = ui::LabelCenter},
+            {.kind = ControlKind::Label,
+             .rect = {45, 5, 50, 15},
+             .text = LangText(Txt::Inside),
+             .flags = ui::LabelCenter},
     };
     if (!dateText.empty()) {
-        controls.push_back({.kind = SpecKind::Label,
+        controls.push_back({.kind = ControlKind::Label,
                             .number = AnswerDateLabel,
                             .rect = rect(AnswerDateLabel),
                             .text = Lit(dateText),
                             .flags = ui::LabelRight});
     }
-    controls.push_back({.kind = SpecKind::ScrollArea,
+    controls.push_back({.kind = ControlKind::ScrollArea,
                         .number = ScoreArea,
                         .rect = rect(ScoreArea),
                         .innerWidth = CanvasWidth(width),
                         .innerHeight = count * RowHeight,
                         .step = 45});
     const auto toggle = [&](int number) {
-        return app::ControlSpec{.kind = SpecKind::Button,
-                                .number = number,
-                                .rect = rect(number),
-                                .text = LangText(Txt::All),
-                                .flags = ui::ButtonToggle};
+        return app::ControlLayout{.kind = ControlKind::Button,
+                                  .number = number,
+                                  .rect = rect(number),
+                                  .text = LangText(Txt::All),
+                                  .flags = ui::ButtonToggle};
     };
-    const auto label = [&](int number, app::SpecText text, unsigned flags) {
-        return app::ControlSpec{.kind = SpecKind::Label,
-                                .number = number,
-                                .rect = rect(number),
-                                .text = std::move(text),
-                                .flags = flags};
+    const auto label = [&](int number, app::LayoutText text, unsigned flags) {
+        return app::ControlLayout{.kind = ControlKind::Label,
+                                  .number = number,
+                                  .rect = rect(number),
+                                  .text = std::move(text),
+                                  .flags = flags};
     };
     controls.push_back(toggle(AllIgnoreCaseButton));
     controls.push_back(toggle(AllInsideButton));
@@ -116,8 +113,9 @@ std::vector<app::ControlSpec> ScoreControls(int width, int height, bool withPoin
         controls.push_back(label(PointsScoreLabel, Lit(""), ui::LabelRight));
         controls.push_back(label(PointsPercentLabel, Lit(""), ui::LabelRight));
     }
-    controls.push_back({.kind = SpecKind::Separator, .number = ScoreSeparatorLine, .rect = rect(ScoreSeparatorLine)});
-    controls.push_back({.kind = SpecKind::Button,
+    controls.push_back(
+            {.kind = ControlKind::Separator, .number = ScoreSeparatorLine, .rect = rect(ScoreSeparatorLine)});
+    controls.push_back({.kind = ControlKind::Button,
                         .number = ScoreOkButton,
                         .rect = rect(ScoreOkButton),
                         .text = Lit("OK"),
@@ -155,7 +153,7 @@ ScoreView::ScoreView(const ScoreRequest& request)
 void ScoreView::Build()
 {
     app::LoadResultFonts();
-    app::BuildWindow(ScoreWindowSpec(request_));
+    app::BuildWindow(ScoreWindowLayout(request_));
     width_ = ui::WindowWidth(app::ScoreWindow);
     height_ = LayoutHeight(ui::WindowHeight(app::ScoreWindow, true));
     app::BuildControls(app::ScoreWindow,

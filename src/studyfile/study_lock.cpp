@@ -1,16 +1,10 @@
 #include "studyfile/study_lock.h"
 
+#include "studyfile/language_texts.h"
 #include "ui/dates.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
-
-namespace {
-
-constexpr int kLockedTitleText = 64;  // "Study locked - "
-constexpr int kLockedText = 65;       // "The study is locked until "
-
-}  // namespace
 
 std::string StudyFilePath(const std::string& studyName) { return ui::ProgramFolder() + "Data/" + studyName + ".qzm"; }
 
@@ -32,8 +26,8 @@ LockDecision DecideStudyLock(const StudyHead& head, const std::string& studyName
         decision.mayTake = true;
         return decision;
     }
-    decision.message =
-            LockMessage{ui::Text(kLockedTitleText) + studyName, ui::Text(kLockedText) + FormatLockDate(until * 60)};
+    decision.message = LockMessage{ui::Text(Txt::LockedTitle) + studyName,
+                                   ui::Text(Txt::LockedUntil) + FormatLockDate(until * 60)};
     return decision;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 TextTable StudyTable;
 
@@ -41,8 +42,6 @@ constexpr std::array<const char*, QuestionTypeCount - 1> kQuestionTypeNames = {
         "Essay",
 };
 
-constexpr int kNoneTextIndex = 0;
-
 }  // namespace
 
 const char* StudyTypeName(int code)
@@ -66,7 +65,7 @@ std::optional<StudyType> StudyTypeFromName(std::string_view name)
 
 std::string QuestionTypeName(int code)
 {
-    if (code == static_cast<int>(QuestionType::None)) return ui::Text(kNoneTextIndex);
+    if (code == static_cast<int>(QuestionType::None)) return ui::Text(ui::TextNone);
     if (code < 0 || code >= QuestionTypeCount) return "";
     return kQuestionTypeNames[static_cast<std::size_t>(code)];
 }
@@ -79,7 +78,7 @@ std::optional<QuestionType> QuestionTypeFromCode(int code)
 
 std::optional<QuestionType> QuestionTypeFromName(std::string_view name)
 {
-    if (!name.empty() && name == ui::Text(kNoneTextIndex)) return QuestionType::None;
+    if (!name.empty() && name == ui::Text(ui::TextNone)) return QuestionType::None;
     for (int code = 0; code < QuestionTypeCount - 1; ++code)
         if (name == kQuestionTypeNames[static_cast<std::size_t>(code)]) return static_cast<QuestionType>(code);
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "studyfile/open_study.h"
 #include "studyfile/study_lock.h"
 #include "studying/image_viewer.h"
+#include "studying/language_texts.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
@@ -19,11 +20,6 @@
 namespace studying {
 
 namespace {
-
-namespace Txt {
-inline constexpr int AccessDenied = 88;  // "Access denied"
-inline constexpr int TakenBefore = 89;   // "You have already taken this study/test."
-}  // namespace Txt
 
 ScoreRun ScoreRunOfRun()
 {

@@ -1,10 +1,12 @@
 #include "studying/image_viewer.h"
 
 #include "quiz/page_kinds.h"
+#include "studying/language_texts.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
 #include "ui/images.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/scrolling.h"
 #include "ui/windows.h"
@@ -16,10 +18,6 @@
 namespace studying {
 
 namespace {
-namespace Txt {
-inline constexpr int Image = 1;
-inline constexpr int Close = 2;
-}  // namespace Txt
 
 constexpr int NarrowestWindow = 110;
 // A scrolled picture keeps at least a strip of itself above Close.
@@ -67,25 +65,26 @@ void BuildImageViewer(int image, int owner)
     const ViewerGeometry g = ViewerGeometryFor(ui::ImageWidth(image), ui::ImageHeight(image), ui::LargestInnerWidth(),
                                                ui::LargestInnerHeight(), ui::ScrollBarWidth());
     const bool scrolled = g.area.width > 0;
-    app::WindowSpec spec = app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), owner);
-    app::ControlSpec picture{.kind = app::SpecKind::Picture, .rect = g.picture, .image = image};
-    spec.controls = {
-            scrolled ? app::ControlSpec{.kind = app::SpecKind::ScrollArea,
-                                        .rect = g.area,
-                                        .innerWidth = g.picture.width,
-                                        .innerHeight = g.picture.height,
-                                        .step = ScrollStep}
+    app::WindowLayout layout =
+            app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), owner);
+    app::ControlLayout picture{.kind = app::ControlKind::Picture, .rect = g.picture, .image = image};
+    layout.controls = {
+            scrolled ? app::ControlLayout{.kind = app::ControlKind::ScrollArea,
+                                          .rect = g.area,
+                                          .innerWidth = g.picture.width,
+                                          .innerHeight = g.picture.height,
+                                          .step = ScrollStep}
                      : picture,
-            {.kind = app::SpecKind::Separator, .rect = g.separator},
-            {.kind = app::SpecKind::Button,
+            {.kind = app::ControlKind::Separator, .rect = g.separator},
+            {.kind = app::ControlKind::Button,
              .number = ImageCloseButton,
              .rect = g.closeButton,
-             .text = app::LangText(Txt::Close),
+             .text = app::LangText(ui::TextClose),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyEscape, ImageCloseButton}};
-    spec.focus = ImageCloseButton;
-    const std::vector<int> made = app::BuildWindow(spec);
+    layout.shortcuts = {{ui::KeyEscape, ImageCloseButton}};
+    layout.focus = ImageCloseButton;
+    const std::vector<int> made = app::BuildWindow(layout);
     if (!scrolled || made.empty() || made.front() < 0) return;
     picture.parent = made.front();
     app::BuildControls(app::ImageWindow, std::span(&picture, 1));

@@ -2,7 +2,7 @@
 // display at its own size, served by the study window's loop.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 #include <climits>
 

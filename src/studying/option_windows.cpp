@@ -3,6 +3,7 @@
 #include "app/builtin_pictures.h"
 #include "app/main_window.h"
 #include "app/modal_window.h"
+#include "studying/language_texts.h"
 #include "studying/study_numbers.h"
 #include "text/text_layout.h"
 #include "ui/controls.h"
@@ -18,17 +19,16 @@ namespace studying {
 
 namespace {
 
-namespace Txt {
-inline constexpr int NameCaption = 68;  // "Your name - "
-inline constexpr int Name = 69;         // "Name:"
-inline constexpr int EmptyTitle = 70;   // "Empty"
-inline constexpr int EmptyName = 71;    // "The name textbox is empty. Please enter your name"
-}  // namespace Txt
-
-// The texts of each tips page, by their index in the language table.
+// The texts of each tips page, a line each.
 const std::vector<std::vector<int>> TipsPageTexts = {
-        {41, 42, 43, 44, 45, 46, 47}, {48, 49}, {50, 51}, {52, 53}, {54, 55, 41, 56}, {57, 58},
-        {59, 60, 41, 61, 62, 63},
+        {Txt::TipShortcuts, Txt::TipGotoKey, Txt::TipImageKey, Txt::TipPreviousKey, Txt::TipNextKey, Txt::TipFlipKey,
+         Txt::TipSaveKey},
+        {Txt::TipAbleToQuit, Txt::TipAbleToQuitText},
+        {Txt::TipCantGoBack, Txt::TipCantGoBackText},
+        {Txt::TipHints, Txt::TipHintsText},
+        {Txt::TipAnswerStatus, Txt::TipAnswerStatusText, Txt::TipShortcuts, Txt::TipReturnKey},
+        {Txt::TipUnanswered, Txt::TipUnansweredText},
+        {Txt::TipScore, Txt::TipScoreText, Txt::TipShortcuts, Txt::TipDocumentKey, Txt::TipExportKey, Txt::TipScoreEnd},
 };
 
 constexpr int TipsWidth = 240;
@@ -57,35 +57,35 @@ void ShowTipsPage(const std::string& page)
 
 }  // namespace
 
-app::WindowSpec StudentNameWindowLayout(const std::string& studyName)
+app::WindowLayout StudentNameWindowLayout(const std::string& studyName)
 {
-    using app::SpecKind;
-    app::WindowSpec spec = app::CentredDialog(app::StudentNameWindow, 180, 70,
-                                              app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
-    spec.controls = {
-            {.kind = SpecKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(Txt::Name)},
-            {.kind = SpecKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
-            {.kind = SpecKind::Button,
+    using app::ControlKind;
+    app::WindowLayout layout = app::CentredDialog(app::StudentNameWindow, 180, 70,
+                                                  app::Lit(ui::Text(Txt::NameCaption) + studyName), app::MainWindow);
+    layout.controls = {
+            {.kind = ControlKind::Label, .rect = {5, 5, 170, 15}, .text = app::LangText(ui::TextName)},
+            {.kind = ControlKind::TextField, .number = StudentNameField, .rect = {5, 20, 170, 20}},
+            {.kind = ControlKind::Button,
              .number = StudentNameOkButton,
              .rect = {125, 45, 50, 20},
              .text = app::Lit("OK"),
              .flags = ui::ButtonDefault},
     };
-    spec.shortcuts = {{ui::KeyReturn, StudentNameOkButton}};
-    spec.focus = StudentNameField;
-    return spec;
+    layout.shortcuts = {{ui::KeyReturn, StudentNameOkButton}};
+    layout.focus = StudentNameField;
+    return layout;
 }
 
 std::string AskStudentName(const std::string& studyName)
 {
-    const app::WindowSpec spec = StudentNameWindowLayout(studyName);
+    const app::WindowLayout layout = StudentNameWindowLayout(studyName);
     app::ModalLoop loop(app::StudentNameWindow, app::MainWindow, app::OwnerMode::Disable);
-    app::BuildWindow(spec);
+    app::BuildWindow(layout);
     std::string name;
     loop.Table().OnControl(app::StudentNameWindow, StudentNameOkButton, [&loop, &name] {
         name = ui::GetText(StudentNameField);
         if (name.empty()) {
-            ui::AskMessage(ui::Text(Txt::EmptyTitle), ui::Text(Txt::EmptyName), ui::MessageButtons::Ok);
+            ui::AskMessage(ui::Text(Txt::NameEmptyTitle), ui::Text(Txt::NameEmpty), ui::MessageButtons::Ok);
             ui::SetFocus(StudentNameField);
             return;
         }
@@ -111,38 +111,38 @@ std::vector<std::string> TipsPages()
     return pages;
 }
 
-app::WindowSpec TipsWindowLayout()
+app::WindowLayout TipsWindowLayout()
 {
-    using app::SpecKind;
-    app::WindowSpec spec = app::CentredDialog(app::TipsWindow, 250, 350, app::Lit("Tips"), -1);
-    spec.controls = {
-            {.kind = SpecKind::ScrollArea,
+    using app::ControlKind;
+    app::WindowLayout layout = app::CentredDialog(app::TipsWindow, 250, 350, app::Lit("Tips"), -1);
+    layout.controls = {
+            {.kind = ControlKind::ScrollArea,
              .number = TipsArea,
              .rect = {0, 0, 250, 314},
              .innerWidth = 250,
              .innerHeight = 1,
              .step = 30},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = TipsLabel,
              .rect = {5, 5, 240, 304},
              .font = TipsFont,
              .parent = TipsArea},
-            {.kind = SpecKind::Separator, .rect = {1, 319, 250, 1}},
-            {.kind = SpecKind::Button,
+            {.kind = ControlKind::Separator, .rect = {1, 319, 250, 1}},
+            {.kind = ControlKind::Button,
              .number = TipsCloseButton,
              .rect = {5, 325, 50, 20},
              .text = app::LangText(ui::TextClose)},
-            {.kind = SpecKind::PictureButton,
+            {.kind = ControlKind::PictureButton,
              .number = TipsPreviousButton,
              .rect = {184, 325, 30, 20},
              .image = app::PreviousArrowImage},
-            {.kind = SpecKind::PictureButton,
+            {.kind = ControlKind::PictureButton,
              .number = TipsNextButton,
              .rect = {215, 325, 30, 20},
              .image = app::NextArrowImage},
     };
-    spec.focus = TipsLabel;
-    return spec;
+    layout.focus = TipsLabel;
+    return layout;
 }
 
 void ShowTips()

@@ -2,7 +2,7 @@
 // and the tips. (The description window is the shell's, app/description_window.h.)
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace studying {
 
 // The layout of the window asking for the student's name before `studyName` is taken.
-app::WindowSpec StudentNameWindowLayout(const std::string& studyName);
+app::WindowLayout StudentNameWindowLayout(const std::string& studyName);
 
 // Asks for the student's name over the main window until a name that is not
 // empty is given (blanks count as a name) and returns it as typed.
@@ -20,7 +20,7 @@ std::string AskStudentName(const std::string& studyName);
 // texts joined by "\n".
 std::vector<std::string> TipsPages();
 
-app::WindowSpec TipsWindowLayout();
+app::WindowLayout TipsWindowLayout();
 
 // Shows the tips window until Close; the main window stays usable meanwhile,
 // but the tips window's loop serves no other window.

@@ -1,5 +1,6 @@
 #include "studying/page_content.h"
 
+#include "studying/language_texts.h"
 #include "studying/stacked_layouts.h"
 #include "text/blank_markup.h"
 #include "ui/language.h"
@@ -149,8 +150,7 @@ std::string GotoCountText(const PageContent& c, int questionCount)
 
 std::string PointsText(const PageContent& c)
 {
-    constexpr int NotCounted = 29;  // "Doesn't count in grade"
-    if (ParseCellNumber(c.points) == 0) return ui::Text(NotCounted);
+    if (ParseCellNumber(c.points) == 0) return ui::Text(Txt::NotCounted);
     // "Point: " is the same in every language.
     return "Point: " + c.points;
 }

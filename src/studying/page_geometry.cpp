@@ -1,5 +1,6 @@
 #include "studying/page_geometry.h"
 
+#include "studying/language_texts.h"
 #include "studying/stacked_layouts.h"
 #include "studying/study_numbers.h"
 #include "text/blank_markup.h"
@@ -8,6 +9,7 @@
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -16,15 +18,8 @@ namespace studying {
 
 namespace {
 
-using app::ControlSpec;
-using app::SpecKind;
-
-namespace Txt {
-inline constexpr int Image = 1;           // "Image"
-inline constexpr int ImageShortcut = 28;  // "Shortcut: Ctrl + F"
-inline constexpr int Choices = 27;        // "Choices"
-inline constexpr int True = 6;            // "True"
-}  // namespace Txt
+using app::ControlKind;
+using app::ControlLayout;
 
 constexpr int ChoiceRowHeight = 17;
 constexpr int BlankStep = 136;  // a blank's field and the gap after it
@@ -32,9 +27,9 @@ constexpr int BlankField = 132;
 constexpr int ComboWidth = 50;
 constexpr int RowTextX = 55;
 
-ControlSpec ImageButton(int x, int y)
+ControlLayout ImageButton(int x, int y)
 {
-    return {.kind = SpecKind::Button,
+    return {.kind = ControlKind::Button,
             .number = ShowImageButton,
             .rect = {x, y, 50, 20},
             .text = app::LangText(Txt::Image),
@@ -73,7 +68,7 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
         case PartKind::Label: {
             const std::string wrapped = Wrap(text, W - 10, m);
             const int height = LineCount(wrapped) * h;
-            g.controls.push_back({.kind = SpecKind::Label,
+            g.controls.push_back({.kind = ControlKind::Label,
                                   .number = part.number,
                                   .rect = {0, y, W - 10, height},
                                   .text = app::Lit(wrapped),
@@ -83,7 +78,7 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
             break;
         }
         case PartKind::FixedLabel:
-            g.controls.push_back({.kind = SpecKind::Label,
+            g.controls.push_back({.kind = ControlKind::Label,
                                   .number = part.number,
                                   .rect = {0, y, W - 10, h},
                                   .text = app::Lit(text),
@@ -97,11 +92,11 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
                 widest = std::max(widest, m.width(choice));
             const int w = widest + 45;
             const int height = static_cast<int>(c.choices.size()) * ChoiceRowHeight + 25;
-            g.controls.push_back({.kind = SpecKind::List,
+            g.controls.push_back({.kind = ControlKind::List,
                                   .number = part.number,
                                   .rect = {W / 2 - w / 2 - 5, y, w, height},
                                   .flags = ui::ListCheckBoxes,
-                                  .columns = {{app::LangText(Txt::Choices), w - 4}}});
+                                  .columns = {{app::LangText(ui::TextChoices), w - 4}}});
             g.listRows = c.choices;
             g.listColumnWidth = w - 4;
             const quiz::AnswerSnapshot shown = AnswerShown(c, {.choices = static_cast<int>(c.choices.size())});
@@ -115,15 +110,15 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
             const int wFalse = m.width("False");
             const int x = W / 2 - wFalse / 2 - 15;
             const quiz::AnswerSnapshot shown = AnswerShown(c);
-            g.controls.push_back({.kind = SpecKind::Option,
+            g.controls.push_back({.kind = ControlKind::Option,
                                   .number = TrueOption,
                                   .rect = {x, y, wFalse + 20, h},
-                                  .text = app::LangText(Txt::True),
+                                  .text = app::LangText(ui::TextTrue),
                                   .font = part.font,
                                   .state = shown.trueChosen ? 1 : 0});
             y += h + 5;
             // "False" is the same in every language.
-            g.controls.push_back({.kind = SpecKind::Option,
+            g.controls.push_back({.kind = ControlKind::Option,
                                   .number = FalseOption,
                                   .rect = {x, y, wFalse + 20, h},
                                   .text = app::Lit("False"),
@@ -134,7 +129,7 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
             break;
         }
         case PartKind::AnswerField:
-            g.controls.push_back({.kind = SpecKind::TextField,
+            g.controls.push_back({.kind = ControlKind::TextField,
                                   .number = AnswerField,
                                   .rect = {W / 2 - 150, y, 290, h + 6},
                                   .text = app::Lit(AnswerShown(c).answerField),
@@ -187,7 +182,7 @@ void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, PageG
         }
         const int height = LineCount(text) * h;
         tallest = std::max(tallest, height);
-        g.controls.push_back({.kind = SpecKind::Label,
+        g.controls.push_back({.kind = ControlKind::Label,
                               .number = MatchColumn1Label + col,
                               .rect = {columnX[col], 0, columnWidth, height},
                               .text = app::Lit(text),
@@ -227,14 +222,14 @@ void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, Page
     }
     const int labelWidth = MaxLineWidth(labels, m);
     const int labelHeight = LineCount(labels) * h;
-    g.controls.push_back({.kind = SpecKind::Label,
+    g.controls.push_back({.kind = ControlKind::Label,
                           .number = QuestionLabel,
                           .rect = {0, y0 + 3, labelWidth, labelHeight},
                           .text = app::Lit(labels),
                           .font = ItemFont});
     for (size_t r = 0; r < c.rows.size(); ++r) {
         const int i = static_cast<int>(r) + 1;
-        g.controls.push_back({.kind = SpecKind::TextField,
+        g.controls.push_back({.kind = ControlKind::TextField,
                               .number = ItemAnswerField(i),
                               .rect = {labelWidth + 5, y0 + 2 * (i - 1) * h, W - labelWidth - 15, h + 6},
                               .text = app::Lit(RowAnswerShown(c, c.rows[r]).text),
@@ -288,12 +283,12 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
     int x = 0;
     int y = 0;
     if (!piece(0).empty()) addText(t, x, y, piece(0));
-    std::vector<ControlSpec> fields;
+    std::vector<ControlLayout> fields;
     for (int i = 1; i <= blanks; ++i) {
         if (x + placeholderWidth > W - 10) newLine(t, x, y);
         t += placeholder;
         const std::string typed = shown.items.empty() ? std::string{} : shown.items[static_cast<size_t>(i - 1)].text;
-        fields.push_back({.kind = SpecKind::TextField,
+        fields.push_back({.kind = ControlKind::TextField,
                           .number = ItemAnswerField(i),
                           .rect = {x, y, BlankField, h + 6},
                           .text = app::Lit(typed),
@@ -307,12 +302,12 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
         }
     }
     y += h;
-    g.controls.push_back({.kind = SpecKind::Label,
+    g.controls.push_back({.kind = ControlKind::Label,
                           .number = QuestionLabel,
                           .rect = {0, 3, W - 10, y},
                           .text = app::Lit(t),
                           .font = ItemFont});
-    for (ControlSpec& field : fields)
+    for (ControlLayout& field : fields)
         g.controls.push_back(std::move(field));
     if (c.slot > 0) {
         g.controls.push_back(ImageButton(W / 2 - 30, y + 5));
@@ -325,7 +320,7 @@ void LayOutBlankFlow(const PageContent& c, int W, const MeasureOf& measure, Page
 
 void LayOutEssay(const PageContent& c, int W, int H, PageGeometry& g)
 {
-    g.controls.push_back({.kind = SpecKind::Editor,
+    g.controls.push_back({.kind = ControlKind::Editor,
                           .number = EssayEditor,
                           .rect = {0, 0, W - 10, H - 103},
                           .text = app::Lit(AnswerShown(c).essay),
@@ -358,21 +353,21 @@ PageGeometry LayOutPage(const PageContent& content, int width, int height, const
     return g;
 }
 
-std::array<ControlSpec, 2> ItemRowControls(const PageContent& content, const PageGeometry& g, int i, int chosen,
-                                           const ui::TextMeasure& m)
+std::array<ControlLayout, 2> ItemRowControls(const PageContent& content, const PageGeometry& g, int i, int chosen,
+                                             const ui::TextMeasure& m)
 {
     const auto r = static_cast<size_t>(i - 1);
     const int top = g.rowTops[r];
     const int height = g.rowTops[r + 1] - top - 5;
-    return {ControlSpec{.kind = SpecKind::Combo,
-                        .number = ItemChoiceCombo(i),
-                        .rect = {0, top, ComboWidth, 20},
-                        .state = chosen},
-            ControlSpec{.kind = SpecKind::Label,
-                        .number = ItemTextLabel(i),
-                        .rect = {RowTextX, top, g.rowWidth - 65, height},
-                        .text = app::Lit(RowText(content.rows[r], g.rowWidth, m)),
-                        .font = ItemFont}};
+    return {ControlLayout{.kind = ControlKind::Combo,
+                          .number = ItemChoiceCombo(i),
+                          .rect = {0, top, ComboWidth, 20},
+                          .state = chosen},
+            ControlLayout{.kind = ControlKind::Label,
+                          .number = ItemTextLabel(i),
+                          .rect = {RowTextX, top, g.rowWidth - 65, height},
+                          .text = app::Lit(RowText(content.rows[r], g.rowWidth, m)),
+                          .font = ItemFont}};
 }
 
 ui::RowSpan ItemRowsIn(const PageGeometry& g, int top, int height)

@@ -3,7 +3,7 @@
 // and by every relayout on resize alike, so the two never disagree.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "studying/page_content.h"
 #include "ui/scrolling.h"
 #include "ui/text_measure.h"
@@ -21,7 +21,7 @@ using MeasureOf = std::function<const ui::TextMeasure&(int font)>;
 struct PageGeometry {
     // The controls of the page inside QuestionArea, in the order they are made,
     // but for its item rows.
-    std::vector<app::ControlSpec> controls;
+    std::vector<app::ControlLayout> controls;
     std::vector<std::string> listRows;  // the rows of AnswerChoiceList
     std::vector<int> checkedRows;       // the rows of AnswerChoiceList to check
     int listColumnWidth = 0;
@@ -41,8 +41,8 @@ PageGeometry LayOutPage(const PageContent& content, int width, int height, const
 // drop-down list, showing entry `chosen` (-1 for none) of the page's shared
 // entries (PageContent::entries), and its text, measured by `measure` (the
 // item font's).
-std::array<app::ControlSpec, 2> ItemRowControls(const PageContent& content, const PageGeometry& g, int i, int chosen,
-                                                const ui::TextMeasure& measure);
+std::array<app::ControlLayout, 2> ItemRowControls(const PageContent& content, const PageGeometry& g, int i, int chosen,
+                                                  const ui::TextMeasure& measure);
 
 // The item rows of `g` that lie at least partly in the part of the pane from
 // `top`, `height` pixels high (a row reaching down to the next one's top).

@@ -54,7 +54,7 @@ int FocusedRow()
     return i <= RowCount() ? i : 0;
 }
 
-std::array<app::ControlSpec, 2> RowControls(int i)
+std::array<app::ControlLayout, 2> RowControls(int i)
 {
     return ItemRowControls(PageOnDisplay(), gRows.geometry, i, gRows.chosen[static_cast<size_t>(i - 1)],
                            MeasureOfFont(ItemFont));
@@ -70,13 +70,13 @@ void KeepChoice(int i)
 // Makes the controls of row i; the question pane is open.
 void MakeRow(int i)
 {
-    const std::array<app::ControlSpec, 2> controls = RowControls(i);
-    const app::ControlSpec& combo = controls[0];
+    const std::array<app::ControlLayout, 2> controls = RowControls(i);
+    const app::ControlLayout& combo = controls[0];
     const app::Rect& r = combo.rect;
     // The drop-down lists of the page all offer its one shared entry list.
     if (ui::MakeSharedCombo(app::StudyWindow, combo.number, r.x, r.y, r.width, r.height, PageEntryList) >= 0)
         ui::SetState(combo.number, combo.state);
-    app::BuildControls(app::StudyWindow, std::span<const app::ControlSpec>(&controls[1], 1));
+    app::BuildControls(app::StudyWindow, std::span<const app::ControlLayout>(&controls[1], 1));
 }
 
 void FreeRow(int i)
@@ -178,13 +178,13 @@ void ChooseEntries(const std::vector<int>& chosen)
 
 ui::RowSpan ItemRowsNearView() { return gRows.view; }
 
-void PlaceControls(std::span<const app::ControlSpec> controls)
+void PlaceControls(std::span<const app::ControlLayout> controls)
 {
-    for (const app::ControlSpec& spec : controls) {
-        if (!ui::ControlExists(spec.number)) continue;
-        const app::Rect& r = spec.rect;
-        ui::ResizeControl(spec.number, r.x, r.y, r.width, r.height);
-        if (spec.kind == app::SpecKind::Label) ui::SetText(spec.number, spec.text.Resolve());
+    for (const app::ControlLayout& layout : controls) {
+        if (!ui::ControlExists(layout.number)) continue;
+        const app::Rect& r = layout.rect;
+        ui::ResizeControl(layout.number, r.x, r.y, r.width, r.height);
+        if (layout.kind == app::ControlKind::Label) ui::SetText(layout.number, layout.text.Resolve());
     }
 }
 

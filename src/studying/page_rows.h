@@ -7,7 +7,7 @@
 // view and one number per row.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "studying/page_geometry.h"
 #include "ui/scrolling.h"
 
@@ -45,6 +45,6 @@ ui::RowSpan ItemRowsNearView();
 
 // Moves the made controls of `controls` to their places and gives their
 // labels the texts (a relayout).
-void PlaceControls(std::span<const app::ControlSpec> controls);
+void PlaceControls(std::span<const app::ControlLayout> controls);
 
 }  // namespace studying

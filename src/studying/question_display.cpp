@@ -10,6 +10,7 @@
 #include "ui/entry_lists.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/scrolling.h"
 #include "ui/windows.h"
@@ -22,11 +23,6 @@
 namespace studying {
 
 namespace {
-
-namespace Txt {
-inline constexpr int Back = 25;
-inline constexpr int Front = 26;
-}  // namespace Txt
 
 PageContent gPage;
 // The inner size of the window that its controls were last placed for.
@@ -144,7 +140,7 @@ void DrawQuestion()
 
     if (CardWindow()) {
         ui::SetText(GotoField, std::to_string(p));
-        ui::SetText(FlipButton, ui::Text(gRun.showingBack == 1 ? Txt::Front : Txt::Back));
+        ui::SetText(FlipButton, ui::Text(gRun.showingBack == 1 ? ui::TextFront : ui::TextBack));
         ShowCard(W, W - 10);
         ui::HideControl(ShowImageButton, gPage.slot == 0);
         ui::SetFocus(QuestionArea);

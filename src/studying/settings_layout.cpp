@@ -2,6 +2,7 @@
 
 #include "app/description_window.h"
 #include "quiz/offered_options.h"
+#include "studying/language_texts.h"
 #include "studying/settings_numbers.h"
 #include "ui/language_texts.h"
 #include "ui/menus.h"
@@ -13,59 +14,28 @@ namespace studying {
 
 namespace {
 
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::SpecKind;
-using app::WindowSpec;
-
-namespace Txt {
-inline constexpr int None = ui::TextNone;
-inline constexpr int Cancel = ui::TextCancel;
-inline constexpr int Save = 80;
-inline constexpr int Description = 153;
-inline constexpr int Change = 156;
-inline constexpr int Answers = 159;  // "Answers:"
-inline constexpr int EditPassword = 179;
-inline constexpr int CurrentPassword = 180;
-inline constexpr int NewPassword = 181;
-inline constexpr int ConfirmPassword = 182;
-inline constexpr int Accept = 183;
-inline constexpr int CreatePassword = 184;
-inline constexpr int Password = 219;
-inline constexpr int Edit = 223;
-inline constexpr int DescriptionWindowCaption = 294;  // "Create/Edit the description"
-inline constexpr int DescriptionCaption = 295;        // "Description:"
-inline constexpr int Deny = 296;
-inline constexpr int Set = 297;
-inline constexpr int Clear = 298;
-inline constexpr int Caption = 355;  // "Settings - "
-inline constexpr int Remove = 356;
-inline constexpr int Create = 357;
-inline constexpr int Read = 358;
-inline constexpr int LockStudy = 359;
-inline constexpr int NotLocked = 360;
-inline constexpr int Show = 361;
-inline constexpr int General = 362;
-inline constexpr int WhileStudying = 371;
-}  // namespace Txt
+using app::WindowLayout;
 
 namespace O = StudyOptions;
 
 constexpr OptionBox Boxes[] = {
-        {AskNameCheckBox, 363, O::askStudentName, false},
-        {OnlyOnceCheckBox, 364, O::onlyOnce, false},
-        {ClearClipboardCheckBox, 365, O::clearClipboard, false},
-        {ShuffleCheckBox, 366, O::shuffleQuestions, false},
-        {ShowTipsCheckBox, 367, O::showTips, false},
-        {ShowDescriptionCheckBox, 368, O::showDescription, false},
-        {SaveAnswersCheckBox, 369, O::saveLatestAnswers, false},
-        {ShowScoreCheckBox, 370, O::showScore, false},
-        {AbleToQuitCheckBox, 372, O::ableToQuit, true},
-        {CantGoBackCheckBox, 373, O::cantGoBack, true},
-        {HintAllowedCheckBox, 374, O::ableToShowAnswer, true},
-        {ShowCorrectnessCheckBox, 375, O::showCorrectAfterAnswer, true},
-        {ShowUnansweredCheckBox, 376, O::showUnanswered, true},
+        {AskNameCheckBox, Txt::AskName, O::askStudentName, false},
+        {OnlyOnceCheckBox, Txt::OnlyOnce, O::onlyOnce, false},
+        {ClearClipboardCheckBox, Txt::ClearClipboard, O::clearClipboard, false},
+        {ShuffleCheckBox, Txt::Shuffle, O::shuffleQuestions, false},
+        {ShowTipsCheckBox, Txt::ShowTips, O::showTips, false},
+        {ShowDescriptionCheckBox, Txt::ShowDescription, O::showDescription, false},
+        {SaveAnswersCheckBox, Txt::SaveAnswers, O::saveLatestAnswers, false},
+        {ShowScoreCheckBox, Txt::ShowScore, O::showScore, false},
+        {AbleToQuitCheckBox, Txt::AbleToQuit, O::ableToQuit, true},
+        {CantGoBackCheckBox, Txt::CantGoBack, O::cantGoBack, true},
+        {HintAllowedCheckBox, Txt::HintAllowed, O::ableToShowAnswer, true},
+        {ShowCorrectnessCheckBox, Txt::ShowCorrectness, O::showCorrectAfterAnswer, true},
+        {ShowUnansweredCheckBox, Txt::ShowUnanswered, O::showUnanswered, true},
 };
 
 constexpr int Width = 290;  // at least; wider where a text needs it
@@ -79,30 +49,30 @@ constexpr int ButtonHeight = 20;
 constexpr int SmallButton = 50;
 constexpr int BoxStep = 17;
 
-ControlSpec Label(int number, app::Rect rect, app::SpecText text, unsigned flags = 0)
+ControlLayout Label(int number, app::Rect rect, app::LayoutText text, unsigned flags = 0)
 {
-    return {.kind = SpecKind::Label, .number = number, .rect = rect, .text = std::move(text), .flags = flags};
+    return {.kind = ControlKind::Label, .number = number, .rect = rect, .text = std::move(text), .flags = flags};
 }
 
-ControlSpec Button(int number, int x, int y, int width, int text, unsigned flags = 0)
+ControlLayout Button(int number, int x, int y, int width, int text, unsigned flags = 0)
 {
-    return {.kind = SpecKind::Button,
+    return {.kind = ControlKind::Button,
             .number = number,
             .rect = {x, y, width, ButtonHeight},
             .text = LangText(text),
             .flags = flags};
 }
 
-ControlSpec Frame(int y, int height, int wider, int text)
+ControlLayout Frame(int y, int height, int wider, int text)
 {
-    return {.kind = SpecKind::Frame, .rect = {5, y, 280 + wider, height}, .text = LangText(text)};
+    return {.kind = ControlKind::Frame, .rect = {5, y, 280 + wider, height}, .text = LangText(text)};
 }
 
-ControlSpec Separator(int y, int width) { return {.kind = SpecKind::Separator, .rect = {1, y, width, 1}}; }
+ControlLayout Separator(int y, int width) { return {.kind = ControlKind::Separator, .rect = {1, y, width, 1}}; }
 
-ControlSpec PasswordField(int number, int y)
+ControlLayout PasswordField(int number, int y)
 {
-    return {.kind = SpecKind::TextField, .number = number, .rect = {5, y, 150, 20}, .flags = ui::FieldPassword};
+    return {.kind = ControlKind::TextField, .number = number, .rect = {5, y, 150, 20}, .flags = ui::FieldPassword};
 }
 
 }  // namespace
@@ -117,7 +87,7 @@ std::vector<OptionBox> OfferedOptionBoxes(quiz::QuestionKind kind)
     return offered;
 }
 
-WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, const ui::TextMeasure& measure)
+WindowLayout SettingsWindowLayout(const std::string& studyName, StudyType type, const ui::TextMeasure& measure)
 {
     const quiz::QuestionKind kind = quiz::KindOf(type);
     const std::vector<OptionBox> boxes = OfferedOptionBoxes(kind);
@@ -134,36 +104,37 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     const int dashX = 14 + dateWidth + 5;
     const int hourX = dashX + 15;
 
-    WindowSpec spec = app::CentredDialog(app::StudySettingsWindow, width, 0,
-                                         Lit(LangText(Txt::Caption).Resolve() + studyName), app::MainWindow);
-    std::vector<ControlSpec>& c = spec.controls;
+    WindowLayout layout =
+            app::CentredDialog(app::StudySettingsWindow, width, 0,
+                               Lit(LangText(Txt::SettingsCaption).Resolve() + studyName), app::MainWindow);
+    std::vector<ControlLayout>& c = layout.controls;
     c = {
-            Frame(5, 40, wider, Txt::Password),
-            Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(Txt::None)),
-            Button(PasswordChangeButton, 176 + wider, 18, SmallButton, Txt::Change),
+            Frame(5, 40, wider, ui::TextPassword),
+            Label(PasswordStateLabel, {14, 22, StateWidth, TextHeight}, LangText(ui::TextNone)),
+            Button(PasswordChangeButton, 176 + wider, 18, SmallButton, ui::TextChange),
             Button(PasswordRemoveButton, 228 + wider, 18, SmallButton, Txt::Remove),
             Button(PasswordCreateButton, 228 + wider, 18, SmallButton, Txt::Create),
 
-            Frame(50, 40, wider, Txt::Description),
-            Label(DescriptionStateLabel, {14, 67, StateWidth, TextHeight}, LangText(Txt::None)),
+            Frame(50, 40, wider, ui::TextDescription),
+            Label(DescriptionStateLabel, {14, 67, StateWidth, TextHeight}, LangText(ui::TextNone)),
             Button(DescriptionReadButton, 124 + wider, 63, SmallButton, Txt::Read),
-            Button(DescriptionEditButton, 176 + wider, 63, SmallButton, Txt::Edit),
+            Button(DescriptionEditButton, 176 + wider, 63, SmallButton, ui::TextEdit),
             Button(DescriptionClearButton, 228 + wider, 63, SmallButton, Txt::Clear),
             Button(DescriptionCreateButton, 228 + wider, 63, SmallButton, Txt::Create),
 
             Frame(95, 45, wider, Txt::LockStudy),
             Label(LockStateLabel, {14, 117, 113, TextHeight}, LangText(Txt::NotLocked)),
-            {.kind = SpecKind::TextField,
+            {.kind = ControlKind::TextField,
              .number = LockDateField,
              .rect = {14, 113, dateWidth, 20},
              .flags = ui::FieldReadOnly},
             Label(LockDashLabel, {dashX, 117, 10, TextHeight}, Lit("-"), ui::LabelCenter),
-            {.kind = SpecKind::Spin,
+            {.kind = ControlKind::Spin,
              .number = LockHourSpin,
              .rect = {hourX, 113, spinWidth, 20},
              .minimum = 0,
              .maximum = 23},
-            {.kind = SpecKind::Spin,
+            {.kind = ControlKind::Spin,
              .number = LockMinuteSpin,
              .rect = {hourX + spinWidth + 1, 113, spinWidth, 20},
              .minimum = 0,
@@ -174,7 +145,7 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     // The saved answers can be looked at only where a study keeps them.
     int y = 145;
     if (quiz::OffersOption(kind, O::saveLatestAnswers)) {
-        c.push_back(Label(AnswersCaptionLabel, {5, 149, 195, TextHeight}, LangText(Txt::Answers)));
+        c.push_back(Label(AnswersCaptionLabel, {5, 149, 195, TextHeight}, LangText(ui::TextAnswers)));
         c.push_back(Button(ShowAnswersButton, 200 + wider, 145, 40, Txt::Show));
         c.push_back(Button(ClearAnswersButton, 245 + wider, 145, 40, Txt::Clear));
         y = 170;
@@ -191,7 +162,7 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
             y += TextHeight;
             headingMade = true;
         }
-        c.push_back({.kind = SpecKind::CheckBox,
+        c.push_back({.kind = ControlKind::CheckBox,
                      .number = box.control,
                      .rect = {BoxX, y, width - BoxX - Margin, TextHeight},
                      .text = LangText(box.text)});
@@ -199,74 +170,74 @@ WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, co
     }
     c.push_back(Separator(y, width));
     y += 6;
-    c.push_back(Button(SettingsCancelButton, 5, y, SmallButton, Txt::Cancel));
+    c.push_back(Button(SettingsCancelButton, 5, y, SmallButton, ui::TextCancel));
     c.push_back(Button(SettingsSaveButton, 235 + wider, y, SmallButton, Txt::Save, ui::ButtonDefault));
-    spec.height = y + 25;
-    spec.shortcuts = {{ui::KeyReturn, SettingsSaveButton}, {ui::KeyEscape, SettingsCancelButton}};
-    return spec;
+    layout.height = y + 25;
+    layout.shortcuts = {{ui::KeyReturn, SettingsSaveButton}, {ui::KeyEscape, SettingsCancelButton}};
+    return layout;
 }
 
-WindowSpec PasswordWindowLayout(PasswordForm form)
+WindowLayout PasswordWindowLayout(PasswordForm form)
 {
     const bool edit = form == PasswordForm::Edit;
-    WindowSpec spec =
+    WindowLayout layout =
             app::CentredDialog(app::PasswordEditWindow, 160, edit ? 150 : 110,
                                LangText(edit ? Txt::EditPassword : Txt::CreatePassword), app::StudySettingsWindow);
     int y = 5;
     if (edit) {
-        spec.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::CurrentPassword)));
-        spec.controls.push_back(PasswordField(CurrentPasswordField, y + 15));
+        layout.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::CurrentPassword)));
+        layout.controls.push_back(PasswordField(CurrentPasswordField, y + 15));
         y += 40;
     }
-    spec.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::NewPassword)));
-    spec.controls.push_back(PasswordField(NewPasswordField, y + 15));
+    layout.controls.push_back(Label(ui::AnyNumber, {5, y, 150, TextHeight}, LangText(Txt::NewPassword)));
+    layout.controls.push_back(PasswordField(NewPasswordField, y + 15));
     y += 40;
-    spec.controls.push_back(Label(ui::AnyNumber, {5, y, 140, TextHeight}, LangText(Txt::ConfirmPassword)));
-    spec.controls.push_back(PasswordField(ConfirmPasswordField, y + 15));
+    layout.controls.push_back(Label(ui::AnyNumber, {5, y, 140, TextHeight}, LangText(Txt::ConfirmPassword)));
+    layout.controls.push_back(PasswordField(ConfirmPasswordField, y + 15));
     y += 40;
-    spec.controls.push_back(Button(PasswordAcceptButton, 54, y, SmallButton, Txt::Accept, ui::ButtonDefault));
-    spec.controls.push_back(Button(PasswordEditCancelButton, 105, y, SmallButton, Txt::Cancel));
-    spec.shortcuts = {{ui::KeyReturn, PasswordAcceptButton}, {ui::KeyEscape, PasswordEditCancelButton}};
-    spec.focus = edit ? CurrentPasswordField : NewPasswordField;
-    return spec;
+    layout.controls.push_back(Button(PasswordAcceptButton, 54, y, SmallButton, Txt::Accept, ui::ButtonDefault));
+    layout.controls.push_back(Button(PasswordEditCancelButton, 105, y, SmallButton, ui::TextCancel));
+    layout.shortcuts = {{ui::KeyReturn, PasswordAcceptButton}, {ui::KeyEscape, PasswordEditCancelButton}};
+    layout.focus = edit ? CurrentPasswordField : NewPasswordField;
+    return layout;
 }
 
-WindowSpec DescriptionEditLayout(const std::string& text)
+WindowLayout DescriptionEditLayout(const std::string& text)
 {
-    WindowSpec spec = app::CentredDialog(app::DescriptionEditWindow, 400, 315, LangText(Txt::DescriptionWindowCaption),
-                                         app::StudySettingsWindow);
-    spec.controls = {
-            Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionCaption)),
-            {.kind = SpecKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
+    WindowLayout layout = app::CentredDialog(app::DescriptionEditWindow, 400, 315,
+                                             LangText(Txt::DescriptionWindowCaption), app::StudySettingsWindow);
+    layout.controls = {
+            Label(ui::AnyNumber, {5, 5, 390, TextHeight}, LangText(Txt::DescriptionLabel)),
+            {.kind = ControlKind::Editor, .number = DescriptionEditor, .rect = {5, 25, 390, 260}, .text = Lit(text)},
             Button(DescriptionAcceptButton, 294, 290, SmallButton, Txt::Accept, ui::ButtonDefault),
             Button(DescriptionDenyButton, 345, 290, SmallButton, Txt::Deny),
     };
     // No keys: Return makes a new line in the editor.
-    spec.focus = DescriptionEditor;
-    return spec;
+    layout.focus = DescriptionEditor;
+    return layout;
 }
 
-WindowSpec DescriptionReadLayout(const std::string& studyName, const std::string& text)
+WindowLayout DescriptionReadLayout(const std::string& studyName, const std::string& text)
 {
-    WindowSpec spec = app::DescriptionWindowLayout(studyName, text, app::StudySettingsWindow);
-    spec.caption = LangText(Txt::Description);
-    return spec;
+    WindowLayout layout = app::DescriptionWindowLayout(studyName, text, app::StudySettingsWindow);
+    layout.caption = LangText(ui::TextDescription);
+    return layout;
 }
 
-WindowSpec CalendarLayout(int x, int y, std::int64_t date)
+WindowLayout CalendarLayout(int x, int y, std::int64_t date)
 {
-    WindowSpec spec;
-    spec.window = app::CalendarWindow;
-    spec.width = 190;
-    spec.height = 152;
-    spec.flags = ui::WindowBorderless;
-    spec.owner = app::StudySettingsWindow;
-    spec.x = x;
-    spec.y = y;
-    spec.controls = {{.kind = SpecKind::Calendar, .number = LockCalendar, .rect = {0, 0, 190, 152}, .date = date}};
-    spec.shortcuts = {{ui::KeyReturn, KeyChooseDate}};
-    spec.focus = LockCalendar;
-    return spec;
+    WindowLayout layout;
+    layout.window = app::CalendarWindow;
+    layout.width = 190;
+    layout.height = 152;
+    layout.flags = ui::WindowBorderless;
+    layout.owner = app::StudySettingsWindow;
+    layout.x = x;
+    layout.y = y;
+    layout.controls = {{.kind = ControlKind::Calendar, .number = LockCalendar, .rect = {0, 0, 190, 152}, .date = date}};
+    layout.shortcuts = {{ui::KeyReturn, KeyChooseDate}};
+    layout.focus = LockCalendar;
+    return layout;
 }
 
 }  // namespace studying

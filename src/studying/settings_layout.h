@@ -4,7 +4,7 @@
 // description windows and the calendar of the lock.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "quiz/question_kind.h"
 #include "studying/settings_numbers.h"
 #include "studying/settings_values.h"
@@ -41,19 +41,19 @@ inline constexpr int AnswerDependentBoxes[] = {ShowScoreCheckBox, CantGoBackChec
 // controls' font) finds an option's text longer than its box: the controls on
 // the right move along and the frames and boxes grow. The date and time fields
 // grow likewise to hold a date and two digits.
-app::WindowSpec SettingsWindowLayout(const std::string& studyName, StudyType type, const ui::TextMeasure& measure);
+app::WindowLayout SettingsWindowLayout(const std::string& studyName, StudyType type, const ui::TextMeasure& measure);
 
 // The password window over the settings window.
-app::WindowSpec PasswordWindowLayout(PasswordForm form);
+app::WindowLayout PasswordWindowLayout(PasswordForm form);
 
 // The window that edits the description, holding `text` to start with.
-app::WindowSpec DescriptionEditLayout(const std::string& text);
+app::WindowLayout DescriptionEditLayout(const std::string& text);
 
 // The window that shows the description read-only.
-app::WindowSpec DescriptionReadLayout(const std::string& studyName, const std::string& text);
+app::WindowLayout DescriptionReadLayout(const std::string& studyName, const std::string& text);
 
 // The borderless calendar at screen position (x, y), showing the day of `date`
 // (seconds since 1970-01-01).
-app::WindowSpec CalendarLayout(int x, int y, std::int64_t date);
+app::WindowLayout CalendarLayout(int x, int y, std::int64_t date);
 
 }  // namespace studying

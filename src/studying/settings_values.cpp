@@ -1,6 +1,7 @@
 #include "studying/settings_values.h"
 
 #include "quiz/question_order.h"
+#include "studying/language_texts.h"
 #include "studying/settings_numbers.h"
 #include "ui/dates.h"
 
@@ -10,12 +11,6 @@
 namespace studying {
 
 namespace {
-
-namespace Txt {
-inline constexpr int NoMatch = 291;        // "The new passwords do not match! ..."
-inline constexpr int NoNewPassword = 292;  // "You have to type a password on the 'New password' textbox! ..."
-inline constexpr int WrongCurrent = 293;   // "The password you just entered is incorrect! ..."
-}  // namespace Txt
 
 namespace O = StudyOptions;
 
@@ -65,9 +60,9 @@ std::optional<PasswordRefusal> RefusePassword(PasswordForm form, const std::stri
                                               const PasswordEntry& entry)
 {
     if (form == PasswordForm::Edit && entry.current != password)
-        return PasswordRefusal{Txt::WrongCurrent, CurrentPasswordField};
+        return PasswordRefusal{Txt::WrongCurrentPassword, CurrentPasswordField};
     if (entry.fresh.empty()) return PasswordRefusal{Txt::NoNewPassword, NewPasswordField};
-    if (entry.fresh != entry.confirmation) return PasswordRefusal{Txt::NoMatch, ConfirmPasswordField};
+    if (entry.fresh != entry.confirmation) return PasswordRefusal{Txt::PasswordsDiffer, ConfirmPasswordField};
     return std::nullopt;
 }
 

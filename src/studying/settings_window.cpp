@@ -13,6 +13,7 @@
 #include "results/score_window.h"
 #include "studyfile/open_study.h"
 #include "studyfile/study_lock.h"
+#include "studying/language_texts.h"
 #include "studying/settings_layout.h"
 #include "studying/settings_numbers.h"
 #include "studying/settings_values.h"
@@ -32,17 +33,6 @@
 namespace studying {
 
 namespace {
-
-namespace Txt {
-inline constexpr int None = ui::TextNone;
-inline constexpr int Yes = 99;
-inline constexpr int Set = 297;
-inline constexpr int Clear = 298;
-inline constexpr int ClearAnswersTitle = 299;  // "Clear all answers?"
-inline constexpr int ClearAnswers = 300;       // "Are you sure you want to delete all saved answers?"
-inline constexpr int ClearedTitle = 301;       // "Answers cleared"
-inline constexpr int Cleared = 302;            // "All saved answers have been cleared!"
-}  // namespace Txt
 
 using app::StudySettingsWindow;
 
@@ -68,7 +58,7 @@ void ShowPasswordState(bool hasPassword)
     ui::HideControl(PasswordChangeButton, !hasPassword);
     ui::HideControl(PasswordRemoveButton, !hasPassword);
     ui::HideControl(PasswordCreateButton, hasPassword);
-    ui::SetText(PasswordStateLabel, ui::Text(hasPassword ? Txt::Yes : Txt::None));
+    ui::SetText(PasswordStateLabel, ui::Text(hasPassword ? ui::TextYes : ui::TextNone));
 }
 
 void ShowDescriptionState(bool hasDescription)
@@ -77,7 +67,7 @@ void ShowDescriptionState(bool hasDescription)
     ui::HideControl(DescriptionEditButton, !hasDescription);
     ui::HideControl(DescriptionClearButton, !hasDescription);
     ui::HideControl(DescriptionCreateButton, hasDescription);
-    ui::SetText(DescriptionStateLabel, ui::Text(hasDescription ? Txt::Yes : Txt::None));
+    ui::SetText(DescriptionStateLabel, ui::Text(hasDescription ? ui::TextYes : ui::TextNone));
 }
 
 void ShowLockState(bool locked)
@@ -138,10 +128,10 @@ void EndSettings()
 }
 
 // A window opened over the settings window, which stays disabled until it closes.
-void OpenOverSettings(const app::WindowSpec& spec)
+void OpenOverSettings(const app::WindowLayout& layout)
 {
     ui::DisableWindow(StudySettingsWindow);
-    app::BuildWindow(spec);
+    app::BuildWindow(layout);
 }
 
 void CloseOverSettings(int window)

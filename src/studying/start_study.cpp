@@ -10,6 +10,7 @@
 #include "quiz/unanswered.h"
 #include "studyfile/study_lock.h"
 #include "studying/end_of_run.h"
+#include "studying/language_texts.h"
 #include "studying/option_windows.h"
 #include "studying/question_display.h"
 #include "studying/run_state.h"
@@ -18,19 +19,13 @@
 #include "text/random_order.h"
 #include "ui/desktop.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
 namespace studying {
 
 namespace {
-
-namespace Txt {
-inline constexpr int LoadAnswersTitle = 73;  // "Load answers"
-inline constexpr int LoadAnswers = 74;       // "Do you want to load already saved answers (if any)?"
-inline constexpr int Finish = 78;            // "Finish"
-inline constexpr int AllAnswered = 84;       // "All the questions have been answered. ..."
-}  // namespace Txt
 
 // The options that come before the study window, in turn.
 void ApplyOptions()
@@ -105,7 +100,7 @@ void StartStudy()
     if (StudyOption(StudyOptions::cantGoBack) && quiz::Kind(kind).encoding != quiz::AnswerEncoding::NotStored) {
         const std::optional<int> first = quiz::FirstUnanswered(RunPositionsOfRun());
         if (!first) {
-            ui::AskMessage(ui::Text(Txt::Finish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
+            ui::AskMessage(ui::Text(ui::TextFinish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
             gRun.runFinished = 1;
             EndRun(RunEnd::FinishedOrCancelled);
             return;

@@ -3,6 +3,7 @@
 #include "app/window_numbers.h"
 #include "quiz/moves.h"
 #include "studying/answer_store.h"
+#include "studying/language_texts.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
@@ -12,6 +13,7 @@
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/requesters.h"
 
@@ -22,17 +24,9 @@ namespace studying {
 
 namespace {
 
-namespace Txt {
-inline constexpr int Finish = 78;
-inline constexpr int AllAnswered = 84;      // "All the questions have been answered. ..."
-inline constexpr int FromFirstTo = 85;      // "Questions from 1 to "
-inline constexpr int AllBeenAnswered = 86;  // " have all been answered"
-inline constexpr int From = 87;             // "Questions from "
-}  // namespace Txt
-
 bool CantGoBack() { return StudyOption(StudyOptions::cantGoBack); }
 
-void TellFinish(const std::string& text) { ui::AskMessage(ui::Text(Txt::Finish), text, ui::MessageButtons::Ok); }
+void TellFinish(const std::string& text) { ui::AskMessage(ui::Text(ui::TextFinish), text, ui::MessageButtons::Ok); }
 
 // Stores the answer on display and lets it be judged, before the position changes.
 void LeaveQuestion()

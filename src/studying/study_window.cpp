@@ -2,12 +2,14 @@
 
 #include "app/builtin_pictures.h"
 #include "quiz/page_kinds.h"
+#include "studying/language_texts.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/windows.h"
 
@@ -15,53 +17,38 @@ namespace studying {
 
 namespace {
 
-using app::ControlSpec;
+using app::ControlKind;
+using app::ControlLayout;
 using app::LangText;
 using app::Lit;
-using app::SpecKind;
-
-namespace Txt {
-inline constexpr int Image = 1;
-inline constexpr int Back = 25;
-inline constexpr int ImageShortcut = 28;
-inline constexpr int Caption = 75;  // "Study - "
-inline constexpr int Goto = 76;
-inline constexpr int Cancel = 77;
-inline constexpr int Finish = 78;
-inline constexpr int FlipShortcut = 79;
-inline constexpr int Save = 80;
-inline constexpr int Hint = 81;
-inline constexpr int Task = 82;
-inline constexpr int SaveShortcut = 83;
-}  // namespace Txt
 
 bool IsCardLayout(quiz::QuestionKind kind) { return quiz::LayoutOf(kind) == quiz::PageLayout::Card; }
 
-void AddGotoControls(std::vector<ControlSpec>& controls, int questionCount)
+void AddGotoControls(std::vector<ControlLayout>& controls, int questionCount)
 {
-    controls.push_back({.kind = SpecKind::Label,
+    controls.push_back({.kind = ControlKind::Label,
                         .number = GotoLabel,
                         .rect = {0, 9, 1, 15},
                         .text = LangText(Txt::Goto),
                         .flags = ui::LabelRight});
-    controls.push_back({.kind = SpecKind::TextField,
+    controls.push_back({.kind = ControlKind::TextField,
                         .number = GotoField,
                         .rect = {0, 5, 40, 20},
                         .text = Lit("1"),
                         .flags = ui::FieldDigits});
-    controls.push_back({.kind = SpecKind::Label,
+    controls.push_back({.kind = ControlKind::Label,
                         .number = GotoCountLabel,
                         .rect = {0, 9, 1, 15},
                         .text = Lit("/" + std::to_string(questionCount))});
 }
 
-void AddMoveButtons(std::vector<ControlSpec>& controls, int y)
+void AddMoveButtons(std::vector<ControlLayout>& controls, int y)
 {
-    controls.push_back({.kind = SpecKind::PictureButton,
+    controls.push_back({.kind = ControlKind::PictureButton,
                         .number = PreviousButton,
                         .rect = {0, y, 30, 20},
                         .image = app::PreviousArrowImage});
-    controls.push_back({.kind = SpecKind::PictureButton,
+    controls.push_back({.kind = ControlKind::PictureButton,
                         .number = NextButton,
                         .rect = {0, y, 30, 20},
                         .image = app::NextArrowImage});
@@ -84,105 +71,109 @@ StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount
             .questionCount = questionCount};
 }
 
-app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
+app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
 {
-    app::WindowSpec spec;
-    spec.window = app::StudyWindow;
-    spec.width = 500;
-    spec.height = 300;
-    spec.caption = Lit(ui::Text(Txt::Caption) + studyName);
+    app::WindowLayout layout;
+    layout.window = app::StudyWindow;
+    layout.width = 500;
+    layout.height = 300;
+    layout.caption = Lit(ui::Text(Txt::StudyCaption) + studyName);
     // The start of a run shows it once its first page is drawn: never blank.
-    spec.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
-                 ui::WindowCentered | ui::WindowHidden;
-    std::vector<ControlSpec>& c = spec.controls;
+    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
+                   ui::WindowCentered | ui::WindowHidden;
+    std::vector<ControlLayout>& c = layout.controls;
     const bool moves = quiz::HasGotoField(o.kind);
     if (IsCardLayout(o.kind)) {
         AddGotoControls(c, o.questionCount);
-        c.push_back({.kind = SpecKind::ScrollArea,
+        c.push_back({.kind = ControlKind::ScrollArea,
                      .number = QuestionArea,
                      .rect = {5, 30, 1, 1},
                      .innerWidth = 1,
                      .innerHeight = 1,
                      .step = 45});
-        c.push_back({.kind = SpecKind::Label,
+        c.push_back({.kind = ControlKind::Label,
                      .number = CardTextLabel,
                      .rect = {0, 0, 1, 1},
                      .flags = ui::LabelCenter,
                      .font = CardFont,
                      .parent = QuestionArea});
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = ShowImageButton,
                      .rect = {5, 0, 75, 20},
                      .text = LangText(Txt::Image),
                      .toolTip = LangText(Txt::ImageShortcut)});
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = FlipButton,
                      .rect = {0, 0, 50, 20},
-                     .text = LangText(Txt::Back),
+                     .text = LangText(ui::TextBack),
                      .toolTip = LangText(Txt::FlipShortcut)});
-        c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {0, 0, 5, 1}});
+        c.push_back({.kind = ControlKind::Separator, .number = ButtonSeparatorLine, .rect = {0, 0, 5, 1}});
         // A card study can always be left.
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = QuitButton,
                      .rect = {5, 0, 50, 20},
-                     .text = LangText(Txt::Cancel)});
+                     .text = LangText(ui::TextCancel)});
         AddMoveButtons(c, 0);
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = FinishButton,
                      .rect = {0, 0, 50, 20},
-                     .text = LangText(Txt::Finish)});
-        spec.shortcuts = {{ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField},
-                          {ui::KeyLetter('F'), FlipButton},
-                          {ui::Ctrl(ui::KeyLetter('F')), ShowImageButton},
-                          {ui::Ctrl(ui::KeyLeft), PreviousButton},
-                          {ui::Ctrl(ui::KeyRight), NextButton}};
-        spec.minimumWidth = 191;
-        spec.minimumHeight = 200;
-        return spec;
+                     .text = LangText(ui::TextFinish)});
+        layout.shortcuts = {{ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField},
+                            {ui::KeyLetter('F'), FlipButton},
+                            {ui::Ctrl(ui::KeyLetter('F')), ShowImageButton},
+                            {ui::Ctrl(ui::KeyLeft), PreviousButton},
+                            {ui::Ctrl(ui::KeyRight), NextButton}};
+        layout.minimumWidth = 191;
+        layout.minimumHeight = 200;
+        return layout;
     }
     if (o.saveLatestAnswers) {
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = SaveAnswerButton,
                      .rect = {5, 5, 50, 20},
                      .text = LangText(Txt::Save),
                      .toolTip = LangText(Txt::SaveShortcut)});
-        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('S')), SaveAnswerButton});
+        layout.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('S')), SaveAnswerButton});
     }
     if (o.ableToShowAnswer)
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = HintButton,
                      .rect = {225, 5, 50, 20},
                      .text = LangText(Txt::Hint),
                      .flags = ui::ButtonToggle});
     if (moves) AddGotoControls(c, o.questionCount);
-    c.push_back({.kind = SpecKind::Separator, .number = ButtonSeparatorLine, .rect = {1, 30, 5, 1}});
+    c.push_back({.kind = ControlKind::Separator, .number = ButtonSeparatorLine, .rect = {1, 30, 5, 1}});
     if (o.ableToQuit)
-        c.push_back({.kind = SpecKind::Button,
+        c.push_back({.kind = ControlKind::Button,
                      .number = QuitButton,
                      .rect = {5, 36, 50, 20},
-                     .text = LangText(Txt::Cancel)});
+                     .text = LangText(ui::TextCancel)});
     if (moves) AddMoveButtons(c, 36);
+    c.push_back({.kind = ControlKind::Button,
+                 .number = FinishButton,
+                 .rect = {0, 36, 50, 20},
+                 .text = LangText(ui::TextFinish)});
+    c.push_back({.kind = ControlKind::Separator, .number = TaskSeparatorLine, .rect = {1, 61, 5, 1}});
+    c.push_back({.kind = ControlKind::Label,
+                 .number = TaskCaptionLabel,
+                 .rect = {5, 71, 1, 15},
+                 .text = LangText(ui::TextTask)});
     c.push_back(
-            {.kind = SpecKind::Button, .number = FinishButton, .rect = {0, 36, 50, 20}, .text = LangText(Txt::Finish)});
-    c.push_back({.kind = SpecKind::Separator, .number = TaskSeparatorLine, .rect = {1, 61, 5, 1}});
-    c.push_back(
-            {.kind = SpecKind::Label, .number = TaskCaptionLabel, .rect = {5, 71, 1, 15}, .text = LangText(Txt::Task)});
-    c.push_back(
-            {.kind = SpecKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
+            {.kind = ControlKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
     if (quiz::HasSectionPoints(o.kind))
-        c.push_back({.kind = SpecKind::Label,
+        c.push_back({.kind = ControlKind::Label,
                      .number = QuestionPointsLabel,
                      .rect = {0, 71, 1, 15},
                      .flags = ui::LabelRight});
-    c.push_back({.kind = SpecKind::Separator, .number = QuestionSeparatorLine, .rect = {1, 92, 5, 1}});
+    c.push_back({.kind = ControlKind::Separator, .number = QuestionSeparatorLine, .rect = {1, 92, 5, 1}});
     if (moves) {
-        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField});
-        spec.shortcuts.push_back({ui::Ctrl(ui::KeyLeft), PreviousButton});
-        spec.shortcuts.push_back({ui::Ctrl(ui::KeyRight), NextButton});
+        layout.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('G')), KeyFocusGotoField});
+        layout.shortcuts.push_back({ui::Ctrl(ui::KeyLeft), PreviousButton});
+        layout.shortcuts.push_back({ui::Ctrl(ui::KeyRight), NextButton});
     }
-    spec.minimumWidth = 300;
-    spec.minimumHeight = 200;
-    return spec;
+    layout.minimumWidth = 300;
+    layout.minimumHeight = 200;
+    return layout;
 }
 
 void BuildStudyWindow(const std::string& studyName, const StudyWindowOptions& options)

@@ -3,7 +3,7 @@
 // a window size. The question pane inside it is the question display's.
 #pragma once
 
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 #include "quiz/question_kind.h"
 
 #include <string>
@@ -26,7 +26,7 @@ StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount
 
 // The window's layout: the card layout or the normal one, each control only
 // under its condition, the keys and the minimum size.
-app::WindowSpec StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& options);
+app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& options);
 
 // Loads the window's fonts, opens it, and places its controls for its size.
 void BuildStudyWindow(const std::string& studyName, const StudyWindowOptions& options);

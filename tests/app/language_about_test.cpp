@@ -4,6 +4,7 @@
 
 #include "app/about_window.h"
 #include "app/builtin_pictures.h"
+#include "app/language_texts.h"
 #include "app/language_window.h"
 #include "app/preferences_file.h"
 #include "ui/menus.h"
@@ -212,6 +213,19 @@ TEST_F(LibraryTest, AboutWindowShowsTheNoticeAndClosesOnCloseOrEscape)
         }
     }
     ui::gLanguage = 0;
+}
+
+TEST(AppTexts, NamedNumbersStandForTheTextsTheyAreNamedAfter)
+{
+    const std::pair<int, const char*> named[] = {
+            {app::Txt::Rename, "Rename"},
+            {app::Txt::CopyWord, " Copy "},
+            {app::Txt::Observations, "The following observations has occured:"},
+            {app::Txt::Convert, "Convert"},
+            {app::Txt::About, "About"},
+    };
+    for (const auto& [index, english] : named)
+        EXPECT_EQ(ui::TextIn(0, index), english) << index;
 }
 
 }  // namespace

@@ -17,17 +17,17 @@ using T = StudyType;
 
 // A model laid out as the two readings leave it: studies of (name, code,
 // question codes of a mixed study, or the count of a single one).
-struct StudySpec {
+struct StudyOutline {
     std::string name;
     int code;
     std::vector<int> questionCodes;  // mixed studies
     int count = 0;                   // single-type studies
 };
 
-CollectModel Model(const std::vector<StudySpec>& specs)
+CollectModel Model(const std::vector<StudyOutline>& studies)
 {
     CollectModel m;
-    for (const StudySpec& s : specs) {
+    for (const StudyOutline& s : studies) {
         const bool mixed = collect::IsMixedCode(s.code);
         const int count = mixed ? static_cast<int>(s.questionCodes.size()) : s.count;
         collect::AppendListItem(m.studyNames, s.name);

@@ -24,9 +24,9 @@
 
 namespace {
 
-using app::ControlSpec;
-using app::SpecKind;
-using app::WindowSpec;
+using app::ControlKind;
+using app::ControlLayout;
+using app::WindowLayout;
 
 // Room a control takes around its text: a button's frame and margins, an
 // option's round mark and the gap after it, a field's frame and margins.
@@ -47,25 +47,25 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// What does not fit in `spec`, one line per control, empty when all fits.
-std::string Overflows(const WindowSpec& spec)
+// What does not fit in `layout`, one line per control, empty when all fits.
+std::string Overflows(const WindowLayout& layout)
 {
     std::string report;
-    for (const ControlSpec& c : spec.controls) {
+    for (const ControlLayout& c : layout.controls) {
         const std::string text = c.text.Resolve();
         int padding = 0;
         switch (c.kind) {
-        case SpecKind::Label: break;
-        case SpecKind::Button: padding = ButtonPadding; break;
-        case SpecKind::Option: padding = OptionPadding; break;
-        case SpecKind::TextField:
+        case ControlKind::Label: break;
+        case ControlKind::Button: padding = ButtonPadding; break;
+        case ControlKind::Option: padding = OptionPadding; break;
+        case ControlKind::TextField:
             // A digits field shows the largest number a section's points take.
             if ((c.flags & ui::FieldDigits) == 0) continue;
             if (ui::TextWidth(c.font, "65500") + FieldPadding > c.rect.width)
                 report += "field " + std::to_string(c.number) + " too narrow for 65500\n";
             continue;
-        case SpecKind::List:
-            for (const app::ColumnSpec& column : c.columns) {
+        case ControlKind::List:
+            for (const app::ColumnLayout& column : c.columns) {
                 const std::string title = column.title.Resolve();
                 if (ui::TextWidth(c.font, title) + HeaderPadding > column.width)
                     report += "column \"" + title + "\" wider than " + std::to_string(column.width) + "\n";
@@ -87,7 +87,7 @@ std::string Overflows(const WindowSpec& spec)
 
 struct LayoutCase {
     const char* name;
-    std::function<WindowSpec()> build;
+    std::function<WindowLayout()> build;
 };
 
 std::vector<LayoutCase> Layouts()
@@ -135,9 +135,9 @@ TEST_P(EditorLayoutFitTest, TheTypeListShowsEachChosenTypeWholeInItsWindow)
         for (size_t entry = 0; entry < entries.size(); ++entry) {
             const editor::EditorKind* pane =
                     editor::PaneOf(editor::SectionTypeEntryKind(static_cast<int>(entry)), w->window);
-            std::optional<WindowSpec> spec;
-            if (pane != nullptr) spec = pane->pane(*pane, false);
-            const editor::WindowSize size = editor::MixedWindowSize(spec ? &*spec : nullptr);
+            std::optional<WindowLayout> layout;
+            if (pane != nullptr) layout = pane->pane(*pane, false);
+            const editor::WindowSize size = editor::MixedWindowSize(layout ? &*layout : nullptr);
             const std::string name = entry == 0 ? ui::Text(ui::TextNone) : QuestionTypeName(entries[entry]);
             int comboWidth = -1;
             for (const app::Placement& place : app::PlacesFor(rule, size.width, size.height))
@@ -163,7 +163,7 @@ TEST(EditorLayoutTest, FinishIsDrawnAsDefaultOnlyWhereReopenedWindowsSaySo)
 {
     struct Case {
         const char* name;
-        WindowSpec (*layout)(bool);
+        WindowLayout (*layout)(bool);
         int finish;
         bool defaultWhenReopened;
     };
@@ -180,10 +180,10 @@ TEST(EditorLayoutTest, FinishIsDrawnAsDefaultOnlyWhereReopenedWindowsSaySo)
     };
     for (const Case& c : cases) {
         for (bool reopened : {false, true}) {
-            const WindowSpec spec = c.layout(reopened);
-            const auto finish = std::find_if(spec.controls.begin(), spec.controls.end(),
-                                             [&](const ControlSpec& control) { return control.number == c.finish; });
-            ASSERT_NE(finish, spec.controls.end()) << c.name;
+            const WindowLayout layout = c.layout(reopened);
+            const auto finish = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                             [&](const ControlLayout& control) { return control.number == c.finish; });
+            ASSERT_NE(finish, layout.controls.end()) << c.name;
             EXPECT_EQ((finish->flags & ui::ButtonDefault) != 0, reopened && c.defaultWhenReopened)
                     << c.name << (reopened ? " reopened" : " new");
         }

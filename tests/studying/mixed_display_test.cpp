@@ -14,7 +14,7 @@ namespace {
 using namespace studying;
 using mixed_studies::MixedTable;
 using mixed_studies::OpenMixedRun;
-using mixed_studies::SectionSpec;
+using mixed_studies::SectionOutline;
 
 class MixedDisplayTest : public StudyingTest {};
 

@@ -19,8 +19,8 @@
 namespace mixed_studies {
 
 // One section of a study being laid: its type, its question count and its task.
-struct SectionSpec {
-    SectionSpec(std::string type_, int questionCount_, std::string task_, std::string points_ = {})
+struct SectionOutline {
+    SectionOutline(std::string type_, int questionCount_, std::string task_, std::string points_ = {})
         : type(std::move(type_)), questionCount(questionCount_), task(std::move(task_)), points(std::move(points_))
     {}
     std::string type;
@@ -32,20 +32,21 @@ struct SectionSpec {
 // A study of `sections`, each of its items given a first text "<section> item <k>",
 // its second text "answer <k>", and the matching, list and essay fields that
 // its type reads. Fill in the blank sections are changed by the caller.
-inline TextTable MixedTable(StudyType type, const std::vector<SectionSpec>& sections)
+inline TextTable MixedTable(StudyType type, const std::vector<SectionOutline>& sections)
 {
     TextTable t(static_cast<int>(sections.size()) + 2, SectionColumns);
     mixed_tables::PutHead(t, type, static_cast<int>(sections.size()), 0);
     for (size_t s = 0; s < sections.size(); ++s) {
-        const SectionSpec& spec = sections[s];
+        const SectionOutline& outline = sections[s];
         const int row = static_cast<int>(s) + 2;
-        mixed_tables::PutSection(t, type, static_cast<int>(s) + 1, spec.type, spec.questionCount, spec.task, 0, 0);
-        t.SetText(row, Section::points, spec.points);
+        mixed_tables::PutSection(t, type, static_cast<int>(s) + 1, outline.type, outline.questionCount, outline.task, 0,
+                                 0);
+        t.SetText(row, Section::points, outline.points);
         t.SetText(row, Section::numberingStyle, "1");
-        t.SetNumber(row, Section::matchChoiceCount, spec.questionCount);
-        for (int k = 1; k <= spec.questionCount; ++k) {
+        t.SetNumber(row, Section::matchChoiceCount, outline.questionCount);
+        for (int k = 1; k <= outline.questionCount; ++k) {
             const std::string n = std::to_string(k);
-            mixed_tables::Put(t, row, k, ItemRow::firstText, spec.type + " item " + n);
+            mixed_tables::Put(t, row, k, ItemRow::firstText, outline.type + " item " + n);
             mixed_tables::Put(t, row, k, ItemRow::secondText, "answer " + n);
             mixed_tables::Put(t, row, k, ItemRow::listItemText, "word " + n);
             mixed_tables::Put(t, row, k, ItemRow::matchLabel, n + ".");

@@ -17,16 +17,16 @@ using quiz::PageLayout;
 const ui::FixedWidthMeasure Measure(1, 10);
 const MeasureOf Fixed = [](int) -> const ui::TextMeasure& { return Measure; };
 
-const app::ControlSpec* Find(const PageGeometry& g, int number)
+const app::ControlLayout* Find(const PageGeometry& g, int number)
 {
-    for (const app::ControlSpec& c : g.controls)
+    for (const app::ControlLayout& c : g.controls)
         if (c.number == number) return &c;
     return nullptr;
 }
 
 app::Rect RectOf(const PageGeometry& g, int number)
 {
-    const app::ControlSpec* c = Find(g, number);
+    const app::ControlLayout* c = Find(g, number);
     return c == nullptr ? app::Rect{-1, -1, -1, -1} : c->rect;
 }
 
@@ -176,7 +176,7 @@ TEST(MatchingPages, ChoicesGoIntoOneTwoOrThreeColumns)
         SCOPED_TRACE(c.choices);
         const PageGeometry g = LayOutPage(MatchingPage(c.choices, 2), 500, 300, Fixed);
         for (size_t col = 0; col < 3; ++col) {
-            const app::ControlSpec* label = Find(g, MatchColumn1Label + static_cast<int>(col));
+            const app::ControlLayout* label = Find(g, MatchColumn1Label + static_cast<int>(col));
             if (col >= c.columns.size()) {
                 EXPECT_EQ(label, nullptr);
                 continue;

@@ -195,7 +195,7 @@ TEST_F(RunAnswersTest, AnAnswerLeftAndComeBackToIsShownAgainInEveryEncoding)
 {
     struct Case {
         const char* name;
-        mixed_studies::SectionSpec section;  // followed by one "Question - Answer" question
+        mixed_studies::SectionOutline section;  // followed by one "Question - Answer" question
         std::function<void(TextTable&)> change;
         quiz::AnswerSnapshot given;
         std::vector<std::pair<int, std::string>> stored;  // item of the section (0: its own cell) and its answer

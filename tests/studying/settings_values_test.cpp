@@ -18,26 +18,26 @@ namespace {
 
 using namespace studying;
 
-// The numbers of the spec's controls of one kind, in order.
-std::vector<int> ControlsOf(const app::WindowSpec& spec, ui::ControlKind kind)
+// The numbers of the layout's controls of one kind, in order.
+std::vector<int> ControlsOf(const app::WindowLayout& layout, ui::ControlKind kind)
 {
     std::vector<int> numbers;
-    for (const app::ControlSpec& c : spec.controls)
+    for (const app::ControlLayout& c : layout.controls)
         if (c.kind == kind) numbers.push_back(c.number);
     return numbers;
 }
 
-bool HasText(const app::WindowSpec& spec, int text)
+bool HasText(const app::WindowLayout& layout, int text)
 {
-    return std::any_of(spec.controls.begin(), spec.controls.end(),
-                       [text](const app::ControlSpec& c) { return c.text.index == text; });
+    return std::any_of(layout.controls.begin(), layout.controls.end(),
+                       [text](const app::ControlLayout& c) { return c.text.index == text; });
 }
 
-const app::ControlSpec& Control(const app::WindowSpec& spec, int number)
+const app::ControlLayout& Control(const app::WindowLayout& layout, int number)
 {
-    const auto it = std::find_if(spec.controls.begin(), spec.controls.end(),
-                                 [number](const app::ControlSpec& c) { return c.number == number; });
-    EXPECT_NE(it, spec.controls.end()) << number;
+    const auto it = std::find_if(layout.controls.begin(), layout.controls.end(),
+                                 [number](const app::ControlLayout& c) { return c.number == number; });
+    EXPECT_NE(it, layout.controls.end()) << number;
     return *it;
 }
 
@@ -75,36 +75,36 @@ TEST(SettingsLayout, EachStudyTypeOffersItsBoxesInOrderAndTheHeightFollows)
     const ui::FixedWidthMeasure narrow;
     for (const TypeCase& c : cases) {
         SCOPED_TRACE(StudyTypeName(c.type));
-        const app::WindowSpec spec = SettingsWindowLayout("S", c.type, narrow);
-        EXPECT_EQ(ControlsOf(spec, ui::ControlKind::CheckBox), c.boxes);
-        EXPECT_EQ(spec.width, 290);
-        EXPECT_EQ(spec.height, c.height);
+        const app::WindowLayout layout = SettingsWindowLayout("S", c.type, narrow);
+        EXPECT_EQ(ControlsOf(layout, ui::ControlKind::CheckBox), c.boxes);
+        EXPECT_EQ(layout.width, 290);
+        EXPECT_EQ(layout.height, c.height);
         for (const int n : {AnswersCaptionLabel, ShowAnswersButton, ClearAnswersButton}) {
-            EXPECT_EQ(std::any_of(spec.controls.begin(), spec.controls.end(),
-                                  [n](const app::ControlSpec& s) { return s.number == n; }),
+            EXPECT_EQ(std::any_of(layout.controls.begin(), layout.controls.end(),
+                                  [n](const app::ControlLayout& s) { return s.number == n; }),
                       c.answers)
                     << n;
         }
-        EXPECT_EQ(HasText(spec, 371), c.answers);  // "While studying/taking test:"
+        EXPECT_EQ(HasText(layout, 371), c.answers);  // "While studying/taking test:"
         // Cancel and Save sit on the last row.
-        EXPECT_EQ(Control(spec, SettingsSaveButton).rect, (app::Rect{235, c.height - 25, 50, 20}));
+        EXPECT_EQ(Control(layout, SettingsSaveButton).rect, (app::Rect{235, c.height - 25, 50, 20}));
     }
 }
 
 TEST(SettingsLayout, ALongerTextWidensTheWindowAndWhatLiesOnTheRightMovesAlong)
 {
     const ui::FixedWidthMeasure wide(7);
-    const app::WindowSpec spec = SettingsWindowLayout("S", StudyType::Equals, wide);
+    const app::WindowLayout layout = SettingsWindowLayout("S", StudyType::Equals, wide);
     // "Show if answer is correct after answered question": 49 characters.
-    EXPECT_EQ(spec.width, 15 + 28 + 49 * 7 + 5);  // the box, its mark and margins, the text
-    const int wider = spec.width - 290;
-    EXPECT_EQ(Control(spec, SettingsSaveButton).rect.x, 235 + wider);
-    EXPECT_EQ(Control(spec, LockSetButton).rect.x, 228 + wider);
-    EXPECT_EQ(Control(spec, ShowCorrectnessCheckBox).rect.width, 270 + wider);
+    EXPECT_EQ(layout.width, 15 + 28 + 49 * 7 + 5);  // the box, its mark and margins, the text
+    const int wider = layout.width - 290;
+    EXPECT_EQ(Control(layout, SettingsSaveButton).rect.x, 235 + wider);
+    EXPECT_EQ(Control(layout, LockSetButton).rect.x, 228 + wider);
+    EXPECT_EQ(Control(layout, ShowCorrectnessCheckBox).rect.width, 270 + wider);
     // The date and the two spins hold their texts, one after the other.
-    const app::Rect date = Control(spec, LockDateField).rect;
-    const app::Rect hour = Control(spec, LockHourSpin).rect;
-    const app::Rect minute = Control(spec, LockMinuteSpin).rect;
+    const app::Rect date = Control(layout, LockDateField).rect;
+    const app::Rect hour = Control(layout, LockHourSpin).rect;
+    const app::Rect minute = Control(layout, LockMinuteSpin).rect;
     EXPECT_GE(date.width, 10 * 7);
     EXPECT_GE(hour.width, 2 * 7 + 16);
     EXPECT_GT(hour.x, date.x + date.width);

@@ -112,12 +112,7 @@ TEST(LanguageTexts, NamedNumbersStandForTheTextsTheyAreNamedAfter)
             {ui::TextUnableToLoadTitle, "Unable to load"},
             {ui::TextUnableToLoad, "Unable to load - "},
             {ui::TextCancel, "Cancel"},
-            {ui::TextRename, "Rename"},
-            {ui::TextCopyWord, " Copy "},
-            {ui::TextObservations, "The following observations has occured:"},
-            {ui::TextConvert, "Convert"},
             {ui::TextSearchHint, "Search..."},
-            {ui::TextAbout, "About"},
             {ui::TextNameTaken, "There is already a study with the name '"},
     };
     for (const auto& [index, english] : named)

@@ -1,4 +1,4 @@
-// Windows described as data: a window's controls as a list of control specs,
+// Windows described as data: a window's controls as a list of control layouts,
 // its menu bar with the shortcuts shown in it, its other shortcuts, and a
 // resize rule that places controls for the window's inner size. One function
 // builds them, so a window's code holds its layout as a table and its
@@ -15,14 +15,14 @@
 
 namespace app {
 
-// A text of a spec: a language text by its index, or a literal text.
-struct SpecText {
+// A text of a layout: a language text by its index, or a literal text.
+struct LayoutText {
     int index = -1;         // a language text (ui::Text), -1 for the literal
     std::string literal{};  // used when index is -1
     std::string Resolve() const;
 };
-inline SpecText LangText(int index) { return {index, {}}; }
-inline SpecText Lit(std::string text) { return {-1, std::move(text)}; }
+inline LayoutText LangText(int index) { return {index, {}}; }
+inline LayoutText Lit(std::string text) { return {-1, std::move(text)}; }
 
 struct Rect {
     int x = 0;
@@ -32,24 +32,24 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// The kind of control a spec makes. A colour sample is a bordered label
+// The kind of control a layout makes. A colour sample is a bordered label
 // (ui::LabelBorder) with a background colour; a group frame is made before
 // what lies on it.
-using SpecKind = ui::ControlKind;
+using ControlKind = ui::ControlKind;
 
-struct ColumnSpec {
-    SpecText title{};
+struct ColumnLayout {
+    LayoutText title{};
     int width = 0;
 };
 
-// Leaves a spec's state as the control is made.
+// Leaves a layout's state as the control is made.
 inline constexpr int NoState = -2147483647 - 1;
 
-struct ControlSpec {
-    SpecKind kind = SpecKind::Label;
+struct ControlLayout {
+    ControlKind kind = ControlKind::Label;
     int number = ui::AnyNumber;
     Rect rect{};
-    SpecText text{};     // caption, field or editor text
+    LayoutText text{};   // caption, field or editor text
     unsigned flags = 0;  // the ui::Label..., Field..., Button..., List... flags of the kind
     int font = ui::DefaultFont;
     int parent = -1;  // container, scroll area or panel it sits in; -1 for the window
@@ -59,63 +59,63 @@ struct ControlSpec {
     int maximum = 0;
     int innerWidth = 0;  // scroll area canvas
     int innerHeight = 0;
-    int step = 1;                       // scroll area arrow step
-    long long date = 0;                 // calendar, seconds since 1970
-    int colour = -1;                    // text colour, -1 for the default
-    int backColour = -1;                // background colour (a colour sample's colour), -1 for the default
-    std::vector<ColumnSpec> columns{};  // list columns, the first one included
-    std::vector<SpecText> items{};      // combo entries, tab captions
-    int state = NoState;                // check box, option, combo, spin state after making
-    SpecText toolTip{};
+    int step = 1;                         // scroll area arrow step
+    long long date = 0;                   // calendar, seconds since 1970
+    int colour = -1;                      // text colour, -1 for the default
+    int backColour = -1;                  // background colour (a colour sample's colour), -1 for the default
+    std::vector<ColumnLayout> columns{};  // list columns, the first one included
+    std::vector<LayoutText> items{};      // combo entries, tab captions
+    int state = NoState;                  // check box, option, combo, spin state after making
+    LayoutText toolTip{};
     bool hidden = false;
 };
 
-struct MenuItemSpec {
+struct MenuItem {
     enum Kind { Title, Entry, Separator } kind = Entry;
     int number = -1;  // entries
-    SpecText text{};
+    LayoutText text{};
     std::string keyLabel{};  // shown after a tab, e.g. "Ctrl + S"
     int key = 0;             // bound on the window to `number`; 0 for none
 };
 
-struct ShortcutSpec {
+struct Shortcut {
     int key;
     int number;
 };
 
-struct WindowSpec {
+struct WindowLayout {
     int window = -1;
     int width = 0;  // inner size
     int height = 0;
-    SpecText caption{};
+    LayoutText caption{};
     unsigned flags = 0;  // ui::Window... flags
     int owner = -1;
     int x = 0;  // screen position unless centred
     int y = 0;
     int menu = -1;  // menu bar number, -1 for none
-    std::vector<MenuItemSpec> menuItems{};
-    std::vector<ControlSpec> controls{};
-    std::vector<ShortcutSpec> shortcuts{};
+    std::vector<MenuItem> menuItems{};
+    std::vector<ControlLayout> controls{};
+    std::vector<Shortcut> shortcuts{};
     int minimumWidth = 0;  // 0 for no minimum
     int minimumHeight = 0;
     int focus = -1;  // the control that has the focus when the window opens
 };
 
-// The spec of a dialog opened centred with a title bar and no close box (the
+// The layout of a dialog opened centred with a title bar and no close box (the
 // centring flag alone), over `owner` (-1 for none); controls and keys are added to it.
-WindowSpec CentredDialog(int window, int width, int height, SpecText caption, int owner);
+WindowLayout CentredDialog(int window, int width, int height, LayoutText caption, int owner);
 
 // Makes the controls in `window`, in order, and returns the number each got
 // (also for ui::AnyNumber), -1 where the window does not exist.
-std::vector<int> BuildControls(int window, std::span<const ControlSpec> controls);
+std::vector<int> BuildControls(int window, std::span<const ControlLayout> controls);
 
 // Opens the window and builds its menu bar, controls, shortcuts, minimum size
 // and focus, and gives it what a close request does there (close_requests.h).
 // Returns the numbers of the controls, as BuildControls does.
-std::vector<int> BuildWindow(const WindowSpec& spec);
+std::vector<int> BuildWindow(const WindowLayout& layout);
 
 // Adds the menu bar `menu` to `window` and binds the keys of its entries.
-void BuildMenuBar(int window, int menu, std::span<const MenuItemSpec> items);
+void BuildMenuBar(int window, int menu, std::span<const MenuItem> items);
 
 // --- Resize rules.
 

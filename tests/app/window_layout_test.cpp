@@ -1,6 +1,6 @@
-// Windows built from specs: the same controls as the creating calls written
-// out by hand, every kind of spec, menu bars with their keys, and resize rules.
-#include "app/layout_spec.h"
+// Windows built from layouts: the same controls as the creating calls written
+// out by hand, every kind of layout, menu bars with their keys, and resize rules.
+#include "app/window_layout.h"
 #include "app/about_window.h"
 #include "app/language_window.h"
 #include "app/main_window.h"
@@ -18,10 +18,10 @@
 
 namespace {
 
+using app::ControlKind;
 using app::LangText;
 using app::Lit;
 using app::Rect;
-using app::SpecKind;
 
 struct Look {
     ui::ControlKind kind;
@@ -41,7 +41,7 @@ std::vector<Look> LooksOf(const std::vector<int>& controls)
     return looks;
 }
 
-class LayoutSpecTest : public testing::Test {
+class WindowLayoutTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -57,7 +57,7 @@ protected:
     int savedLanguage_ = 0;
 };
 
-// The rename window as it was written before it had a spec.
+// The rename window as it was written before it had a layout.
 std::vector<int> BuildRenameWindowByHand()
 {
     const int w = app::RenameWindow;
@@ -73,7 +73,7 @@ std::vector<int> BuildRenameWindowByHand()
     return made;
 }
 
-TEST_F(LayoutSpecTest, TheRenameSpecBuildsTheControlsWrittenByHand)
+TEST_F(WindowLayoutTest, TheRenameLayoutBuildsTheControlsWrittenByHand)
 {
     ui::OpenWindow(app::MainWindow, 0, 0, 600, 300, "main", ui::WindowTitleBar);
     const std::vector<Look> byHand = LooksOf(BuildRenameWindowByHand());
@@ -93,7 +93,7 @@ TEST_F(LayoutSpecTest, TheRenameSpecBuildsTheControlsWrittenByHand)
     EXPECT_EQ(ui::FocusedControlIn(app::RenameWindow), app::RenameField);
 }
 
-TEST_F(LayoutSpecTest, TheAboutAndLanguageSpecsHoldTheirControls)
+TEST_F(WindowLayoutTest, TheAboutAndLanguageLayoutsHoldTheirControls)
 {
     const std::vector<Look> about = LooksOf(app::BuildWindow(app::AboutWindowLayout()));
     ASSERT_EQ(about.size(), 5u);
@@ -111,30 +111,30 @@ TEST_F(LayoutSpecTest, TheAboutAndLanguageSpecsHoldTheirControls)
     EXPECT_EQ(language[3], (Look{ui::ControlKind::Button, {125, 45, 70, 20}, "Change"}));
 }
 
-TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
+TEST_F(WindowLayoutTest, EveryKindOfControlIsBuiltWhereItBelongs)
 {
     constexpr int W = 60;
-    app::WindowSpec spec;
-    spec.window = W;
-    spec.width = 400;
-    spec.height = 300;
-    spec.caption = Lit("Kinds");
-    spec.flags = ui::WindowTitleBar | ui::WindowSizable;
-    spec.menu = 600;
-    spec.menuItems = {
-            {.kind = app::MenuItemSpec::Title, .text = LangText(8)},
-            {.kind = app::MenuItemSpec::Entry,
+    app::WindowLayout layout;
+    layout.window = W;
+    layout.width = 400;
+    layout.height = 300;
+    layout.caption = Lit("Kinds");
+    layout.flags = ui::WindowTitleBar | ui::WindowSizable;
+    layout.menu = 600;
+    layout.menuItems = {
+            {.kind = app::MenuItem::Title, .text = LangText(8)},
+            {.kind = app::MenuItem::Entry,
              .number = 601,
              .text = Lit("Save"),
              .keyLabel = "Ctrl + S",
              .key = ui::KeyCtrlS},
-            {.kind = app::MenuItemSpec::Separator},
-            {.kind = app::MenuItemSpec::Entry, .number = 602, .text = Lit("Close")},
+            {.kind = app::MenuItem::Separator},
+            {.kind = app::MenuItem::Entry, .number = 602, .text = Lit("Close")},
     };
-    spec.controls = {
-            {.kind = SpecKind::Frame, .number = 700, .rect = {5, 5, 200, 60}, .text = Lit("Group")},
-            {.kind = SpecKind::Panel, .number = 701, .rect = {5, 70, 300, 150}, .items = {Lit("One"), Lit("Two")}},
-            {.kind = SpecKind::Spin,
+    layout.controls = {
+            {.kind = ControlKind::Frame, .number = 700, .rect = {5, 5, 200, 60}, .text = Lit("Group")},
+            {.kind = ControlKind::Panel, .number = 701, .rect = {5, 70, 300, 150}, .items = {Lit("One"), Lit("Two")}},
+            {.kind = ControlKind::Spin,
              .number = 702,
              .rect = {5, 5, 40, 20},
              .parent = 701,
@@ -142,31 +142,31 @@ TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
              .minimum = 1,
              .maximum = 9,
              .state = 4},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = 703,
              .rect = {50, 5, 20, 20},
              .flags = ui::LabelBorder,
              .parent = 701,
              .tab = 1,
              .backColour = 255},
-            {.kind = SpecKind::List,
+            {.kind = ControlKind::List,
              .number = 704,
              .rect = {210, 5, 180, 60},
              .flags = ui::ListMultiSelect,
              .columns = {{Lit("Name"), 100}, {Lit("Type"), 60}}},
-            {.kind = SpecKind::ScrollArea,
+            {.kind = ControlKind::ScrollArea,
              .number = 705,
              .rect = {5, 225, 100, 50},
              .innerWidth = 100,
              .innerHeight = 500,
              .step = 45},
-            {.kind = SpecKind::CheckBox,
+            {.kind = ControlKind::CheckBox,
              .number = 706,
              .rect = {0, 480, 90, 15},
              .text = Lit("Deep"),
              .parent = 705,
              .state = 1},
-            {.kind = SpecKind::Label,
+            {.kind = ControlKind::Label,
              .number = 707,
              .rect = {110, 225, 80, 15},
              .text = Lit("Tip"),
@@ -174,11 +174,11 @@ TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
              .toolTip = Lit("Shortcut: F"),
              .hidden = true},
     };
-    spec.shortcuts = {{ui::KeyF(2), 707}};
-    spec.minimumWidth = 300;
-    spec.minimumHeight = 200;
+    layout.shortcuts = {{ui::KeyF(2), 707}};
+    layout.minimumWidth = 300;
+    layout.minimumHeight = 200;
     ui::LoadFont(31, "Arial", 12);
-    const std::vector<int> made = app::BuildWindow(spec);
+    const std::vector<int> made = app::BuildWindow(layout);
 
     EXPECT_EQ(made, (std::vector<int>{700, 701, 702, 703, 704, 705, 706, 707}));
     for (const int c : made)
@@ -204,7 +204,7 @@ TEST_F(LayoutSpecTest, EveryKindOfSpecIsBuiltWhereItBelongs)
     EXPECT_EQ(ui::ShortcutNumber(W, ui::KeyCtrlS), 601);
     EXPECT_EQ(ui::ShortcutNumber(W, ui::KeyF(2)), 707);
 
-    // A control made later in the window does not land in a container of the spec.
+    // A control made later in the window does not land in a container of the layout.
     const int after = ui::MakeLabel(W, ui::AnyNumber, 1, 1, 10, 10, "x");
     ui::FreeControl(701);
     EXPECT_TRUE(ui::ControlExists(after));
@@ -235,7 +235,7 @@ app::ResizeRule CardsRule()
     return rule;
 }
 
-TEST_F(LayoutSpecTest, TheResizeRuleGivesThePlacesForEachSize)
+TEST_F(WindowLayoutTest, TheResizeRuleGivesThePlacesForEachSize)
 {
     struct Case {
         int width, height;

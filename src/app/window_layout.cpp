@@ -1,4 +1,4 @@
-#include "app/layout_spec.h"
+#include "app/window_layout.h"
 
 #include "app/close_requests.h"
 
@@ -10,54 +10,54 @@ namespace app {
 
 namespace {
 
-int MakeControl(int window, const ControlSpec& c)
+int MakeControl(int window, const ControlLayout& c)
 {
     const Rect& r = c.rect;
     const int n = c.number;
     switch (c.kind) {
-    case SpecKind::Label: return ui::MakeLabel(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
-    case SpecKind::Separator: return ui::MakeSeparator(window, n, r.x, r.y, r.width, r.height);
-    case SpecKind::Frame: return ui::MakeFrame(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
-    case SpecKind::TextField:
+    case ControlKind::Label: return ui::MakeLabel(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
+    case ControlKind::Separator: return ui::MakeSeparator(window, n, r.x, r.y, r.width, r.height);
+    case ControlKind::Frame: return ui::MakeFrame(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
+    case ControlKind::TextField:
         return ui::MakeTextField(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
-    case SpecKind::Editor: {
+    case ControlKind::Editor: {
         const int made = ui::MakeEditor(window, n, r.x, r.y, r.width, r.height, c.flags);
         if (made >= 0 && (c.text.index >= 0 || !c.text.literal.empty())) ui::SetText(made, c.text.Resolve());
         return made;
     }
-    case SpecKind::Button: return ui::MakeButton(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
-    case SpecKind::PictureButton:
+    case ControlKind::Button: return ui::MakeButton(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
+    case ControlKind::PictureButton:
         return ui::MakePictureButton(window, n, r.x, r.y, r.width, r.height, c.image, c.flags);
-    case SpecKind::Picture: return ui::MakePicture(window, n, r.x, r.y, r.width, r.height, c.image);
-    case SpecKind::CheckBox: return ui::MakeCheckBox(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
-    case SpecKind::Option: return ui::MakeOption(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
-    case SpecKind::Combo: return ui::MakeCombo(window, n, r.x, r.y, r.width, r.height);
-    case SpecKind::List: {
-        const ColumnSpec first = c.columns.empty() ? ColumnSpec{c.text, r.width} : c.columns.front();
+    case ControlKind::Picture: return ui::MakePicture(window, n, r.x, r.y, r.width, r.height, c.image);
+    case ControlKind::CheckBox: return ui::MakeCheckBox(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
+    case ControlKind::Option: return ui::MakeOption(window, n, r.x, r.y, r.width, r.height, c.text.Resolve());
+    case ControlKind::Combo: return ui::MakeCombo(window, n, r.x, r.y, r.width, r.height);
+    case ControlKind::List: {
+        const ColumnLayout first = c.columns.empty() ? ColumnLayout{c.text, r.width} : c.columns.front();
         const int made =
                 ui::MakeList(window, n, r.x, r.y, r.width, r.height, first.title.Resolve(), first.width, c.flags);
         for (size_t i = 1; i < c.columns.size(); ++i)
             ui::AddColumn(made, static_cast<int>(i), c.columns[i].title.Resolve(), c.columns[i].width);
         return made;
     }
-    case SpecKind::Container: return ui::MakeContainer(window, n, r.x, r.y, r.width, r.height, c.flags);
-    case SpecKind::ScrollArea:
+    case ControlKind::Container: return ui::MakeContainer(window, n, r.x, r.y, r.width, r.height, c.flags);
+    case ControlKind::ScrollArea:
         return ui::MakeScrollArea(window, n, r.x, r.y, r.width, r.height, c.innerWidth, c.innerHeight, c.step);
-    case SpecKind::ProgressBar:
+    case ControlKind::ProgressBar:
         return ui::MakeProgressBar(window, n, r.x, r.y, r.width, r.height, c.minimum, c.maximum);
-    case SpecKind::Panel: return ui::MakePanel(window, n, r.x, r.y, r.width, r.height);
-    case SpecKind::Spin: return ui::MakeSpin(window, n, r.x, r.y, r.width, r.height, c.minimum, c.maximum);
-    case SpecKind::Calendar: return ui::MakeCalendar(window, n, r.x, r.y, r.width, r.height, c.date);
-    case SpecKind::None: break;
+    case ControlKind::Panel: return ui::MakePanel(window, n, r.x, r.y, r.width, r.height);
+    case ControlKind::Spin: return ui::MakeSpin(window, n, r.x, r.y, r.width, r.height, c.minimum, c.maximum);
+    case ControlKind::Calendar: return ui::MakeCalendar(window, n, r.x, r.y, r.width, r.height, c.date);
+    case ControlKind::None: break;
     }
     return -1;
 }
 
-void Finish(int control, const ControlSpec& c)
+void Finish(int control, const ControlLayout& c)
 {
     if (control < 0) return;
-    if (c.kind == SpecKind::Combo || c.kind == SpecKind::Panel) {
-        for (const SpecText& item : c.items)
+    if (c.kind == ControlKind::Combo || c.kind == ControlKind::Panel) {
+        for (const LayoutText& item : c.items)
             ui::AddItem(control, -1, item.Resolve());
     }
     if (c.font != ui::DefaultFont) ui::SetControlFont(control, c.font);
@@ -71,27 +71,27 @@ void Finish(int control, const ControlSpec& c)
 
 }  // namespace
 
-std::string SpecText::Resolve() const { return index >= 0 ? ui::Text(index) : literal; }
+std::string LayoutText::Resolve() const { return index >= 0 ? ui::Text(index) : literal; }
 
-WindowSpec CentredDialog(int window, int width, int height, SpecText caption, int owner)
+WindowLayout CentredDialog(int window, int width, int height, LayoutText caption, int owner)
 {
-    WindowSpec spec;
-    spec.window = window;
-    spec.width = width;
-    spec.height = height;
-    spec.caption = std::move(caption);
-    spec.flags = ui::WindowTitleBar | ui::WindowCentered;
-    spec.owner = owner;
-    return spec;
+    WindowLayout layout;
+    layout.window = window;
+    layout.width = width;
+    layout.height = height;
+    layout.caption = std::move(caption);
+    layout.flags = ui::WindowTitleBar | ui::WindowCentered;
+    layout.owner = owner;
+    return layout;
 }
 
-std::vector<int> BuildControls(int window, std::span<const ControlSpec> controls)
+std::vector<int> BuildControls(int window, std::span<const ControlLayout> controls)
 {
     std::vector<int> made;
     made.reserve(controls.size());
     int openParent = -1;
     int openTab = -1;
-    for (const ControlSpec& c : controls) {
+    for (const ControlLayout& c : controls) {
         // Controls of one container follow one another, so it is opened once for them.
         if (c.parent != openParent || c.tab != openTab) {
             if (openParent >= 0) ui::CloseContainer();
@@ -110,14 +110,14 @@ std::vector<int> BuildControls(int window, std::span<const ControlSpec> controls
     return made;
 }
 
-void BuildMenuBar(int window, int menu, std::span<const MenuItemSpec> items)
+void BuildMenuBar(int window, int menu, std::span<const MenuItem> items)
 {
     ui::MakeMenuBar(menu, window);
-    for (const MenuItemSpec& item : items) {
+    for (const MenuItem& item : items) {
         switch (item.kind) {
-        case MenuItemSpec::Title: ui::AddMenuTitle(menu, item.text.Resolve()); break;
-        case MenuItemSpec::Separator: ui::AddMenuSeparator(menu); break;
-        case MenuItemSpec::Entry: {
+        case MenuItem::Title: ui::AddMenuTitle(menu, item.text.Resolve()); break;
+        case MenuItem::Separator: ui::AddMenuSeparator(menu); break;
+        case MenuItem::Entry: {
             std::string text = item.text.Resolve();
             if (!item.keyLabel.empty()) text += "\t" + item.keyLabel;
             ui::AddMenuEntry(menu, item.number, text);
@@ -128,18 +128,18 @@ void BuildMenuBar(int window, int menu, std::span<const MenuItemSpec> items)
     }
 }
 
-std::vector<int> BuildWindow(const WindowSpec& spec)
+std::vector<int> BuildWindow(const WindowLayout& layout)
 {
-    ui::OpenWindow(spec.window, spec.x, spec.y, spec.width, spec.height, spec.caption.Resolve(), spec.flags,
-                   spec.owner);
-    if (spec.menu >= 0) BuildMenuBar(spec.window, spec.menu, spec.menuItems);
-    std::vector<int> made = BuildControls(spec.window, spec.controls);
-    for (const ShortcutSpec& s : spec.shortcuts)
-        ui::AddShortcut(spec.window, s.key, s.number);
-    ApplyCloseRequest(spec.window);
-    if (spec.minimumWidth > 0 || spec.minimumHeight > 0)
-        ui::SetWindowMinimumSize(spec.window, spec.minimumWidth, spec.minimumHeight);
-    if (spec.focus >= 0) ui::SetFocus(spec.focus);
+    ui::OpenWindow(layout.window, layout.x, layout.y, layout.width, layout.height, layout.caption.Resolve(),
+                   layout.flags, layout.owner);
+    if (layout.menu >= 0) BuildMenuBar(layout.window, layout.menu, layout.menuItems);
+    std::vector<int> made = BuildControls(layout.window, layout.controls);
+    for (const Shortcut& s : layout.shortcuts)
+        ui::AddShortcut(layout.window, s.key, s.number);
+    ApplyCloseRequest(layout.window);
+    if (layout.minimumWidth > 0 || layout.minimumHeight > 0)
+        ui::SetWindowMinimumSize(layout.window, layout.minimumWidth, layout.minimumHeight);
+    if (layout.focus >= 0) ui::SetFocus(layout.focus);
     return made;
 }
 
