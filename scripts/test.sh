@@ -5,7 +5,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
 # Code not formatted as .clang-format says fails before anything is built.
 "$root/scripts/check_format.sh"
-"$root/scripts/build.sh" -DQUIZMORA_WERROR=ON -DQUIZMORA_TESTS=ON -DQUIZMORA_BENCH=ON
+"$root/scripts/build.sh" -DQUIZMORA_WERROR=ON -DQUIZMORA_TIDY=ON -DQUIZMORA_TESTS=ON -DQUIZMORA_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300
