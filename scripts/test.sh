@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets everything up, builds with warnings as errors, and runs every test headless.
+# Sets everything up, builds with warnings as errors and clang-tidy (its findings
+# are errors too), and runs every test headless.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
