@@ -12,7 +12,7 @@ packages=(
   libjpeg-dev libpng-dev zlib1g-dev libtiff-dev libopenjp2-7-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation fontconfig
-  qt6-translations-l10n clang-format
+  qt6-translations-l10n clang-format clang-tidy
 )
 for arg in "$@"; do
   case "$arg" in

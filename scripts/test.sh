@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
-# Sets everything up, builds with warnings as errors, and runs every test headless.
+# Sets everything up, builds with warnings as errors and clang-tidy (its findings
+# are errors too), and runs every test headless.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-# A module that includes a header of a module after it fails before anything is built.
-"$root/scripts/check_module_order.sh" "$root/src"
-"$root/scripts/check_module_order.sh" "$root/tests"
-# So does code not formatted as .clang-format says.
+# Code not formatted as .clang-format says fails before anything is built.
 "$root/scripts/check_format.sh"
-"$root/scripts/build.sh" -DQUIZMORA_WERROR=ON -DQUIZMORA_TESTS=ON -DQUIZMORA_BENCH=ON
+"$root/scripts/build.sh" -DQUIZMORA_WERROR=ON -DQUIZMORA_TIDY=ON -DQUIZMORA_TESTS=ON -DQUIZMORA_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 300

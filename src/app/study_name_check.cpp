@@ -5,6 +5,7 @@
 #include "ui/filesystem.h"
 #include "ui/text_ops.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace app {
@@ -83,6 +84,7 @@ std::vector<std::string> TakenStudyNames()
 {
     std::vector<std::string> names;
     const int rows = ui::CountItems(StudyList);
+    names.reserve(static_cast<size_t>(std::max(0, rows)));
     for (int row = 0; row < rows; ++row)
         names.push_back(ui::GetItemText(StudyList, row, 0));
     AddDataFileNames("*.qzm", names);

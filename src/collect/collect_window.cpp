@@ -30,6 +30,7 @@
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -80,6 +81,7 @@ app::WindowLayout CollectWindowLayout()
     app::WindowLayout layout =
             app::CentredDialog(app::CollectWindow, 445, 551, LangText(Txt::Caption), app::MainWindow);
     std::vector<app::LayoutText> targets;
+    targets.reserve(std::size(Targets));
     for (StudyType t : Targets)
         targets.push_back(Lit(StudyTypeName(t)));
     layout.controls = {
@@ -165,8 +167,10 @@ void ShowRecords(int list, const std::vector<CollectRecord>& records, std::size_
 
 std::vector<std::string> ComboEntries(int combo)
 {
+    const int count = ui::CountItems(combo);
     std::vector<std::string> entries;
-    for (int i = 0; i < ui::CountItems(combo); ++i)
+    entries.reserve(static_cast<std::size_t>(std::max(0, count)));
+    for (int i = 0; i < count; ++i)
         entries.push_back(ui::GetItemText(combo, i));
     return entries;
 }

@@ -397,6 +397,7 @@ Study WriteCollectedStudy(const std::vector<CollectedEntry>& entries, StudyType 
     std::vector<std::vector<std::size_t>> sections;
     if (HoldsSections(targetKind)) {
         std::vector<QuestionKind> kinds;
+        kinds.reserve(taken.size());
         for (const CollectedEntry* entry : taken)
             kinds.push_back(entry->place.kind);
         sections = CollectedSections(kinds);

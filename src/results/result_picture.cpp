@@ -84,11 +84,21 @@ void PlaceScore(std::vector<PlacedText>& places, int width, int y, const std::st
 
 }  // namespace
 
-int ColumnWidth(int width) { return RoundHalfEven(width / 2 - 132.5); }
+// The half and three quarters of the width are whole-number divisions made
+// first; only what follows is worked out in real numbers.
+int ColumnWidth(int width)
+{
+    const int half = width / 2;
+    return RoundHalfEven(half - 132.5);
+}
 
 int QuestionColumnX(int width, int textWidth) { return RoundHalfEven(width / 4.0 - textWidth / 2.0 + 8.75); }
 
-int AnswerColumnX(int width, int textWidth) { return RoundHalfEven(3 * width / 4 - textWidth / 2.0 - 123.75); }
+int AnswerColumnX(int width, int textWidth)
+{
+    const int threeQuarters = 3 * width / 4;
+    return RoundHalfEven(threeQuarters - textWidth / 2.0 - 123.75);
+}
 
 int ScoreColumnX(int width, int textWidth) { return width - textWidth / 2 - 135; }
 

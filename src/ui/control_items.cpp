@@ -715,6 +715,7 @@ void AddColumn(int control, int position, const std::string& title, int width)
     const int count = list->columnCount();
     const int at = (position < 0 || position > count) ? count : position;
     std::vector<int> widths;
+    widths.reserve(static_cast<size_t>(count));
     for (int c = 0; c < count; ++c)
         widths.push_back(list->columnWidth(c));
     list->setColumnCount(count + 1);

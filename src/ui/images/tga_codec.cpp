@@ -101,7 +101,7 @@ bool DecodeTga(const uint8_t* data, size_t size, RawImage& out)
         }
         const uint8_t* header = nullptr;
         if (!in.take(1, header)) return false;
-        const size_t run = static_cast<size_t>((header[0] & 0x7F) + 1);
+        const size_t run = static_cast<size_t>(header[0] & 0x7F) + 1;
         if (run > count - i) return false;
         if ((header[0] & 0x80) != 0) {
             uint32_t colour = 0;
