@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -42,6 +43,15 @@ bool StartApplication(int& argc, char** argv)
 void UseLanguage(int language)
 {
     gLanguage = language;
+    // The toolkit's own names of months and weekdays (the calendar) and its
+    // number and date forms follow the program's language too.
+    const QLocale locale = language == 1 ? QLocale(QLocale::Danish, QLocale::Denmark)
+                                         : QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QLocale::setDefault(locale);
+    if (QCoreApplication::instance() != nullptr) {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->isWindow()) widget->setLocale(locale);
+    }
     // The toolkit's words for its standard buttons and requesters; English
     // is the toolkit's own, so only another language loads a translation.
     static QTranslator* toolkitWords = nullptr;

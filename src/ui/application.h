@@ -10,9 +10,10 @@ namespace ui {
 bool StartApplication(int& argc, char** argv);
 
 // Makes `language` (0 English, 1 Danish) the program's language: the texts of
-// the language table and the toolkit's own words in message boxes and file
+// the language table, the toolkit's own words in message boxes and file
 // requesters ("No", "Cancel", "Open" ...), as far as the system has the
-// toolkit's translation installed.
+// toolkit's translation installed, and the locale (the calendar's months and
+// weekdays).
 void UseLanguage(int language);
 
 // Frees every window, control, menu, shortcut, image and font, releases the

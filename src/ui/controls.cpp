@@ -753,6 +753,14 @@ void SetFocus(int control)
     rec->widget->setFocus(Qt::OtherFocusReason);
 }
 
+void SetHomeControl(int window, int control)
+{
+    WindowRec* rec = FindWindow(window);
+    if (!rec) return;
+    const ControlRec* home = FindControl(control);
+    rec->home = home && home->window == window ? home->widget.data() : nullptr;
+}
+
 void SetTabOrder(int first, int second)
 {
     const ControlRec* a = FindControl(first);

@@ -265,6 +265,12 @@ void SetControlImage(int control, int image);
 
 // --- Keyboard focus.
 void SetFocus(int control);
+// The control of its window that takes the focus whenever the window comes
+// back to the user: shown again after it was hidden, or enabled again after a
+// dialog or a progress window had it disabled (unless the program chose
+// another control meanwhile). Without one the focus goes back to the control
+// that had it. -1 removes it.
+void SetHomeControl(int window, int control);
 // Tab moves the focus from `first` to `second` (two controls of one window);
 // Shift+Tab back. A control made later comes last in the order of its window.
 void SetTabOrder(int first, int second);

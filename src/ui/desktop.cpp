@@ -31,10 +31,7 @@ std::string GetClipboardText()
 bool OpenDocument(const std::string& path)
 {
     if (path.empty()) return false;
-    if (InTestMode()) {
-        RecordDocument(path);
-        return true;
-    }
+    if (InTestMode()) return RecordDocument(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQ(path)));
 }
 

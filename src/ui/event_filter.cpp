@@ -11,6 +11,8 @@
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -145,13 +147,30 @@ private:
 
     // Keys the desktop gives a meaning in every window, unless the window
     // binds them: Return presses a button, the Menu key and Shift+F10 ask a
-    // list for its popup menu. True when the key was used.
+    // list for its popup menu, F10 opens the menu bar. True when the key was used.
     static bool UnboundKey(int window, int combination, QKeyEvent* event)
     {
         ControlRec* focused = ControlOfWidget(QApplication::focusWidget());
         if (focused && focused->window != window) focused = nullptr;
         if (combination == Qt::Key_Return) return PressButton(window, focused, event);
         if (combination == Qt::Key_Menu || combination == (KeyShift | Qt::Key_F10)) return AskForPopup(focused, event);
+        if (combination == Qt::Key_F10) return OpenMenuBar(window, event);
+        return false;
+    }
+
+    // F10 opens the window's first menu, from where the arrow keys reach the
+    // others, as on the rest of the desktop.
+    static bool OpenMenuBar(int window, QKeyEvent* event)
+    {
+        const WindowWidget* w = FindWindowWidget(window);
+        QMenuBar* bar = w ? w->menuBar() : nullptr;
+        if (!bar || !bar->isVisible()) return false;
+        for (QAction* action : bar->actions()) {
+            if (!action->menu() || !action->isVisible() || !action->isEnabled()) continue;
+            event->accept();
+            bar->setActiveAction(action);
+            return true;
+        }
         return false;
     }
 
@@ -352,9 +371,9 @@ int DialogInFrontOf(int window)
         int next = -1;
         long long latest = -1;
         for (const auto& [n, rec] : Reg().windows) {
-            if (rec.owner != current || !rec.widget || !rec.widget->isVisible() || rec.activatedAt <= latest) continue;
+            if (rec.owner != current || !rec.widget || !rec.widget->isVisible() || rec.frontAt <= latest) continue;
             next = n;
-            latest = rec.activatedAt;
+            latest = rec.frontAt;
         }
         if (next < 0) return -1;
         if (FindWindowWidget(next)->isEnabled()) return next;
@@ -374,7 +393,6 @@ void EnsureEventFilter()
     qApp->installEventFilter(gFilter);
     // A change of the window in front wakes a loop that waits without a limit.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, gFilter, [] {
-        static long long stamp = 0;
         const int window = WindowOfWidget(QApplication::activeWindow());
         // A click on a window greyed by its dialog takes the keys to the
         // dialog, which the window system keeps above it.
@@ -382,7 +400,7 @@ void EnsureEventFilter()
             ActivateWindow(dialog);
             return;
         }
-        if (WindowRec* rec = FindWindow(window)) rec->activatedAt = ++stamp;
+        NoteInFront(window);
         QueueOnce(Event{OtherEvent, window, -1, NoDetail, 0, {}});
     });
 }

@@ -43,6 +43,8 @@ int Wait(bool limited, int timeoutMs)
     if (!limited) deadline = QDeadlineTimer(QDeadlineTimer::Forever);
     if (!QCoreApplication::instance()) throw std::logic_error("WaitEvent() called before StartApplication()");
     detail::EnsureEventFilter();
+    // From here on the user sees the windows: one that grows stays where it is.
+    detail::SettleNewWindows();
     for (;;) {
         if (TakeFrom(gQueue)) return gCurrent.code;
         Settle();
@@ -79,7 +81,11 @@ std::string EventDropPaths() { return gCurrent.dropPaths; }
 
 void DiscardEvents() { gQueue.clear(); }
 
-void PaintPendingWindows() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void PaintPendingWindows()
+{
+    detail::SettleNewWindows();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void PostEvent(const Event& event) { detail::Queue(event); }
 

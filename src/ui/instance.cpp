@@ -23,17 +23,11 @@ int gLockFd = -1;
 QPointer<QLocalServer> gServer;
 int gServed = 0;
 
-// The window to bring back: the visible window the user was in last.
+// The window to bring back: the visible window in front of the others.
 void RestoreTopWindow()
 {
     ++gServed;
-    WindowRec* best = nullptr;
-    for (auto& [n, rec] : Reg().windows) {
-        if (!rec.widget || !rec.widget->isVisible()) continue;
-        if (!best || rec.activatedAt > best->activatedAt) best = &rec;
-    }
-    if (!best) return;
-    ActivateWindow(best->number);
+    ActivateWindow(FrontWindow());
 }
 
 void Serve(QLocalServer* server)

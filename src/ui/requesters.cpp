@@ -2,6 +2,8 @@
 // The real dialogs are in requesters_qt.cpp.
 #include "ui/requesters.h"
 
+#include "ui/windows.h"
+
 #include <cctype>
 #include <stdexcept>
 
@@ -193,6 +195,8 @@ std::vector<Request> ScriptedRequesters::Messages() const
 ScriptedAnswer ScriptedRequesters::Next(const Request& request)
 {
     requests_.push_back(request);
+    // The window the real requester would stand over.
+    requests_.back().owner = FrontWindow();
     const std::string what = std::string(KindName(request.kind)) + " \"" + request.title + "\"" +
                              (request.text.empty() ? std::string() : " with the text \"" + request.text + "\"");
     if (answers_.empty()) throw std::logic_error("unexpected " + what + ": no scripted answer left");

@@ -42,8 +42,11 @@ struct FileAnswer {
 class Requesters {
 public:
     virtual ~Requesters() = default;
-    // The modal message box over the window in front; returns MessageOk,
-    // MessageYes, MessageNo or MessageCancel.
+    // The modal message box over the window in front (FrontWindow()), which
+    // it takes the keys from until it closes; returns MessageOk, MessageYes,
+    // MessageNo or MessageCancel. Escape and the close box give MessageNo in
+    // a Yes/No box, MessageCancel in a Yes/No/Cancel box and MessageOk in an
+    // OK box.
     virtual int Message(const std::string& title, const std::string& text, MessageButtons buttons) = 0;
     // Open: one file, or several with `multiple`.
     virtual FileAnswer OpenFiles(const std::string& title, const std::string& preset, const std::string& filter,
@@ -93,6 +96,7 @@ struct Request {
     bool multiple = false;
     FontChoice font;  // preset font
     int colour = 0;   // preset colour
+    int owner = -1;   // the window it stood over (FrontWindow() when it was asked)
 };
 
 struct ScriptedAnswer {

@@ -4,6 +4,7 @@
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
@@ -11,39 +12,41 @@
 #include <QFileDialog>
 #include <QFontComboBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace ui {
 using namespace detail;
 
 namespace {
 
-QWidget* OwnerWidget() { return FindWindowWidget(ActiveWindow()); }
+// Every requester stands over the program's window in front (FrontWindow),
+// which keeps it above that window.
+QWidget* OwnerWidget() { return FindWindowWidget(FrontWindow()); }
 
-// A Yes/No box must be answered: Escape and the close button do nothing.
-class AnswerBox : public QMessageBox {
+// While a requester is open it has the keys; when it closes they go back to
+// the window it stood over, as they were (Qt would leave them to whatever the
+// window system picks).
+class FocusComesBack {
 public:
-    using QMessageBox::QMessageBox;
-    bool mustAnswer = false;
+    FocusComesBack() : window_(FrontWindow()), focus_(QApplication::focusWidget()) {}
+    ~FocusComesBack()
+    {
+        if (!WindowVisible(window_)) return;
+        ActivateWindow(window_);
+        if (focus_ && WindowOfWidget(focus_) == window_ && focus_->isVisible() && focus_->isEnabled())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    FocusComesBack(const FocusComesBack&) = delete;
+    FocusComesBack& operator=(const FocusComesBack&) = delete;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (mustAnswer && event->key() == Qt::Key_Escape) return;
-        QMessageBox::keyPressEvent(event);
-    }
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (mustAnswer) {
-            event->ignore();
-            return;
-        }
-        QMessageBox::closeEvent(event);
-    }
+private:
+    int window_;
+    QPointer<QWidget> focus_;
 };
 
 QStringList QtFilters(const std::string& filter)
@@ -161,7 +164,8 @@ class QtRequesters : public Requesters {
 public:
     int Message(const std::string& title, const std::string& text, MessageButtons buttons) override
     {
-        AnswerBox box(OwnerWidget());
+        const FocusComesBack comesBack;
+        QMessageBox box(OwnerWidget());
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowTitle(ToQ(title));
         box.setTextFormat(Qt::PlainText);
@@ -174,7 +178,7 @@ public:
         case MessageButtons::YesNo:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
-            box.mustAnswer = true;
+            box.setEscapeButton(QMessageBox::No);
             break;
         case MessageButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -182,6 +186,11 @@ public:
             box.setEscapeButton(QMessageBox::Cancel);
             break;
         }
+        // The box takes the keys as soon as it shows, whichever window had them.
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
         box.exec();
         QAbstractButton* clicked = box.clickedButton();
         const QMessageBox::StandardButton which = clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
@@ -196,6 +205,7 @@ public:
     FileAnswer OpenFiles(const std::string& title, const std::string& preset, const std::string& filter,
                          int filterIndex, bool multiple) override
     {
+        const FocusComesBack comesBack;
         const QStringList filters = QtFilters(filter);
         QString chosen = filters.value(filterIndex);
         FileAnswer answer;
@@ -216,6 +226,7 @@ public:
     FileAnswer SaveFile(const std::string& title, const std::string& preset, const std::string& filter,
                         int filterIndex) override
     {
+        const FocusComesBack comesBack;
         const QStringList filters = QtFilters(filter);
         QString chosen = filters.value(filterIndex);
         const QString path = QFileDialog::getSaveFileName(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"),
@@ -228,6 +239,7 @@ public:
 
     std::string Folder(const std::string& title, const std::string& preset) override
     {
+        const FocusComesBack comesBack;
         QString path = QFileDialog::getExistingDirectory(OwnerWidget(), ToQ(title), ToQ(preset));
         if (path.isEmpty()) return {};
         if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
@@ -236,6 +248,7 @@ public:
 
     bool Font(FontChoice& font) override
     {
+        const FocusComesBack comesBack;
         FontDialog dialog(font, OwnerWidget());
         dialog.setWindowModality(Qt::ApplicationModal);
         if (dialog.exec() != QDialog::Accepted) return false;
@@ -245,6 +258,7 @@ public:
 
     int Colour(int preset) override
     {
+        const FocusComesBack comesBack;
         const QColor c = QColorDialog::getColor(ColourOf(preset), OwnerWidget());
         return c.isValid() ? FromQColor(c) : -1;
     }

@@ -16,6 +16,7 @@ std::vector<int> gPopups;
 std::vector<ScreenPoint> gPopupPlaces;
 std::vector<std::string> gDrags;
 std::vector<std::string> gDocuments;
+bool gDocumentsFail = false;
 
 }  // namespace
 
@@ -37,7 +38,11 @@ int TakePopupChoice()
 }
 
 void RecordDrag(const std::string& paths) { gDrags.push_back(paths); }
-void RecordDocument(const std::string& path) { gDocuments.push_back(path); }
+bool RecordDocument(const std::string& path)
+{
+    gDocuments.push_back(path);
+    return !gDocumentsFail;
+}
 
 }  // namespace detail
 
@@ -77,6 +82,7 @@ void ResetForTest()
     gPopupPlaces.clear();
     gDrags.clear();
     gDocuments.clear();
+    gDocumentsFail = false;
     gTestMode = true;
 }
 
@@ -85,6 +91,7 @@ const std::vector<ScreenPoint>& PopupPlacesShown() { return gPopupPlaces; }
 const std::vector<std::string>& DraggedFiles() { return gDrags; }
 const std::vector<std::string>& OpenedDocuments() { return gDocuments; }
 void ChoosePopupEntryForTest(int entry) { gPopupChoice = entry; }
+void FailDocumentsForTest(bool fail) { gDocumentsFail = fail; }
 
 std::string WidgetName(int window, int control)
 {

@@ -53,6 +53,9 @@ struct ScreenPoint {
 const std::vector<ScreenPoint>& PopupPlacesShown();  // where each of them opened, on the screen
 const std::vector<std::string>& DraggedFiles();      // one LF-joined text per DragFiles()
 const std::vector<std::string>& OpenedDocuments();   // paths given to OpenDocument()
+// Makes OpenDocument() in test mode fail (the path is still recorded), as on a
+// desktop without a program for the document; ResetForTest() ends it.
+void FailDocumentsForTest(bool fail);
 // Chooses the entry that the next popup menu in test mode returns (-1 = none chosen).
 void ChoosePopupEntryForTest(int entry);
 

@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace ui {
 namespace detail {
 
@@ -27,6 +29,17 @@ WindowRec* FindWindow(int number)
     auto it = windows.find(number);
     if (it == windows.end() || !it->second.widget) return nullptr;
     return &it->second;
+}
+
+void NoteInFront(int number)
+{
+    if (WindowRec* rec = FindWindow(number)) rec->frontAt = ++Reg().frontStamp;
+}
+
+void SettleNewWindows()
+{
+    for (auto& [n, rec] : Reg().windows)
+        rec.placePending = false;
 }
 
 WindowWidget* FindWindowWidget(int number)
@@ -167,6 +180,7 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 void WindowWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (FindWindowWidget(number_) == this) NoteInFront(number_);
     if (!shownOnce) {
         shownOnce = true;
         QueueOnce(Event{WindowResizeEvent, number_, -1, NoDetail, 0, {}});
@@ -309,7 +323,64 @@ void Centre(WindowWidget* w)
     w->move(framed ? at : at + QPoint(frame.left(), frame.top()));
 }
 
+// The frame a window has, or is about to get when the window system has not
+// told it yet.
+QMargins ExpectedFrame(WindowWidget* w)
+{
+    const QMargins frame = FrameOf(w);
+    if (!frame.isNull() || (w->flags() & WindowBorderless)) return frame;
+    return TitledFrame();
+}
+
+// Moves a shown window back onto the available area as far as it reaches
+// past its right or bottom edge (a window that grew).
+void KeepOnScreen(WindowWidget* w)
+{
+    const QRect area = AvailableArea();
+    if (area.isEmpty()) return;
+    w->winId();
+    const QMargins frame = ExpectedFrame(w);
+    const QPoint inner = w->pos();
+    const bool framed = !FrameOf(w).isNull();
+    // Before the window system frames the window, pos() is its inner area.
+    const QPoint outer = framed ? w->frameGeometry().topLeft() : inner - QPoint(frame.left(), frame.top());
+    const QSize size = w->size().grownBy(frame);
+    const ScreenRect kept = KeptInArea({outer.x(), outer.y(), size.width(), size.height()},
+                                       {area.x(), area.y(), area.width(), area.height()});
+    if (kept.x == outer.x() && kept.y == outer.y()) return;
+    const QPoint to(kept.x, kept.y);
+    w->move(framed ? to : to + QPoint(frame.left(), frame.top()));
+}
+
+// Places a window that is about to show, or that was just shown and is
+// resized before the user saw it, for its size.
+void Place(WindowWidget* w)
+{
+    if (w->flags() & WindowCentered) {
+        Centre(w);
+    } else {
+        KeepOnScreen(w);
+    }
+}
+
+// The window in front after `number` closed: its owner, or the window in front.
+int NextInFront(int owner)
+{
+    const WindowRec* rec = FindWindow(owner);
+    if (rec && rec->widget->isVisible()) return owner;
+    return FrontWindow();
+}
+
 }  // namespace
+
+ScreenRect KeptInArea(ScreenRect frame, ScreenRect area)
+{
+    const auto keep = [](int at, int size, int areaAt, int areaSize) {
+        return std::max(areaAt, std::min(at, areaAt + areaSize - size));
+    };
+    return {keep(frame.x, frame.width, area.x, area.width), keep(frame.y, frame.height, area.y, area.height),
+            frame.width, frame.height};
+}
 
 bool OpenWindow(int number, int x, int y, int width, int height, const std::string& caption, unsigned flags, int owner)
 {
@@ -342,10 +413,7 @@ bool OpenWindow(int number, int x, int y, int width, int height, const std::stri
     // No control takes the focus by itself when the window comes up: the
     // program gives it where it wants it.
     w->content()->setFocus(Qt::OtherFocusReason);
-    if (!(flags & WindowHidden)) {
-        if (flags & WindowCentered) Centre(w);
-        w->show();
-    }
+    if (!(flags & WindowHidden)) ShowWindow(number);
     return true;
 }
 
@@ -364,6 +432,8 @@ void CloseWindow(int number)
     it = windows.find(number);
     if (it == windows.end()) return;
     QPointer<WindowWidget> widget = it->second.widget;
+    const int owner = it->second.owner;
+    const bool hadFocus = widget && (QApplication::activeWindow() == widget.data() || TestActiveWindow() == number);
     windows.erase(it);
     ForgetControlsOf(number);
     ForgetMenusOf(number);
@@ -376,9 +446,48 @@ void CloseWindow(int number)
         gQuietFocus = false;
     }
     ForgetWindowEvents(number);
+    // The keys go back to the window the closed one stood over, not to
+    // whatever the window system picks.
+    if (hadFocus) ActivateWindow(NextInFront(owner));
 }
 
 bool WindowExists(int number) { return FindWindow(number) != nullptr; }
+
+int WindowOwner(int number)
+{
+    const WindowRec* rec = FindWindow(number);
+    return rec ? rec->owner : -1;
+}
+
+int FrontWindow()
+{
+    const auto shows = [](const WindowRec& rec) { return rec.widget && rec.widget->isVisible(); };
+    int current = ActiveWindow();
+    if (const WindowRec* active = FindWindow(current); !active || !shows(*active)) {
+        current = -1;
+        long long latest = -1;
+        for (const auto& [n, rec] : Reg().windows) {
+            if (shows(rec) && rec.frontAt > latest) {
+                current = n;
+                latest = rec.frontAt;
+            }
+        }
+    }
+    // Up through the owned windows, which stand above their owners.
+    for (size_t depth = 0; current >= 0 && depth < Reg().windows.size(); ++depth) {
+        int above = -1;
+        long long latest = -1;
+        for (const auto& [n, rec] : Reg().windows) {
+            if (rec.owner == current && n != current && shows(rec) && rec.frontAt > latest) {
+                above = n;
+                latest = rec.frontAt;
+            }
+        }
+        if (above < 0) break;
+        current = above;
+    }
+    return current;
+}
 
 void SetCloseRequest(int window, CloseRequest how, int what)
 {
@@ -455,10 +564,18 @@ int LargestInnerHeight()
 
 void ResizeWindow(int number, int width, int height)
 {
-    auto* w = FindWindowWidget(number);
-    if (!w) return;
+    WindowRec* rec = FindWindow(number);
+    if (!rec) return;
+    WindowWidget* w = rec->widget;
+    const QSize before = w->size();
     w->setInnerSize(width == Keep ? w->width() : qMax(0, width),
                     height == Keep ? w->content()->height() : qMax(0, height));
+    if (!w->isVisible() || w->size() == before) return;
+    if (rec->placePending) {
+        Place(w);
+    } else {
+        KeepOnScreen(w);
+    }
 }
 
 void SetWindowMinimumSize(int number, int width, int height)
@@ -468,15 +585,25 @@ void SetWindowMinimumSize(int number, int width, int height)
 
 void ShowWindow(int number, bool visible)
 {
-    auto* w = FindWindowWidget(number);
-    if (!w) return;
+    WindowRec* rec = FindWindow(number);
+    if (!rec) return;
+    WindowWidget* w = rec->widget;
     if (!visible) {
         NoteFrame(w);
         w->hide();
         return;
     }
-    if (!w->shownOnce && (w->flags() & WindowCentered)) Centre(w);
+    if (w->isVisible()) return;
+    const bool first = !w->shownOnce;
+    if (first) {
+        Place(w);
+        rec->placePending = true;
+    }
+    if (!first && rec->home && rec->home->isVisibleTo(w) && rec->home->isEnabled()) {
+        rec->home->setFocus(Qt::OtherFocusReason);
+    }
     w->show();
+    ActivateWindow(number);
 }
 
 void HideWindow(int number) { ShowWindow(number, false); }
@@ -496,8 +623,9 @@ void EnableWindow(int number, bool enabled)
     if (!enabled) {
         // Qt drops the focus of a disabled window, and on its next activation
         // would hand it to the first control in tab order (a search field, a
-        // date field that opens a calendar). Keep it to give it back.
-        QWidget* focus = w->focusWidget();
+        // date field that opens a calendar). Keep it to give it back, or the
+        // window's home control when it has one.
+        QWidget* focus = rec->home ? rec->home.data() : w->focusWidget();
         rec->savedFocus = (focus && focus != w->content()) ? focus : nullptr;
         w->setEnabled(false);
         return;
@@ -546,6 +674,7 @@ void ActivateWindow(int number)
     if (w->isMinimized()) w->showNormal();
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();  // offscreen only warns
     w->activateWindow();
+    NoteInFront(number);
 }
 
 int WindowMouseX(int number)

@@ -30,8 +30,15 @@ inline constexpr int Keep = -2147483647 - 1;
 // with the inner size width x height. `owner` (-1 = none) keeps the window above
 // its owner: the window system is told that it is the owner's dialog, so no
 // click on the owner can bury it. Closing the owner closes it too. A centred
-// window larger than the screen keeps its title bar on the screen. Returns
-// false when the toolkit refused (never for valid input).
+// window larger than the screen keeps its title bar on the screen. A window
+// that shows takes the focus. Returns false when the toolkit refused (never
+// for valid input).
+//
+// A window stays on the available area of the screen: a centred window that
+// is resized before the program next waits for the user (a window whose
+// content is built after it opened) is centred again for its new size, and a
+// window that grows later moves up and left as far as it would reach past the
+// right or bottom edge, never past the top left corner.
 bool OpenWindow(int number, int x, int y, int width, int height, const std::string& caption, unsigned flags,
                 int owner = -1);
 
@@ -47,9 +54,22 @@ enum class CloseRequest {
 // Only an enabled, visible window acts on a close request.
 void SetCloseRequest(int window, CloseRequest how, int what = -1);
 
-// Closes the window, its controls, its menu bar, its shortcuts, and every window it owns.
+// Closes the window, its controls, its menu bar, its shortcuts, and every
+// window it owns. When it had the focus, the focus goes back to its owner, or
+// to the window in front (FrontWindow) when it has none.
 void CloseWindow(int number);
 bool WindowExists(int number);
+// The owner given to OpenWindow, -1 for none (or a window that is not open).
+int WindowOwner(int number);
+
+// The window that every message, requester and prompt opening now belongs to
+// and stands in front of: the topmost visible window of the program. That is
+// the window in front (or, while the toolkit has not yet made a window just
+// shown the active one, the window shown or activated last), and then, since
+// an owned window stays above its owner, its visible owned window shown or
+// activated last, and so on: the progress window over the window it works
+// for, the prompt over the progress window. -1 when no window shows.
+int FrontWindow();
 
 void SetWindowTitle(int number, const std::string& caption);
 std::string GetWindowTitle(int number);
@@ -74,6 +94,7 @@ void ResizeWindow(int number, int width, int height);
 // Smallest inner size below the menu bar that the user can drag the window to.
 void SetWindowMinimumSize(int number, int width, int height);
 
+// Showing a hidden window brings it to the front and gives it the focus.
 void ShowWindow(int number, bool visible = true);
 void HideWindow(int number);
 bool WindowVisible(int number);
@@ -91,6 +112,20 @@ void SetWindowColor(int number, int colour);
 int ActiveWindow();
 // Brings the window to the front and makes it active.
 void ActivateWindow(int number);
+
+// A place on the screen, in pixels.
+struct ScreenRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
+};
+// Where a window whose frame is `frame` goes to stay whole on `area` (the
+// screen less its panels): moved left and up only as far as it reaches past
+// the right or bottom edge, never past the area's top left corner, so that a
+// window larger than the area keeps its title bar on it. The size is kept.
+ScreenRect KeptInArea(ScreenRect frame, ScreenRect area);
 
 // Mouse position relative to the window's inner area below its menu bar
 // (may be negative or beyond the size when the mouse is outside).

@@ -1,9 +1,14 @@
 #include "ui/language.h"
 #include "ui/application.h"
+#include "ui/controls.h"
 #include "ui/language_texts.h"
+#include "ui/test_seams.h"
+#include "ui/windows.h"
 
 #include <gtest/gtest.h>
+#include <QCalendarWidget>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <set>
 #include <string>
@@ -172,4 +177,26 @@ TEST(ToolkitLanguage, StandardButtonsFollowTheProgramsLanguage)
     EXPECT_EQ(ui::gLanguage, 0);
     EXPECT_EQ(no.toStdString(), "&Nej");
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&No").toStdString(), "&No");
+}
+
+// The calendar and every other toolkit word taken from the locale (months,
+// weekdays) follow the program's language, in windows opened before the
+// language was chosen too.
+TEST(ToolkitLanguage, TheCalendarNamesMonthsAndWeekdaysInTheProgramsLanguage)
+{
+    ui::ResetForTest();
+    ui::OpenWindow(26, 0, 0, 190, 152, "", ui::WindowBorderless);
+    const int calendar = ui::MakeCalendar(26, ui::AnyNumber, 0, 0, 190, 152, 0);
+    auto* widget = static_cast<QCalendarWidget*>(ui::ControlWidgetForTest(calendar));
+    ASSERT_NE(widget, nullptr);
+    ui::UseLanguage(1);
+    const QLocale danish = widget->locale();
+    const QString defaultMonth = QLocale().monthName(1);
+    ui::UseLanguage(0);
+    EXPECT_EQ(danish.monthName(1).toStdString(), "januar");
+    EXPECT_EQ(danish.dayName(1).toStdString(), "mandag");
+    EXPECT_EQ(defaultMonth.toStdString(), "januar");
+    EXPECT_EQ(widget->locale().monthName(1).toStdString(), "January");
+    EXPECT_EQ(QLocale().dayName(1).toStdString(), "Monday");
+    ui::ResetForTest();
 }

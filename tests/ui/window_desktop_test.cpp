@@ -7,7 +7,6 @@
 #include "ui/drawing.h"
 #include "ui/requesters.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -115,21 +114,16 @@ void OnMessageBox(std::function<void(QMessageBox*)> act)
     });
 }
 
-QAbstractButton* Button(QMessageBox* box, QMessageBox::StandardButton which) { return box->button(which); }
-
-TEST_F(WindowDesktop, RealYesNoBoxMustBeAnswered)
+TEST_F(WindowDesktop, RealYesNoBoxShowsPlainTextAndEscapeMeansNo)
 {
     ui::OpenWindow(0, 0, 0, 300, 200, "Quizmora", ui::WindowTitleBar);
-    bool stayedOpen = false;
-    OnMessageBox([&stayedOpen](QMessageBox* box) {
-        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    Qt::TextFormat format = Qt::RichText;
+    OnMessageBox([&format](QMessageBox* box) {
+        format = box->textFormat();
         QTest::keyClick(box, Qt::Key_Escape);
-        box->close();
-        stayedOpen = box->isVisible();
-        Button(box, QMessageBox::No)->click();
     });
     EXPECT_EQ(ui::AskMessage("Delete?", "<b>Birds</b>", ui::MessageButtons::YesNo), ui::MessageNo);
-    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST_F(WindowDesktop, RealBoxEscapeMeansCancelOrOk)

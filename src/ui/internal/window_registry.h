@@ -86,8 +86,10 @@ struct WindowRec {
     int menu = -1;  // number of its menu bar, -1 for none
     int colour = -1;
     bool trackMouse = false;
-    long long activatedAt = 0;                         // order of activation, for restoring the window used last
+    long long frontAt = 0;                             // when it was last shown or activated: the latest is in front
     QPointer<QWidget> savedFocus;                      // the control that had the focus when the window was disabled
+    QPointer<QWidget> home;                            // the control the focus comes back to (SetHomeControl)
+    bool placePending = false;                         // shown centred, and not yet seen: a resize centres it again
     CloseRequest closeRequest = CloseRequest::Ignore;  // what a close request without a close box does
     int closeRequestWhat = -1;                         // its key or button
 };
@@ -126,11 +128,18 @@ struct Registry {
     QPointer<QButtonGroup> lastGroup;
     // The widest frame the window system has drawn around a titled window of ours.
     QMargins titledFrame;
+    // The last stamp given to a window shown or activated (WindowRec::frontAt).
+    long long frontStamp = 0;
 };
 
 Registry& Reg();
 
 WindowRec* FindWindow(int number);
+// Marks the window as the one most recently brought to the front.
+void NoteInFront(int number);
+// Ends the time in which a window just shown is placed again when it is
+// resized: the toolkit is about to show the windows to the user.
+void SettleNewWindows();
 WindowWidget* FindWindowWidget(int number);
 ControlRec* FindControl(int number);
 // The control record of `widget` or of the control it is part of (a list's
@@ -205,7 +214,8 @@ int TestActiveWindow();  // -2 when not overridden
 void RecordPopup(int menu, int x, int y);
 int TakePopupChoice();
 void RecordDrag(const std::string& paths);
-void RecordDocument(const std::string& path);
+// Records a document that OpenDocument() was asked to open; false when it is to fail.
+bool RecordDocument(const std::string& path);
 
 // The image of a numbered image, null when missing.
 QImage ImageForControl(int image);
