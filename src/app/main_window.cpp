@@ -152,6 +152,9 @@ void BuildHiddenMainWindow(const MainWindowPreferences& prefs)
     ui::SetFrontColor(SearchField, SearchHintColor);
 
     BuildStudyList(prefs);
+    // Whatever closes (an editor, a run, a dialog, a task's progress window),
+    // the keys come back to the list of studies, never to a button that deletes.
+    ui::SetHomeControl(MainWindow, StudyList);
     ui::MakePictureButton(MainWindow, NewStudyButton, 5, 277, 20, 20, AddImage);
     ui::MakePictureButton(MainWindow, DeleteStudyButton, 25, 276, 20, 20, DeleteImage);
     ui::MakeLabel(MainWindow, StudyTotalLabel, 50, 280, 355, 15, "", ui::LabelRight);

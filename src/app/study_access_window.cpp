@@ -5,6 +5,7 @@
 #include "app/window_layout.h"
 #include "studyfile/study_access.h"
 #include "studyfile/study_lock.h"
+#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/language.h"
@@ -16,13 +17,6 @@
 namespace app {
 
 namespace {
-
-int PromptOwner()
-{
-    const int active = ui::ActiveWindow();
-    if (active >= 0 && active != PasswordPromptWindowNumber) return active;
-    return ui::WindowExists(MainWindow) ? MainWindow : -1;
-}
 
 WindowLayout PromptWindowLayout(const std::string& studyName, int owner)
 {
@@ -55,7 +49,8 @@ void ShowRefusal(const LockMessage& message) { ui::AskMessage(message.title, mes
 
 int PasswordPromptWindow(const std::string& studyName, const std::string& password)
 {
-    const WindowLayout layout = PromptWindowLayout(studyName, PromptOwner());
+    // Over the window in front, the progress window of a task that asks included.
+    const WindowLayout layout = PromptWindowLayout(studyName, ui::FrontWindow());
     // Every other window's events are taken and dropped while the prompt is open.
     ModalLoop loop(PasswordPromptWindowNumber, layout.owner, OwnerMode::Disable);
     BuildWindow(layout);
@@ -68,7 +63,9 @@ int PasswordPromptWindow(const std::string& studyName, const std::string& passwo
             return;
         }
         ui::AskMessage(ui::Text(Txt::WrongPasswordTitle), ui::Text(Txt::WrongPassword), ui::MessageButtons::Ok);
+        // The wrong text stays, selected: the next try replaces it.
         ui::SetFocus(PasswordField);
+        ui::SetSelection(PasswordField, 0, -1);
     });
     return loop.Run() == 1 ? 1 : 0;
 }

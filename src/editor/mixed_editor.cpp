@@ -15,7 +15,6 @@
 #include "editor/section_table.h"
 #include "studyfile/study_file.h"
 #include "ui/controls.h"
-#include "ui/desktop.h"
 #include "ui/events.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
@@ -98,18 +97,6 @@ void FillPane(const EditorKind& editor, const EditorContent& content)
         Session().panel.Fill(content.entries);
 }
 
-// The window grows from its top left corner with the pane it shows; a large
-// pane would take the bottom of the window, Finish's row, below the screen.
-void KeepWindowOnScreen(int window)
-{
-    // The title bar and borders the desktop draws around the window.
-    constexpr int FrameAllowance = 30;
-    const ScreenPlace place = KeptOnScreen(
-            ui::WindowX(window), ui::WindowY(window), ui::WindowWidth(window) + FrameAllowance,
-            ui::WindowHeight(window, true) + FrameAllowance, ui::PrimaryScreenWidth(), ui::PrimaryScreenHeight());
-    if (place.x != ui::WindowX(window) || place.y != ui::WindowY(window)) ui::MoveWindow(window, place.x, place.y);
-}
-
 // Replaces the container with the pane of `kind` filled with `content`, the
 // window sized for it; the picture being composed stays.
 void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownSection)
@@ -121,8 +108,8 @@ void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownS
 
     ui::FreeControl(w.container);
     const WindowSize size = MixedWindowSize(pane ? &*pane : nullptr);
+    // The layer keeps the window on the screen as it grows.
     ui::ResizeWindow(w.window, size.width, size.height);
-    KeepWindowOnScreen(w.window);
     app::ApplyResizeRule(w.window, MixedResizeRule(w));
     ui::MakeContainer(w.window, w.container, 0, PaneTop, size.width, pane ? pane->height : 1);
 

@@ -108,11 +108,6 @@ WindowSize MixedWindowSize(const app::WindowLayout* pane)
     return {pane->width, pane->height + AroundPaneHeight};
 }
 
-ScreenPlace KeptOnScreen(int x, int y, int width, int height, int screenWidth, int screenHeight)
-{
-    return {std::max(0, std::min(x, screenWidth - width)), std::max(0, std::min(y, screenHeight - height))};
-}
-
 app::WindowLayout MixedWindowLayout(const MixedWindow& w, const std::string& studyName, bool severalSections)
 {
     app::WindowLayout layout;

@@ -59,17 +59,6 @@ struct WindowSize {
 };
 WindowSize MixedWindowSize(const app::WindowLayout* pane);
 
-// Where a window at `x`, `y` with an outer size of `width` x `height` stays
-// whole on a screen of `screenWidth` x `screenHeight`: moved back left and up
-// only as far as it reaches past the right or bottom edge, never past the
-// top left corner.
-struct ScreenPlace {
-    int x;
-    int y;
-    friend bool operator==(const ScreenPlace&, const ScreenPlace&) = default;
-};
-ScreenPlace KeptOnScreen(int x, int y, int width, int height, int screenWidth, int screenHeight);
-
 // The window with its fixed controls (its caption names the study); Next
 // shows the arrow when the study has more than one section, else the add
 // picture. Previous, Delete, Numbering and Next are disabled by the caller.

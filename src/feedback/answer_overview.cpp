@@ -52,6 +52,8 @@ void DrawColumn(ui::DrawTarget canvas, RowColumn column, const std::string& capt
         ui::DrawText(canvas, line.x, line.y, line.text, ValueFont, TextColour, NoBack, Blend);
 }
 
+int OwnerOf(const OverviewRequest& request) { return ui::WindowExists(request.owner) ? request.owner : -1; }
+
 }  // namespace
 
 int OverviewRowImage(int i, int n) { return app::OverviewRowImageNumbers.Number(i, n); }
@@ -90,7 +92,7 @@ public:
     explicit Loop(const OverviewRequest& request)
         : request_(request),
           n_(quiz::HasResultRows(request.run.Type()) ? std::max(0, request.run.Count()) : 0),
-          modal_(OverviewWindow)
+          modal_(OverviewWindow, OwnerOf(request), app::OwnerMode::Disable)
     {
         app::LoadResultFonts();
         app::WindowLayout layout;
@@ -99,6 +101,7 @@ public:
         layout.height = OverviewHeight;
         layout.caption = app::LangText(Txt::OverviewCaption);
         layout.flags = ui::WindowTitleBar | ui::WindowSizable | ui::WindowCentered;
+        layout.owner = OwnerOf(request);
         const app::ResizeRule rule = OverviewResizeRule();
         const auto place = [&](int number) {
             for (const app::Placement& p : app::PlacesFor(rule, OverviewWidth, OverviewHeight))

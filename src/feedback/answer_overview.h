@@ -9,9 +9,10 @@
 //   const std::optional<int> back = feedback::ShowAnswerOverview({.run = run, .singleColumn = cantGoBack});
 //   if (back) { go back to position *back } else { the run ends as finished }
 //
-// The window has no owner: the study window stays enabled behind it, and its
-// events are taken and ignored while the overview is open. Rows are drawn only
-// while they are in view, so a study of any length opens at once.
+// The window stands over its owner (the study window), which is disabled while
+// the overview is open: the way back to the questions is the overview's own,
+// its rows, Continue and Escape. Rows are drawn only while they are in view,
+// so a study of any length opens at once.
 #pragma once
 
 #include <memory>
@@ -27,6 +28,7 @@ inline constexpr int OverviewCanvasImage = 15;
 struct OverviewRequest {
     const quiz::RunPositions& run;  // the run's study, type and order; N is run.Count()
     bool singleColumn = false;      // "Can't go back to already answered questions"
+    int owner = -1;                 // the window it stands over and disables, -1 for none
 };
 
 // The position to go back to, or none when the user continued.

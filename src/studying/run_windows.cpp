@@ -23,11 +23,13 @@ void ShowRunScore(const ScoreRun& run)
                               StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1});
 }
 
-// The overview of a run being finished, beside the study window.
+// The overview of a run being finished, over the study window, which takes
+// nothing while it shows.
 int ShowRunOverview(const OverviewRun& run)
 {
     const quiz::RunPositions positions(run.answers, run.studyType, OrderNumbers(run.questionOrder, run.questionCount));
-    return feedback::ShowAnswerOverview({.run = positions, .singleColumn = run.cantGoBack}).value_or(0);
+    return feedback::ShowAnswerOverview({.run = positions, .singleColumn = run.cantGoBack, .owner = app::StudyWindow})
+            .value_or(0);
 }
 
 // The answer just left, judged as the study window's controls hold it.

@@ -5,6 +5,7 @@
 
 #include "common/temp_folder.h"
 #include "studyfile/hand_laid_head.h"
+#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/dates.h"
 #include "ui/events.h"
@@ -17,7 +18,10 @@
 
 #include <gtest/gtest.h>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 #include <deque>
 #include <string>
@@ -50,9 +54,11 @@ struct PromptSnapshot {
 class TypingRequesters : public ui::ScriptedRequesters {
 public:
     std::deque<std::string> retries;
+    std::function<void()> afterAnswer;
     int Message(const std::string& title, const std::string& text, ui::MessageButtons buttons) override
     {
         const int answer = ui::ScriptedRequesters::Message(title, text, buttons);
+        if (afterAnswer) afterAnswer();
         if (!retries.empty()) {
             ui::SetText(PasswordField, retries.front());
             retries.pop_front();
@@ -152,6 +158,32 @@ TEST_F(CheckStudyAccessFiles, ExactPasswordOnlyLetterCaseCounts)
     ExpectNoMessageHolds("Tulip7");
     EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
     EXPECT_TRUE(ui::WindowEnabled(0));
+}
+
+// After "Invalid!" the wrong text stays in the field, all of it selected, so
+// what the user types next replaces it.
+TEST_F(CheckStudyAccessFiles, WrongTextIsSelectedAfterInvalidSoTypingReplacesIt)
+{
+    dir_.Write("Data/Geo.qzm", AccessHeadBytes(true, "Tulip7", 0, 0));
+    TypeFirst("tulip");
+    ui::TextSelection selected{-1, -1};
+    int focused = -1;
+    requesters_.AnswerMessage(ui::MessageOk);
+    // Looked at once the handler has answered the box and the loop waits again.
+    requesters_.afterAnswer = [&] {
+        QTimer::singleShot(0, [&] {
+            selected = ui::GetSelection(PasswordField);
+            focused = ui::FocusedControlIn(PasswordPromptWindowNumber);
+            QTest::keyClicks(static_cast<QWidget*>(ui::ControlWidgetForTest(PasswordField)), "Tulip7");
+        });
+    };
+    ui::ScriptEvents({Press(PasswordEnterButton), Press(PasswordEnterButton)});
+    EXPECT_EQ(CheckStudyAccess("Geo", 0), 1);
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(selected.start, 0);
+    EXPECT_EQ(selected.length, 5);
+    EXPECT_EQ(focused, PasswordField);
+    EXPECT_EQ(requesters_.Messages().size(), 1u);
 }
 
 TEST_F(CheckStudyAccessFiles, CancelAndEscapeRefuseAndEnableTheOwner)

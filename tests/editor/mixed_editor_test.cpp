@@ -183,25 +183,6 @@ namespace {
 
 using namespace mixed_test;
 
-// The window grows from its top left corner: a large pane moves it back up
-// and left only as far as it would reach past the screen, never off its top.
-TEST(MixedWindowPlaceTest, KeptOnScreen)
-{
-    struct Case {
-        int x, y, width, height;
-        editor::ScreenPlace expected;
-    };
-    const Case cases[] = {
-            {483, 492, 345, 128, {483, 492}},  // fits: stays
-            {483, 492, 595, 648, {483, 376}},  // past the bottom: up by as much
-            {900, 100, 595, 300, {685, 100}},  // past the right edge: left
-            {483, 492, 595, 1200, {483, 0}},   // higher than the screen: its top stays on screen
-            {-20, -5, 100, 100, {0, 0}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(editor::KeptOnScreen(c.x, c.y, c.width, c.height, 1280, 1024), c.expected) << c.x << "," << c.y;
-}
-
 TEST_F(MixedEditorTest, TheLargestPaneKeepsTheWindowOnTheScreen)
 {
     StartNew("Mixed", "All types");

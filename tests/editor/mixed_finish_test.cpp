@@ -6,6 +6,8 @@
 #include "app/observations.h"
 #include "editor/editor_opening.h"
 
+#include <QApplication>
+
 namespace {
 
 using namespace mixed_test;
@@ -25,6 +27,7 @@ std::vector<std::string> ListRow(const std::string& name)
     for (int row = 0; row < ui::CountItems(app::StudyList); ++row) {
         if (ui::GetItemText(app::StudyList, row, 0) != name) continue;
         std::vector<std::string> cells;
+        cells.reserve(7);
         for (int c = 0; c < 7; ++c)
             cells.push_back(ui::GetItemText(app::StudyList, row, c));
         return cells;
@@ -75,6 +78,20 @@ TEST_F(MixedFinishTest, ChecksInOneBoxThenTheEmptySectionsThenTheStudy)
     ASSERT_TRUE(read.study.has_value());
     EXPECT_EQ(read.study->table.Number(0, StudyHeader::sectionCount), 3);
     EXPECT_EQ(ListRow("Checks").at(2), "3");
+}
+
+// Back in the main window after Finish, the keys are in the study list (no
+// row selected), not on the button pressed last, which may be Delete.
+TEST_F(MixedFinishTest, AfterFinishTheStudyListHasTheKeys)
+{
+    ui::SetFocus(app::DeleteStudyButton);
+    OpenOn(QuestionKind::AllTypes, SectionsOf({Content(QuestionKind::QuestionAnswer, {{{"q", "a"}}})}), "Keys");
+    Finish();
+    ASSERT_EQ(editor::OpenEditorWindow(), -1);
+    EXPECT_TRUE(ui::FileExists(DataFile("Keys.qzm")));
+    EXPECT_EQ(ui::FocusedControlIn(app::MainWindow), app::StudyList);
+    EXPECT_EQ(ui::GetState(app::StudyList), -1);
+    EXPECT_EQ(QApplication::activeWindow(), static_cast<QWidget*>(ui::WindowWidgetForTest(app::MainWindow)));
 }
 
 TEST_F(MixedFinishTest, EverySectionEmptyAndYesLeavesOneSectionWithoutAType)

@@ -2,8 +2,10 @@
 // window's loop reads them; the mouse is placed with the toolkit's cursor.
 #include "feedback/answer_overview.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QTest>
+#include <QWindow>
 
 #include "feedback/overview_layout.h"
 #include "feedback_fixture.h"
@@ -246,6 +248,32 @@ TEST_F(AnswerOverviewTest, TheStudyWindowBehindKeepsItsFieldsAndTakesInputAfterw
     ui::SetActiveWindowForTest(StudyWindow);
     QTest::keyClicks(Widget(second), "mat");
     EXPECT_EQ(ui::GetText(second), "mat");
+}
+
+// Over the study window the overview is the study window's dialog: the study
+// window is greyed and takes no keys until the overview has closed, so
+// nothing typed there can change an answer the run does not score.
+TEST_F(AnswerOverviewTest, OwnedByTheStudyWindowWhichTakesNoInputMeanwhile)
+{
+    ASSERT_TRUE(ui::OpenWindow(StudyWindow, 0, 0, 640, 480, "Study", ui::WindowTitleBar));
+    const int field = app::ItemAnswerFieldNumbers.Number(1, 2);
+    ui::MakeTextField(StudyWindow, field, 10, 10, 100, 20, "cat");
+    ui::SetFocus(field);
+    {
+        feedback::AnswerOverviewSession session({.run = *run_, .singleColumn = false, .owner = StudyWindow});
+        QApplication::processEvents();
+        EXPECT_EQ(ui::WindowOwner(OverviewWindow), StudyWindow);
+        EXPECT_EQ(WindowWidget(OverviewWindow)->windowHandle()->transientParent(),
+                  WindowWidget(StudyWindow)->windowHandle());
+        EXPECT_FALSE(ui::WindowEnabled(StudyWindow));
+        EXPECT_EQ(QApplication::activeWindow(), WindowWidget(OverviewWindow));
+        QTest::keyClicks(Widget(field), "s");
+        EXPECT_EQ(ui::GetText(field), "cat");
+        ui::ScriptEvents({Key(OverviewWindow, feedback::OverviewContinueButton)});
+        EXPECT_EQ(session.Run(), std::nullopt);
+    }
+    EXPECT_TRUE(ui::WindowEnabled(StudyWindow));
+    EXPECT_EQ(ui::FocusedControlIn(StudyWindow), field);
 }
 
 TEST_F(AnswerOverviewTest, OnlyTheRowsInViewHavePictures)
