@@ -1,5 +1,6 @@
 #include "app/study_messages.h"
 
+#include "ui/desktop.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 #include "ui/library_texts.h"
@@ -31,6 +32,12 @@ std::string FileNotWrittenMessage(const std::string& path)
 void ShowFileNotWritten(const std::string& path)
 {
     ui::AskMessage(ui::ObsTitle, FileNotWrittenMessage(path), ui::MessageButtons::Ok);
+}
+
+void OpenDocumentOrSay(const std::string& path)
+{
+    if (ui::OpenDocument(path)) return;
+    ui::AskMessage(ui::ObsTitle, ui::LibraryTextWith(ui::LibraryText::DocumentNotOpened, path), ui::MessageButtons::Ok);
 }
 
 }  // namespace app

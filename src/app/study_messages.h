@@ -22,4 +22,9 @@ void ShowStudyNotSaved(const std::string& studyName);
 std::string FileNotWrittenMessage(const std::string& path);
 void ShowFileNotWritten(const std::string& path);
 
+// Opens a document that was written (a test sheet, its preview, a results
+// document) with the program the desktop has for it; when there is none (no
+// browser for HTML), says so in a box titled "OBS!" naming the document's path.
+void OpenDocumentOrSay(const std::string& path);
+
 }  // namespace app

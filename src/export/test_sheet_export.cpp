@@ -10,7 +10,6 @@
 #include "text/question_image_html.h"
 #include "text/random_order.h"
 #include "ui/controls.h"
-#include "ui/desktop.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/language.h"
@@ -69,7 +68,7 @@ void PreviewTestSheet()
         app::ShowFileNotWritten(path);
         return;
     }
-    ui::OpenDocument(path);
+    app::OpenDocumentOrSay(path);
 }
 
 void ExportTestSheet()
@@ -105,7 +104,7 @@ void ExportTestSheet()
     }
     if (ui::AskMessage(ui::Text(ui::TextOpenDocumentTitle), ui::Text(ui::TextOpenDocument),
                        ui::MessageButtons::YesNo) == ui::MessageYes)
-        ui::OpenDocument(path);
+        app::OpenDocumentOrSay(path);
 }
 
 }  // namespace exporting

@@ -2,6 +2,7 @@
 
 #include "app/builtin_pictures.h"
 #include "app/progress_window.h"
+#include "app/study_messages.h"
 #include "quiz/results_document.h"
 #include "results/language_texts.h"
 #include "studyfile/byte_buffer.h"
@@ -9,7 +10,6 @@
 #include "text/file_name.h"
 #include "text/html_text.h"
 #include "ui/dates.h"
-#include "ui/desktop.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
 #include "ui/images.h"
@@ -85,7 +85,7 @@ void SaveResultsDocument(const ResultsDocumentRequest& request)
     }
     if (ui::AskMessage(ui::Text(ui::TextOpenDocumentTitle), ui::Text(ui::TextOpenDocument),
                        ui::MessageButtons::YesNo) == ui::MessageYes) {
-        ui::OpenDocument(path);
+        app::OpenDocumentOrSay(path);
     }
 }
 

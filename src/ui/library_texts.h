@@ -29,6 +29,7 @@ enum class LibraryText {
     FileNotWritten,         // a document or picture that could not be written; %1 stands for its path
     CardSizeTooLarge,       // card pictures of a size no picture can have
     TextTooLong,            // a text refused for its length; %1 stands for the most characters a field takes
+    DocumentNotOpened,      // a written document that no program could open; %1 stands for its path
     Count,                  // how many there are; new texts go before it
 };
 

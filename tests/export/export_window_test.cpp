@@ -326,4 +326,33 @@ TEST_F(ExportDocuments, ThePreviewIsWrittenInTheProgramFolderAndOpened)
     EXPECT_NE(html.find("<i>Points:</i>"), std::string::npos);
 }
 
+// Without a program for HTML documents (no browser), the preview and the
+// sheet's Yes say so, naming the document, instead of doing nothing.
+TEST_F(ExportDocuments, ADocumentNoProgramOpensIsReportedWithItsPath)
+{
+    SaveTable("Exam", TestWithoutDescription());
+    OpenOn("Exam");
+    ui::FailDocumentsForTest(true);
+    requesters_.AnswerMessage(ui::MessageOk);
+    requesters_.AnswerSave(outside_ + "sheet").AnswerMessage(ui::MessageYes).AnswerMessage(ui::MessageOk);
+    requesters_.AnswerSave(outside_ + "kept").AnswerMessage(ui::MessageNo);
+    Press(DocumentPreviewButton);
+    Press(DocumentExportButton);
+    Press(DocumentExportButton);
+
+    EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+    const std::vector<ui::Request> messages = requesters_.Messages();
+    ASSERT_EQ(messages.size(), 4u);
+    const std::string preview = root_ + "Preview.html";
+    const std::string sheet = outside_ + "sheet.html";
+    EXPECT_EQ(messages[0].title, "OBS!");
+    EXPECT_EQ(messages[0].text,
+              "The document \"" + preview + "\" could not be opened: no program to show it was found.");
+    EXPECT_EQ(messages[1].title, "Open document?");
+    EXPECT_EQ(messages[2].text, "The document \"" + sheet + "\" could not be opened: no program to show it was found.");
+    EXPECT_EQ(messages[3].title, "Open document?");  // No: nothing to report
+    EXPECT_EQ(ui::OpenedDocuments(), (std::vector<std::string>{preview, sheet}));
+    EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
+}
+
 }  // namespace

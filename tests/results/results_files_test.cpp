@@ -74,6 +74,20 @@ TEST_F(ResultsFilesTest, TheDocumentAndItsPicturesAreWrittenAndOfferedToOpen)
     EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
 }
 
+TEST_F(ResultsFilesTest, ADocumentNoProgramOpensIsReportedWithItsPath)
+{
+    ui::FailDocumentsForTest(true);
+    const std::string path = root_ + "out.html";
+    requesters_.AnswerSave(path).AnswerMessage(ui::MessageYes).AnswerMessage(ui::MessageOk);
+    SaveDocument(EqualsStudy(2), "Capitals");
+    EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+    ASSERT_EQ(MessagesAsked().size(), 2u);
+    EXPECT_EQ(MessagesAsked()[1].title, "OBS!");
+    EXPECT_EQ(MessagesAsked()[1].text,
+              "The document \"" + path + "\" could not be opened: no program to show it was found.");
+    EXPECT_EQ(ui::OpenedDocuments(), std::vector<std::string>{path});
+}
+
 TEST_F(ResultsFilesTest, TheFolderOfAStudyNamedDotsStaysBesideTheDocument)
 {
     requesters_.AnswerSave(root_ + "out.html").AnswerMessage(ui::MessageNo);
