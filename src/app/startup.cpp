@@ -13,6 +13,7 @@
 #include "ui/instance.h"
 #include "ui/language.h"
 
+#include <cstdio>
 #include <future>
 #include <optional>
 #include <string>
@@ -96,7 +97,11 @@ void RunStartedProgram(const std::string& programFolder, const std::string& comm
 
 int RunProgram(int& argc, char** argv, const std::string& startFolder)
 {
-    if (!ui::StartApplication(argc, argv)) return 1;
+    if (!ui::StartApplication(argc, argv)) {
+        // Started from a console without a desktop: say why nothing shows.
+        std::fprintf(stderr, "%s needs a graphical session: no display was found (DISPLAY is not set).\n", ProductName);
+        return 1;
+    }
     // Taken after the toolkit has removed its own options from the command line.
     ui::SetCommandLine(argc, argv);
     const std::string argument = ui::ProgramParameter(0);
