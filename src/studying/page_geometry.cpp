@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace studying {
 
@@ -150,22 +151,73 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
 // A row's text wrapped beside its drop-down list.
 std::string RowText(const PageRow& row, int W, const ui::TextMeasure& m) { return Wrap(row.text, W - 65, m); }
 
+// The height of a row and the gap below it, its text wrapped.
+int MeasuredRowHeight(const PageRow& row, int W, const ui::TextMeasure& m)
+{
+    return LineCount(RowText(row, W, m)) * m.lineHeight() + 5;
+}
+
+// The height of a row and the gap below it as its text would take when
+// wrapped, without measuring it: every paragraph at least a line, and as many
+// lines as its characters at the font's average advance fill. A sample of
+// ordinary text, measured once, gives the average.
+class RowEstimate {
+public:
+    RowEstimate(int W, const ui::TextMeasure& m) : room_(std::max(1, W - 65)), measure_(m) {}
+
+    int Height(const PageRow& row)
+    {
+        int lines = 0;
+        std::int64_t characters = 0;
+        for (const char c : row.text) {
+            if (c == '\n') {
+                lines += Lines(characters);
+                characters = 0;
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                ++characters;  // the first byte of a character
+            }
+        }
+        lines += Lines(characters);
+        return lines * measure_.lineHeight() + 5;
+    }
+
+private:
+    int Lines(std::int64_t characters)
+    {
+        if (sampleWidth_ < 0) sampleWidth_ = std::max(0, measure_.width(Sample));
+        const std::int64_t width = characters * sampleWidth_ / SampleLength;
+        return static_cast<int>(std::clamp<std::int64_t>((width + room_ - 1) / room_, 1, MaxLines));
+    }
+
+    static constexpr const char* Sample = "The quick brown fox jumps over the lazy dog";
+    static constexpr std::int64_t SampleLength = 43;
+    static constexpr std::int64_t MaxLines = 1 << 16;  // more than a study's longest text can take
+    int room_;
+    const ui::TextMeasure& measure_;
+    int sampleWidth_ = -1;
+};
+
 // Where the rows of a Matching or List - Order page lie, from y0 on: each row
-// as high as its text, and 5 pixels between rows. Returns the bottom.
-int LayOutComboRows(const PageContent& c, int W, int y0, const ui::TextMeasure& m, PageGeometry& g)
+// as high as its text, and 5 pixels between rows; a row whose top lies at or
+// below `measuredTo` as high as its estimate. Returns the bottom.
+int LayOutComboRows(const PageContent& c, int W, int y0, const ui::TextMeasure& m, int measuredTo, PageGeometry& g)
 {
     g.rowWidth = W;
     g.rowTops.reserve(c.rows.size() + 1);
+    g.rowMeasured.reserve(c.rows.size());
+    RowEstimate estimate(W, m);
     for (const PageRow& row : c.rows) {
         g.rowTops.push_back(y0);
-        y0 += LineCount(RowText(row, W, m)) * m.lineHeight() + 5;
+        const bool measured = y0 < measuredTo;
+        g.rowMeasured.push_back(measured ? 1 : 0);
+        y0 += measured ? MeasuredRowHeight(row, W, m) : estimate.Height(row);
     }
     g.rowTops.push_back(y0);
     if (!c.rows.empty()) g.focus = ItemChoiceCombo(1);
     return y0;
 }
 
-void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, int measuredTo, PageGeometry& g)
 {
     const ui::TextMeasure& m = measure(ItemFont);
     const int h = m.lineHeight();
@@ -193,17 +245,17 @@ void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, PageG
         g.controls.push_back(ImageButton(W / 2 - 30, y0));
         y0 += 25;
     }
-    g.innerHeight = LayOutComboRows(c, W, y0, m, g);
+    g.innerHeight = LayOutComboRows(c, W, y0, m, measuredTo, g);
 }
 
-void LayOutListOrder(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+void LayOutListOrder(const PageContent& c, int W, const MeasureOf& measure, int measuredTo, PageGeometry& g)
 {
     int y0 = 0;
     if (c.slot > 0) {
         g.controls.push_back(ImageButton(W / 2 - 30, 0));
         y0 = 25;
     }
-    g.innerHeight = LayOutComboRows(c, W, y0, measure(ItemFont), g);
+    g.innerHeight = LayOutComboRows(c, W, y0, measure(ItemFont), measuredTo, g);
 }
 
 void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
@@ -336,12 +388,12 @@ void LayOutEssay(const PageContent& c, int W, int H, PageGeometry& g)
 
 }  // namespace
 
-PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure)
+PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure, int measuredTo)
 {
     PageGeometry g;
     switch (content.layout) {
-    case quiz::PageLayout::Matching: LayOutMatching(content, width, measure, g); break;
-    case quiz::PageLayout::ListOrder: LayOutListOrder(content, width, measure, g); break;
+    case quiz::PageLayout::Matching: LayOutMatching(content, width, measure, measuredTo, g); break;
+    case quiz::PageLayout::ListOrder: LayOutListOrder(content, width, measure, measuredTo, g); break;
     case quiz::PageLayout::ListWords: LayOutListWords(content, width, measure, g); break;
     case quiz::PageLayout::BlankFlow: LayOutBlankFlow(content, width, measure, g); break;
     case quiz::PageLayout::Essay: LayOutEssay(content, width, height, g); break;
@@ -368,6 +420,25 @@ std::array<ControlLayout, 2> ItemRowControls(const PageContent& content, const P
                           .rect = {RowTextX, top, g.rowWidth - 65, height},
                           .text = app::Lit(RowText(content.rows[r], g.rowWidth, m)),
                           .font = ItemFont}};
+}
+
+bool MeasureItemRows(const PageContent& content, PageGeometry& g, ui::RowSpan rows, const ui::TextMeasure& measure)
+{
+    std::vector<int>& tops = g.rowTops;
+    const size_t count = std::min({g.rowMeasured.size(), content.rows.size(), tops.empty() ? 0 : tops.size() - 1});
+    const size_t first = static_cast<size_t>(std::max(rows.first, 1)) - 1;
+    const size_t end = std::min(static_cast<size_t>(std::max(rows.last, 0)), count);  // after the last row
+    bool changed = false;
+    int shift = 0;  // how far the rows after the one looked at move
+    for (size_t r = first; r < tops.size() && (r < end || shift != 0); ++r) {
+        const int next = r + 1 < tops.size() ? tops[r + 1] : 0;
+        tops[r] += shift;
+        if (r >= end || g.rowMeasured[r] != 0) continue;
+        g.rowMeasured[r] = 1;
+        shift = tops[r] + MeasuredRowHeight(content.rows[r], g.rowWidth, measure) - next;
+        changed = changed || shift != 0;
+    }
+    return changed;
 }
 
 ui::RowSpan ItemRowsIn(const PageGeometry& g, int top, int height)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,16 +32,34 @@ struct PageGeometry {
     // each (ItemRowControls): the top of every row in the pane, then the
     // bottom of the last with the gap below it; empty for other pages.
     std::vector<int> rowTops;
+    // Whether each row's height comes from its text wrapped (1) or, for a row
+    // far below the view, from an estimate (0) until MeasureItemRows measures
+    // it as it comes near the view.
+    std::vector<char> rowMeasured;
     int rowWidth = 0;  // the window width the rows are laid out for
 };
 
-// The page laid out for the study window's inner size width x height.
-PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure);
+// Every row of a page measured, however far down it lies.
+inline constexpr int MeasureAllRows = std::numeric_limits<int>::max();
+
+// The page laid out for the study window's inner size width x height. The
+// item rows whose tops lie above `measuredTo` (pixels from the pane's top)
+// are measured; each row below it is placed by an estimated height, from the
+// length of its text and the font's average advance, so that a page of
+// thousands of rows costs a measure only for the rows the user sees.
+PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure,
+                        int measuredTo = MeasureAllRows);
+
+// Measures the rows of `rows` (from 1) that an estimate placed, with
+// `measure` (the item font's), and moves every row below each of them by the
+// difference, so that rows never overlap nor leave a gap. Returns whether a
+// row moved or changed its height.
+bool MeasureItemRows(const PageContent& content, PageGeometry& g, ui::RowSpan rows, const ui::TextMeasure& measure);
 
 // The controls of item row i (from 1) of a page laid out as `g`: its
 // drop-down list, showing entry `chosen` (-1 for none) of the page's shared
 // entries (PageContent::entries), and its text, measured by `measure` (the
-// item font's).
+// item font's). The row is one that `g` has measured.
 std::array<app::ControlLayout, 2> ItemRowControls(const PageContent& content, const PageGeometry& g, int i, int chosen,
                                                   const ui::TextMeasure& measure);
 

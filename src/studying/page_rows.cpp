@@ -5,6 +5,7 @@
 #include "studying/study_numbers.h"
 #include "ui/controls.h"
 #include "ui/entry_lists.h"
+#include "ui/windows.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,7 @@ namespace studying {
 namespace {
 
 struct ItemRows {
-    PageGeometry geometry;    // only the rows' part
+    PageGeometry geometry;    // only the rows' part: their tops, which are measured, the width
     std::vector<int> chosen;  // row i's chosen entry at i - 1
     // The rows with controls: those near the view, and the row whose
     // drop-down list has the keyboard focus with one row each side, wherever
@@ -86,27 +87,40 @@ void FreeRow(int i)
     ui::FreeControl(ItemTextLabel(i));
 }
 
-// The part of the pane in view; before the window is first shown, the
-// pane's own height from its scroll position.
+// Moves the controls of row i to the row's top; their height stays, as the
+// row was measured when they were made.
+void MoveRow(int i)
+{
+    const int top = gRows.geometry.rowTops[static_cast<size_t>(i - 1)];
+    for (const int control : {ItemChoiceCombo(i), ItemTextLabel(i)})
+        if (ui::ControlExists(control) && ui::ControlY(control) != top)
+            ui::ResizeControl(control, ui::Keep, top, ui::Keep, ui::Keep);
+}
+
+// The part of the pane in view; before the window is first shown, when
+// the pane's view has no size of its own yet, the pane's height from its
+// scroll position.
 ui::ViewRect PartInView()
 {
     ui::ViewRect view = ui::VisibleCanvasRect(QuestionArea);
-    if (view.height <= 0) {
+    if (view.height <= 0 || !ui::WindowVisible(app::StudyWindow)) {
         view.y = ui::GetAttribute(QuestionArea, ui::Attribute::ScrollY);
         view.height = ui::ControlHeight(QuestionArea);
     }
     return view;
 }
 
-// Gives the rows of `view` and `focus` their controls and frees the others.
-void MakeRows(ui::RowSpan view, ui::RowSpan focus)
+// Gives the rows of `view` and `focus` their controls and frees the others;
+// after `moved` rows, the rows that keep their controls move to their tops.
+void MakeRows(ui::RowSpan view, ui::RowSpan focus, bool moved)
 {
-    if (view == gRows.view && focus == gRows.focus) return;
+    if (view == gRows.view && focus == gRows.focus && !moved) return;
     ForEachMadeRow([&](int i) {
         if (!Made(i, view, focus)) FreeRow(i);
     });
     gRows.view = view;
     gRows.focus = focus;
+    if (moved) ForEachMadeRow(MoveRow);
     ui::OpenContainer(QuestionArea);
     ForEachMadeRow([](int i) {
         if (!ui::ControlExists(ItemChoiceCombo(i))) MakeRow(i);
@@ -127,6 +141,40 @@ ui::RowSpan RowsNearView()
     return ItemRowsIn(gRows.geometry, view.y - view.height, 3 * view.height);
 }
 
+// Measures the rows of `rows` that an estimate placed. The pane's canvas
+// takes the page's new height, and the row at the top of the view stays
+// where the user sees it, however the rows above it changed. Returns whether
+// a row moved.
+bool MeasureRows(ui::RowSpan rows)
+{
+    PageGeometry& g = gRows.geometry;
+    const int viewTop = PartInView().y;
+    const ui::RowSpan atTop = ItemRowsIn(g, viewTop, 1);
+    const auto anchor = static_cast<size_t>(std::max(atTop.first, 1) - 1);
+    const int anchorTop = g.rowTops[anchor];
+    if (!MeasureItemRows(PageOnDisplay(), g, rows, MeasureOfFont(ItemFont))) return false;
+    ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.rowTops.back());
+    if (atTop.first <= atTop.last && g.rowTops[anchor] != anchorTop)
+        ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, viewTop + g.rowTops[anchor] - anchorTop);
+    return true;
+}
+
+// Gives the rows near the view and around row `focused` their controls,
+// measured first: measuring moves rows, and so may change which rows are
+// near the view, until every row near it is measured.
+void FollowView(int focused)
+{
+    bool moved = false;
+    for (;;) {
+        const ui::RowSpan view = RowsNearView();
+        const ui::RowSpan focus = Around(focused);
+        const bool viewMoved = MeasureRows(view);
+        const bool focusMoved = MeasureRows(focus);
+        if (!viewMoved && !focusMoved) return MakeRows(view, focus, moved);
+        moved = true;
+    }
+}
+
 }  // namespace
 
 void StartItemRows(PageGeometry& g)
@@ -135,13 +183,14 @@ void StartItemRows(PageGeometry& g)
     const PageContent& page = PageOnDisplay();
     if (g.rowTops.size() < 2 || page.rows.empty()) return;
     gRows.geometry.rowTops = std::move(g.rowTops);
+    gRows.geometry.rowMeasured = std::move(g.rowMeasured);
     gRows.geometry.rowWidth = g.rowWidth;
     gRows.chosen = ChosenEntriesShown(page);
     // Made anew for every page, so that a page without entries offers none.
     ui::MakeEntryList(PageEntryList, page.entries);
     if (!ui::ControlExists(QuestionArea)) return;
     // The page gives its first row the focus.
-    MakeRows(RowsNearView(), Around(1));
+    FollowView(1);
 }
 
 void PlaceItemRows(PageGeometry& g)
@@ -149,7 +198,11 @@ void PlaceItemRows(PageGeometry& g)
     if (gRows.chosen.empty() || g.rowTops.size() != gRows.geometry.rowTops.size()) return;
     ForEachMadeRow(KeepChoice);
     gRows.geometry.rowTops = std::move(g.rowTops);
+    gRows.geometry.rowMeasured = std::move(g.rowMeasured);
     gRows.geometry.rowWidth = g.rowWidth;
+    // The rows with controls are measured for the new width before they move.
+    for (const ui::RowSpan span : {gRows.view, gRows.focus})
+        MeasureRows(span);
     ForEachMadeRow([](int i) { PlaceControls(RowControls(i)); });
     FollowItemRows();
 }
@@ -157,7 +210,7 @@ void PlaceItemRows(PageGeometry& g)
 void FollowItemRows()
 {
     if (gRows.chosen.empty() || !ui::ControlExists(QuestionArea)) return;
-    MakeRows(RowsNearView(), Around(FocusedRow()));
+    FollowView(FocusedRow());
 }
 
 const std::vector<int>& ChosenEntries()
