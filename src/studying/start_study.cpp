@@ -104,6 +104,8 @@ void StartStudy()
         if (!first) {
             ui::AskMessage(ui::Text(ui::TextFinish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
             gRun.runFinished = 1;
+            // The end of a run shows the main window again, after the score.
+            ui::HideWindow(app::MainWindow);
             EndRun(RunEnd::FinishedOrCancelled);
             return;
         }
