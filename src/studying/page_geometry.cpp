@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string_view>
+#include <utility>
 
 namespace studying {
 
@@ -202,6 +205,7 @@ private:
 // below `measuredTo` as high as its estimate. Returns the bottom.
 int LayOutComboRows(const PageContent& c, int W, int y0, const ui::TextMeasure& m, int measuredTo, PageGeometry& g)
 {
+    g.rowKind = ItemRowKind::ComboAndText;
     g.rowWidth = W;
     g.rowTops.reserve(c.rows.size() + 1);
     g.rowMeasured.reserve(c.rows.size());
@@ -258,6 +262,32 @@ void LayOutListOrder(const PageContent& c, int W, const MeasureOf& measure, int 
     g.innerHeight = LayOutComboRows(c, W, y0, measure(ItemFont), measuredTo, g);
 }
 
+// The width of the widest row label. A label under letters repeats its
+// letter (A., AA., AAA.): of labels that differ only in how often their first
+// character repeats, the one that repeats it most is the widest, as one more
+// letter never makes a text narrower, so only that one is measured. A page of
+// thousands of lettered rows thus measures a label or two a letter, where
+// measuring every label would cost the square of the rows.
+int WidestLabel(const std::vector<PageRow>& rows, const ui::TextMeasure& m)
+{
+    // By the label's first character (an ASCII one; any other stands for the
+    // whole label) and what follows its run: the longest such label.
+    std::map<std::pair<char, std::string_view>, std::string_view> longest;
+    for (const PageRow& row : rows) {
+        const std::string_view label = row.label;
+        if (label.empty()) continue;
+        const char first = label.front();
+        const size_t run = static_cast<unsigned char>(first) < 0x80 ? label.find_first_not_of(first) : 0;
+        const std::string_view rest = run == std::string_view::npos ? std::string_view{} : label.substr(run);
+        const auto [at, added] = longest.try_emplace({first, rest}, label);
+        if (!added && label.size() > at->second.size()) at->second = label;
+    }
+    int widest = 0;
+    for (const auto& [kind, label] : longest)
+        widest = std::max(widest, MaxLineWidth(label, m));
+    return widest;
+}
+
 void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
 {
     const ui::TextMeasure& m = measure(ItemFont);
@@ -272,23 +302,26 @@ void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, Page
         if (r > 0) labels += "\n\n";
         labels += c.rows[r].label;
     }
-    const int labelWidth = MaxLineWidth(labels, m);
+    const int labelWidth = WidestLabel(c.rows, m);
     const int labelHeight = LineCount(labels) * h;
     g.controls.push_back({.kind = ControlKind::Label,
                           .number = QuestionLabel,
                           .rect = {0, y0 + 3, labelWidth, labelHeight},
                           .text = app::Lit(labels),
                           .font = ItemFont});
-    for (size_t r = 0; r < c.rows.size(); ++r) {
-        const int i = static_cast<int>(r) + 1;
-        g.controls.push_back({.kind = ControlKind::TextField,
-                              .number = ItemAnswerField(i),
-                              .rect = {labelWidth + 5, y0 + 2 * (i - 1) * h, W - labelWidth - 15, h + 6},
-                              .text = app::Lit(RowAnswerShown(c, c.rows[r]).text),
-                              .font = ItemFont});
-    }
-    if (!c.rows.empty()) g.focus = ItemAnswerField(1);
     g.innerHeight = y0 + labelHeight + 6;
+    // A field a row, beside its label; the fields are made as their rows
+    // come near the view, like the rows of drop-down lists.
+    if (c.rows.empty()) return;
+    g.rowKind = ItemRowKind::Field;
+    g.rowWidth = W;
+    g.fieldX = labelWidth + 5;
+    g.rowTops.reserve(c.rows.size() + 1);
+    for (size_t r = 0; r < c.rows.size(); ++r)
+        g.rowTops.push_back(y0 + 2 * static_cast<int>(r) * h);
+    g.rowTops.push_back(g.innerHeight);
+    g.rowMeasured.assign(c.rows.size(), 1);
+    g.focus = ItemAnswerField(1);
 }
 
 // The blanks that stand for a field in the sentence's text: the fewest that
@@ -439,6 +472,15 @@ bool MeasureItemRows(const PageContent& content, PageGeometry& g, ui::RowSpan ro
         changed = changed || shift != 0;
     }
     return changed;
+}
+
+ControlLayout ItemFieldControl(const PageGeometry& g, int i, const std::string& text, const ui::TextMeasure& m)
+{
+    return {.kind = ControlKind::TextField,
+            .number = ItemAnswerField(i),
+            .rect = {g.fieldX, g.rowTops[static_cast<size_t>(i - 1)], g.rowWidth - g.fieldX - 10, m.lineHeight() + 6},
+            .text = app::Lit(text),
+            .font = ItemFont};
 }
 
 ui::RowSpan ItemRowsIn(const PageGeometry& g, int top, int height)

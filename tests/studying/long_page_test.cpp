@@ -239,6 +239,49 @@ TEST_F(LongPageTest, AJumpFarDownShowsTheRowsThereMeasuredAndKeepsTheRowAtTheTop
     ExpectRowsAsMeasured(whole, 0);
 }
 
+// A list of words has a field a row, and only the rows near the view have
+// theirs; every row's text is kept, stored and shown again all the same.
+TEST_F(LongPageTest, WordsTypedAnywhereOnAPageOfFourThousandFieldsAreStoredAndShownAgain)
+{
+    TextTable t = ListToOrder(Items, {StudyOptions::saveLatestAnswers});
+    t.SetText(StudyHeader::row, StudyHeader::studyType, "List - Words");
+    OpenMixedRun(std::move(t));
+    const int h = ui::LineHeight(ItemFont);
+    EXPECT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), (2 * Items - 1) * h + 6);
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemAnswerField(1));
+    EXPECT_LT(ItemRowsNearView().last, 100);
+    EXPECT_FALSE(ui::ControlExists(ItemAnswerField(3999)));
+    ui::SetText(ItemAnswerField(1), "first");
+
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, 2 * 3998 * h);
+    FollowItemRows();
+    ASSERT_TRUE(ui::ControlExists(ItemAnswerField(3999)));
+    EXPECT_EQ(ui::ControlY(ItemAnswerField(3999)), 2 * 3998 * h);
+    EXPECT_EQ(ui::ControlX(ItemAnswerField(3999)), ui::ControlWidth(QuestionLabel) + 5);
+    EXPECT_EQ(ui::ControlHeight(ItemAnswerField(3999)), h + 6);
+    EXPECT_FALSE(ui::ControlExists(ItemAnswerField(5)));
+    ui::SetText(ItemAnswerField(3999), "next to last");
+    ui::SetFocus(ItemAnswerField(3999));
+    FollowItemRows();
+    EXPECT_FALSE(ui::ControlExists(ItemAnswerField(1)));
+    QTest::keyClick(static_cast<QWidget*>(ui::ControlWidgetForTest(ItemAnswerField(3999))), Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemAnswerField(Items));
+
+    SaveAnswers();
+    EXPECT_EQ(Given(1), "first");
+    EXPECT_EQ(Given(3999), "next to last");
+    EXPECT_EQ(Given(2), "");
+
+    const StudyReadResult read = ReadBack(gRun.studyName);
+    ASSERT_TRUE(read.study.has_value());
+    OpenMixedRun(read.study->table, 1, 1);
+    EXPECT_EQ(ui::GetText(ItemAnswerField(1)), "first");
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, 2 * 3998 * h);
+    FollowItemRows();
+    EXPECT_EQ(ui::GetText(ItemAnswerField(3999)), "next to last");
+    EXPECT_EQ(ui::GetText(ItemAnswerField(3998)), "");
+}
+
 TEST_F(LongPageTest, AResizeAndScrollingKeepTheChosenEntries)
 {
     OpenMixedRun(ListToOrder(Items, {}));

@@ -5,11 +5,13 @@
 #include "studying/image_viewer.h"
 #include "studying/page_content.h"
 #include "studying/study_numbers.h"
+#include "text/text_layout.h"
 #include "ui/fonts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -345,9 +347,63 @@ TEST(ListPages, AShuffledListOfWordsLabelsItsFieldsWithTheItemsOwnNumbers)
     const PageGeometry g = LayOutPage(page, 500, 300, Fixed);
     EXPECT_EQ(Find(g, QuestionLabel)->text.Resolve(), "3.\n\n1.\n\n2.");
     EXPECT_EQ(RectOf(g, QuestionLabel), (app::Rect{0, 3, 2, 50}));
-    EXPECT_EQ(RectOf(g, ItemAnswerField(2)), (app::Rect{7, 20, 483, 16}));
-    EXPECT_EQ(Find(g, ItemAnswerField(2))->text.Resolve(), "one");  // item 1 stands second
+    const std::vector<std::string> typed = TypedTextsShown(page);
+    EXPECT_EQ(typed, (std::vector<std::string>{"", "one", ""}));  // item 1 stands second
+    EXPECT_EQ(ItemFieldControl(g, 2, typed[1], Measure).rect, (app::Rect{7, 20, 483, 16}));
+    EXPECT_EQ(ItemFieldControl(g, 2, typed[1], Measure).text.Resolve(), "one");
+    EXPECT_EQ(ItemFieldControl(g, 3, typed[2], Measure).rect, (app::Rect{7, 40, 483, 16}));
+    EXPECT_EQ(Find(g, ItemAnswerField(2)), nullptr);  // made as its row comes into view
     EXPECT_EQ(g.innerHeight, 56);
+    EXPECT_EQ(g.rowTops, (std::vector<int>{0, 20, 40, 56}));
+}
+
+// Characters of different widths: "W" wide, "I" and "1" narrow, so that a
+// shorter label of a wide letter can be wider than a longer one.
+class UnevenMeasure : public ui::TextMeasure {
+public:
+    int width(const std::string& text) const override
+    {
+        int w = 0;
+        for (const char c : text)
+            w += c == 'W' ? 11 : c == 'I' || c == '1' ? 3 : c == '.' ? 2 : c >= '0' && c <= '9' ? 6 : 8;
+        return w;
+    }
+    int lineHeight() const override { return 10; }
+};
+
+TEST(ListPages, TheLabelsOfAListOfWordsAreAsWideAsTheWidestOfThem)
+{
+    const UnevenMeasure uneven;
+    const MeasureOf measures = [&uneven](int) -> const ui::TextMeasure& { return uneven; };
+    struct Case {
+        const char* name;
+        int style;
+        std::vector<int> items;  // the label of each row, in order
+    };
+    std::vector<int> thousand(1000);
+    std::iota(thousand.begin(), thousand.end(), 1);
+    std::vector<int> backwards(thousand.rbegin(), thousand.rend());
+    const std::vector<Case> cases = {
+            {"a thousand letters, the widest of them W repeated", 0, thousand},
+            {"the same backwards", 0, backwards},
+            {"a few letters", 0, {3, 1, 2, 23, 9}},
+            {"one label", 0, {9}},
+            {"a thousand numbers", 1, thousand},
+            {"numbers of narrow ones", 1, {111, 99, 1111, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageContent page;
+        page.layout = PageLayout::ListWords;
+        std::string labels;
+        for (const int item : c.items) {
+            page.rows.push_back({item, "", quiz::PositionLabel(item, c.style), ""});
+            labels += (labels.empty() ? "" : "\n\n") + page.rows.back().label;
+        }
+        const PageGeometry g = LayOutPage(page, 500, 300, measures);
+        EXPECT_EQ(RectOf(g, QuestionLabel).width, MaxLineWidth(labels, uneven));
+        EXPECT_EQ(g.fieldX, MaxLineWidth(labels, uneven) + 5);
+    }
 }
 
 TEST(ListPages, AnOrderPageOffersEveryPlaceAndShowsStoredPlaces)
