@@ -189,12 +189,13 @@ private:
     {
         if (sampleWidth_ < 0) sampleWidth_ = std::max(0, measure_.width(Sample));
         const std::int64_t width = characters * sampleWidth_ / SampleLength;
-        return static_cast<int>(std::clamp<std::int64_t>((width + room_ - 1) / room_, 1, MaxLines));
+        // A wrapped line holds a character at the least.
+        return static_cast<int>(
+                std::clamp<std::int64_t>((width + room_ - 1) / room_, 1, std::max<std::int64_t>(characters, 1)));
     }
 
     static constexpr const char* Sample = "The quick brown fox jumps over the lazy dog";
     static constexpr std::int64_t SampleLength = 43;
-    static constexpr std::int64_t MaxLines = 1 << 16;  // more than a study's longest text can take
     int room_;
     const ui::TextMeasure& measure_;
     int sampleWidth_ = -1;
