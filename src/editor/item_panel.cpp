@@ -14,6 +14,9 @@ namespace {
 
 bool PicturePerEntry(quiz::QuestionKind kind) { return quiz::Kind(kind).pictures == quiz::PictureScope::PerEntry; }
 
+// The integer a row's list row keeps: its picture's slot, when it has one held.
+int RowData(const EntryRow& row) { return row.picture.kind == PictureState::Kind::Slot ? row.picture.slot : 0; }
+
 }  // namespace
 
 std::string ListRowText(const EntryRow& row, bool checkColumn, bool pictureColumn)
@@ -58,7 +61,7 @@ void ItemPanel::ShowRow(int index, const EntryRow& row)
             ui::SetItemText(editor_->list, index, at < cells.size() ? std::string{cells[at]} : std::string{}, c);
         }
     }
-    ui::SetItemData(editor_->list, index, row.picture.kind == PictureState::Kind::Slot ? row.picture.slot : 0);
+    ui::SetItemData(editor_->list, index, RowData(row));
     ui::SetItemState(editor_->list, index, row.state);
 }
 
@@ -90,8 +93,19 @@ void ItemPanel::SetNumberingStyle(int style)
 void ItemPanel::ShowAll()
 {
     ui::ClearItems(editor_->list);
+    // The rows join the list in one batch, cut into cells as a row added
+    // alone is, so that a study of thousands of entries opens at once.
+    const bool pictureColumn = RowPictures();
+    {
+        ui::ListRowBatch batch(editor_->list);
+        for (const EntryRow& row : rows_) {
+            const std::string text = ListRowText(row, editor_->checkBoxes, pictureColumn);
+            batch.Add(SplitLines(text), RowData(row));
+        }
+    }
+    // A new row is neither selected nor checked.
     for (std::size_t i = 0; i < rows_.size(); ++i)
-        ShowRow(static_cast<int>(i), rows_[i]);
+        if (rows_[i].state != 0) ui::SetItemState(editor_->list, static_cast<int>(i), rows_[i].state);
     ShowTotal();
 }
 

@@ -11,13 +11,6 @@ namespace studying {
 
 namespace {
 
-// The rows of the page that carry an answer field each: the page's rows, or
-// the blanks of its sentence.
-int ItemRowsOfPage(const PageContent& page, quiz::AnswerControls controls)
-{
-    return controls == quiz::AnswerControls::BlankFields ? page.blanks : static_cast<int>(page.rows.size());
-}
-
 template <typename T>
 T At(const std::vector<T>& values, int i)
 {
@@ -48,9 +41,13 @@ quiz::AnswerSnapshot SnapshotOfPage()
             s.items.push_back({entry >= 0 ? At(page.entries, entry) : std::string{}, entry});
         break;
     case quiz::AnswerControls::BlankFields:
-    case quiz::AnswerControls::ItemFields:
-        for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i)
+        for (int i = 1; i <= page.blanks; ++i)
             s.items.push_back({ui::GetText(ItemAnswerField(i)), -1});
+        break;
+    case quiz::AnswerControls::ItemFields:
+        // The page keeps every row's text, as it keeps every choice.
+        for (const std::string& text : TypedTexts())
+            s.items.push_back({text, -1});
         break;
     case quiz::AnswerControls::EssayEditor: s.essay = ui::GetText(EssayEditor); break;
     case quiz::AnswerControls::Nothing: break;
@@ -83,10 +80,17 @@ void ShowSnapshot(const quiz::AnswerSnapshot& s)
         break;
     }
     case quiz::AnswerControls::BlankFields:
-    case quiz::AnswerControls::ItemFields:
-        for (int i = 1; i <= ItemRowsOfPage(page, controls); ++i)
+        for (int i = 1; i <= page.blanks; ++i)
             if (ui::ControlExists(ItemAnswerField(i))) ui::SetText(ItemAnswerField(i), At(s.items, i - 1).text);
         break;
+    case quiz::AnswerControls::ItemFields: {
+        std::vector<std::string> typed;
+        typed.reserve(s.items.size());
+        for (const quiz::ItemControlState& item : s.items)
+            typed.push_back(item.text);
+        TypeTexts(typed);
+        break;
+    }
     case quiz::AnswerControls::EssayEditor: ui::SetText(EssayEditor, s.essay); break;
     case quiz::AnswerControls::Nothing: break;
     }

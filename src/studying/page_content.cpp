@@ -141,6 +141,15 @@ std::vector<int> ChosenEntriesShown(const PageContent& c)
     return chosen;
 }
 
+std::vector<std::string> TypedTextsShown(const PageContent& c)
+{
+    std::vector<std::string> typed;
+    typed.reserve(c.rows.size());
+    for (const PageRow& row : c.rows)
+        typed.push_back(RowAnswerShown(c, row).text);
+    return typed;
+}
+
 std::string GotoCountText(const PageContent& c, int questionCount)
 {
     const std::string count = "/" + std::to_string(questionCount);

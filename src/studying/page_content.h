@@ -67,6 +67,11 @@ quiz::ItemControlState RowAnswerShown(const PageContent& content, const PageRow&
 // when the page shows no answers or the answer names no entry.
 std::vector<int> ChosenEntriesShown(const PageContent& content);
 
+// The text the answer field of each row of a List - Words page holds when the
+// page is drawn: the answer shown for its item, or none when the page shows
+// no answers.
+std::vector<std::string> TypedTextsShown(const PageContent& content);
+
 // The last position the page shows.
 inline int LastPosition(const quiz::Page& page) { return page.first + page.size - 1; }
 

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <utility>
 
 namespace studying {
 
@@ -150,22 +154,75 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
 // A row's text wrapped beside its drop-down list.
 std::string RowText(const PageRow& row, int W, const ui::TextMeasure& m) { return Wrap(row.text, W - 65, m); }
 
-// Where the rows of a Matching or List - Order page lie, from y0 on: each row
-// as high as its text, and 5 pixels between rows. Returns the bottom.
-int LayOutComboRows(const PageContent& c, int W, int y0, const ui::TextMeasure& m, PageGeometry& g)
+// The height of a row and the gap below it, its text wrapped.
+int MeasuredRowHeight(const PageRow& row, int W, const ui::TextMeasure& m)
 {
+    return LineCount(RowText(row, W, m)) * m.lineHeight() + 5;
+}
+
+// The height of a row and the gap below it as its text would take when
+// wrapped, without measuring it: every paragraph at least a line, and as many
+// lines as its characters at the font's average advance fill. A sample of
+// ordinary text, measured once, gives the average.
+class RowEstimate {
+public:
+    RowEstimate(int W, const ui::TextMeasure& m) : room_(std::max(1, W - 65)), measure_(m) {}
+
+    int Height(const PageRow& row)
+    {
+        int lines = 0;
+        std::int64_t characters = 0;
+        for (const char c : row.text) {
+            if (c == '\n') {
+                lines += Lines(characters);
+                characters = 0;
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                ++characters;  // the first byte of a character
+            }
+        }
+        lines += Lines(characters);
+        return lines * measure_.lineHeight() + 5;
+    }
+
+private:
+    int Lines(std::int64_t characters)
+    {
+        if (sampleWidth_ < 0) sampleWidth_ = std::max(0, measure_.width(Sample));
+        const std::int64_t width = characters * sampleWidth_ / SampleLength;
+        // A wrapped line holds a character at the least.
+        return static_cast<int>(
+                std::clamp<std::int64_t>((width + room_ - 1) / room_, 1, std::max<std::int64_t>(characters, 1)));
+    }
+
+    static constexpr const char* Sample = "The quick brown fox jumps over the lazy dog";
+    static constexpr std::int64_t SampleLength = 43;
+    int room_;
+    const ui::TextMeasure& measure_;
+    int sampleWidth_ = -1;
+};
+
+// Where the rows of a Matching or List - Order page lie, from y0 on: each row
+// as high as its text, and 5 pixels between rows; a row whose top lies at or
+// below `measuredTo` as high as its estimate. Returns the bottom.
+int LayOutComboRows(const PageContent& c, int W, int y0, const ui::TextMeasure& m, int measuredTo, PageGeometry& g)
+{
+    g.rowKind = ItemRowKind::ComboAndText;
     g.rowWidth = W;
     g.rowTops.reserve(c.rows.size() + 1);
+    g.rowMeasured.reserve(c.rows.size());
+    RowEstimate estimate(W, m);
     for (const PageRow& row : c.rows) {
         g.rowTops.push_back(y0);
-        y0 += LineCount(RowText(row, W, m)) * m.lineHeight() + 5;
+        const bool measured = y0 < measuredTo;
+        g.rowMeasured.push_back(measured ? 1 : 0);
+        y0 += measured ? MeasuredRowHeight(row, W, m) : estimate.Height(row);
     }
     g.rowTops.push_back(y0);
     if (!c.rows.empty()) g.focus = ItemChoiceCombo(1);
     return y0;
 }
 
-void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, int measuredTo, PageGeometry& g)
 {
     const ui::TextMeasure& m = measure(ItemFont);
     const int h = m.lineHeight();
@@ -193,17 +250,43 @@ void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, PageG
         g.controls.push_back(ImageButton(W / 2 - 30, y0));
         y0 += 25;
     }
-    g.innerHeight = LayOutComboRows(c, W, y0, m, g);
+    g.innerHeight = LayOutComboRows(c, W, y0, m, measuredTo, g);
 }
 
-void LayOutListOrder(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
+void LayOutListOrder(const PageContent& c, int W, const MeasureOf& measure, int measuredTo, PageGeometry& g)
 {
     int y0 = 0;
     if (c.slot > 0) {
         g.controls.push_back(ImageButton(W / 2 - 30, 0));
         y0 = 25;
     }
-    g.innerHeight = LayOutComboRows(c, W, y0, measure(ItemFont), g);
+    g.innerHeight = LayOutComboRows(c, W, y0, measure(ItemFont), measuredTo, g);
+}
+
+// The width of the widest row label. A label under letters repeats its
+// letter (A., AA., AAA.): of labels that differ only in how often their first
+// character repeats, the one that repeats it most is the widest, as one more
+// letter never makes a text narrower, so only that one is measured. A page of
+// thousands of lettered rows thus measures a label or two a letter, where
+// measuring every label would cost the square of the rows.
+int WidestLabel(const std::vector<PageRow>& rows, const ui::TextMeasure& m)
+{
+    // By the label's first character (an ASCII one; any other stands for the
+    // whole label) and what follows its run: the longest such label.
+    std::map<std::pair<char, std::string_view>, std::string_view> longest;
+    for (const PageRow& row : rows) {
+        const std::string_view label = row.label;
+        if (label.empty()) continue;
+        const char first = label.front();
+        const size_t run = static_cast<unsigned char>(first) < 0x80 ? label.find_first_not_of(first) : 0;
+        const std::string_view rest = run == std::string_view::npos ? std::string_view{} : label.substr(run);
+        const auto [at, added] = longest.try_emplace({first, rest}, label);
+        if (!added && label.size() > at->second.size()) at->second = label;
+    }
+    int widest = 0;
+    for (const auto& [kind, label] : longest)
+        widest = std::max(widest, MaxLineWidth(label, m));
+    return widest;
 }
 
 void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, PageGeometry& g)
@@ -220,23 +303,26 @@ void LayOutListWords(const PageContent& c, int W, const MeasureOf& measure, Page
         if (r > 0) labels += "\n\n";
         labels += c.rows[r].label;
     }
-    const int labelWidth = MaxLineWidth(labels, m);
+    const int labelWidth = WidestLabel(c.rows, m);
     const int labelHeight = LineCount(labels) * h;
     g.controls.push_back({.kind = ControlKind::Label,
                           .number = QuestionLabel,
                           .rect = {0, y0 + 3, labelWidth, labelHeight},
                           .text = app::Lit(labels),
                           .font = ItemFont});
-    for (size_t r = 0; r < c.rows.size(); ++r) {
-        const int i = static_cast<int>(r) + 1;
-        g.controls.push_back({.kind = ControlKind::TextField,
-                              .number = ItemAnswerField(i),
-                              .rect = {labelWidth + 5, y0 + 2 * (i - 1) * h, W - labelWidth - 15, h + 6},
-                              .text = app::Lit(RowAnswerShown(c, c.rows[r]).text),
-                              .font = ItemFont});
-    }
-    if (!c.rows.empty()) g.focus = ItemAnswerField(1);
     g.innerHeight = y0 + labelHeight + 6;
+    // A field a row, beside its label; the fields are made as their rows
+    // come near the view, like the rows of drop-down lists.
+    if (c.rows.empty()) return;
+    g.rowKind = ItemRowKind::Field;
+    g.rowWidth = W;
+    g.fieldX = labelWidth + 5;
+    g.rowTops.reserve(c.rows.size() + 1);
+    for (size_t r = 0; r < c.rows.size(); ++r)
+        g.rowTops.push_back(y0 + 2 * static_cast<int>(r) * h);
+    g.rowTops.push_back(g.innerHeight);
+    g.rowMeasured.assign(c.rows.size(), 1);
+    g.focus = ItemAnswerField(1);
 }
 
 // The blanks that stand for a field in the sentence's text: the fewest that
@@ -336,12 +422,12 @@ void LayOutEssay(const PageContent& c, int W, int H, PageGeometry& g)
 
 }  // namespace
 
-PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure)
+PageGeometry LayOutPage(const PageContent& content, int width, int height, const MeasureOf& measure, int measuredTo)
 {
     PageGeometry g;
     switch (content.layout) {
-    case quiz::PageLayout::Matching: LayOutMatching(content, width, measure, g); break;
-    case quiz::PageLayout::ListOrder: LayOutListOrder(content, width, measure, g); break;
+    case quiz::PageLayout::Matching: LayOutMatching(content, width, measure, measuredTo, g); break;
+    case quiz::PageLayout::ListOrder: LayOutListOrder(content, width, measure, measuredTo, g); break;
     case quiz::PageLayout::ListWords: LayOutListWords(content, width, measure, g); break;
     case quiz::PageLayout::BlankFlow: LayOutBlankFlow(content, width, measure, g); break;
     case quiz::PageLayout::Essay: LayOutEssay(content, width, height, g); break;
@@ -368,6 +454,34 @@ std::array<ControlLayout, 2> ItemRowControls(const PageContent& content, const P
                           .rect = {RowTextX, top, g.rowWidth - 65, height},
                           .text = app::Lit(RowText(content.rows[r], g.rowWidth, m)),
                           .font = ItemFont}};
+}
+
+bool MeasureItemRows(const PageContent& content, PageGeometry& g, ui::RowSpan rows, const ui::TextMeasure& measure)
+{
+    std::vector<int>& tops = g.rowTops;
+    const size_t count = std::min({g.rowMeasured.size(), content.rows.size(), tops.empty() ? 0 : tops.size() - 1});
+    const size_t first = static_cast<size_t>(std::max(rows.first, 1)) - 1;
+    const size_t end = std::min(static_cast<size_t>(std::max(rows.last, 0)), count);  // after the last row
+    bool changed = false;
+    int shift = 0;  // how far the rows after the one looked at move
+    for (size_t r = first; r < tops.size() && (r < end || shift != 0); ++r) {
+        const int next = r + 1 < tops.size() ? tops[r + 1] : 0;
+        tops[r] += shift;
+        if (r >= end || g.rowMeasured[r] != 0) continue;
+        g.rowMeasured[r] = 1;
+        shift = tops[r] + MeasuredRowHeight(content.rows[r], g.rowWidth, measure) - next;
+        changed = changed || shift != 0;
+    }
+    return changed;
+}
+
+ControlLayout ItemFieldControl(const PageGeometry& g, int i, const std::string& text, const ui::TextMeasure& m)
+{
+    return {.kind = ControlKind::TextField,
+            .number = ItemAnswerField(i),
+            .rect = {g.fieldX, g.rowTops[static_cast<size_t>(i - 1)], g.rowWidth - g.fieldX - 10, m.lineHeight() + 6},
+            .text = app::Lit(text),
+            .font = ItemFont};
 }
 
 ui::RowSpan ItemRowsIn(const PageGeometry& g, int top, int height)

@@ -1,10 +1,13 @@
-// The item rows of a "Matching" or list-order page: a drop-down list and a
-// text for every item, thousands of them on a long list. The page keeps the
-// entry chosen in every row as a number; only the rows in view, and a view's
-// height above and below it, have controls, and the row with the keyboard
-// focus. Scrolling and resizing make the rows that come near the view and
-// free those that leave it, so the page costs controls in proportion to its
-// view and one number per row.
+// The item rows of a "Matching" or list-order page, a drop-down list and a
+// text for every item, and of a list-words page, an answer field for every
+// item: thousands of them on a long list. The page keeps the entry chosen in
+// every row as a number, or the text typed into its field; only the rows in
+// view, and a view's height above and below it, have controls, and the row
+// with the keyboard focus. Scrolling and resizing make the rows that come
+// near the view and free those that leave it, so the page costs controls in
+// proportion to its view and one number or text per row. A row far below the
+// view is placed by an estimate of its height until it comes near the view;
+// it is measured then, and the rows below it move.
 #pragma once
 
 #include "app/window_layout.h"
@@ -28,7 +31,10 @@ void PlaceItemRows(PageGeometry& g);
 
 // Gives the rows near the view and the focused row their controls and frees
 // those of the rows that left both; Tab goes from row to row through them.
-// The study window's loop runs it after every event (a scroll comes as one).
+// The rows that come near the view are measured first: the pane's canvas
+// takes the page's corrected height, and the row at the top of the view
+// stays where the user sees it. The study window's loop runs it after every
+// event (a scroll comes as one).
 void FollowItemRows();
 
 // The entry chosen in every row (0 for the first, -1 for none), the choices
@@ -38,6 +44,14 @@ const std::vector<int>& ChosenEntries();
 // Chooses entry chosen[r] in row r + 1 (-1, a missing value or one that names
 // no entry chooses none), in the controls of the rows near the view too.
 void ChooseEntries(const std::vector<int>& chosen);
+
+// The text typed into the field of every row of a list-words page, the
+// texts of the rows with controls included; empty for other pages.
+const std::vector<std::string>& TypedTexts();
+
+// Puts texts[r] into the field of row r + 1 (the empty text for a missing
+// one), in the fields of the rows near the view too.
+void TypeTexts(const std::vector<std::string>& texts);
 
 // The rows near the view, which have controls; the row whose drop-down list
 // has the focus keeps its controls too, and so do its neighbours.

@@ -60,15 +60,19 @@ void ShowCard(int W, int labelWidth)
 std::pair<PageGeometry, int> LayOutPageInPane(int W, int H)
 {
     const int pane = ui::ControlHeight(QuestionArea);
+    // The rows of a long page are measured down to a view's height below the
+    // pane, those further down only as they come near the view (page_rows.h).
+    // A page that fits its pane has thus every row measured.
+    const int measuredTo = 2 * std::max(pane, 0);
     // Every row of a page of items is at least a line high: a page whose rows
     // alone overflow the pane is laid out once, beside the bar.
     const std::int64_t rowsAlone = static_cast<std::int64_t>(gPage.rows.size()) * MeasureOfFont(ItemFont).lineHeight();
     if (rowsAlone <= pane) {
-        PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures);
+        PageGeometry g = LayOutPage(gPage, W, H, WindowMeasures, measuredTo);
         if (g.innerHeight <= pane) return {std::move(g), W};
     }
     const int width = W - ui::ScrollBarWidth();
-    return {LayOutPage(gPage, width, H, WindowMeasures), width};
+    return {LayOutPage(gPage, width, H, WindowMeasures, measuredTo), width};
 }
 
 // Makes the page's controls inside the question pane; its item rows come

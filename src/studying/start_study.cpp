@@ -62,7 +62,6 @@ void SetRunValues()
 void OpenStudyWindow()
 {
     SetRunValues();
-    ui::HideWindow(app::MainWindow);
     BuildStudyWindow(gRun.studyName, OptionsOfOpenStudy(quiz::KindOf(RunStudyType()), gRun.questionCount));
     SetRunOrder(quiz::BuildQuestionOrder(StudyTable, StudyOption(StudyOptions::shuffleQuestions), ProgramRandom));
 }
@@ -92,7 +91,10 @@ void StartStudy()
     }
     ApplyOptions();
 
-    OpenStudyWindow();
+    {
+        const ui::BusyCursor busy;
+        OpenStudyWindow();
+    }
     const quiz::QuestionKind kind = quiz::KindOf(RunStudyType());
 
     // A study that forbids going back starts at its first unanswered question;
@@ -102,14 +104,22 @@ void StartStudy()
         if (!first) {
             ui::AskMessage(ui::Text(ui::TextFinish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
             gRun.runFinished = 1;
+            // The end of a run shows the main window again, after the score.
+            ui::HideWindow(app::MainWindow);
             EndRun(RunEnd::FinishedOrCancelled);
             return;
         }
         gRun.currentQuestion = *first;
     }
     gRun.runFinished = 0;
-    DrawQuestion();
-    ui::ShowWindow(app::StudyWindow);
+    {
+        const ui::BusyCursor busy;
+        DrawQuestion();
+        // The main window stays on the screen until the study window, its
+        // first page drawn, takes its place.
+        ui::ShowWindow(app::StudyWindow);
+        ui::HideWindow(app::MainWindow);
+    }
     RunStudyLoop();
     EndRun(RunEnd::FinishedOrCancelled);
 }

@@ -14,9 +14,9 @@ namespace studying {
 void StartStudy();
 
 // The steps between the options and the first drawing, for the open study
-// whose name is gRun.studyName: the run's values from the loaded study, the main
-// window hidden, the study window built (not yet shown: the run shows it once
-// its first page is drawn) and the question order made.
+// whose name is gRun.studyName: the run's values from the loaded study, the
+// study window built (not yet shown: the run shows it once its first page is
+// drawn, and only then hides the main window) and the question order made.
 void OpenStudyWindow();
 
 }  // namespace studying

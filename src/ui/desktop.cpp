@@ -50,4 +50,14 @@ int PrimaryScreenHeight()
 int DesktopMouseX() { return QCursor::pos().x(); }
 int DesktopMouseY() { return QCursor::pos().y(); }
 
+BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+bool BusyCursorShown()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
 }  // namespace ui

@@ -21,4 +21,19 @@ int PrimaryScreenHeight();
 int DesktopMouseX();
 int DesktopMouseY();
 
+// The busy cursor over every window of the program for as long as it lives,
+// for work that keeps the program from answering for a moment (a long page
+// laid out). Nested ones show the same cursor; the last one gone gives the
+// windows their own cursors back.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Whether a busy cursor shows now.
+bool BusyCursorShown();
+
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include "studying/page_rows.h"
 #include "studying/study_loop.h"
 #include "studying/study_tools.h"
+#include "ui/desktop.h"
 #include "ui/fonts.h"
 #include "ui/test_seams.h"
 
@@ -62,6 +63,56 @@ protected:
     {
         return std::string{StudyTable.Text(ItemRow::row, FieldIndex(item, ItemRow::givenAnswer))};
     }
+
+    // A "List - Order" study of `count` items whose texts are mostly one
+    // line, and every few a text of many words, of several paragraphs, or
+    // one word wider than its row.
+    static TextTable ListOfMixedTexts(int count)
+    {
+        TextTable t = ListToOrder(count, {});
+        std::string words;
+        for (int w = 0; w < 30; ++w)
+            words += "several words ";
+        for (int k = 1; k <= count; ++k) {
+            std::string text = "Item " + std::to_string(k);
+            if (k % 5 == 0) text = words + std::to_string(k);
+            if (k % 7 == 0) text += "\nand a paragraph\n\nand one more";
+            if (k % 11 == 0) text = std::string(150, 'W') + std::to_string(k);
+            t.SetText(ItemRow::row, FieldIndex(k, ItemRow::listItemText), text);
+        }
+        return t;
+    }
+
+    // The page on display laid out whole, every row measured, for the width
+    // its rows were laid out for.
+    static PageGeometry WholePage()
+    {
+        const MeasureOf measures = [](int font) -> const ui::TextMeasure& { return MeasureOfFont(font); };
+        return LayOutPage(PageOnDisplay(), ui::GetAttribute(QuestionArea, ui::Attribute::InnerWidth) + 10,
+                          ui::WindowHeight(app::StudyWindow), measures);
+    }
+
+    // Every row with controls as high as on the page laid out whole, with
+    // its text, and `shift` pixels below its place there (0 when every row
+    // above it was measured).
+    static void ExpectRowsAsMeasured(const PageGeometry& whole, int shift)
+    {
+        const ui::RowSpan made = ItemRowsNearView();
+        ASSERT_LE(made.first, made.last);
+        for (int i = made.first; i <= made.last; ++i) {
+            SCOPED_TRACE(i);
+            const auto r = static_cast<size_t>(i - 1);
+            ASSERT_TRUE(ui::ControlExists(ItemTextLabel(i)));
+            EXPECT_EQ(ui::ControlY(ItemChoiceCombo(i)), whole.rowTops[r] + shift);
+            EXPECT_EQ(ui::ControlY(ItemTextLabel(i)), whole.rowTops[r] + shift);
+            EXPECT_EQ(ui::ControlHeight(ItemTextLabel(i)), whole.rowTops[r + 1] - whole.rowTops[r] - 5);
+            EXPECT_EQ(ui::GetText(ItemTextLabel(i)),
+                      ItemRowControls(PageOnDisplay(), whole, i, -1, MeasureOfFont(ItemFont))[1].text.Resolve());
+        }
+    }
+
+    static int ViewTop() { return ui::VisibleCanvasRect(QuestionArea).y; }
+    static int ViewHeight() { return ui::VisibleCanvasRect(QuestionArea).height; }
 };
 
 TEST_F(LongPageTest, ChoicesAnywhereOnAPageOfFourThousandItemsAreStoredAndShownAgain)
@@ -107,6 +158,128 @@ TEST_F(LongPageTest, ChoicesAnywhereOnAPageOfFourThousandItemsAreStoredAndShownA
     ScrollToRow(3999);
     EXPECT_EQ(ui::GetText(ItemChoiceCombo(3999)), "1.");
     EXPECT_EQ(ui::GetState(ItemChoiceCombo(3998)), -1);
+}
+
+// Rows far below the view are placed by an estimate; scrolled down a view at
+// a time, every row is measured before it comes into view, so that each one
+// shows at its place on the page measured whole, and the page ends up as
+// high as that page.
+TEST_F(LongPageTest, RowsScrolledIntoViewStandWhereThePageMeasuredWholePutsThem)
+{
+    OpenMixedRun(ListOfMixedTexts(600));
+    ui::PaintPendingWindows();
+    const PageGeometry whole = WholePage();
+    ASSERT_NE(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), whole.innerHeight);
+    ExpectRowsAsMeasured(whole, 0);
+    while (ViewTop() + ViewHeight() < ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight)) {
+        ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, ViewTop() + ViewHeight());
+        FollowItemRows();
+        ExpectRowsAsMeasured(whole, 0);
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(ItemRowsNearView().last, 600);
+    EXPECT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), whole.innerHeight);
+}
+
+// A jump far down shows the rows there measured, one after the other as on
+// the page measured whole, and the row at the top of the view stays where
+// the user sees it while the rows around it are measured.
+TEST_F(LongPageTest, AJumpFarDownShowsTheRowsThereMeasuredAndKeepsTheRowAtTheTop)
+{
+    OpenMixedRun(ListOfMixedTexts(Items));
+    const PageGeometry whole = WholePage();
+    // The page as drawn: measured down to a view's height below the pane.
+    const PageGeometry drawn = LayOutPage(
+            PageOnDisplay(), whole.rowWidth, ui::WindowHeight(app::StudyWindow),
+            [](int font) -> const ui::TextMeasure& { return MeasureOfFont(font); },
+            2 * ui::ControlHeight(QuestionArea));
+    ASSERT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), drawn.innerHeight);
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, drawn.innerHeight * 3 / 5);
+    const int jumpedTo = ViewTop();
+    const int atTop = ItemRowsIn(drawn, jumpedTo, 1).first;
+    const int offset = jumpedTo - drawn.rowTops[static_cast<size_t>(atTop - 1)];
+    FollowItemRows();
+    const ui::RowSpan made = ItemRowsNearView();
+    ASSERT_TRUE(made.Holds(atTop));
+    const int shift = ui::ControlY(ItemTextLabel(made.first)) - whole.rowTops[static_cast<size_t>(made.first - 1)];
+    ExpectRowsAsMeasured(whole, shift);
+    // The rows above the view's top row were measured, and that row kept its
+    // place in the view: the view moved with it.
+    EXPECT_NE(ViewTop(), jumpedTo);
+    EXPECT_EQ(ViewTop() - ui::ControlY(ItemTextLabel(atTop)), offset);
+
+    // Scrolled up from there, the rows above are measured, and those that
+    // had controls move down with the view.
+    for (int step = 0; step < 3; ++step) {
+        int row = ItemRowsNearView().first;  // the row at the top of the view
+        while (ui::ControlY(ItemTextLabel(row + 1)) <= ViewTop())
+            ++row;
+        const int seen = ui::ControlY(ItemTextLabel(row)) - ViewTop();
+        ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, ViewTop() - ViewHeight());
+        FollowItemRows();
+        ASSERT_TRUE(ItemRowsNearView().Holds(row));
+        EXPECT_EQ(ui::ControlY(ItemTextLabel(row)) - ViewTop(), seen + ViewHeight());
+        const int first = ItemRowsNearView().first;
+        ExpectRowsAsMeasured(whole, ui::ControlY(ItemTextLabel(first)) - whole.rowTops[static_cast<size_t>(first - 1)]);
+    }
+
+    // At the bottom the last row ends the page.
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, 1 << 30);
+    FollowItemRows();
+    ASSERT_EQ(ItemRowsNearView().last, Items);
+    EXPECT_EQ(ui::ControlY(ItemTextLabel(Items)) + ui::ControlHeight(ItemTextLabel(Items)) + 5,
+              ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight));
+    const int bottomShift = ui::ControlY(ItemTextLabel(Items)) - whole.rowTops[Items - 1];
+    ExpectRowsAsMeasured(whole, bottomShift);
+
+    // Back at the top every row is where it was.
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, 0);
+    FollowItemRows();
+    EXPECT_EQ(ItemRowsNearView().first, 1);
+    ExpectRowsAsMeasured(whole, 0);
+}
+
+// A list of words has a field a row, and only the rows near the view have
+// theirs; every row's text is kept, stored and shown again all the same.
+TEST_F(LongPageTest, WordsTypedAnywhereOnAPageOfFourThousandFieldsAreStoredAndShownAgain)
+{
+    TextTable t = ListToOrder(Items, {StudyOptions::saveLatestAnswers});
+    t.SetText(StudyHeader::row, StudyHeader::studyType, "List - Words");
+    OpenMixedRun(std::move(t));
+    const int h = ui::LineHeight(ItemFont);
+    EXPECT_EQ(ui::GetAttribute(QuestionArea, ui::Attribute::InnerHeight), (2 * Items - 1) * h + 6);
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemAnswerField(1));
+    EXPECT_LT(ItemRowsNearView().last, 100);
+    EXPECT_FALSE(ui::ControlExists(ItemAnswerField(3999)));
+    ui::SetText(ItemAnswerField(1), "first");
+
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, 2 * 3998 * h);
+    FollowItemRows();
+    ASSERT_TRUE(ui::ControlExists(ItemAnswerField(3999)));
+    EXPECT_EQ(ui::ControlY(ItemAnswerField(3999)), 2 * 3998 * h);
+    EXPECT_EQ(ui::ControlX(ItemAnswerField(3999)), ui::ControlWidth(QuestionLabel) + 5);
+    EXPECT_EQ(ui::ControlHeight(ItemAnswerField(3999)), h + 6);
+    EXPECT_FALSE(ui::ControlExists(ItemAnswerField(5)));
+    ui::SetText(ItemAnswerField(3999), "next to last");
+    ui::SetFocus(ItemAnswerField(3999));
+    FollowItemRows();
+    EXPECT_FALSE(ui::ControlExists(ItemAnswerField(1)));
+    QTest::keyClick(static_cast<QWidget*>(ui::ControlWidgetForTest(ItemAnswerField(3999))), Qt::Key_Tab);
+    EXPECT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemAnswerField(Items));
+
+    SaveAnswers();
+    EXPECT_EQ(Given(1), "first");
+    EXPECT_EQ(Given(3999), "next to last");
+    EXPECT_EQ(Given(2), "");
+
+    const StudyReadResult read = ReadBack(gRun.studyName);
+    ASSERT_TRUE(read.study.has_value());
+    OpenMixedRun(read.study->table, 1, 1);
+    EXPECT_EQ(ui::GetText(ItemAnswerField(1)), "first");
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, 2 * 3998 * h);
+    FollowItemRows();
+    EXPECT_EQ(ui::GetText(ItemAnswerField(3999)), "next to last");
+    EXPECT_EQ(ui::GetText(ItemAnswerField(3998)), "");
 }
 
 TEST_F(LongPageTest, AResizeAndScrollingKeepTheChosenEntries)
@@ -276,6 +449,51 @@ TEST_F(LongPageTest, TheStudyWindowIsFirstShownWithItsPageDrawn)
     EXPECT_TRUE(watch.shown);
     EXPECT_TRUE(watch.rowsMade);
     EXPECT_TRUE(watch.textShown);
+}
+
+// Notes, as the study window takes the main window's place, whether there
+// was a moment without either on the screen, and whether the busy cursor
+// showed until the study window, its page drawn, came.
+class Swap : public QObject {
+public:
+    bool studyShown = false;
+    bool mainVisibleAtShow = false;
+    bool busyAtShow = false;
+    bool mainHidden = false;
+    bool studyVisibleAtHide = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QString name = watched->objectName();
+        if (event->type() == QEvent::Show && !studyShown && name == ui::WindowName(app::StudyWindow).c_str()) {
+            studyShown = true;
+            mainVisibleAtShow = ui::WindowVisible(app::MainWindow);
+            busyAtShow = ui::BusyCursorShown();
+        }
+        if (event->type() == QEvent::Hide && !mainHidden && name == ui::WindowName(app::MainWindow).c_str()) {
+            mainHidden = true;
+            studyVisibleAtHide = ui::WindowVisible(app::StudyWindow);
+        }
+        return false;
+    }
+};
+
+TEST_F(LongPageTest, TheMainWindowStaysUntilTheStudyWindowTakesItsPlace)
+{
+    Prepare("sample_list_order.qzm", "Order", {StudyOptions::ableToQuit});
+    Swap swap;
+    qApp->installEventFilter(&swap);
+    PressStudy({CloseBox(app::StudyWindow)});
+    qApp->removeEventFilter(&swap);
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    ASSERT_TRUE(swap.studyShown);
+    EXPECT_TRUE(swap.mainVisibleAtShow);
+    ASSERT_TRUE(swap.mainHidden);
+    EXPECT_TRUE(swap.studyVisibleAtHide);
+    EXPECT_TRUE(swap.busyAtShow);  // from before the page was laid out
+    EXPECT_FALSE(ui::BusyCursorShown());
+    EXPECT_TRUE(ui::WindowVisible(app::MainWindow));  // back after the run
 }
 
 // Placed before it is shown, the study window never moves on the screen. The

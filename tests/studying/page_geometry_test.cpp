@@ -5,9 +5,13 @@
 #include "studying/image_viewer.h"
 #include "studying/page_content.h"
 #include "studying/study_numbers.h"
+#include "text/text_layout.h"
 #include "ui/fonts.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -343,9 +347,63 @@ TEST(ListPages, AShuffledListOfWordsLabelsItsFieldsWithTheItemsOwnNumbers)
     const PageGeometry g = LayOutPage(page, 500, 300, Fixed);
     EXPECT_EQ(Find(g, QuestionLabel)->text.Resolve(), "3.\n\n1.\n\n2.");
     EXPECT_EQ(RectOf(g, QuestionLabel), (app::Rect{0, 3, 2, 50}));
-    EXPECT_EQ(RectOf(g, ItemAnswerField(2)), (app::Rect{7, 20, 483, 16}));
-    EXPECT_EQ(Find(g, ItemAnswerField(2))->text.Resolve(), "one");  // item 1 stands second
+    const std::vector<std::string> typed = TypedTextsShown(page);
+    EXPECT_EQ(typed, (std::vector<std::string>{"", "one", ""}));  // item 1 stands second
+    EXPECT_EQ(ItemFieldControl(g, 2, typed[1], Measure).rect, (app::Rect{7, 20, 483, 16}));
+    EXPECT_EQ(ItemFieldControl(g, 2, typed[1], Measure).text.Resolve(), "one");
+    EXPECT_EQ(ItemFieldControl(g, 3, typed[2], Measure).rect, (app::Rect{7, 40, 483, 16}));
+    EXPECT_EQ(Find(g, ItemAnswerField(2)), nullptr);  // made as its row comes into view
     EXPECT_EQ(g.innerHeight, 56);
+    EXPECT_EQ(g.rowTops, (std::vector<int>{0, 20, 40, 56}));
+}
+
+// Characters of different widths: "W" wide, "I" and "1" narrow, so that a
+// shorter label of a wide letter can be wider than a longer one.
+class UnevenMeasure : public ui::TextMeasure {
+public:
+    int width(const std::string& text) const override
+    {
+        int w = 0;
+        for (const char c : text)
+            w += c == 'W' ? 11 : c == 'I' || c == '1' ? 3 : c == '.' ? 2 : c >= '0' && c <= '9' ? 6 : 8;
+        return w;
+    }
+    int lineHeight() const override { return 10; }
+};
+
+TEST(ListPages, TheLabelsOfAListOfWordsAreAsWideAsTheWidestOfThem)
+{
+    const UnevenMeasure uneven;
+    const MeasureOf measures = [&uneven](int) -> const ui::TextMeasure& { return uneven; };
+    struct Case {
+        const char* name;
+        int style;
+        std::vector<int> items;  // the label of each row, in order
+    };
+    std::vector<int> thousand(1000);
+    std::iota(thousand.begin(), thousand.end(), 1);
+    std::vector<int> backwards(thousand.rbegin(), thousand.rend());
+    const std::vector<Case> cases = {
+            {"a thousand letters, the widest of them W repeated", 0, thousand},
+            {"the same backwards", 0, backwards},
+            {"a few letters", 0, {3, 1, 2, 23, 9}},
+            {"one label", 0, {9}},
+            {"a thousand numbers", 1, thousand},
+            {"numbers of narrow ones", 1, {111, 99, 1111, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageContent page;
+        page.layout = PageLayout::ListWords;
+        std::string labels;
+        for (const int item : c.items) {
+            page.rows.push_back({item, "", quiz::PositionLabel(item, c.style), ""});
+            labels += (labels.empty() ? "" : "\n\n") + page.rows.back().label;
+        }
+        const PageGeometry g = LayOutPage(page, 500, 300, measures);
+        EXPECT_EQ(RectOf(g, QuestionLabel).width, MaxLineWidth(labels, uneven));
+        EXPECT_EQ(g.fieldX, MaxLineWidth(labels, uneven) + 5);
+    }
 }
 
 TEST(ListPages, AnOrderPageOffersEveryPlaceAndShowsStoredPlaces)
@@ -402,6 +460,101 @@ TEST(ListPages, TheRowsInAPartOfThePaneAreFoundByTheirTops)
             EXPECT_EQ(rows.Holds(i), c.rows.Holds(i)) << i;
     }
     EXPECT_FALSE(ItemRowsIn(PageGeometry{}, 0, 100).Holds(1));  // a page without rows
+}
+
+// A list-order page whose rows hold every kind of text: short, several
+// paragraphs, many words, one word wider than the row, empty, and letters of
+// more than one byte.
+PageContent MixedRowsPage()
+{
+    PageContent page;
+    page.layout = PageLayout::ListOrder;
+    std::string words;  // six words of a line each, though as long as four lines
+    for (int w = 0; w < 6; ++w)
+        words += "eighteen-character ";
+    const std::vector<std::string> texts = {"short",
+                                            "two\nlines",
+                                            std::string(100, 'x'),
+                                            words,
+                                            "",
+                                            "\n\n",
+                                            "æøå ÆØÅ æøå ÆØÅ æøå ÆØÅ æøå ÆØÅ æøå",
+                                            "a b\nc d e f g",
+                                            "tiny"};
+    for (int k = 0; k < 40; ++k) {
+        page.rows.push_back({k + 1, texts[static_cast<size_t>(k) % texts.size()], "", ""});
+        page.entries.push_back(std::to_string(k + 1) + ".");
+    }
+    return page;
+}
+
+// The height of row i (from 1) with the gap below it.
+int RowHeight(const PageGeometry& g, int i)
+{
+    return g.rowTops[static_cast<size_t>(i)] - g.rowTops[static_cast<size_t>(i - 1)];
+}
+
+TEST(ListPages, RowsPlacedByAnEstimateTakeTheirMeasuredPlacesWhenMeasured)
+{
+    const PageContent page = MixedRowsPage();
+    const int n = static_cast<int>(page.rows.size());
+    const PageGeometry whole = LayOutPage(page, 100, 300, Fixed);  // 35 pixels for the texts
+    ASSERT_EQ(whole.rowMeasured, std::vector<char>(static_cast<size_t>(n), 1));
+    struct Case {
+        const char* name;
+        int measuredTo;
+        std::vector<ui::RowSpan> spans;  // measured in this order, then every row
+    };
+    const std::vector<Case> cases = {
+            {"down the page", 0, {{1, 5}, {6, 12}, {13, 30}}},
+            {"the last rows first", 0, {{n - 2, n}, {1, 2}, {20, 25}}},
+            {"overlapping spans below measured rows", 60, {{10, 14}, {8, 11}, {14, 14}}},
+            {"spans reaching past the page", 0, {{n - 1, n + 5}, {-3, 2}, {7, 6}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageGeometry g = LayOutPage(page, 100, 300, Fixed, c.measuredTo);
+        for (int i = 1; i <= n && g.rowTops[static_cast<size_t>(i - 1)] < c.measuredTo; ++i) {
+            EXPECT_TRUE(g.rowMeasured[static_cast<size_t>(i - 1)]) << i;
+            EXPECT_EQ(g.rowTops[static_cast<size_t>(i)], whole.rowTops[static_cast<size_t>(i)]) << i;
+        }
+        ASSERT_TRUE(std::find(g.rowMeasured.begin(), g.rowMeasured.end(), 0) != g.rowMeasured.end());
+        ASSERT_NE(g.rowTops, whole.rowTops);  // some estimates miss
+        for (const ui::RowSpan span : c.spans) {
+            MeasureItemRows(page, g, span, Measure);
+            for (int i = std::max(span.first, 1); i <= std::min(span.last, n); ++i) {
+                // As high as measured, with the same text, and the rows of
+                // the span one after the other as on the page measured whole.
+                EXPECT_EQ(RowHeight(g, i), RowHeight(whole, i)) << i;
+                EXPECT_EQ(ItemRowControls(page, g, i, -1, Measure)[1].text.Resolve(),
+                          ItemRowControls(page, whole, i, -1, Measure)[1].text.Resolve())
+                        << i;
+            }
+            for (int i = 1; i <= n; ++i)
+                EXPECT_GE(RowHeight(g, i), 15) << i;  // a line and the gap: no overlap
+        }
+        MeasureItemRows(page, g, {1, n}, Measure);
+        EXPECT_EQ(g.rowTops, whole.rowTops);
+        EXPECT_EQ(g.rowMeasured, whole.rowMeasured);
+        // Measured rows are not measured again.
+        EXPECT_FALSE(MeasureItemRows(page, g, {1, n}, Measure));
+        EXPECT_EQ(g.rowTops, whole.rowTops);
+    }
+}
+
+TEST(ListPages, RowsOfOneShortLineAreEstimatedAtTheirMeasuredPlaces)
+{
+    PageContent page;
+    page.layout = PageLayout::Matching;
+    for (int k = 1; k <= 30; ++k)
+        page.rows.push_back({k, "Item " + std::to_string(k), "", ""});
+    const PageGeometry whole = LayOutPage(page, 200, 300, Fixed);
+    PageGeometry estimated = LayOutPage(page, 200, 300, Fixed, 0);
+    EXPECT_EQ(std::count(estimated.rowMeasured.begin(), estimated.rowMeasured.end(), 1), 0);
+    EXPECT_EQ(estimated.rowTops, whole.rowTops);
+    EXPECT_EQ(estimated.innerHeight, whole.innerHeight);
+    EXPECT_FALSE(MeasureItemRows(page, estimated, {1, 30}, Measure));
+    EXPECT_EQ(estimated.rowTops, whole.rowTops);
 }
 
 TEST(CardPages, ASideIsWrappedOnlyWhenItIsWiderThanTheLabel)
