@@ -307,19 +307,29 @@ TEST_F(RunAnswersTest, TheOverviewCountsTheSavedAnswersOnlyWhenTheyWereLoaded)
 }
 
 // The program's own overview of a run that keeps no answers, taken with
-// "Can't go back to already answered questions": the questions answered in
-// the run count as answered there, so a click on one does not go back to it.
+// "Can't go back to already answered questions": the question answered in
+// the run counts as answered there, so a click on it does not go back to it
+// (the run would then wait in the study window for events that never come).
+// The second question is left unanswered, so the overview opens.
 TEST_F(RunAnswersTest, TheOverviewWindowCountsWhatTheRunAnswered)
 {
     RegisterRunWindows();
     gShowScoreWindow = nullptr;
+    static int overviews = 0;
+    static ShowOverviewHook program = gShowOverview;
+    program = gShowOverview;
+    overviews = 0;
+    gShowOverview = [](const OverviewRun& run) {
+        ++overviews;
+        return program(run);
+    };
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::cantGoBack, StudyOptions::showUnanswered},
             [](TextTable& t) { Put(t, ItemRow::row, 1, ItemRow::givenAnswer, ""); });
-    gTyped = {"Rome", "Lyon"};
-    PressStudy({Do(TypeEvent), Do(NextButton), Do(TypeEvent), Finish(),
-                ClickIn(app::OverviewWindow, feedback::OverviewRowImage(1, 2)),
+    gTyped = {"Rome"};
+    PressStudy({Do(TypeEvent), Do(NextButton), Finish(), ClickIn(app::OverviewWindow, feedback::OverviewRowImage(1, 2)),
                 ClickIn(app::OverviewWindow, feedback::OverviewContinueButton)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(overviews, 1);
     EXPECT_FALSE(ui::WindowExists(app::OverviewWindow));
     EXPECT_FALSE(ui::WindowExists(app::StudyWindow));
     const StudyReadResult read = ReadBack("Geo");
