@@ -58,9 +58,11 @@ void BM_FirstUnansweredOfLargestStudy(benchmark::State& state)
     const RandomSource random = [&](int maximum) { return std::uniform_int_distribution<int>(0, maximum)(engine); };
     const std::string order = quiz::BuildQuestionOrder(table, false, random);
     for (auto _ : state) {
-        // Reading the order back is part of starting the run.
+        // Reading the order back and taking the saved answers into the run's
+        // record are part of starting a run that may not go back.
         const quiz::RunPositions run(table, OrderNumbers(order, count));
-        benchmark::DoNotOptimize(quiz::FirstUnanswered(run));
+        const quiz::RunAnswers answers = quiz::RunAnswers::AtStart(table, false, true);
+        benchmark::DoNotOptimize(quiz::FirstUnanswered(run, answers));
     }
     state.SetItemsProcessed(state.iterations() * count);
 }

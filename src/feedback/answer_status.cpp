@@ -6,6 +6,7 @@
 #include "feedback/answer_fonts.h"
 #include "feedback/language_texts.h"
 #include "feedback/status_layout.h"
+#include "quiz/answer_storing.h"
 #include "quiz/question_kinds.h"
 #include "ui/colour.h"
 #include "ui/controls.h"
@@ -167,11 +168,18 @@ JudgedAnswer JudgeShownAnswer(const quiz::RunPositions& run, int position, const
         std::vector<int> numbers;
         for (int p = page.first; p < page.first + page.size; ++p)
             numbers.push_back(run.QuestionAt(p));
-        if (auto rows = quiz::JudgeItemList(run.Table(), place->row, place->offset, numbers, snapshot))
+        // Each row's answer as it would be stored.
+        std::vector<quiz::StoredAnswer> answers;
+        for (int i = 1; i <= page.size; ++i)
+            answers.push_back(
+                    quiz::AnswerInControls(place->kind, snapshot, i, 0).value_or(quiz::EmptyAnswer(place->kind)));
+        if (auto rows = quiz::JudgeItemList(run.Table(), place->row, place->offset, numbers, answers))
             judged.items = JudgedItems{place->kind, std::move(*rows)};
         return judged;
     }
-    judged.single = quiz::JudgeCurrentAnswer(run.Table(), *place, snapshot, trueWord);
+    const quiz::StoredAnswer given =
+            quiz::AnswerInControls(run.Table(), *place, snapshot, 1).value_or(quiz::EmptyAnswer(place->kind));
+    judged.single = quiz::JudgeCurrentAnswer(run.Table(), *place, given, trueWord);
     return judged;
 }
 

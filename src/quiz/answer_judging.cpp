@@ -4,6 +4,7 @@
 
 #include "quiz/choice_texts.h"
 #include "quiz/correct_answers.h"
+#include "quiz/statement_truth.h"
 #include "text/blank_markup.h"
 #include "text/numbering_label.h"
 
@@ -11,12 +12,10 @@ namespace quiz {
 
 namespace {
 
-const std::string FalseWord = "False";
-
 struct SingleInput {
     const TextTable& table;
     const QuestionPlace& place;
-    const AnswerSnapshot& snapshot;
+    const StoredAnswer& given;
     const std::string& trueWord;
 };
 
@@ -31,15 +30,9 @@ AnswerJudgement JudgeChoices(const SingleInput& in)
 {
     AnswerJudgement result;
     result.right = true;
-    std::string given;
-    for (std::size_t i = 0; i < in.snapshot.choices.size(); ++i) {
-        const ChoiceRowState& row = in.snapshot.choices[i];
-        if (row.checked != IsCorrectChoice(in.table, in.place.row, static_cast<int>(i) + 1)) result.right = false;
-        if (!row.checked) continue;
-        if (!given.empty()) given += ", ";
-        given += row.text;
-    }
-    result.given = OrDash(given);
+    for (int j = 1; j <= ChoiceCount(in.table, in.place.row); ++j)
+        if (IsChosen(in.given.chosen, j) != IsCorrectChoice(in.table, in.place.row, j)) result.right = false;
+    result.given = OrDash(ChosenChoiceTexts(in.table, in.place.row, in.given.chosen));
     result.correct = CorrectChoiceTexts(in.table, in.place.row);
     return result;
 }
@@ -47,16 +40,18 @@ AnswerJudgement JudgeChoices(const SingleInput& in)
 AnswerJudgement JudgeTypedText(const SingleInput& in)
 {
     const std::string& correct = ItemField(in, ValueOf(CorrectTextFieldOfKind, in.place.kind));
-    return {in.snapshot.answerField == correct, OrDash(in.snapshot.answerField), correct};
+    return {in.given.text == correct, OrDash(in.given.text), correct};
 }
 
 AnswerJudgement JudgeTrueFalse(const SingleInput& in)
 {
-    const bool statementTrue = IsChecked(ParseCellNumber(ItemField(in, ItemRow::secondText)));
+    const bool statementTrue = StatementIsTrue(in.table, in.place.row, in.place.item);
+    const ChosenOption option = in.given.option;
     AnswerJudgement result;
-    result.right = in.snapshot.trueChosen == statementTrue && in.snapshot.falseChosen != statementTrue;
-    result.given = in.snapshot.trueChosen ? in.trueWord : in.snapshot.falseChosen ? FalseWord : std::string("-");
-    result.correct = statementTrue ? in.trueWord : FalseWord;
+    result.right = option == (statementTrue ? ChosenOption::True : ChosenOption::False);
+    result.given =
+            option == ChosenOption::Neither ? std::string("-") : TruthWord(option == ChosenOption::True, in.trueWord);
+    result.correct = TruthWord(statementTrue, in.trueWord);
     return result;
 }
 
@@ -67,7 +62,7 @@ AnswerJudgement JudgeBlanks(const SingleInput& in)
     std::string given;
     for (std::size_t b = 0; b < blanks; ++b) {
         if (b > 0) given += ", ";
-        given += b < in.snapshot.items.size() ? OrDash(in.snapshot.items[b].text) : std::string("-");
+        given += b < in.given.blanks.size() ? OrDash(in.given.blanks[b]) : std::string("-");
     }
     std::string correct = BlankAnswers(sentence);
     const bool right = given == correct;
@@ -102,14 +97,22 @@ struct PageInput {
     int row;
     std::int64_t offset;
     const std::vector<int>& numbers;
-    const AnswerSnapshot& snapshot;
+    const std::vector<StoredAnswer>& rows;
+    QuestionKind kind;
     int style;
 };
 
-ItemControlState ControlOf(const PageInput& in, int i)
+// The answer given in row i.
+StoredAnswer AnswerOf(const PageInput& in, int i)
 {
     const auto at = static_cast<std::size_t>(i - 1);
-    return at < in.snapshot.items.size() ? in.snapshot.items[at] : ItemControlState{};
+    return at < in.rows.size() ? in.rows[at] : EmptyAnswer(in.kind);
+}
+
+// The label of place or matching choice `entry` + 1, the empty text for no entry.
+std::string EntryLabel(const PageInput& in, int entry)
+{
+    return entry >= 0 ? PositionLabel(std::int64_t{entry} + 1, in.style) : std::string{};
 }
 
 std::string ItemOf(const PageInput& in, std::int64_t k, int field)
@@ -134,20 +137,20 @@ std::string MatchChoiceText(const PageInput& in, std::int64_t c)
 ItemJudgement JudgeMatchingItem(const PageInput& in, int i)
 {
     const std::int64_t k = ItemInNaturalSequence(in, i);
-    const ItemControlState control = ControlOf(in, i);
+    const int entry = AnswerOf(in, i).entry;
     const std::string& label = ItemOf(in, k, ItemRow::matchLabel);
     const std::string number = std::to_string(i) + ".";
-    return {control.text == label, number + " - " + MatchChoiceText(in, static_cast<std::int64_t>(control.index) + 1),
+    return {entry >= 0 && EntryLabel(in, entry) == label, number + " - " + MatchChoiceText(in, std::int64_t{entry} + 1),
             number + " " + MatchChoiceText(in, LabelNumber(label, in.style))};
 }
 
 ItemJudgement JudgeWordItem(const PageInput& in, int i)
 {
     const std::int64_t k = ItemInNaturalSequence(in, i);
-    const ItemControlState control = ControlOf(in, i);
+    const std::string given = AnswerOf(in, i).text;
     const std::string& word = ItemOf(in, k, ItemRow::listItemText);
     const std::string label = PositionLabel(i, in.style);
-    return {control.text == word, label + " - " + control.text, label + " " + word};
+    return {given == word, label + " - " + given, label + " " + word};
 }
 
 // A list to order may stand in any sequence on its page: row i holds the item
@@ -155,9 +158,9 @@ ItemJudgement JudgeWordItem(const PageInput& in, int i)
 ItemJudgement JudgeOrderItem(const PageInput& in, int i)
 {
     const std::int64_t k = in.numbers[static_cast<std::size_t>(i - 1)] - in.offset;
-    const ItemControlState control = ControlOf(in, i);
+    const int entry = AnswerOf(in, i).entry;
     const std::string number = std::to_string(i) + ". - ";
-    return {control.index >= 0 && control.index == k - 1, number + control.text, number + PositionLabel(k, in.style)};
+    return {entry >= 0 && entry == k - 1, number + EntryLabel(in, entry), number + PositionLabel(k, in.style)};
 }
 
 using ItemJudge = ItemJudgement (*)(const PageInput&, int);
@@ -183,21 +186,22 @@ constexpr KindColumn<ItemJudge> ItemJudgeOfKind = MakeKindColumn<ItemJudge>({
 }  // namespace
 
 std::optional<AnswerJudgement> JudgeCurrentAnswer(const TextTable& table, const QuestionPlace& question,
-                                                  const AnswerSnapshot& snapshot, const std::string& trueWord)
+                                                  const StoredAnswer& given, const std::string& trueWord)
 {
     const SingleJudge judge = ValueOf(SingleJudgeOfKind, question.kind);
     if (judge == nullptr) return std::nullopt;
-    return judge(SingleInput{table, question, snapshot, trueWord});
+    return judge(SingleInput{table, question, given, trueWord});
 }
 
 std::optional<std::vector<ItemJudgement>> JudgeItemList(const TextTable& table, int sectionRow, std::int64_t offset,
                                                         const std::vector<int>& pageNumbers,
-                                                        const AnswerSnapshot& snapshot)
+                                                        const std::vector<StoredAnswer>& answers)
 {
-    const ItemJudge judge = ValueOf(ItemJudgeOfKind, SectionKind(table, sectionRow));
+    const QuestionKind kind = SectionKind(table, sectionRow);
+    const ItemJudge judge = ValueOf(ItemJudgeOfKind, kind);
     if (judge == nullptr) return std::nullopt;
-    const PageInput in{table,       sectionRow, offset,
-                       pageNumbers, snapshot,   CellInt(table, sectionRow, Section::numberingStyle)};
+    const PageInput in{
+            table, sectionRow, offset, pageNumbers, answers, kind, CellInt(table, sectionRow, Section::numberingStyle)};
     const std::int64_t rows = std::min<std::int64_t>(table.Number(sectionRow, Section::questionCount),
                                                      static_cast<std::int64_t>(pageNumbers.size()));
     std::vector<ItemJudgement> items;

@@ -1,6 +1,7 @@
-// Judging the answer just given, as the study window's answer controls hold
-// it, for the answer status window: the verdict, the answer given and the
-// correct answer as texts to show.
+// Judging the answer just given, for the answer status window: the verdict,
+// the answer given and the correct answer as texts to show. The answer is
+// the one the study window's controls hold, read as a stored answer
+// (AnswerInControls), so it is judged as it would be stored.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "quiz/positions.h"
+#include "quiz/stored_answer.h"
 
 namespace quiz {
 
@@ -43,14 +45,14 @@ struct AnswerJudgement {
     std::string correct;  // the correct answer
 };
 
-// Judges a question that has one answer ("Multiple Choice", the typed answers,
-// "True/False", "Fill in the blank", as study types or section types). None for
-// the kinds judged item by item or not at all ("Essay", sections without a
-// type, "Cards", the one-page kinds). Texts are compared exactly, nothing
-// trimmed. `trueWord` is the current language's "True"; "False" is the same
-// in every language.
+// Judges the answer `given` to a question that has one answer ("Multiple
+// Choice", the typed answers, "True/False", "Fill in the blank", as study
+// types or section types). None for the kinds judged item by item or not at
+// all ("Essay", sections without a type, "Cards", the one-page kinds). Texts
+// are compared exactly, nothing trimmed. `trueWord` is the current language's
+// "True"; "False" is the same in every language.
 std::optional<AnswerJudgement> JudgeCurrentAnswer(const TextTable& table, const QuestionPlace& question,
-                                                  const AnswerSnapshot& snapshot, const std::string& trueWord);
+                                                  const StoredAnswer& given, const std::string& trueWord);
 
 struct ItemJudgement {
     bool right = false;
@@ -61,10 +63,11 @@ struct ItemJudgement {
 // Judges every item row of a one-page section ("Matching", "List - Know
 // words", "List - Know order") of a mixed study. `pageNumbers` holds the
 // question numbers of the page's positions in order, the first being the
-// section's first position; `offset` the numbers taken by the sections before.
-// None for a section of another kind.
+// section's first position; `offset` the numbers taken by the sections before;
+// `answers` the answer given in each row of the page, in order. None for a
+// section of another kind.
 std::optional<std::vector<ItemJudgement>> JudgeItemList(const TextTable& table, int sectionRow, std::int64_t offset,
                                                         const std::vector<int>& pageNumbers,
-                                                        const AnswerSnapshot& snapshot);
+                                                        const std::vector<StoredAnswer>& answers);
 
 }  // namespace quiz

@@ -3,7 +3,6 @@
 // which cells of the study a page's answers go to.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include "quiz/answer_judging.h"
 #include "quiz/kind_column.h"
 #include "quiz/positions.h"
+#include "quiz/stored_answer.h"
 
 namespace quiz {
 
@@ -46,9 +46,17 @@ inline constexpr KindColumn<AnswerControls> AnswerControlsOfKind = MakeKindColum
 });
 constexpr AnswerControls ControlsOf(QuestionKind kind) { return ValueOf(AnswerControlsOfKind, kind); }
 
-// The givenAnswer of a question of `kind` as the controls in `snapshot` hold
-// it, in the kind's encoding: row `row` (from 1) of a page of several rows,
-// `blanks` answers for a sentence. None for a kind that stores nothing.
+// The answer of a question of `kind` as the controls in `snapshot` hold it:
+// row `row` (from 1) of a page of several rows, `blanks` answers for a
+// sentence. None for a kind that stores nothing.
+std::optional<StoredAnswer> AnswerInControls(QuestionKind kind, const AnswerSnapshot& snapshot, int row, int blanks);
+
+// The same for the question at `place` of `table`, the question being row
+// `row` (from 1) of its page: a sentence's answer has one text a blank.
+std::optional<StoredAnswer> AnswerInControls(const TextTable& table, const QuestionPlace& place,
+                                             const AnswerSnapshot& snapshot, int row);
+
+// The givenAnswer a store writes for that answer (WriteStoredAnswer).
 std::optional<std::string> EncodeAnswer(QuestionKind kind, const AnswerSnapshot& snapshot, int row, int blanks);
 
 // What the controls of a page have room for when they show an answer: the
@@ -60,17 +68,12 @@ struct AnswerRoom {
     int entries = 0;
 };
 
-// The states of the controls that show `stored`, a givenAnswer of a question
-// of `kind` in the kind's encoding: the inverse of EncodeAnswer. The answer of
-// one row of a page (a chosen entry, a word) is the snapshot's one item.
-// Within `room`: a choice past the list is not shown, an entry the lists do
-// not have shows none, a blank without an answer shows an empty field. The
-// empty text, which EncodeAnswer never writes for a choice, shows nothing
-// chosen: it is the answer of a question never answered.
-AnswerSnapshot DecodeAnswer(QuestionKind kind, std::string_view stored, AnswerRoom room = {});
-
-// Whether choice j (from 1) is chosen in a ChosenMask: bit j - 1 of the 64-bit mask.
-bool IsChosen(std::int64_t mask, int choice);
+// The states of the controls that show `answer`: the inverse of
+// AnswerInControls. The answer of one row of a page (a chosen entry, a word)
+// is the snapshot's one item. Within `room`: a choice past the list is not
+// shown, an entry the lists do not have shows none, a blank without an answer
+// shows an empty field.
+AnswerSnapshot ControlsShowing(const StoredAnswer& answer, AnswerRoom room = {});
 
 // One cell a store writes.
 struct StoredCell {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "quiz/answer_storing.h"
+#include "quiz/stored_answer.h"
 
 namespace quiz {
 
@@ -39,7 +39,7 @@ std::string CorrectChoiceTexts(const TextTable& table, int row)
     return JoinedChoices(table, row, [&](int j) { return IsCorrectChoice(table, row, j); });
 }
 
-std::string ChosenChoiceTexts(const TextTable& table, int row, std::int64_t mask)
+std::string ChosenChoiceTexts(const TextTable& table, int row, std::uint64_t mask)
 {
     return JoinedChoices(table, row, [&](int j) { return IsChosen(mask, j); });
 }

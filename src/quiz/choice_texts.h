@@ -22,6 +22,6 @@ std::string CorrectChoiceTexts(const TextTable& table, int row);
 
 // The texts of the choices that a ChosenMask names, in choice order, joined by
 // ", "; the empty text when it names none of the question's choices.
-std::string ChosenChoiceTexts(const TextTable& table, int row, std::int64_t mask);
+std::string ChosenChoiceTexts(const TextTable& table, int row, std::uint64_t mask);
 
 }  // namespace quiz

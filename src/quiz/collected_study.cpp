@@ -6,6 +6,7 @@
 #include "quiz/positions.h"
 #include "quiz/question_kinds.h"
 #include "quiz/section_kinds.h"
+#include "quiz/statement_truth.h"
 #include "text/blank_markup.h"
 #include "text/numbering_label.h"
 
@@ -164,11 +165,11 @@ int ChoiceQuestion(const EntryWrite& w)
     TextTable& t = w.to.table;
     const int row = w.rows.question;
     if (Kind(w.from.EntryKind()).content == EntryContent::Statement) {
-        const bool isTrue = IsChecked(ParseCellNumber(w.from.Field(I::secondText)));
+        const bool isTrue = StatementIsTrue(w.from.Field(I::secondText));
         Put(t, row, 0, QuestionRow::questionText, w.from.Field(I::firstText));
         t.SetNumber(row, QuestionRow::choiceCount, 2);
         Put(t, row, 1, QuestionRow::choiceText, w.texts.trueWord);
-        Put(t, row, 2, QuestionRow::choiceText, "False");
+        Put(t, row, 2, QuestionRow::choiceText, std::string{FalseWord});
         t.SetNumber(row, FieldIndex(1, QuestionRow::choiceState), isTrue ? 2 : 0);
         t.SetNumber(row, FieldIndex(2, QuestionRow::choiceState), isTrue ? 0 : 2);
     } else {

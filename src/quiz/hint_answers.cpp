@@ -1,7 +1,12 @@
 #include "quiz/hint_answers.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "quiz/answer_storing.h"
 #include "quiz/choice_texts.h"
 #include "quiz/correct_answers.h"
+#include "quiz/statement_truth.h"
 #include "text/blank_markup.h"
 #include "text/lines.h"
 #include "text/numbering_label.h"
@@ -10,11 +15,9 @@ namespace quiz {
 
 namespace {
 
-// One question of the page: its place and its row on the page (from 1).
 struct HintInput {
     const TextTable& table;
     const QuestionPlace& place;
-    int pageRow;
 };
 
 std::string Field(const HintInput& in, int field)
@@ -22,58 +25,50 @@ std::string Field(const HintInput& in, int field)
     return std::string{ItemText(in.table, in.place.row, in.place.item, field)};
 }
 
-ItemControlState& Row(AnswerSnapshot& s, int pageRow)
+void CorrectChoices(const HintInput& in, StoredAnswer& a)
 {
-    if (s.items.size() < static_cast<std::size_t>(pageRow)) s.items.resize(static_cast<std::size_t>(pageRow));
-    return s.items[static_cast<std::size_t>(pageRow - 1)];
+    const int count = std::min(ChoiceCount(in.table, in.place.row), std::numeric_limits<std::uint64_t>::digits);
+    for (int j = 1; j <= count; ++j)
+        if (IsCorrectChoice(in.table, in.place.row, j)) a.chosen |= std::uint64_t{1} << (j - 1);
 }
 
-void CorrectChoices(const HintInput& in, AnswerSnapshot& s)
+void CorrectText(const HintInput& in, StoredAnswer& a)
 {
-    for (int j = 1; j <= ChoiceCount(in.table, in.place.row); ++j)
-        s.choices.push_back({IsCorrectChoice(in.table, in.place.row, j),
-                             std::string{ItemText(in.table, in.place.row, j, QuestionRow::choiceText)}});
+    a.text = Field(in, ValueOf(CorrectTextFieldOfKind, in.place.kind));
 }
 
-void CorrectText(const HintInput& in, AnswerSnapshot& s)
+void CorrectOption(const HintInput& in, StoredAnswer& a)
 {
-    s.answerField = Field(in, ValueOf(CorrectTextFieldOfKind, in.place.kind));
-}
-
-void CorrectOption(const HintInput& in, AnswerSnapshot& s)
-{
-    const bool statementTrue = IsChecked(ParseCellNumber(Field(in, ItemRow::secondText)));
-    s.trueChosen = statementTrue;
-    s.falseChosen = !statementTrue;
+    a.option = StatementIsTrue(in.table, in.place.row, in.place.item) ? ChosenOption::True : ChosenOption::False;
 }
 
 // The matching choice the item's label names; a label that names none (it
 // reads 0, or past the choices) chooses nothing.
-void CorrectMatch(const HintInput& in, AnswerSnapshot& s)
+void CorrectMatch(const HintInput& in, StoredAnswer& a)
 {
     const int choice = LabelNumber(Field(in, ItemRow::matchLabel), in.place.numberingStyle);
-    const bool named = choice >= 1 && choice <= in.place.matchChoiceCount;
-    Row(s, in.pageRow).index = named ? choice - 1 : -1;
+    a.entry = choice >= 1 && choice <= in.place.matchChoiceCount ? choice - 1 : -1;
 }
 
 // An item's place in the list is its number.
-void CorrectPlace(const HintInput& in, AnswerSnapshot& s) { Row(s, in.pageRow).index = in.place.item - 1; }
+void CorrectPlace(const HintInput& in, StoredAnswer& a) { a.entry = in.place.item - 1; }
 
-void CorrectWord(const HintInput& in, AnswerSnapshot& s) { Row(s, in.pageRow).text = Field(in, ItemRow::listItemText); }
+void CorrectWord(const HintInput& in, StoredAnswer& a) { a.text = Field(in, ItemRow::listItemText); }
 
-void CorrectBlanks(const HintInput& in, AnswerSnapshot& s)
+void CorrectBlanks(const HintInput& in, StoredAnswer& a)
 {
-    const std::string answers = ExtractMarkedParts(Field(in, ItemRow::firstText));
+    const std::string sentence = Field(in, ItemRow::firstText);
+    const std::string answers = ExtractMarkedParts(sentence);
     const std::vector<std::string_view> lines = SplitLines(answers);
-    for (int blank = 1; blank <= BlankCount(Field(in, ItemRow::firstText)); ++blank) {
+    for (int blank = 1; blank <= BlankCount(sentence); ++blank) {
         const auto at = static_cast<std::size_t>(blank - 1);
-        Row(s, blank).text = at < lines.size() ? std::string{lines[at]} : std::string{};
+        a.blanks.emplace_back(at < lines.size() ? lines[at] : std::string_view{});
     }
 }
 
-using CorrectAnswer = void (*)(const HintInput&, AnswerSnapshot&);
+using Correct = void (*)(const HintInput&, StoredAnswer&);
 
-constexpr KindColumn<CorrectAnswer> CorrectAnswerOfKind = MakeKindColumn<CorrectAnswer>({
+constexpr KindColumn<Correct> CorrectAnswerOfKind = MakeKindColumn<Correct>({
         {QuestionKind::MultipleChoice, &CorrectChoices},
         {QuestionKind::Equals, &CorrectText},
         {QuestionKind::TrueFalse, &CorrectOption},
@@ -93,14 +88,33 @@ constexpr KindColumn<CorrectAnswer> CorrectAnswerOfKind = MakeKindColumn<Correct
 
 }  // namespace
 
+std::optional<StoredAnswer> CorrectAnswer(const TextTable& table, const QuestionPlace& place)
+{
+    const Correct correct = ValueOf(CorrectAnswerOfKind, place.kind);
+    if (correct == nullptr) return std::nullopt;
+    StoredAnswer answer = EmptyAnswer(place.kind);
+    correct(HintInput{table, place}, answer);
+    return answer;
+}
+
 AnswerSnapshot CorrectAnswerSnapshot(const RunPositions& run, Page page)
 {
+    const TextTable& table = run.Table();
     AnswerSnapshot s;
     for (int i = 1; i <= page.size; ++i) {
         const std::optional<QuestionPlace> place = run.Locate(page.first + i - 1);
         if (!place) continue;
-        const CorrectAnswer correct = ValueOf(CorrectAnswerOfKind, place->kind);
-        if (correct != nullptr) correct(HintInput{run.Table(), *place, i}, s);
+        const std::optional<StoredAnswer> answer = CorrectAnswer(table, *place);
+        if (!answer) continue;
+        if (!IsOnePage(place->kind)) {
+            const int blanks = BlankCount(ItemText(table, place->row, place->item, ItemRow::firstText));
+            s = ControlsShowing(*answer, {.choices = ChoiceCount(table, place->row), .blanks = blanks});
+            continue;
+        }
+        // A row of a page of several questions: its one item, at its place on the page.
+        const AnswerSnapshot row = ControlsShowing(*answer, {.entries = std::numeric_limits<int>::max()});
+        if (s.items.size() < static_cast<std::size_t>(i)) s.items.resize(static_cast<std::size_t>(i));
+        if (!row.items.empty()) s.items[static_cast<std::size_t>(i - 1)] = row.items.front();
     }
     return s;
 }

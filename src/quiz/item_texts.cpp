@@ -1,5 +1,6 @@
 #include "quiz/item_texts.h"
 
+#include "quiz/statement_truth.h"
 #include "text/blank_markup.h"
 #include "text/numbering_label.h"
 
@@ -70,8 +71,8 @@ FirstSecondText QuestionAndCorrectChoices(const EntrySource& s, const Rows& r, i
 
 FirstSecondText StatementAndTruth(const EntrySource& s, const Rows& r, int k, std::string_view trueWord)
 {
-    const bool isTrue = IsChecked(ParseCellNumber(Field(s, r, k, ItemRow::secondText)));
-    return {Field(s, r, k, ItemRow::firstText), isTrue ? std::string(trueWord) : std::string("False")};
+    return {Field(s, r, k, ItemRow::firstText),
+            TruthWord(StatementIsTrue(Field(s, r, k, ItemRow::secondText)), trueWord)};
 }
 
 FirstSecondText MatchingAndChoice(const EntrySource& s, const Rows& r, int k, std::string_view)

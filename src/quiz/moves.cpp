@@ -31,26 +31,27 @@ int GotoNumber(std::string_view text)
 
 bool HasNextPage(const RunPositions& run, int p) { return LastOfPage(run, p) < run.Count(); }
 
-std::optional<int> PreviousTarget(const RunPositions& run, int p, bool cantGoBack)
+std::optional<int> PreviousTarget(const RunPositions& run, const RunAnswers& answers, int p, bool cantGoBack)
 {
     if (!cantGoBack) return p - 1;
-    return PreviousUnanswered(run, p);
+    return PreviousUnanswered(run, answers, p);
 }
 
-std::optional<int> NextTarget(const RunPositions& run, int p, bool cantGoBack)
+std::optional<int> NextTarget(const RunPositions& run, const RunAnswers& answers, int p, bool cantGoBack)
 {
     if (!cantGoBack) return LastOfPage(run, p) + 1;
-    return FirstUnanswered(run, p + 1);
+    return FirstUnanswered(run, answers, p + 1);
 }
 
-std::optional<int> GoTarget(const RunPositions& run, std::string_view fieldText, bool cantGoBack)
+std::optional<int> GoTarget(const RunPositions& run, const RunAnswers& answers, std::string_view fieldText,
+                            bool cantGoBack)
 {
     const int count = run.Count();
     if (count < 1) return std::nullopt;
     const int p = std::clamp(GotoNumber(fieldText), 1, count);
     if (!cantGoBack) return p;
-    if (const std::optional<int> onPage = UnansweredOnPage(run, p)) return onPage;
-    return FirstUnanswered(run, 1);
+    if (const std::optional<int> onPage = UnansweredOnPage(run, answers, p)) return onPage;
+    return FirstUnanswered(run, answers, 1);
 }
 
 }  // namespace quiz

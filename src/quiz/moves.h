@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "quiz/positions.h"
+#include "quiz/saved_answers.h"
 
 namespace quiz {
 
@@ -17,19 +18,23 @@ int GotoNumber(std::string_view text);
 // Whether a page follows the page holding p.
 bool HasNextPage(const RunPositions& run, int p);
 
+// The moves with `cantGoBack` reach only questions that the run's record
+// `answers` does not count as answered.
+
 // Previous from p (p > 1): p - 1; with `cantGoBack` the nearest unanswered
 // position before p, none when every one is answered.
-std::optional<int> PreviousTarget(const RunPositions& run, int p, bool cantGoBack);
+std::optional<int> PreviousTarget(const RunPositions& run, const RunAnswers& answers, int p, bool cantGoBack);
 
 // Next from p (a next page exists): the position after the page holding p;
 // with `cantGoBack` the first unanswered position after p, none when every
 // one is answered.
-std::optional<int> NextTarget(const RunPositions& run, int p, bool cantGoBack);
+std::optional<int> NextTarget(const RunPositions& run, const RunAnswers& answers, int p, bool cantGoBack);
 
 // Go to the number typed into the go-to field, clamped to 1 .. Count() (empty
 // or 0 is 1). With `cantGoBack` an answered target is refused and the first
 // unanswered position is taken instead; a page of several questions gives its
 // first unanswered one. None when nothing is left to answer.
-std::optional<int> GoTarget(const RunPositions& run, std::string_view fieldText, bool cantGoBack);
+std::optional<int> GoTarget(const RunPositions& run, const RunAnswers& answers, std::string_view fieldText,
+                            bool cantGoBack);
 
 }  // namespace quiz

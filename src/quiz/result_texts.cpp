@@ -1,8 +1,8 @@
 #include "quiz/result_texts.h"
 
-#include <limits>
-
 #include "quiz/choice_texts.h"
+#include "quiz/statement_truth.h"
+#include "quiz/stored_answer.h"
 #include "text/blank_markup.h"
 #include "text/html_text.h"
 #include "ui/text_ops.h"
@@ -12,11 +12,11 @@ namespace quiz {
 namespace {
 
 const std::string Dash = "-";
-const std::string FalseWord = "False";
 
 struct TextInput {
     const TextTable& table;
     const QuestionPlace& place;
+    const StoredAnswer& given;
     const std::string& trueWord;
 };
 
@@ -33,8 +33,6 @@ std::string ItemField(const TextInput& in, int field)
     return std::string{ItemText(in.table, in.place.row, in.place.item, field)};
 }
 
-std::string Given(const TextInput& in) { return std::string{GivenAnswer(in.table, in.place)}; }
-
 ColumnText Wrapped(std::string text) { return {std::move(text), true}; }
 ColumnText OneLine(std::string text) { return {std::move(text), false}; }
 ColumnText WrappedOrDash(const std::string& text) { return text.empty() ? OneLine(Dash) : Wrapped(text); }
@@ -48,7 +46,7 @@ KindTexts TypedTexts(std::string question, const std::string& given, bool questi
 
 KindTexts ChoiceTexts(const TextInput& in)
 {
-    const std::int64_t mask = ParseCellNumber(Given(in));
+    const std::uint64_t mask = in.given.chosen;
     const std::string chosen = ChosenChoiceTexts(in.table, in.place.row, mask);
     // A mask whose choices all lie beyond the question's shows an empty answer,
     // except in the document of a single-type study, which shows "-" when no
@@ -58,26 +56,26 @@ KindTexts ChoiceTexts(const TextInput& in)
             mask == 0 ? OneLine(Dash) : Wrapped(chosen), documentDash ? Dash : chosen};
 }
 
-KindTexts FirstTextTexts(const TextInput& in) { return TypedTexts(ItemField(in, ItemRow::firstText), Given(in)); }
+KindTexts FirstTextTexts(const TextInput& in) { return TypedTexts(ItemField(in, ItemRow::firstText), in.given.text); }
 
-KindTexts DefinitionTexts(const TextInput& in) { return TypedTexts(ItemField(in, ItemRow::secondText), Given(in)); }
+KindTexts DefinitionTexts(const TextInput& in) { return TypedTexts(ItemField(in, ItemRow::secondText), in.given.text); }
 
 KindTexts WordTexts(const TextInput& in)
 {
-    return TypedTexts(PositionLabel(in.place.item, in.place.numberingStyle), Given(in), false);
+    return TypedTexts(PositionLabel(in.place.item, in.place.numberingStyle), in.given.text, false);
 }
 
 KindTexts TrueFalseTexts(const TextInput& in)
 {
-    const std::int64_t answer = ParseCellNumber(Given(in));
-    const std::string shown = answer == 1 ? in.trueWord : answer == 0 ? FalseWord : Dash;
-    return {Wrapped(ItemField(in, ItemRow::firstText)), answer == 0 || answer == 1 ? Wrapped(shown) : OneLine(Dash),
-            shown};
+    const ChosenOption option = in.given.option;
+    if (option == ChosenOption::Neither) return {Wrapped(ItemField(in, ItemRow::firstText)), OneLine(Dash), Dash};
+    const std::string shown = TruthWord(option == ChosenOption::True, in.trueWord);
+    return {Wrapped(ItemField(in, ItemRow::firstText)), Wrapped(shown), shown};
 }
 
 KindTexts MatchingTexts(const TextInput& in)
 {
-    const std::int64_t chosen = ParseCellNumber(Given(in));
+    const int chosen = in.given.entry;
     const bool exists = chosen >= 0 && chosen < in.place.matchChoiceCount;
     const std::string text{exists ? ItemText(in.table, in.place.row, chosen + 1, ItemRow::matchChoiceText) : ""};
     KindTexts texts{Wrapped(ItemField(in, ItemRow::firstText)), WrappedOrDash(text), OrDash(text)};
@@ -91,26 +89,28 @@ KindTexts MatchingTexts(const TextInput& in)
 
 KindTexts BlankTexts(const TextInput& in)
 {
-    const std::string& given = Given(in);
-    const std::string answers = given.empty() ? Dash : ui::ReplaceString(given.substr(0, given.size() - 1), "\n", ", ");
+    // A sentence shows "-" only for an answer that holds no blank at all; blanks
+    // left empty show as nothing between their ", ".
+    const std::vector<std::string>& blanks = in.given.blanks;
+    std::string answers;
+    for (std::size_t b = 0; b < blanks.size(); ++b)
+        answers += (b > 0 ? ", " : "") + blanks[b];
     return {Wrapped(SentenceWithBlanks(ItemField(in, ItemRow::firstText))),
-            given.empty() ? OneLine(Dash) : Wrapped(answers), answers};
+            blanks.empty() ? OneLine(Dash) : Wrapped(answers), blanks.empty() ? Dash : answers};
 }
 
 KindTexts OrderTexts(const TextInput& in)
 {
-    const std::int64_t chosen = ParseCellNumber(Given(in));
-    const std::string label = chosen == -1 || chosen == std::numeric_limits<std::int64_t>::max()
-                                      ? Dash
-                                      : PositionLabel(chosen + 1, in.place.numberingStyle);
+    const int chosen = in.given.entry;
+    const std::string label = chosen < 0 ? Dash : PositionLabel(std::int64_t{chosen} + 1, in.place.numberingStyle);
     // A single-type list draws its label as one line; a section wraps it like every other text.
-    const bool wrapped = in.place.inSection && chosen != -1;
+    const bool wrapped = in.place.inSection && chosen >= 0;
     return {Wrapped(ItemField(in, ItemRow::listItemText)), {label, wrapped}, label};
 }
 
 KindTexts EssayTexts(const TextInput& in)
 {
-    const std::string essay = Given(in);
+    const std::string& essay = in.given.text;
     return {Wrapped(std::string{in.table.Text(in.place.row, Section::taskText)}),
             WrappedOrDash(ui::ReplaceString(essay, "\n", " ")), OrDash(essay)};
 }
@@ -140,7 +140,8 @@ constexpr KindColumn<TextsOfKind> ResultTextsOfKind = MakeKindColumn<TextsOfKind
 
 KindTexts TextsOf(const TextTable& table, const QuestionPlace& place, const std::string& trueWord)
 {
-    return ValueOf(ResultTextsOfKind, place.kind)(TextInput{table, place, trueWord});
+    const StoredAnswer given = ReadStoredAnswer(place.kind, GivenAnswer(table, place));
+    return ValueOf(ResultTextsOfKind, place.kind)(TextInput{table, place, given, trueWord});
 }
 
 std::string Cell(const std::string& text) { return "<td align=\"center\">" + text + "</td>"; }

@@ -1,11 +1,17 @@
 #include "quiz/saved_answers.h"
 
+#include <functional>
+
 #include "quiz/positions.h"
 #include "quiz/question_kinds.h"
 
 namespace quiz {
 
-void ClearSavedAnswers(TextTable& table)
+namespace {
+
+// Calls `visit` with the place and givenAnswer column of every question of
+// the study that keeps an answer.
+void ForEachStoredAnswer(const TextTable& table, const std::function<void(const QuestionPlace&, int column)>& visit)
 {
     const std::optional<QuestionKind> kind = StudyKind(table);
     const std::optional<StudyType> type = kind ? StudyTypeOf(*kind) : std::nullopt;
@@ -15,8 +21,27 @@ void ClearSavedAnswers(TextTable& table)
         const std::optional<QuestionPlace> place = locator.Locate(q);
         if (!place || Kind(place->kind).encoding == AnswerEncoding::NotStored) continue;
         const int column = GivenAnswerColumn(*place);
-        if (column >= 0) table.SetText(place->row, column, NothingGiven(place->kind));
+        if (column >= 0) visit(*place, column);
     }
+}
+
+}  // namespace
+
+void ClearSavedAnswers(TextTable& table)
+{
+    ForEachStoredAnswer(table, [&table](const QuestionPlace& place, int column) {
+        table.SetText(place.row, column, NothingGiven(place.kind));
+    });
+}
+
+RunAnswers RunAnswers::AtStart(const TextTable& study, bool savedLoaded, bool cantGoBack)
+{
+    RunAnswers answers;
+    if (!savedLoaded && !cantGoBack) return answers;
+    ForEachStoredAnswer(study, [&](const QuestionPlace& place, int column) {
+        answers.cells_.insert_or_assign({place.row, column}, std::string{study.Text(place.row, column)});
+    });
+    return answers;
 }
 
 void RunAnswers::Record(const std::vector<StoredCell>& cells)
@@ -25,25 +50,23 @@ void RunAnswers::Record(const std::vector<StoredCell>& cells)
         cells_.insert_or_assign({cell.row, cell.column}, cell.text);
 }
 
-std::optional<std::string> RunAnswers::Of(const QuestionPlace& place) const
+std::optional<StoredAnswer> RunAnswers::Of(const QuestionPlace& place) const
 {
     const auto it = cells_.find({place.row, GivenAnswerColumn(place)});
     if (it == cells_.end()) return std::nullopt;
-    return it->second;
+    return ReadStoredAnswer(place.kind, it->second);
 }
 
-std::optional<std::string> ShownAnswer(const TextTable& study, const QuestionPlace& place, const RunAnswers& run,
-                                       bool savedLoaded)
+bool RunAnswers::Answered(const QuestionPlace& place) const
 {
-    if (std::optional<std::string> given = run.Of(place)) return given;
-    if (savedLoaded) return std::string{GivenAnswer(study, place)};
-    return std::nullopt;
+    const std::optional<StoredAnswer> answer = Of(place);
+    return answer && answer->Given();
 }
 
-TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run, bool savedLoaded)
+TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run)
 {
     TextTable answered = study;
-    if (!savedLoaded) ClearSavedAnswers(answered);
+    ClearSavedAnswers(answered);
     for (const auto& [cell, text] : run.cells_)
         answered.SetText(cell.first, cell.second, text);
     return answered;

@@ -1,5 +1,5 @@
 // The answers of a study as a whole: those it keeps from its last run, and
-// those one run has given.
+// those one run counts.
 #pragma once
 
 #include <map>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "quiz/answer_storing.h"
+#include "quiz/stored_answer.h"
 #include "studyfile/study_table.h"
 
 namespace quiz {
@@ -21,35 +22,40 @@ namespace quiz {
 // left alone. Nothing happens for a table of no known study type.
 void ClearSavedAnswers(TextTable& table);
 
-// The answers one run has stored, question by question, in the form the study
-// keeps them. A run records every answer the user leaves, whether or not the
-// study keeps its latest answers, so that nothing given in the run is lost by
-// moving on: a question drawn again shows it, and the run's overview and
-// score read it.
+// The run's record of answers: the one account of what a run counts as
+// answered. The start of the run, Previous, Next and Go, Finish, the overview
+// of answers, the score and the page drawn again all read it, question by
+// question, in the form the study keeps its answers.
+//
+// A run starts with the study's saved answers when the user loaded them, and
+// also when the study may not go back to answered questions (its saved answers
+// are final then: the run starts after them and may not return to them); else
+// with none. Every answer the user leaves is recorded, whether or not the
+// study keeps its latest answers, so nothing given in the run is lost by
+// moving on.
 class RunAnswers {
 public:
+    // The answers a run of `study` starts with.
+    static RunAnswers AtStart(const TextTable& study, bool savedLoaded, bool cantGoBack);
+
     // The cells one store wrote; a later answer to a question replaces the
     // earlier one.
     void Record(const std::vector<StoredCell>& cells);
-    // The answer the run stored for the question, none when it stored none.
-    std::optional<std::string> Of(const QuestionPlace& place) const;
+    // The answer the run counts for the question, none when it has none.
+    std::optional<StoredAnswer> Of(const QuestionPlace& place) const;
+    // The run's answered test: whether the question has an answer in the
+    // run's record that gives something.
+    bool Answered(const QuestionPlace& place) const;
     void Clear() { cells_.clear(); }
 
 private:
-    friend TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run, bool savedLoaded);
+    friend TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run);
     std::map<std::pair<int, int>, std::string> cells_;  // (row, column) of a givenAnswer
 };
 
-// The answer a drawing of the question puts into its controls: the one the
-// run stored, else the study's saved one when the run loaded the saved
-// answers; none when neither is to be shown.
-std::optional<std::string> ShownAnswer(const TextTable& study, const QuestionPlace& place, const RunAnswers& run,
-                                       bool savedLoaded);
-
 // The study as the run answered it, for the run's overview and score: a copy
-// of `study` in which every question answered in the run holds the run's
-// answer, and every other question the study's saved answer when the run
-// loaded the saved answers, else the answer of nothing given.
-TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run, bool savedLoaded);
+// of `study` in which every question holds the run's answer, or the answer of
+// nothing given where the run has none.
+TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run);
 
 }  // namespace quiz

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
-#include "quiz/answer_storing.h"
 #include "quiz/choice_texts.h"
 #include "quiz/correct_answers.h"
 #include "quiz/section_kinds.h"
+#include "quiz/statement_truth.h"
+#include "quiz/stored_answer.h"
 #include "text/blank_markup.h"
 #include "text/lines.h"
 #include "ui/text_ops.h"
@@ -19,6 +19,7 @@ namespace {
 struct PartsInput {
     const TextTable& table;
     const QuestionPlace& place;
+    const StoredAnswer& given;
     bool ignoreCase;
 };
 
@@ -27,41 +28,34 @@ std::string ItemField(const PartsInput& in, int field)
     return std::string{ItemText(in.table, in.place.row, in.place.item, field)};
 }
 
-std::string Given(const PartsInput& in) { return std::string{GivenAnswer(in.table, in.place)}; }
-
 std::vector<bool> ChoiceParts(const PartsInput& in)
 {
-    const int count = ChoiceCount(in.table, in.place.row);
-    const AnswerSnapshot given = DecodeAnswer(in.place.kind, Given(in), {.choices = count});
     std::vector<bool> parts;
-    for (int j = 1; j <= count; ++j)
-        parts.push_back(IsCorrectChoice(in.table, in.place.row, j) ==
-                        given.choices[static_cast<std::size_t>(j - 1)].checked);
+    for (int j = 1; j <= ChoiceCount(in.table, in.place.row); ++j)
+        parts.push_back(IsCorrectChoice(in.table, in.place.row, j) == IsChosen(in.given.chosen, j));
     return parts;
 }
 
 std::vector<bool> TypedTextPart(const PartsInput& in)
 {
-    return {TextsMatch(Given(in), ItemField(in, ValueOf(CorrectTextFieldOfKind, in.place.kind)), in.ignoreCase)};
+    return {TextsMatch(in.given.text, ItemField(in, ValueOf(CorrectTextFieldOfKind, in.place.kind)), in.ignoreCase)};
 }
 
 std::vector<bool> TrueFalsePart(const PartsInput& in)
 {
-    const std::int64_t answer = ParseCellNumber(Given(in));
-    const bool statementTrue = IsChecked(ParseCellNumber(ItemField(in, ItemRow::secondText)));
-    return {(answer == 1 && statementTrue) || (answer == 0 && !statementTrue)};
+    const bool statementTrue = StatementIsTrue(in.table, in.place.row, in.place.item);
+    return {in.given.option == (statementTrue ? ChosenOption::True : ChosenOption::False)};
 }
 
 // The label of the chosen matching choice in the study's or section's style
 // equals the item's label. Only the two styles the editors write give labels.
 std::vector<bool> MatchingPart(const PartsInput& in)
 {
-    const std::int64_t chosen = ParseCellNumber(Given(in));
     const int style = in.place.numberingStyle;
     const bool styled =
             style == static_cast<int>(NumberingStyle::Numbers) || style == static_cast<int>(NumberingStyle::Letters);
-    if (chosen < 0 || chosen >= std::numeric_limits<std::int64_t>::max() || !styled) return {false};
-    const std::string label = PositionLabel(chosen + 1, style);
+    if (in.given.entry < 0 || !styled) return {false};
+    const std::string label = PositionLabel(std::int64_t{in.given.entry} + 1, style);
     return {!label.empty() && label == ItemField(in, ItemRow::matchLabel)};
 }
 
@@ -69,10 +63,11 @@ std::vector<bool> BlankParts(const PartsInput& in)
 {
     const std::string marked = ExtractMarkedParts(ItemField(in, ItemRow::firstText));
     const std::vector<std::string_view> correct = SplitLines(marked);
-    const AnswerSnapshot given = DecodeAnswer(in.place.kind, Given(in), {.blanks = static_cast<int>(correct.size())});
+    const std::vector<std::string>& given = in.given.blanks;
     std::vector<bool> parts;
     for (std::size_t j = 0; j < correct.size(); ++j)
-        parts.push_back(TextsMatch(std::string{correct[j]}, given.items[j].text, in.ignoreCase));
+        parts.push_back(
+                TextsMatch(std::string{correct[j]}, j < given.size() ? given[j] : std::string{}, in.ignoreCase));
     return parts;
 }
 
@@ -80,8 +75,7 @@ std::vector<bool> BlankParts(const PartsInput& in)
 // number, within a section its number in the section.
 std::vector<bool> OrderPart(const PartsInput& in)
 {
-    const std::int64_t chosen = ParseCellNumber(Given(in));
-    return {chosen < std::numeric_limits<std::int64_t>::max() && chosen + 1 == in.place.item};
+    return {in.given.entry >= 0 && in.given.entry + 1 == in.place.item};
 }
 
 std::vector<bool> EssayParts(const PartsInput& in)
@@ -89,7 +83,7 @@ std::vector<bool> EssayParts(const PartsInput& in)
     const std::int64_t lastItem = std::max(0, in.table.ColumnCount() - 1) / FieldsPerItem;
     const std::int64_t words =
             std::clamp<std::int64_t>(in.table.Number(in.place.row, Section::questionCount), 0, lastItem);
-    const std::string& essay = Given(in);
+    const std::string& essay = in.given.text;
     std::vector<bool> parts;
     for (std::int64_t j = 1; j <= words; ++j)
         parts.push_back(EssayWordFound(essay, std::string{ItemText(in.table, in.place.row, j, ItemRow::essayWord)},
@@ -139,11 +133,17 @@ bool EssayWordFound(const std::string& essay, const std::string& word, bool igno
     return Contains(text, " " + w) || Contains(text, w + " ");
 }
 
-std::optional<std::vector<bool>> JudgeParts(const TextTable& table, const QuestionPlace& place, bool ignoreCase)
+std::optional<std::vector<bool>> JudgeParts(const TextTable& table, const QuestionPlace& place,
+                                            const StoredAnswer& given, bool ignoreCase)
 {
     const PartsJudge judge = ValueOf(PartsOfKind, place.kind);
     if (judge == nullptr) return std::nullopt;
-    return judge(PartsInput{table, place, ignoreCase});
+    return judge(PartsInput{table, place, given, ignoreCase});
+}
+
+std::optional<std::vector<bool>> JudgeParts(const TextTable& table, const QuestionPlace& place, bool ignoreCase)
+{
+    return JudgeParts(table, place, ReadStoredAnswer(place.kind, GivenAnswer(table, place)), ignoreCase);
 }
 
 Score CountParts(const std::optional<std::vector<bool>>& parts, bool inside, std::int64_t unit)

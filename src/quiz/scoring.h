@@ -10,6 +10,7 @@
 
 #include "quiz/kind_column.h"
 #include "quiz/positions.h"
+#include "quiz/stored_answer.h"
 
 namespace quiz {
 
@@ -62,10 +63,13 @@ bool TextsMatch(const std::string& a, const std::string& b, bool ignoreCase);
 // word + " " somewhere in it (an essay of the word alone does not).
 bool EssayWordFound(const std::string& essay, const std::string& word, bool ignoreCase);
 
-// Each part of the question's stored answer, right or wrong: the choices of a
+// Each part of the answer `given` to the question, right or wrong: the choices of a
 // "Multiple Choice" question, the blanks of a sentence, the required words of
 // an essay, or the one answer of the other kinds. None for the kinds that are
 // not scored ("Cards", sections without a type).
+std::optional<std::vector<bool>> JudgeParts(const TextTable& table, const QuestionPlace& place,
+                                            const StoredAnswer& given, bool ignoreCase);
+// The same for the answer stored in `table`.
 std::optional<std::vector<bool>> JudgeParts(const TextTable& table, const QuestionPlace& place, bool ignoreCase);
 
 // The one counting rule: with "Inside" (on a kind that has it) every part is

@@ -3,6 +3,7 @@
 #include "quiz/test_sheet_blocks.h"
 #include "quiz/kind_column.h"
 #include "quiz/question_kinds.h"
+#include "quiz/statement_truth.h"
 #include "text/blank_markup.h"
 #include "text/html_text.h"
 #include "text/numbering_label.h"
@@ -128,7 +129,7 @@ std::string CorrectChoiceLabels(const SheetContext&, const Entry& e)
 
 std::string TruthAnswer(const SheetContext& c, const Entry& e)
 {
-    return IsChecked(ParseCellNumber(e.Text(ItemRow::secondText))) ? HtmlEscape(c.texts.trueWord) : "False";
+    return HtmlEscape(TruthWord(StatementIsTrue(e.Text(ItemRow::secondText)), c.texts.trueWord));
 }
 
 std::string BlankAnswersAnswer(const SheetContext&, const Entry& e)

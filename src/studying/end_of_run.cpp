@@ -23,7 +23,7 @@ namespace {
 
 ScoreRun ScoreRunOfRun()
 {
-    return {.answers = quiz::AnsweredByRun(StudyTable, gRun.runAnswers, gRun.loadSavedAnswers == 1),
+    return {.answers = quiz::AnsweredByRun(StudyTable, gRun.runAnswers),
             .studyName = gRun.studyName,
             .studyType = RunStudyType(),
             .questionOrder = gRun.questionOrder,

@@ -23,23 +23,17 @@ std::vector<std::string> Labels(std::int64_t count, int style)
     return labels;
 }
 
-// Which answers a page puts into its controls.
-struct AnswersShown {
-    const quiz::RunAnswers& given;
-    bool saved = false;
-};
-
-// The answer the question's controls get (the empty text for none); a page
+// The answer the question's controls get (nothing given for none); a page
 // with one shows its answers.
-std::string AnswerToShow(const TextTable& table, const quiz::QuestionPlace& place, AnswersShown shown, PageContent& c)
+quiz::StoredAnswer AnswerToShow(const quiz::QuestionPlace& place, const quiz::RunAnswers& answers, PageContent& c)
 {
-    std::optional<std::string> answer = quiz::ShownAnswer(table, place, shown.given, shown.saved);
-    if (!answer) return {};
+    std::optional<quiz::StoredAnswer> answer = answers.Of(place);
+    if (!answer) return quiz::EmptyAnswer(place.kind);
     c.showStored = true;
     return std::move(*answer);
 }
 
-void ReadRows(const quiz::RunPositions& run, PageContent& c, int textField, AnswersShown shown)
+void ReadRows(const quiz::RunPositions& run, PageContent& c, int textField, const quiz::RunAnswers& answers)
 {
     const TextTable& table = run.Table();
     c.rows.reserve(static_cast<size_t>(c.page.size));
@@ -51,18 +45,16 @@ void ReadRows(const quiz::RunPositions& run, PageContent& c, int textField, Answ
         if (textField >= 0) row.text = quiz::ItemText(table, place->row, place->item, textField);
         // A study labels a field with its item's own number, a section with the place on its page.
         row.label = quiz::PositionLabel(place->inSection ? i : place->item, c.numberingStyle);
-        row.stored = AnswerToShow(table, *place, shown, c);
+        row.stored = AnswerToShow(*place, answers, c);
         c.rows.push_back(std::move(row));
     }
 }
 
 }  // namespace
 
-PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showSaved,
-                     const quiz::RunAnswers& given)
+PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, const quiz::RunAnswers& answers)
 {
     const TextTable& table = run.Table();
-    const AnswersShown shown{given, showSaved};
     PageContent c;
     c.taskText = std::string{table.Text(StudyHeader::row, StudyHeader::taskText)};
     c.page = run.PageOf(p);
@@ -79,7 +71,7 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
         c.points = std::string{table.Text(place.row, Section::points)};
     }
     const int ownItem = quiz::ValueOf(quiz::HeldInRowKinds, place.kind) ? 0 : place.item;
-    c.stored = AnswerToShow(table, place, shown, c);
+    c.stored = AnswerToShow(place, answers, c);
 
     switch (c.layout) {
     case quiz::PageLayout::Card:
@@ -96,14 +88,14 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
         for (std::int64_t k = 1; k <= count; ++k)
             c.choices.push_back(c.entries[static_cast<size_t>(k - 1)] + " " +
                                 std::string{quiz::ItemText(table, place.row, k, ItemRow::matchChoiceText)});
-        ReadRows(run, c, ItemRow::firstText, shown);
+        ReadRows(run, c, ItemRow::firstText, answers);
         break;
     }
     case quiz::PageLayout::ListOrder:
         c.entries = Labels(c.page.size, c.numberingStyle);
-        ReadRows(run, c, ItemRow::listItemText, shown);
+        ReadRows(run, c, ItemRow::listItemText, answers);
         break;
-    case quiz::PageLayout::ListWords: ReadRows(run, c, -1, shown); break;
+    case quiz::PageLayout::ListWords: ReadRows(run, c, -1, answers); break;
     default:
         for (const StackPart& part : StackedParts(c.layout))
             c.texts.push_back(part.field >= 0 ? std::string{quiz::ItemText(table, place.row, ownItem, part.field)}
@@ -121,14 +113,14 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, boo
 
 quiz::AnswerSnapshot AnswerShown(const PageContent& c, quiz::AnswerRoom room)
 {
-    return c.showStored ? quiz::DecodeAnswer(c.place.kind, c.stored, room) : quiz::AnswerSnapshot{};
+    return c.showStored ? quiz::ControlsShowing(c.stored, room) : quiz::AnswerSnapshot{};
 }
 
 quiz::ItemControlState RowAnswerShown(const PageContent& c, const PageRow& row)
 {
     if (!c.showStored) return {};
     const quiz::AnswerSnapshot shown =
-            quiz::DecodeAnswer(c.place.kind, row.stored, {.entries = static_cast<int>(c.entries.size())});
+            quiz::ControlsShowing(row.stored, {.entries = static_cast<int>(c.entries.size())});
     return shown.items.empty() ? quiz::ItemControlState{} : shown.items.front();
 }
 

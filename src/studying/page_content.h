@@ -17,10 +17,10 @@ namespace studying {
 
 // One row of a one-page study or section: an item and its answer.
 struct PageRow {
-    int item = 0;        // the item's number within its study or section
-    std::string text;    // firstText (matching) or listItemText (list order)
-    std::string label;   // list words: the label of the row's field
-    std::string stored;  // the answer shown for the item
+    int item = 0;               // the item's number within its study or section
+    std::string text;           // firstText (matching) or listItemText (list order)
+    std::string label;          // list words: the label of the row's field
+    quiz::StoredAnswer stored;  // the answer shown for the item
 };
 
 struct PageContent {
@@ -39,19 +39,17 @@ struct PageContent {
     std::vector<PageRow> rows;
     // Entries of the drop-down lists of the page (places or matching choices).
     std::vector<std::string> entries;
-    std::string stored;    // the question's answer shown (single-question pages)
-    std::string taskText;  // of the study, or of the section in a mixed study
-    std::string points;    // a section's points as stored (shown by studies with points)
-    int blanks = 0;        // BlankFlow: the blanks of the sentence, one answer field each
+    quiz::StoredAnswer stored;  // the question's answer shown (single-question pages)
+    std::string taskText;       // of the study, or of the section in a mixed study
+    std::string points;         // a section's points as stored (shown by studies with points)
+    int blanks = 0;             // BlankFlow: the blanks of the sentence, one answer field each
 };
 
 // The page holding position p of the run, as the question display shows it.
-// `showingBack` turns a card. A question shows the answer the run stored for
-// it in `given`, else, when `showSaved` (the run loaded the saved answers),
-// the answer stored in the study. A position outside the run gives an Empty
-// page.
-PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, bool showSaved,
-                     const quiz::RunAnswers& given = {});
+// `showingBack` turns a card. A question shows the answer the run's record
+// `answers` holds for it, nothing when it holds none. A position outside the
+// run gives an Empty page.
+PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, const quiz::RunAnswers& answers = {});
 
 // The states of the controls of a page of one question that show the answer
 // stored for it, within `room`; nothing chosen and empty fields when the page

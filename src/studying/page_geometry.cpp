@@ -1,5 +1,6 @@
 #include "studying/page_geometry.h"
 
+#include "quiz/statement_truth.h"
 #include "studying/language_texts.h"
 #include "studying/stacked_layouts.h"
 #include "studying/study_numbers.h"
@@ -111,7 +112,8 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
             break;
         }
         case PartKind::Options: {
-            const int wFalse = m.width("False");
+            const std::string falseWord{quiz::FalseWord};
+            const int wFalse = m.width(falseWord);
             const int x = W / 2 - wFalse / 2 - 15;
             const quiz::AnswerSnapshot shown = AnswerShown(c);
             g.controls.push_back({.kind = ControlKind::Option,
@@ -121,11 +123,10 @@ void LayOutStack(const PageContent& c, int W, const MeasureOf& measure, PageGeom
                                   .font = part.font,
                                   .state = shown.trueChosen ? 1 : 0});
             y += h + 5;
-            // "False" is the same in every language.
             g.controls.push_back({.kind = ControlKind::Option,
                                   .number = FalseOption,
                                   .rect = {x, y, wFalse + 20, h},
-                                  .text = app::Lit("False"),
+                                  .text = app::Lit(falseWord),
                                   .font = part.font,
                                   .state = shown.falseChosen ? 1 : 0});
             y += h + 5;

@@ -126,8 +126,7 @@ void DrawQuestion()
         ui::EnableControl(HintButton);
     }
     const quiz::QuestionKind studyKind = quiz::KindOf(RunStudyType());
-    gPage = ReadPage(RunPositionsOfRun(), gRun.currentQuestion, gRun.showingBack == 1, gRun.loadSavedAnswers == 1,
-                     gRun.runAnswers);
+    gPage = ReadPage(RunPositionsOfRun(), gRun.currentQuestion, gRun.showingBack == 1, gRun.runAnswers);
     if (gPage.page.size > 1 || quiz::IsOnePage(gPage.place.kind)) gRun.currentQuestion = gPage.page.first;
     const int p = gRun.currentQuestion;
 

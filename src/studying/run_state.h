@@ -28,9 +28,11 @@ struct RunState {
     int correctCount = 0;             // answers judged right during the run
     int incorrectCount = 0;           // answers judged wrong during the run
     int runFinished = 0;              // the run's outcome: 1 finished, 0 cancelled
-    // The answers the run has stored, whether or not the study keeps them:
-    // shown again when their question is drawn, read by the run's overview
-    // and score.
+    // The run's record of answers (quiz::RunAnswers): the saved answers it
+    // started with, when loaded or final, and every answer it has stored,
+    // whether or not the study keeps them. Its answered test serves the
+    // start, the moves and the end of the run; a question drawn again shows
+    // its answer.
     quiz::RunAnswers runAnswers;
     // The positions over StudyTable and questionOrder, made by SetRunOrder (or
     // at their first use), so the question display finds a question without a

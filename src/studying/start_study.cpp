@@ -48,13 +48,16 @@ void ApplyOptions()
 
 // The run's values that come from the loaded study. The type is the loaded
 // study's own, never the list's: the list may have changed while the options
-// were shown.
+// were shown. The run's record of answers starts with the saved ones when
+// they were loaded or are final (the study may not go back to them).
 void SetRunValues()
 {
     gRun.studyType = std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)};
     gRun.currentQuestion = 1;
     gRun.showingBack = 0;
     gRun.questionCount = static_cast<int>(std::min<std::int64_t>(quiz::RunQuestionCount(StudyTable), 0x7fffffff));
+    gRun.runAnswers =
+            quiz::RunAnswers::AtStart(StudyTable, gRun.loadSavedAnswers == 1, StudyOption(StudyOptions::cantGoBack));
 }
 
 }  // namespace
@@ -97,10 +100,11 @@ void StartStudy()
     }
     const quiz::QuestionKind kind = quiz::KindOf(RunStudyType());
 
-    // A study that forbids going back starts at its first unanswered question;
-    // a study that keeps no answers (cards) has none to look at.
+    // A study that forbids going back starts at its first question the run
+    // does not count as answered; a study that keeps no answers (cards) has
+    // none to look at.
     if (StudyOption(StudyOptions::cantGoBack) && quiz::Kind(kind).encoding != quiz::AnswerEncoding::NotStored) {
-        const std::optional<int> first = quiz::FirstUnanswered(RunPositionsOfRun());
+        const std::optional<int> first = quiz::FirstUnanswered(RunPositionsOfRun(), gRun.runAnswers);
         if (!first) {
             ui::AskMessage(ui::Text(ui::TextFinish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
             gRun.runFinished = 1;

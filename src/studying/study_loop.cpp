@@ -1,6 +1,7 @@
 #include "studying/study_loop.h"
 
 #include "app/modal_window.h"
+#include "quiz/unanswered.h"
 #include "studying/image_viewer.h"
 #include "studying/page_rows.h"
 #include "studying/question_display.h"
@@ -24,14 +25,25 @@ std::map<int, app::Handler>& Handlers()
 
 app::ModalLoop* gLoop = nullptr;
 
+// Whether finishing shows the overview of answers: when the study asks for
+// it, except that a study that may not go back to answered questions, whose
+// overview offers only the questions still to answer, skips it once the run
+// has none left.
+bool OverviewWanted()
+{
+    if (!StudyOption(StudyOptions::showUnanswered) || gShowOverview == nullptr) return false;
+    return !StudyOption(StudyOptions::cantGoBack) ||
+           quiz::FirstUnanswered(RunPositionsOfRun(), gRun.runAnswers).has_value();
+}
+
 // The overview decision after an event that asked for finishing: the overview
-// of answers when the study asks for it (it may send the user back to a
-// question), else the run ends as finished at once.
+// of answers when it is wanted (it may send the user back to a question),
+// else the run ends as finished at once.
 void DecideFinish()
 {
     if (gRun.finishRequested != 1) return;
-    if (StudyOption(StudyOptions::showUnanswered) && gShowOverview != nullptr) {
-        const OverviewRun run{.answers = quiz::AnsweredByRun(StudyTable, gRun.runAnswers, gRun.loadSavedAnswers == 1),
+    if (OverviewWanted()) {
+        const OverviewRun run{.answers = quiz::AnsweredByRun(StudyTable, gRun.runAnswers),
                               .studyType = RunStudyType(),
                               .questionOrder = gRun.questionOrder,
                               .questionCount = gRun.questionCount,

@@ -68,7 +68,7 @@ void MovePrevious()
     const int p = gRun.currentQuestion;
     if (p <= 1) return;
     LeaveQuestion();
-    const std::optional<int> target = quiz::PreviousTarget(RunPositionsOfRun(), p, CantGoBack());
+    const std::optional<int> target = quiz::PreviousTarget(RunPositionsOfRun(), gRun.runAnswers, p, CantGoBack());
     if (!target) TellFinish(ui::Text(Txt::FromFirstTo) + std::to_string(p - 1) + ui::Text(Txt::AllBeenAnswered));
     ShowPosition(target.value_or(p));
 }
@@ -78,7 +78,7 @@ void MoveNext()
     const int p = gRun.currentQuestion;
     if (!quiz::HasNextPage(RunPositionsOfRun(), p)) return;
     LeaveQuestion();
-    const std::optional<int> target = quiz::NextTarget(RunPositionsOfRun(), p, CantGoBack());
+    const std::optional<int> target = quiz::NextTarget(RunPositionsOfRun(), gRun.runAnswers, p, CantGoBack());
     // " to " is the same in every language.
     if (!target)
         TellFinish(ui::Text(Txt::From) + std::to_string(p + 1) + " to " + std::to_string(gRun.questionCount) +
@@ -90,7 +90,8 @@ void GoToTypedQuestion()
 {
     if (ui::FocusedControlIn(app::StudyWindow) != GotoField) return;
     LeaveQuestion();
-    const std::optional<int> target = quiz::GoTarget(RunPositionsOfRun(), ui::GetText(GotoField), CantGoBack());
+    const std::optional<int> target =
+            quiz::GoTarget(RunPositionsOfRun(), gRun.runAnswers, ui::GetText(GotoField), CantGoBack());
     UnbindReturn();
     if (!target) {
         TellFinish(ui::Text(Txt::AllAnswered));

@@ -1,4 +1,5 @@
 #include "quiz/answer_judging.h"
+#include "quiz/answer_storing.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,10 @@ quiz::AnswerJudgement Judge(const TextTable& table, StudyType type, const Answer
 {
     const auto place = quiz::LocateQuestion(table, type, q);
     EXPECT_TRUE(place);
-    const auto judged = quiz::JudgeCurrentAnswer(table, *place, snapshot, trueWord);
+    // The controls' answer as it would be stored.
+    const std::optional<quiz::StoredAnswer> given = quiz::AnswerInControls(table, *place, snapshot, 1);
+    EXPECT_TRUE(given);
+    const auto judged = quiz::JudgeCurrentAnswer(table, *place, *given, trueWord);
     EXPECT_TRUE(judged);
     return judged.value_or(quiz::AnswerJudgement{});
 }
@@ -171,11 +175,20 @@ TEST(JudgeCurrentAnswer, EssaysAndSectionsWithoutATypeAreNotJudged)
     for (int q : {1, 2}) {
         const auto place = quiz::LocateQuestion(table, StudyType::AllTypes, q);
         ASSERT_TRUE(place);
-        EXPECT_FALSE(quiz::JudgeCurrentAnswer(table, *place, {}, True)) << q;
+        EXPECT_FALSE(quiz::JudgeCurrentAnswer(table, *place, quiz::EmptyAnswer(place->kind), True)) << q;
     }
 }
 
 // ---------------------------------------------------------------------------
+
+// The answer of each row of a page of `kind` as its controls hold it.
+std::vector<quiz::StoredAnswer> RowAnswers(quiz::QuestionKind kind, const AnswerSnapshot& snapshot)
+{
+    std::vector<quiz::StoredAnswer> rows;
+    for (int i = 1; i <= static_cast<int>(snapshot.items.size()); ++i)
+        rows.push_back(*quiz::AnswerInControls(kind, snapshot, i, 0));
+    return rows;
+}
 
 void ExpectItem(const quiz::ItemJudgement& got, bool right, const std::string& given, const std::string& correct)
 {
@@ -201,7 +214,8 @@ TEST(JudgeItemList, MatchingOfFourWithThreeRight)
 
     AnswerSnapshot snapshot;
     snapshot.items = {{"2.", 1}, {"1.", 0}, {"3.", 2}, {"9.", 8}};
-    const auto items = quiz::JudgeItemList(table, 3, 2, {3, 4, 5, 6}, snapshot);
+    const auto items =
+            quiz::JudgeItemList(table, 3, 2, {3, 4, 5, 6}, RowAnswers(quiz::QuestionKind::Matching, snapshot));
     ASSERT_TRUE(items);
     ASSERT_EQ(items->size(), 4U);
     ExpectItem((*items)[0], true, "1. - two", "1. two");
@@ -219,7 +233,8 @@ TEST(JudgeItemList, WordsUnderLettersAndAnOrderShownOutOfSequence)
     SetItem(table, 2, 2, ItemRow::listItemText, "other");
     AnswerSnapshot words;
     words.items = {{"word", -1}, {"", -1}};
-    const auto wordItems = quiz::JudgeItemList(table, 2, 0, {1, 2}, words);
+    const std::vector<quiz::StoredAnswer> wordRows = RowAnswers(quiz::QuestionKind::ListWords, words);
+    const auto wordItems = quiz::JudgeItemList(table, 2, 0, {1, 2}, wordRows);
     ASSERT_TRUE(wordItems);
     ExpectItem((*wordItems)[0], true, "A. - word", "A. word");
     ExpectItem((*wordItems)[1], false, "B. - ", "B. other");
@@ -227,16 +242,17 @@ TEST(JudgeItemList, WordsUnderLettersAndAnOrderShownOutOfSequence)
     // The list's rows show items 2, 3, 1 (question numbers 4, 5, 3).
     AnswerSnapshot order;
     order.items = {{"B.", 1}, {"A.", 0}, {"A.", 0}};
-    const auto orderItems = quiz::JudgeItemList(table, 3, 2, {4, 5, 3}, order);
+    const auto orderItems =
+            quiz::JudgeItemList(table, 3, 2, {4, 5, 3}, RowAnswers(quiz::QuestionKind::ListOrder, order));
     ASSERT_TRUE(orderItems);
     ExpectItem((*orderItems)[0], true, "1. - B.", "1. - B.");
     ExpectItem((*orderItems)[1], false, "2. - A.", "2. - C.");
     ExpectItem((*orderItems)[2], true, "3. - A.", "3. - A.");
 
-    EXPECT_FALSE(quiz::JudgeItemList(table, 2, 0, {}, words)->size());
+    EXPECT_FALSE(quiz::JudgeItemList(table, 2, 0, {}, wordRows)->size());
     TextTable equals = MixedStudy(1);
     SetSection(equals, 1, QuestionType::Equals, 1);
-    EXPECT_FALSE(quiz::JudgeItemList(equals, 2, 0, {1}, words));
+    EXPECT_FALSE(quiz::JudgeItemList(equals, 2, 0, {1}, wordRows));
 }
 
 }  // namespace

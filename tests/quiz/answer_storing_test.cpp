@@ -49,6 +49,12 @@ AnswerSnapshot Essay(std::string text)
     return s;
 }
 
+// The controls showing a stored answer as the reader reads it.
+AnswerSnapshot Decode(QuestionKind kind, std::string_view stored, quiz::AnswerRoom room = {})
+{
+    return quiz::ControlsShowing(quiz::ReadStoredAnswer(kind, stored), room);
+}
+
 TEST(AnswerEncoding, ControlValuesBecomeTheKindsStoredText)
 {
     const AnswerSnapshot typed = Typed(" Paris ");
@@ -139,7 +145,7 @@ TEST(AnswerDecoding, DecodingWhatWasEncodedGivesTheControlsBack)
         const int blanks = c.room.blanks;
         const std::optional<std::string> stored = quiz::EncodeAnswer(c.kind, c.controls, 1, blanks);
         ASSERT_TRUE(stored) << c.name;
-        EXPECT_EQ(quiz::DecodeAnswer(c.kind, *stored, c.room), c.controls) << c.name << ": '" << *stored << "'";
+        EXPECT_EQ(Decode(c.kind, *stored, c.room), c.controls) << c.name << ": '" << *stored << "'";
     }
 }
 
@@ -147,10 +153,9 @@ TEST(AnswerDecoding, DecodingWhatWasEncodedGivesTheControlsBack)
 TEST(AnswerDecoding, ARowsAnswerIsReadBackAlone)
 {
     const AnswerSnapshot page = Items({{"red", 0}, {"green", 2}, {"blue", 1}});
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::ListOrder, *quiz::EncodeAnswer(QuestionKind::ListOrder, page, 2, 0),
-                                 {.entries = 3}),
+    EXPECT_EQ(Decode(QuestionKind::ListOrder, *quiz::EncodeAnswer(QuestionKind::ListOrder, page, 2, 0), {.entries = 3}),
               Items({{"", 2}}));
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::ListWords, *quiz::EncodeAnswer(QuestionKind::ListWords, page, 3, 0)),
+    EXPECT_EQ(Decode(QuestionKind::ListWords, *quiz::EncodeAnswer(QuestionKind::ListWords, page, 3, 0)),
               Items({{"blue", -1}}));
 }
 
@@ -159,16 +164,16 @@ TEST(AnswerDecoding, ARowsAnswerIsReadBackAlone)
 // sentence whose answer has fewer lines than it has blanks.
 TEST(AnswerDecoding, WhatTheControlsCannotShowShowsNothing)
 {
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::TrueFalse, ""), AnswerSnapshot{});
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::TrueFalse, "7"), AnswerSnapshot{});
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::Matching, "", {.entries = 3}), Items({{"", -1}}));
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::Matching, "3", {.entries = 3}), Items({{"", -1}}));
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::ListOrder, "-5", {.entries = 3}), Items({{"", -1}}));
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::MultipleChoice, "12", {.choices = 3}), Choices({3}, 3));
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::MultipleChoice, "", {.choices = 2}), Choices({}, 2));
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::FillInTheBlank, "cat", {.blanks = 2}), Items({{"cat", -1}, {"", -1}}));
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::FillInTheBlank, "", {.blanks = 2}), Items({{"", -1}, {"", -1}}));
-    EXPECT_EQ(quiz::DecodeAnswer(QuestionKind::Cards, "1"), AnswerSnapshot{});
+    EXPECT_EQ(Decode(QuestionKind::TrueFalse, ""), AnswerSnapshot{});
+    EXPECT_EQ(Decode(QuestionKind::TrueFalse, "7"), AnswerSnapshot{});
+    EXPECT_EQ(Decode(QuestionKind::Matching, "", {.entries = 3}), Items({{"", -1}}));
+    EXPECT_EQ(Decode(QuestionKind::Matching, "3", {.entries = 3}), Items({{"", -1}}));
+    EXPECT_EQ(Decode(QuestionKind::ListOrder, "-5", {.entries = 3}), Items({{"", -1}}));
+    EXPECT_EQ(Decode(QuestionKind::MultipleChoice, "12", {.choices = 3}), Choices({3}, 3));
+    EXPECT_EQ(Decode(QuestionKind::MultipleChoice, "", {.choices = 2}), Choices({}, 2));
+    EXPECT_EQ(Decode(QuestionKind::FillInTheBlank, "cat", {.blanks = 2}), Items({{"cat", -1}, {"", -1}}));
+    EXPECT_EQ(Decode(QuestionKind::FillInTheBlank, "", {.blanks = 2}), Items({{"", -1}, {"", -1}}));
+    EXPECT_EQ(Decode(QuestionKind::Cards, "1"), AnswerSnapshot{});
 }
 
 TEST(StoredAnswers, APageOfASectionStoresEachRowIntoItsOwnItem)

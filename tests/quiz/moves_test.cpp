@@ -40,30 +40,31 @@ TEST(GoTarget, TheTypedNumberIsClampedToTheRun)
     };
     for (const Case& c :
          {Case{"", 1}, Case{"0", 1}, Case{"7", 7}, Case{"99", 10}, Case{"1234567890123456789012345", 10}})
-        EXPECT_EQ(quiz::GoTarget(run, c.text, false), c.position) << c.text;
+        EXPECT_EQ(quiz::GoTarget(run, Saved(run), c.text, false), c.position) << c.text;
 }
 
 TEST(GoTarget, WithCantGoBackAnAnsweredTargetGivesTheFirstUnansweredOrNothing)
 {
     const TextTable some = TenQuestions({1, 3, 4, 5});
     const quiz::RunPositions run(some, NaturalTen);
-    EXPECT_EQ(quiz::GoTarget(run, "4", true), 2);
-    EXPECT_EQ(quiz::GoTarget(run, "6", true), 6);
-    EXPECT_EQ(quiz::GoTarget(run, "4", false), 4);
+    EXPECT_EQ(quiz::GoTarget(run, Saved(run), "4", true), 2);
+    EXPECT_EQ(quiz::GoTarget(run, Saved(run), "6", true), 6);
+    EXPECT_EQ(quiz::GoTarget(run, Saved(run), "4", false), 4);
     const TextTable all = TenQuestions({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    EXPECT_EQ(quiz::GoTarget(quiz::RunPositions(all, NaturalTen), "4", true), std::nullopt);
+    const quiz::RunPositions allRun(all, NaturalTen);
+    EXPECT_EQ(quiz::GoTarget(allRun, Saved(allRun), "4", true), std::nullopt);
 }
 
 TEST(Moves, PreviousAndNextWithAndWithoutCantGoBack)
 {
     const TextTable table = TenQuestions({1, 2, 4, 5, 6, 7, 8, 9, 10});
     const quiz::RunPositions run(table, NaturalTen);
-    EXPECT_EQ(quiz::NextTarget(run, 3, false), 4);
-    EXPECT_EQ(quiz::NextTarget(run, 3, true), std::nullopt);  // 4 to 10 all answered
-    EXPECT_EQ(quiz::NextTarget(run, 1, true), 3);
-    EXPECT_EQ(quiz::PreviousTarget(run, 3, false), 2);
-    EXPECT_EQ(quiz::PreviousTarget(run, 3, true), std::nullopt);  // 1 and 2 answered
-    EXPECT_EQ(quiz::PreviousTarget(run, 9, true), 3);
+    EXPECT_EQ(quiz::NextTarget(run, Saved(run), 3, false), 4);
+    EXPECT_EQ(quiz::NextTarget(run, Saved(run), 3, true), std::nullopt);  // 4 to 10 all answered
+    EXPECT_EQ(quiz::NextTarget(run, Saved(run), 1, true), 3);
+    EXPECT_EQ(quiz::PreviousTarget(run, Saved(run), 3, false), 2);
+    EXPECT_EQ(quiz::PreviousTarget(run, Saved(run), 3, true), std::nullopt);  // 1 and 2 answered
+    EXPECT_EQ(quiz::PreviousTarget(run, Saved(run), 9, true), 3);
     EXPECT_TRUE(quiz::HasNextPage(run, 9));
     EXPECT_FALSE(quiz::HasNextPage(run, 10));
 }
@@ -78,16 +79,16 @@ TEST(Moves, ASectionOnOnePageIsPassedWholeAndEnteredAtItsUnansweredQuestion)
     for (int k = 1; k <= 4; ++k)
         SetItem(table, 3, k, ItemRow::givenAnswer, k == 3 ? "-1" : "0");
     const quiz::RunPositions run(table, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    EXPECT_EQ(quiz::NextTarget(run, 5, false), 9);
-    EXPECT_EQ(quiz::PreviousTarget(run, 9, false), 8);  // drawn from the page's first position
-    EXPECT_EQ(quiz::NextTarget(run, 5, true), 7);       // the page's later question first
-    EXPECT_EQ(quiz::GoTarget(run, "6", true), 7);
+    EXPECT_EQ(quiz::NextTarget(run, Saved(run), 5, false), 9);
+    EXPECT_EQ(quiz::PreviousTarget(run, Saved(run), 9, false), 8);  // drawn from the page's first position
+    EXPECT_EQ(quiz::NextTarget(run, Saved(run), 5, true), 7);       // the page's later question first
+    EXPECT_EQ(quiz::GoTarget(run, Saved(run), "6", true), 7);
     EXPECT_TRUE(quiz::HasNextPage(run, 5));
 
     SetItem(table, 3, 3, ItemRow::givenAnswer, "2");
     const quiz::RunPositions answered(table, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
-    EXPECT_EQ(quiz::GoTarget(answered, "6", true), 1);  // refused: the search starts from 1
-    EXPECT_EQ(quiz::NextTarget(answered, 5, true), 9);
+    EXPECT_EQ(quiz::GoTarget(answered, Saved(answered), "6", true), 1);  // refused: the search starts from 1
+    EXPECT_EQ(quiz::NextTarget(answered, Saved(answered), 5, true), 9);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "quiz/positions.h"
+#include "quiz/saved_answers.h"
 #include "studyfile/study_table.h"
 
 namespace quiz_test {
@@ -54,6 +56,13 @@ inline std::string Sentence(const std::string& answer1, const std::string& answe
     std::string sentence = "The " + open + answer1 + close + " sat";
     if (!answer2.empty()) sentence += " on the " + open + answer2 + close;
     return sentence + ".";
+}
+
+// The record of a run that counts the answers stored in the run's study, as a
+// run that loaded them (or may not go back to them) starts.
+inline quiz::RunAnswers Saved(const quiz::RunPositions& run)
+{
+    return quiz::RunAnswers::AtStart(run.Table(), true, true);
 }
 
 }  // namespace quiz_test

@@ -119,12 +119,15 @@ TEST(ResultTexts, EssayLineBreaksAndListLabels)
 
 TEST(ResultTexts, TrueFalseAndBlanks)
 {
-    TextTable tf = SingleStudy(StudyType::TrueFalse, 3);
+    TextTable tf = SingleStudy(StudyType::TrueFalse, 4);
     SetItem(tf, 2, 1, ItemRow::givenAnswer, "1");
+    SetItem(tf, 2, 2, ItemRow::givenAnswer, "0");
     SetItem(tf, 2, 3, ItemRow::givenAnswer, "2");
     ExpectShown(AnswerShown(tf, StudyType::TrueFalse, 1), "True", true, "True", "true");
-    ExpectShown(AnswerShown(tf, StudyType::TrueFalse, 2), "False", true, "False", "empty reads 0");
+    ExpectShown(AnswerShown(tf, StudyType::TrueFalse, 2), "False", true, "False", "false");
     ExpectShown(AnswerShown(tf, StudyType::TrueFalse, 3), "-", false, "-", "neither");
+    // The file writes an empty answer back as neither chosen.
+    ExpectShown(AnswerShown(tf, StudyType::TrueFalse, 4), "-", false, "-", "empty is neither");
 
     TextTable fill = SingleStudy(StudyType::FillInTheBlank, 2);
     fill.SetNumber(StudyHeader::row, StudyHeader::sentenceCount, 2);

@@ -118,6 +118,8 @@ TEST(ScoreQuestion, FillInTheBlankPartsAreTheBlanks)
     }
 }
 
+// An answer that is empty or no whole number is nothing given, and wrong, as
+// it is after the study file wrote it back.
 TEST(ScoreQuestion, TrueFalseMatchingAndListOrderHaveOnePart)
 {
     struct Case {
@@ -131,12 +133,15 @@ TEST(ScoreQuestion, TrueFalseMatchingAndListOrderHaveOnePart)
     const Case cases[] = {
             {StudyType::TrueFalse, "2", "1", 0, 1, true},    {StudyType::TrueFalse, "2", "", 0, 1, false},
             {StudyType::TrueFalse, "2", "2", 0, 1, false},   {StudyType::TrueFalse, "0", "1", 0, 1, false},
-            {StudyType::TrueFalse, "0", "", 0, 1, true},     {StudyType::TrueFalse, "0", "2", 0, 1, false},
+            {StudyType::TrueFalse, "0", "", 0, 1, false},    {StudyType::TrueFalse, "0", "2", 0, 1, false},
+            {StudyType::TrueFalse, "0", "0", 0, 1, true},    {StudyType::TrueFalse, "0", "x", 0, 1, false},
             {StudyType::Matching, "AA.", "26", 0, 1, true},  {StudyType::Matching, "27.", "26", 1, 1, true},
-            {StudyType::Matching, "27.", "26", 0, 1, false}, {StudyType::Matching, "A.", "", 0, 1, true},
+            {StudyType::Matching, "27.", "26", 0, 1, false}, {StudyType::Matching, "A.", "", 0, 1, false},
+            {StudyType::Matching, "A.", "0", 0, 1, true},    {StudyType::Matching, "A.", "0x", 0, 1, false},
             {StudyType::Matching, "A.", "-1", 0, 1, false},  {StudyType::Matching, "A.", "0", 5, 1, false},
             {StudyType::ListOrder, "", "2", 0, 3, true},     {StudyType::ListOrder, "", "", 0, 3, false},
-            {StudyType::ListOrder, "", "", 0, 1, true},      {StudyType::ListOrder, "", "-1", 0, 1, false},
+            {StudyType::ListOrder, "", "", 0, 1, false},     {StudyType::ListOrder, "", "-1", 0, 1, false},
+            {StudyType::ListOrder, "", "0", 0, 1, true},
     };
     for (const Case& c : cases) {
         TextTable table = SingleStudy(c.type, 3);

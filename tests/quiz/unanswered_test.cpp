@@ -9,6 +9,8 @@ namespace {
 using namespace quiz_test;
 using quiz::QuestionKind;
 
+// An empty text where a number belongs is nothing given, as the study file
+// writes it back ("2" for a statement, no entry for a matching).
 TEST(Unanswered, EachEncodingHasItsOwnNothingGiven)
 {
     struct Case {
@@ -21,7 +23,7 @@ TEST(Unanswered, EachEncodingHasItsOwnNothingGiven)
             {QuestionKind::MultipleChoice, "", true},
             {QuestionKind::MultipleChoice, "5", false},
             {QuestionKind::TrueFalse, "2", true},
-            {QuestionKind::TrueFalse, "", false},
+            {QuestionKind::TrueFalse, "", true},
             {QuestionKind::TrueFalse, "0", false},
             {QuestionKind::FillInTheBlank, "\n\n", true},
             {QuestionKind::FillInTheBlank, "", true},
@@ -29,7 +31,8 @@ TEST(Unanswered, EachEncodingHasItsOwnNothingGiven)
             {QuestionKind::Essay, "", true},
             {QuestionKind::Essay, " ", false},
             {QuestionKind::Matching, "-1", true},
-            {QuestionKind::Matching, "", false},
+            {QuestionKind::Matching, "", true},
+            {QuestionKind::Matching, "0", false},
             {QuestionKind::ListOrder, "-1", true},
             {QuestionKind::ListWords, "", true},
             {QuestionKind::Equals, "", true},
@@ -60,22 +63,23 @@ TEST(UnansweredSearch, APageIsExaminedWholeAndGivesItsFirstUnansweredQuestion)
 {
     TextTable table = PageStudy();
     const quiz::QuestionOrder order{0, 1, 2, 3, 4, 5, 6};
-    EXPECT_FALSE(quiz::FirstUnanswered(quiz::RunPositions(table, order))) << "all answered";
+    const quiz::RunPositions all(table, order);
+    EXPECT_FALSE(quiz::FirstUnanswered(all, Saved(all))) << "all answered";
 
     SetItem(table, 3, 3, ItemRow::givenAnswer, "-1");
     const quiz::RunPositions run(table, order);
-    EXPECT_EQ(quiz::FirstUnanswered(run), 4);
-    EXPECT_EQ(quiz::UnansweredOnPage(run, 2), 4) << "Go to the page lands on its unanswered question";
-    EXPECT_EQ(quiz::UnansweredOnPage(run, 3), 4);
-    EXPECT_FALSE(quiz::UnansweredOnPage(run, 5));
-    EXPECT_EQ(quiz::PreviousUnanswered(run, 5), 4);
-    EXPECT_EQ(quiz::FirstUnanswered(run, 3), 4) << "Next from the page's first position";
-    EXPECT_FALSE(quiz::FirstUnanswered(run, 5));
-    EXPECT_FALSE(quiz::PreviousUnanswered(run, 2));
+    EXPECT_EQ(quiz::FirstUnanswered(run, Saved(run)), 4);
+    EXPECT_EQ(quiz::UnansweredOnPage(run, Saved(run), 2), 4) << "Go to the page lands on its unanswered question";
+    EXPECT_EQ(quiz::UnansweredOnPage(run, Saved(run), 3), 4);
+    EXPECT_FALSE(quiz::UnansweredOnPage(run, Saved(run), 5));
+    EXPECT_EQ(quiz::PreviousUnanswered(run, Saved(run), 5), 4);
+    EXPECT_EQ(quiz::FirstUnanswered(run, Saved(run), 3), 4) << "Next from the page's first position";
+    EXPECT_FALSE(quiz::FirstUnanswered(run, Saved(run), 5));
+    EXPECT_FALSE(quiz::PreviousUnanswered(run, Saved(run), 2));
 
     SetItem(table, 3, 1, ItemRow::givenAnswer, "-1");
-    EXPECT_EQ(quiz::PreviousUnanswered(run, 5), 2) << "a page gives its first unanswered question";
-    EXPECT_EQ(quiz::FirstUnanswered(run, 3), 4) << "Next looks at the later questions of its page";
+    EXPECT_EQ(quiz::PreviousUnanswered(run, Saved(run), 5), 2) << "a page gives its first unanswered question";
+    EXPECT_EQ(quiz::FirstUnanswered(run, Saved(run), 3), 4) << "Next looks at the later questions of its page";
 }
 
 TEST(UnansweredSearch, FindsQuestionsAfterASectionWithoutAType)
@@ -93,10 +97,11 @@ TEST(UnansweredSearch, FindsQuestionsAfterASectionWithoutAType)
     SetItem(shifted, 3, 1, ItemRow::givenAnswer, "a");
     SetItem(shifted, 4, 1, ItemRow::givenAnswer, "b");
 
-    EXPECT_EQ(quiz::FirstUnanswered(quiz::RunPositions(table, {0, 1, 2, 3})), 3);
+    const quiz::RunPositions plain(table, {0, 1, 2, 3});
+    EXPECT_EQ(quiz::FirstUnanswered(plain, Saved(plain)), 3);
     const quiz::RunPositions run(shifted, {0, 2, 3, 4, 1});
     EXPECT_EQ(run.Count(), 4);
-    EXPECT_EQ(quiz::FirstUnanswered(run), 3) << "the last question of the study is reached";
+    EXPECT_EQ(quiz::FirstUnanswered(run, Saved(run)), 3) << "the last question of the study is reached";
 }
 
 TEST(UnansweredSearch, SingleTypesReadTheirRowOrItem)
@@ -104,12 +109,14 @@ TEST(UnansweredSearch, SingleTypesReadTheirRowOrItem)
     TextTable table = SingleStudy(StudyType::MultipleChoice, 3);
     table.SetText(2, QuestionRow::givenAnswer, "4");
     table.SetText(4, QuestionRow::givenAnswer, "1");
-    EXPECT_EQ(quiz::FirstUnanswered(quiz::RunPositions(table, {0, 3, 1, 2})), 3);
+    const quiz::RunPositions choices(table, {0, 3, 1, 2});
+    EXPECT_EQ(quiz::FirstUnanswered(choices, Saved(choices)), 3);
 
     TextTable tf = SingleStudy(StudyType::TrueFalse, 2);
     SetItem(tf, 2, 1, ItemRow::givenAnswer, "2");
     SetItem(tf, 2, 2, ItemRow::givenAnswer, "0");
-    EXPECT_EQ(quiz::PreviousUnanswered(quiz::RunPositions(tf, {0, 1, 2}), 3), 1);
+    const quiz::RunPositions statements(tf, {0, 1, 2});
+    EXPECT_EQ(quiz::PreviousUnanswered(statements, Saved(statements), 3), 1);
 }
 
 }  // namespace

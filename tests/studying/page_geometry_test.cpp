@@ -1,6 +1,7 @@
 // Where the controls of a page go, measured with one pixel per character and
 // lines 10 pixels high.
 #include "studying/page_geometry.h"
+#include "../quiz/quiz_fixtures.h"
 #include "quiz/positions.h"
 #include "studying/image_viewer.h"
 #include "studying/page_content.h"
@@ -113,7 +114,7 @@ TEST(StackedPages, AChoiceListIsAsWideAsItsWidestChoiceAndSeventeenPixelsARow)
     content.place.kind = quiz::QuestionKind::MultipleChoice;
     content.texts = {"Pick two of them", ""};
     content.choices = {"a", "bbbbbbbbbbbb", "cc"};
-    content.stored = "5";
+    content.stored = quiz::ReadStoredAnswer(quiz::QuestionKind::MultipleChoice, "5");
     content.showStored = true;
     const PageGeometry g = LayOutPage(content, 400, 300, Fixed);
     // 12 + 45 wide, centred about 200 and 5 to the left; 3 rows of 17 and the header.
@@ -144,7 +145,7 @@ TEST(StackedPages, TrueFalseShowsAStoredAnswerOnlyWhenItIsOneOrZero)
     content.showStored = true;
     for (const auto& [stored, trueState, falseState] :
          std::vector<std::tuple<std::string, int, int>>{{"1", 1, 0}, {"0", 0, 1}, {"2", 0, 0}, {"", 0, 0}}) {
-        content.stored = stored;
+        content.stored = quiz::ReadStoredAnswer(quiz::QuestionKind::TrueFalse, stored);
         const PageGeometry g = LayOutPage(content, 500, 300, Fixed);
         EXPECT_EQ(Find(g, TrueOption)->state, trueState) << stored;
         EXPECT_EQ(Find(g, FalseOption)->state, falseState) << stored;
@@ -160,7 +161,7 @@ PageContent MatchingPage(int choices, int rows)
     for (int k = 1; k <= rows; ++k)
         content.entries.push_back(std::to_string(k));
     for (int i = 1; i <= rows; ++i)
-        content.rows.push_back({i, "item", "", ""});
+        content.rows.push_back({i, "item", "", {}});
     return content;
 }
 
@@ -212,7 +213,7 @@ TEST(MatchingPages, TheTwentySeventhChoiceUnderLettersIsAA)
     for (int k = 1; k <= 27; ++k)
         table.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), "m");
     const quiz::RunPositions run(table, quiz::QuestionOrder{0, 1});
-    const PageContent page = ReadPage(run, 1, false, false);
+    const PageContent page = ReadPage(run, 1, false);
     ASSERT_EQ(page.choices.size(), 27u);
     EXPECT_EQ(page.choices[26], "AA. m");
     EXPECT_EQ(page.entries[26], "AA.");
@@ -343,7 +344,7 @@ TEST(ListPages, AShuffledListOfWordsLabelsItsFieldsWithTheItemsOwnNumbers)
     table.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, 1);
     table.SetText(ItemRow::row, FieldIndex(1, ItemRow::givenAnswer), "one");
     const quiz::RunPositions run(table, quiz::QuestionOrder{0, 3, 1, 2});
-    PageContent page = ReadPage(run, 2, false, true);
+    PageContent page = ReadPage(run, 2, false, quiz_test::Saved(run));
     const PageGeometry g = LayOutPage(page, 500, 300, Fixed);
     EXPECT_EQ(Find(g, QuestionLabel)->text.Resolve(), "3.\n\n1.\n\n2.");
     EXPECT_EQ(RectOf(g, QuestionLabel), (app::Rect{0, 3, 2, 50}));
@@ -414,7 +415,7 @@ TEST(ListPages, AnOrderPageOffersEveryPlaceAndShowsStoredPlaces)
     table.SetText(ItemRow::row, FieldIndex(2, ItemRow::givenAnswer), "0");
     table.SetText(ItemRow::row, FieldIndex(3, ItemRow::givenAnswer), "-1");
     const quiz::RunPositions run(table, quiz::QuestionOrder{0, 1, 2, 3});
-    const PageContent page = ReadPage(run, 3, false, true);
+    const PageContent page = ReadPage(run, 3, false, quiz_test::Saved(run));
     EXPECT_EQ(page.entries, (std::vector<std::string>{"A.", "B.", "C."}));
     // Never stored, the first place, none.
     EXPECT_EQ(ChosenEntriesShown(page), (std::vector<int>{-1, 0, -1}));
@@ -422,10 +423,10 @@ TEST(ListPages, AnOrderPageOffersEveryPlaceAndShowsStoredPlaces)
     EXPECT_EQ(ItemRowControls(page, g, 2, 0, Measure)[0].state, 0);
     EXPECT_EQ(g.focus, ItemChoiceCombo(1));
     // Answers are shown only where the page shows them, and only as entries it has.
-    PageContent hidden = ReadPage(run, 1, false, false);
+    PageContent hidden = ReadPage(run, 1, false);
     EXPECT_EQ(ChosenEntriesShown(hidden), (std::vector<int>{-1, -1, -1}));
     table.SetText(ItemRow::row, FieldIndex(1, ItemRow::givenAnswer), "3");
-    EXPECT_EQ(ChosenEntriesShown(ReadPage(run, 1, false, true)), (std::vector<int>{-1, 0, -1}));
+    EXPECT_EQ(ChosenEntriesShown(ReadPage(run, 1, false, quiz_test::Saved(run))), (std::vector<int>{-1, 0, -1}));
 }
 
 // Rows as high as their texts, the gap below each counted with it: which rows
@@ -436,7 +437,7 @@ TEST(ListPages, TheRowsInAPartOfThePaneAreFoundByTheirTops)
     page.layout = PageLayout::ListOrder;
     page.entries = {"1.", "2.", "3.", "4."};
     for (const char* text : {"one", "two\nlines", "three", "four"})
-        page.rows.push_back({1, text, "", ""});
+        page.rows.push_back({1, text, "", {}});
     const PageGeometry g = LayOutPage(page, 500, 300, Fixed);
     ASSERT_EQ(g.rowTops, (std::vector<int>{0, 15, 40, 55, 70}));
     EXPECT_EQ(ItemRowControls(page, g, 2, -1, Measure)[1].rect, (app::Rect{55, 15, 435, 20}));

@@ -10,6 +10,7 @@
 #include "feedback/answer_overview.h"
 #include "feedback/overview_layout.h"
 #include "quiz/overview_texts.h"
+#include "quiz/unanswered.h"
 #include "results/score_layout.h"
 #include "studying/answer_store.h"
 #include "studying/run_windows.h"
@@ -307,19 +308,29 @@ TEST_F(RunAnswersTest, TheOverviewCountsTheSavedAnswersOnlyWhenTheyWereLoaded)
 }
 
 // The program's own overview of a run that keeps no answers, taken with
-// "Can't go back to already answered questions": the questions answered in
-// the run count as answered there, so a click on one does not go back to it.
+// "Can't go back to already answered questions": the question answered in
+// the run counts as answered there, so a click on it does not go back to it
+// (the run would then wait in the study window for events that never come).
+// The second question is left unanswered, so the overview opens.
 TEST_F(RunAnswersTest, TheOverviewWindowCountsWhatTheRunAnswered)
 {
     RegisterRunWindows();
     gShowScoreWindow = nullptr;
+    static int overviews = 0;
+    static ShowOverviewHook program = gShowOverview;
+    program = gShowOverview;
+    overviews = 0;
+    gShowOverview = [](const OverviewRun& run) {
+        ++overviews;
+        return program(run);
+    };
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::cantGoBack, StudyOptions::showUnanswered},
             [](TextTable& t) { Put(t, ItemRow::row, 1, ItemRow::givenAnswer, ""); });
-    gTyped = {"Rome", "Lyon"};
-    PressStudy({Do(TypeEvent), Do(NextButton), Do(TypeEvent), Finish(),
-                ClickIn(app::OverviewWindow, feedback::OverviewRowImage(1, 2)),
+    gTyped = {"Rome"};
+    PressStudy({Do(TypeEvent), Do(NextButton), Finish(), ClickIn(app::OverviewWindow, feedback::OverviewRowImage(1, 2)),
                 ClickIn(app::OverviewWindow, feedback::OverviewContinueButton)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(overviews, 1);
     EXPECT_FALSE(ui::WindowExists(app::OverviewWindow));
     EXPECT_FALSE(ui::WindowExists(app::StudyWindow));
     const StudyReadResult read = ReadBack("Geo");
@@ -424,6 +435,205 @@ TEST_F(RunAnswersTest, CantGoBackStillGoesByTheAnswersInTheFile)
         EXPECT_EQ(GivenOf(read.study->table, 1), "old");
         EXPECT_EQ(GivenOf(read.study->table, 2), keeps ? "new" : "");
     }
+}
+
+// The questions the table handed to the score or the overview counts as
+// answered, by position (the study taken in its own order).
+std::vector<bool> AnsweredIn(const TextTable& answers, StudyType type, int count)
+{
+    std::vector<bool> answered;
+    for (int p = 1; p <= count; ++p) {
+        const std::optional<quiz::QuestionPlace> place = quiz::LocateQuestion(answers, type, p);
+        answered.push_back(place && !quiz::IsUnanswered(answers, *place));
+    }
+    return answered;
+}
+
+// One answered test for the whole run, in every combination of loading the
+// saved answers or not, "Can't go back to already answered questions" or
+// not, and the answers in the file (none, the second question's, all): the
+// start, Next and Previous, the overview, the score and the run's own record
+// count the same questions as answered, and the file after Finish keeps what
+// the study keeps. The run looks at its start, goes Next, looks, goes
+// Previous, looks, types "new" and finishes.
+TEST_F(RunAnswersTest, TheStartTheMovesTheOverviewAndTheScoreCountTheSameAnswers)
+{
+    using Looked = std::vector<std::pair<int, std::string>>;  // position and the answer its field shows
+    using Answers = std::vector<std::string>;
+    const Answers none{"", "", ""};
+    const Answers some{"", "old", ""};
+    const Answers all{"a", "b", "c"};
+    struct Case {
+        bool load;
+        bool cantGoBack;
+        Answers file;
+        Looked looked;               // empty: the run ended at its start
+        std::vector<bool> answered;  // by the record, the overview (when it opens) and the score
+        Answers after;               // the file's answers after the run
+    };
+    const Looked forth{{1, ""}, {2, ""}, {1, ""}};
+    const Looked skipping{{1, ""}, {3, ""}, {1, ""}};
+    const Case cases[] = {
+            {false, false, none, forth, {true, false, false}, {"new", "", ""}},
+            // Not loaded, the saved answer is not shown, and leaving its question stores what the field holds.
+            {false, false, some, forth, {true, false, false}, {"new", "", ""}},
+            {false, false, all, forth, {true, false, false}, {"new", "", "c"}},
+            {false, true, none, forth, {true, false, false}, {"new", "", ""}},
+            // Final, the saved answer of question 2 is skipped both ways and counts at the end.
+            {false, true, some, skipping, {true, true, false}, {"new", "old", ""}},
+            {false, true, all, {}, {true, true, true}, {"a", "b", "c"}},
+            {true, false, none, forth, {true, false, false}, {"new", "", ""}},
+            {true, false, some, {{1, ""}, {2, "old"}, {1, ""}}, {true, true, false}, {"new", "old", ""}},
+            {true, false, all, {{1, "a"}, {2, "b"}, {1, "a"}}, {true, true, true}, {"new", "b", "c"}},
+            {true, true, none, forth, {true, false, false}, {"new", "", ""}},
+            {true, true, some, skipping, {true, true, false}, {"new", "old", ""}},
+            {true, true, all, {}, {true, true, true}, {"a", "b", "c"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = "Agree" + std::to_string(++n);
+        SCOPED_TRACE(name + (c.load ? ": loaded" : ": not loaded") + (c.cantGoBack ? ", can't go back" : "") +
+                     ", file " + c.file[0] + "/" + c.file[1] + "/" + c.file[2]);
+        TextTable t = ThreeQuestions();
+        for (int q = 1; q <= 3; ++q)
+            Put(t, ItemRow::row, q, ItemRow::givenAnswer, c.file[static_cast<size_t>(q - 1)]);
+        std::vector<int> options{StudyOptions::saveLatestAnswers, StudyOptions::showUnanswered,
+                                 StudyOptions::showScore};
+        if (c.cantGoBack) options.push_back(StudyOptions::cantGoBack);
+        PrepareTable(std::move(t), name, options);
+        requesters_.AnswerMessage(c.load ? ui::MessageYes : ui::MessageNo);
+        if (c.looked.empty()) requesters_.AnswerMessage(ui::MessageOk);  // every question answered
+        const size_t messagesBefore = requesters_.Messages().size();
+        gTyped = {"new"};
+        gLooks.clear();
+        gOverviews.clear();
+        gScored.reset();
+        if (c.looked.empty()) {
+            PressStudy({});
+        } else {
+            PressStudy({Do(LookEvent), Do(NextButton), Do(LookEvent), Do(PreviousButton), Do(LookEvent), Do(TypeEvent),
+                        Finish()});
+        }
+        EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+        EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+        EXPECT_FALSE(ui::WindowExists(app::StudyWindow));
+
+        Looked looked;
+        for (const Look& look : gLooks)
+            looked.emplace_back(look.position, look.cells.empty() ? "?" : look.cells[0].text);
+        EXPECT_EQ(looked, c.looked);
+        // The question about loading the answers, and the end at the start when nothing is left.
+        const std::vector<ui::Request> messages = requesters_.Messages();
+        ASSERT_EQ(messages.size() - messagesBefore, c.looked.empty() ? 2u : 1u);
+        EXPECT_EQ(messages[messagesBefore].text, "Do you want to load already saved answers (if any)?");
+        if (c.looked.empty()) {
+            EXPECT_EQ(messages.back().text, "All the questions have been answered. Click on 'OK' to finish the study");
+            EXPECT_TRUE(gOverviews.empty());
+        } else {
+            ASSERT_EQ(gOverviews.size(), 1u);
+            EXPECT_EQ(AnsweredIn(gOverviews[0], StudyType::QuestionAnswer, 3), c.answered);
+        }
+        ASSERT_TRUE(gScored);
+        EXPECT_EQ(AnsweredIn(*gScored, StudyType::QuestionAnswer, 3), c.answered);
+        // The record the moves went by, read over the answered study (laid out as the run's).
+        std::vector<bool> recorded;
+        for (int q = 1; q <= 3; ++q)
+            recorded.push_back(gRun.runAnswers.Answered(*quiz::LocateQuestion(*gScored, StudyType::QuestionAnswer, q)));
+        EXPECT_EQ(recorded, c.answered);
+
+        const StudyReadResult read = ReadBack(name);
+        ASSERT_TRUE(read.study);
+        EXPECT_EQ(read.study->table.Number(StudyHeader::row, StudyHeader::timesStudied), 1);
+        Answers after;
+        for (int q = 1; q <= 3; ++q)
+            after.push_back(GivenOf(read.study->table, q));
+        EXPECT_EQ(after, c.after);
+    }
+}
+
+// A study that may not go back, whose file holds answers to its first two
+// questions, the user not loading them: the run starts at the third;
+// Previous finds the first two answered; Finish with nothing left to answer
+// ends the run without the overview; the score counts all three answers and
+// the file keeps them.
+TEST_F(RunAnswersTest, FinalAnswersInTheFileAreCountedByTheScoreAndFinishSkipsTheOverview)
+{
+    RegisterRunWindows();
+    static int overviews = 0;
+    static ShowOverviewHook program = gShowOverview;
+    program = gShowOverview;
+    overviews = 0;
+    gShowOverview = [](const OverviewRun& run) {
+        ++overviews;
+        return program(run);
+    };
+    TextTable t = ThreeQuestions();
+    Put(t, ItemRow::row, 1, ItemRow::givenAnswer, "1");
+    Put(t, ItemRow::row, 2, ItemRow::givenAnswer, "2");
+    PrepareTable(std::move(t), "Final",
+                 {StudyOptions::cantGoBack, StudyOptions::showUnanswered, StudyOptions::saveLatestAnswers,
+                  StudyOptions::showScore});
+    requesters_.AnswerMessage(ui::MessageNo);
+    requesters_.AnswerMessage(ui::MessageOk);  // Previous: the questions before are answered
+    static std::string total;
+    total.clear();
+    requesters_.onSave = [] { total = ui::GetText(results::TotalScoreLabel); };
+    requesters_.AnswerSave("");
+    gTyped = {"3"};
+    PressStudy({Do(LookEvent), Do(PreviousButton), Do(TypeEvent), Finish(),
+                KeyIn(app::ScoreWindow, results::MenuSaveDocument), ClickIn(app::ScoreWindow, results::ScoreOkButton)});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+    ASSERT_EQ(gLooks.size(), 1u);
+    EXPECT_EQ(gLooks[0].position, 3);
+    ASSERT_GE(requesters_.Messages().size(), 2u);
+    EXPECT_EQ(requesters_.Messages()[1].text, "Questions from 1 to 2 have all been answered");
+    EXPECT_EQ(overviews, 0);
+    EXPECT_EQ(total, "3/3");
+    EXPECT_FALSE(ui::WindowExists(app::ScoreWindow));
+    const StudyReadResult read = ReadBack("Final");
+    ASSERT_TRUE(read.study);
+    for (int q = 1; q <= 3; ++q)
+        EXPECT_EQ(GivenOf(read.study->table, q), std::to_string(q)) << q;
+}
+
+// A "Test" whose every question is answered in the file, taken without
+// going back and without loading the answers: the run ends at once, and the
+// score window scores the answers in the file, plainly and by points.
+TEST_F(RunAnswersTest, ATestAnsweredInFullEndsAtOnceWithTheScoreOfItsAnswers)
+{
+    RegisterRunWindows();
+    TextTable t = mixed_studies::MixedTable(StudyType::Test,
+                                            {{"Question - Answer", 2, "Type", "5"}, {"True/False", 1, "Judge", "3"}});
+    Put(t, 2, 1, ItemRow::givenAnswer, "answer 1");  // right
+    Put(t, 2, 2, ItemRow::givenAnswer, "wrong");
+    Put(t, 3, 1, ItemRow::secondText, "0");   // a false statement
+    Put(t, 3, 1, ItemRow::givenAnswer, "0");  // judged false: right
+    PrepareTable(std::move(t), "Full",
+                 {StudyOptions::cantGoBack, StudyOptions::showUnanswered, StudyOptions::saveLatestAnswers,
+                  StudyOptions::showScore});
+    const StudyReadResult before = ReadBack("Full");
+    ASSERT_TRUE(before.study);
+    requesters_.AnswerMessage(ui::MessageNo);
+    requesters_.AnswerMessage(ui::MessageOk);  // every question answered
+    static std::string total;
+    static std::string points;
+    requesters_.onSave = [] {
+        total = ui::GetText(results::TotalScoreLabel);
+        points = ui::GetText(results::PointsScoreLabel);
+    };
+    requesters_.AnswerSave("");
+    PressStudy({KeyIn(app::ScoreWindow, results::MenuSaveDocument), ClickIn(app::ScoreWindow, results::ScoreOkButton)});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+    EXPECT_EQ(MessageTitles()[1], "Finish");
+    EXPECT_EQ(total, "2/3");
+    EXPECT_EQ(points, "8/13");
+    const StudyReadResult read = ReadBack("Full");
+    ASSERT_TRUE(read.study);
+    EXPECT_EQ(read.study->table.Number(StudyHeader::row, StudyHeader::timesStudied),
+              before.study->table.Number(StudyHeader::row, StudyHeader::timesStudied) + 1);
+    EXPECT_EQ(read.study->table.Text(2, FieldIndex(2, ItemRow::givenAnswer)), "wrong");
 }
 
 }  // namespace
