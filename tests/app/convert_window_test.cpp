@@ -345,6 +345,24 @@ TEST_F(ConvertWindowTests, ANameHoldingTheSeparatorStaysOneStudy)
     ExpectBackToMainWindow();
 }
 
+// A study listed without its type (its head lost) cannot be read: Convert
+// says so and opens nothing.
+TEST_F(ConvertWindowTests, AStudyListedWithoutItsTypeCannotBeLoaded)
+{
+    Save("Good", convert_tables::TwoTexts(StudyType::Cards));
+    WriteFileBytes(DataFile("Lost.qzm"), {0xD7});
+    for (const std::vector<std::string>& chosen : {std::vector<std::string>{"Lost"}, {"Good", "Lost"}}) {
+        requesters_.AnswerMessage(ui::MessageOk);
+        Open(chosen);
+        ASSERT_FALSE(requesters_.Messages().empty());
+        EXPECT_EQ(requesters_.Messages().back().title, "Unable to load");
+        EXPECT_EQ(requesters_.Messages().back().text, "Unable to load - Lost");
+        EXPECT_FALSE(ui::WindowExists(ConvertWindow));
+        ExpectBackToMainWindow();
+    }
+    EXPECT_EQ(ReadAllBytes(DataFile("Lost.qzm")), (std::vector<std::uint8_t>{0xD7}));
+}
+
 TEST_F(ConvertWindowTests, AllTypesIntoTestRemindsOfThePointsOncePerStudy)
 {
     Save("First", convert_tables::Mixed(StudyType::AllTypes));
