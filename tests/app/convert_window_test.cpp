@@ -13,6 +13,8 @@
 #include "studyfile/file_header.h"
 #include "ui/menus.h"
 
+#include <filesystem>
+
 namespace {
 
 using app::ConvertButton;
@@ -254,6 +256,7 @@ TEST_F(ConvertWindowTests, ANewNameMustBeValidAndFree)
     const std::vector<std::pair<std::string, std::string>> cases = {
             {"", invalid},
             {"a/b", invalid},
+            {"a\\b", invalid},  // typed, a "\" stays refused
             {"what?", invalid},
             {".hidden", invalid},
             {"new\nline", invalid},
@@ -342,6 +345,29 @@ TEST_F(ConvertWindowTests, ANameHoldingTheSeparatorStaysOneStudy)
     EXPECT_EQ(ListedType("Units | Metric"), "Cards");
     EXPECT_EQ(ListedType("Units"), "Equals");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Units", "Units | Metric"}));
+    ExpectBackToMainWindow();
+}
+
+// A study file of "Data" whose name holds a "\" is converted and saved
+// under that very name.
+TEST_F(ConvertWindowTests, AStudyNamedWithABackslashIsConvertedUnderItsOwnName)
+{
+    const std::string name = "Unit 1\\2";
+    Save("Plain", convert_tables::TwoTexts(StudyType::QuestionAnswer));
+    std::filesystem::rename(DataFile("Plain.qzm"), DataFile(name + ".qzm"));
+    Open({name});
+    ASSERT_TRUE(ui::WindowExists(ConvertWindow));
+    ChooseTarget(StudyType::Equals);
+    Send(Click(ConvertWindow, ConvertButton));
+
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_FALSE(ui::WindowExists(ConvertWindow));
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
+    EXPECT_EQ(ListedType(name), "Equals");
+    EXPECT_EQ(ItemText(Load(name), 3, ItemRow::expression1), "Question");
+    std::vector<std::string> files;
+    ui::ListDirectory(root_ + "Data/", "*", files);
+    EXPECT_EQ(files, std::vector<std::string>{name + ".qzm"});
     ExpectBackToMainWindow();
 }
 

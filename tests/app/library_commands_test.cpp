@@ -190,6 +190,28 @@ TEST_F(LibraryTest, StudiesWithADamagedHeadAreImportedListedRenamedAndDeleted)
     ExpectBackToMainWindow();
 }
 
+// On this system only "/" separates the parts of a path: a file whose name
+// holds a "\" comes in under its whole name, whether dropped or chosen.
+TEST_F(LibraryTest, AFileNamedWithABackslashKeepsItsWholeName)
+{
+    BuildWindow();
+    const std::string dropped = Outside("x\\y.qzm", StudyBytes(1));
+    Send(Drop(dropped));
+    requesters_.AnswerOpen({Outside("in/Unit 1\\2.qzm", StudyBytes(2))});
+    Send(Menu(app::MenuImport));
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Unit 1\\2", "x\\y"}));
+    EXPECT_EQ(ReadAllBytes(DataFile("x\\y.qzm")), StudyBytes(1));
+    EXPECT_EQ(ReadAllBytes(DataFile("Unit 1\\2.qzm")), StudyBytes(2));
+    EXPECT_FALSE(ui::FileExists(DataFile("y.qzm")));
+    EXPECT_FALSE(ui::FileExists(DataFile("2.qzm")));
+
+    // Dropped once more, its whole name is the one taken.
+    Send(Drop(dropped));
+    EXPECT_TRUE(ui::FileExists(DataFile("x\\y Copy 1.qzm")));
+    ExpectBackToMainWindow();
+}
+
 TEST_F(LibraryTest, DroppedDataOfAnotherKindIsIgnored)
 {
     BuildWindow();
