@@ -20,18 +20,11 @@ constexpr std::string_view StudyExtension = ".qzm";
 // claims every name exists.
 constexpr int MaxCopyNumber = 1000000;
 
-bool IsAbsolute(const std::string& path)
-{
-    if (path.starts_with("/") || path.starts_with("\\\\")) return true;
-    return path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
-           path[1] == ':' && (path[2] == '\\' || path[2] == '/');
-}
-
 }  // namespace
 
 std::string ResolveCommandLinePath(const std::string& argument, const std::string& startFolder)
 {
-    if (argument.empty() || IsAbsolute(argument) || startFolder.empty()) return argument;
+    if (argument.empty() || argument.starts_with("/") || startFolder.empty()) return argument;
     if (startFolder.ends_with("/")) return startFolder + argument;
     return startFolder + "/" + argument;
 }

@@ -8,8 +8,8 @@ namespace app {
 // The path of the command-line argument as the user meant it: a relative path
 // is taken from the folder the program was started from (`startFolder`), since
 // start-up moves the current folder to the program's folder before it copies
-// the file. Absolute paths (also "C:\..." and "\\server\..." forms) stay as
-// they are; the empty argument stays empty.
+// the file. An absolute path (beginning with "/") stays as it is, and so does
+// the empty argument. A "\" is a character of a name like any other.
 std::string ResolveCommandLinePath(const std::string& argument, const std::string& startFolder);
 
 enum class ImportOutcome {

@@ -11,6 +11,7 @@
 #include "app/rename_window.h"
 #include "app/study_access_window.h"
 #include "app/study_io.h"
+#include "app/study_messages.h"
 #include "app/study_name_check.h"
 #include "app/study_search.h"
 #include "app/window_layout.h"
@@ -175,6 +176,11 @@ void OpenConvertWindow()
     std::string typeName;
     for (const StudyRow& row : StudyListRows(StudyList)) {
         if (!row.selected) continue;
+        // A damaged study listed without its type cannot be read, so not converted.
+        if (!StudyTypeFromName(row.typeName)) {
+            ShowUnableToLoad(row.name);
+            return;
+        }
         if (selected.empty()) {
             typeName = row.typeName;
         } else if (row.typeName != typeName) {

@@ -5,6 +5,10 @@
 #include "ui/files.h"
 #include "ui/filesystem.h"
 
+#include <array>
+#include <cstdint>
+#include <span>
+
 namespace app {
 
 namespace {
@@ -20,9 +24,12 @@ bool HasStudyExtension(const std::string& fileName) { return fileName.ends_with(
 StudyFileCheck CheckStudyFile(const std::string& path)
 {
     if (ui::FileSize(path) < 0 || !ui::OpenFileRead(CheckFileNumber, path)) return StudyFileCheck::CannotOpen;
-    const int marker = ui::ReadByte(CheckFileNumber);  // 0 for an empty file
+    // The study list decides by the same rule, so every study imported is listed.
+    const bool hasFirstByte = ui::OpenFileLength(CheckFileNumber) > 0;
+    const std::array<std::uint8_t, 1> first = {static_cast<std::uint8_t>(ui::ReadByte(CheckFileNumber))};
     ui::CloseFile(CheckFileNumber);
-    return IsFinishedStudyMarker(marker) ? StudyFileCheck::Study : StudyFileCheck::NotAStudy;
+    const std::span<const std::uint8_t> start(first.data(), hasFirstByte ? 1 : 0);
+    return IsStudyFileStart(start) ? StudyFileCheck::Study : StudyFileCheck::NotAStudy;
 }
 
 LibraryCopy CopyIntoLibrary(const std::string& path, const std::string& dataFolder, const std::string& studyName,

@@ -12,7 +12,7 @@ namespace app {
 bool HasStudyExtension(const std::string& fileName);
 
 enum class StudyFileCheck {
-    Study,       // first byte 210..230: a finished study
+    Study,       // first byte 210..230: a finished study (IsStudyFileStart), its head sound or not
     CannotOpen,  // the file cannot be read (missing, a folder, no permission)
     NotAStudy,   // any other first byte (an editor draft, another kind of file, an empty file)
 };

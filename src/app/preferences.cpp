@@ -265,8 +265,12 @@ MainWindowPreferences ReadMainWindowPreferences(PreferencesText text)
     MainWindowPreferences prefs;
     prefs.height = text.ReadInteger(WindowHeightKey, DefaultWindowHeight);
     prefs.width = text.ReadInteger(WindowWidthKey, DefaultWindowWidth);
-    for (int c = 0; c < StudyListColumnCount; ++c)
-        prefs.columnWidths[c] = text.ReadInteger(ColumnWidthKeys[c], DefaultColumnWidths[c]);
+    for (int c = 0; c < StudyListColumnCount; ++c) {
+        // No column is narrower than nothing: a negative width would come back
+        // as 0 at exit and hide its column for good.
+        const int width = text.ReadInteger(ColumnWidthKeys[c], DefaultColumnWidths[c]);
+        prefs.columnWidths[c] = width < 0 ? DefaultColumnWidths[c] : width;
+    }
     return prefs;
 }
 

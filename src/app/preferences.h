@@ -98,7 +98,8 @@ struct MainWindowPreferences {
 // 1 (Danish) when the language key reads 1, else 0 (English).
 int ReadLanguage(const PreferencesText& text);
 
-// Reads the window size and the column widths from the group "#", each with its default.
+// Reads the window size and the column widths from the group "#", each with
+// its default; a negative column width reads as its column's default.
 MainWindowPreferences ReadMainWindowPreferences(PreferencesText text);
 
 // Writes "#", "$" and the seven column widths, in this order, into the group "#".

@@ -12,8 +12,15 @@ namespace app {
 namespace {
 
 // The program writes a dozen short lines; this leaves room for the comments a
-// user may add. A larger file is not one of ours and is taken for damaged.
+// user may add. A larger file is taken for damaged: it is not read, and the
+// next write replaces it.
 constexpr std::size_t LargestPreferencesFileBytes = 16 * 1024;
+
+bool IsRegularFile(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
 
 }  // namespace
 
@@ -32,10 +39,17 @@ bool PreferencesFile::Open(const std::string& path)
     readOnly_ = false;
     const int64_t size = ui::FileSize(path);
     if (size == -1) return false;  // missing: a write creates it
+    if (size > static_cast<int64_t>(LargestPreferencesFileBytes) && IsRegularFile(path)) {
+        // The file is the program's own, but no longer one it wrote: its
+        // values are not trusted, and a write replaces it, so the preferences
+        // of this run are kept (unless it is write-protected).
+        readOnly_ = IsWriteProtected(path);
+        return false;
+    }
     std::vector<uint8_t> bytes;
     if (size < 0 || !ui::ReadWholeFile(path, bytes, LargestPreferencesFileBytes)) {
-        // Something is there that we cannot read (a folder, a pipe, a device,
-        // a file far too large); never overwrite it.
+        // Something is there that we cannot read (a folder, a pipe, a device);
+        // never overwrite it.
         readOnly_ = true;
         return false;
     }

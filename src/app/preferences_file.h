@@ -14,10 +14,12 @@ public:
     // Opens the file for reading and updating. When the file is write-protected
     // it is opened for reading only, and writes are dropped. When it does not
     // exist (or cannot be read) the call fails; the path is kept all the same,
-    // so a later write creates a missing file when the file is closed. A file
-    // that exists but cannot be read is never overwritten; only a regular file
-    // of a few kilobytes is read, so a folder, a named pipe, a device or a huge
-    // file counts as such (never a wait, never a read without end).
+    // so a later write creates a missing file when the file is closed. Only a
+    // regular file of a few kilobytes is read. A regular file larger than that
+    // is not one the program wrote: the call fails as for a missing file, and
+    // a later write replaces it. Anything else that cannot be read (a folder,
+    // a named pipe, a device) is never overwritten (never a wait, never a
+    // read without end).
     bool Open(const std::string& path);
 
     // Starts an empty file that replaces the old one when closed. False (and
@@ -58,8 +60,9 @@ struct StartupPreferences {
 StartupPreferences ReadStartupPreferences(const std::string& path);
 
 // Exit: writes the main window's size and column widths into `path`, keeping
-// the file's other lines, creating it when missing, then marks it hidden and
-// system. False when nothing could be stored (nothing is reported).
+// the file's other lines, creating it when missing or replacing it when it is
+// far larger than a preferences file, then marks it hidden and system. False
+// when nothing could be stored (nothing is reported).
 bool WriteExitPreferences(const std::string& path, const MainWindowPreferences& prefs);
 
 }  // namespace app

@@ -64,12 +64,14 @@ void SortStudyList(int column, bool descending)
     const int rowCount = ui::CountItems(StudyList);
     if (rowCount <= 0) return;
 
+    std::vector<StudyListRowCells> cells;
     std::vector<StudyListRow> rows;
     std::vector<int> selected;
     std::vector<int> data;
     rows.reserve(static_cast<size_t>(rowCount));
     for (int row = 0; row < rowCount; ++row) {
-        rows.push_back(StudyListRowFromCells(ReadRowCells(row)));
+        cells.push_back(ReadRowCells(row));
+        rows.push_back(StudyListRowFromCells(cells.back()));
         selected.push_back(ui::GetItemState(StudyList, row) & ui::ItemSelected);
         data.push_back(ui::GetItemData(StudyList, row));
     }
@@ -81,9 +83,10 @@ void SortStudyList(int column, bool descending)
     ui::SetState(StudyList, -1);
     for (int row = 0; row < rowCount; ++row) {
         const size_t from = static_cast<size_t>(order[static_cast<size_t>(row)]);
-        const StudyListRowCells cells = StudyListRowToCells(rows[from]);
+        // The cells move as they were read: an empty cell of a damaged study
+        // stays empty rather than becoming a number.
         for (int c = 0; c < StudyListColumns; ++c) {
-            ui::SetItemText(StudyList, row, cells[static_cast<size_t>(c)], c);
+            ui::SetItemText(StudyList, row, cells[from][static_cast<size_t>(c)], c);
         }
         ui::SetItemData(StudyList, row, data[from]);
     }
@@ -99,25 +102,25 @@ void SortStudyList(int column, bool descending)
 
 std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes, const std::string& studyName)
 {
-    if (bytes.empty()) return std::nullopt;
+    if (!IsStudyFileStart(bytes)) return std::nullopt;
+    // A damaged study is listed all the same, with only the fields its file
+    // holds whole, so that it can be renamed or deleted like any other.
+    StudyListCells cells{studyName};
     const StudyHead head = ParseStudyHead(bytes);
-    if (!head.loaded || !head.complete) return std::nullopt;
-    if (!IsFinishedStudyMarker(head.header.fileMarker)) return std::nullopt;
-    const std::optional<StudyType> type = head.Type();
-    if (!type) return std::nullopt;
-    const bool hasPoints = quiz::HasSectionPoints(*type);
-    if (hasPoints && bytes.size() < head.bodyOffset + TestBodyHeadSize) return std::nullopt;
-
     const FileHeader& h = head.header;
-    return StudyListCells{
-            studyName,
-            StudyTypeName(*type),
-            ui::Str(h.questionCount),
-            ui::Text(h.hasPassword ? ui::TextYes : ui::TextNone),
-            ui::Str(h.timesStudied),
-            hasPoints ? ui::Str(head.totalPoints) : std::string("0"),
-            ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay),
-    };
+    const auto holds = [&bytes](std::size_t end) { return bytes.size() >= end; };
+    const std::optional<StudyType> type = holds(HeaderFieldEnd::studyType) ? head.Type() : std::nullopt;
+    if (type) cells[1] = StudyTypeName(*type);
+    if (holds(HeaderFieldEnd::questionCount)) cells[2] = ui::Str(h.questionCount);
+    if (holds(HeaderFieldEnd::passwordFlag)) cells[3] = ui::Text(h.hasPassword ? ui::TextYes : ui::TextNone);
+    if (holds(HeaderFieldEnd::timesStudied)) cells[4] = ui::Str(h.timesStudied);
+    if (type && !quiz::HasSectionPoints(*type)) {
+        cells[5] = "0";
+    } else if (type && head.complete && holds(head.bodyOffset + TestBodyHeadSize)) {
+        cells[5] = ui::Str(head.totalPoints);
+    }
+    if (holds(HeaderFieldEnd::editedDay)) cells[6] = ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay);
+    return cells;
 }
 
 std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const std::string& studyName)
@@ -128,12 +131,11 @@ std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const 
     const long got = ui::ReadFileStart(path, first);
     if (got < 0) return std::nullopt;
     const std::span<const std::uint8_t> bytes(first.data(), static_cast<std::size_t>(got));
-    if (bytes.size() == FirstPartSize) {
+    if (bytes.size() == FirstPartSize && IsStudyFileStart(bytes)) {
         const StudyHead head = ParseStudyHead(bytes);
         if (!head.complete || head.bodyOffset + TestBodyHeadSize > bytes.size()) {
             const std::optional<std::vector<std::uint8_t>> whole = ReadFileBytes(path);
-            if (!whole) return std::nullopt;
-            return StudyListCellsFromBytes(*whole, studyName);
+            if (whole) return StudyListCellsFromBytes(*whole, studyName);
         }
     }
     return StudyListCellsFromBytes(bytes, studyName);

@@ -18,9 +18,11 @@ using StudyListCells = std::array<std::string, StudyListColumns>;
 
 // The cells of a study's row, from the first bytes of its file (at least its
 // whole head): name, type, questions, password, study count, total points and
-// the day it was created or edited. Nothing when the file is not a sound
-// finished study: a first byte outside 210..230, an unknown study type, or a
-// head cut short (for a "Test" up to and including its total points).
+// the day it was created or edited. Nothing when the file is not a study
+// (IsStudyFileStart: its first byte is not 210..230). A damaged study still
+// has its row, with the cells its file does not hold whole left empty: the
+// fields beyond a head cut short, the type and total points of an unknown
+// study type, the total points of a "Test" whose body lacks them.
 std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes,
                                                       const std::string& studyName);
 
@@ -30,7 +32,7 @@ std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const 
 // Empties `list` (the main window's StudyList, or a study list of another
 // window) and adds one row per finished study in "Data", in the folder's
 // order, then shows the total (ShowStudyTotal). A file that cannot be read or
-// is not a sound study gets no row. When "Data" cannot be listed the rows stay
+// is not a study gets no row; a damaged study gets one. When "Data" cannot be listed the rows stay
 // as they were. Leaves no row selected.
 void RefreshStudyList(int list = StudyList);
 

@@ -132,7 +132,7 @@ void ExportCardPictures()
 
     // Named after the study, but always inside the chosen folder.
     std::string folder = chosen;
-    if (folder.back() != '/' && folder.back() != '\\') folder += '/';
+    if (folder.back() != '/') folder += '/';
     folder += PictureFolderName(ExportStudyName());
     if (!ui::DirectoryExists(folder) && !ui::CreateDirectory(folder)) {
         app::ShowFileNotWritten(folder);

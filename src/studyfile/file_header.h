@@ -19,6 +19,15 @@ constexpr bool IsFinishedStudyMarker(int marker) { return marker >= 210 && marke
 constexpr bool IsDraftMarker(int marker) { return marker >= 0 && marker <= 20; }
 constexpr bool IsLoadableMarker(int marker) { return IsFinishedStudyMarker(marker) || IsDraftMarker(marker); }
 
+// Whether a file is a study, from its first bytes: its first byte is a
+// finished study's marker. Nothing else of it counts, so a study whose head is
+// damaged is still a study: the study list shows it (and it can be renamed or
+// deleted) and every import takes it, the one deciding as the other.
+constexpr bool IsStudyFileStart(std::span<const std::uint8_t> firstBytes)
+{
+    return !firstBytes.empty() && IsFinishedStudyMarker(firstBytes[0]);
+}
+
 // The 32-bit-wrapping view of a CodedNumber that was decoded for the table:
 // the decoding used for counts that steer a reader and for the lock time.
 constexpr std::int32_t CodedCountOf(std::int64_t tableValue)
@@ -48,6 +57,16 @@ struct FileHeader {
 
     friend bool operator==(const FileHeader&, const FileHeader&) = default;
 };
+
+// Where the header's leading fields end. Their sizes never vary, so a file
+// cut short still holds whole every one of them that ends within it.
+namespace HeaderFieldEnd {
+inline constexpr std::size_t studyType = 2;
+inline constexpr std::size_t questionCount = 6;
+inline constexpr std::size_t timesStudied = 10;
+inline constexpr std::size_t editedDay = 14;
+inline constexpr std::size_t passwordFlag = 15;  // the flag byte; the password follows it
+}  // namespace HeaderFieldEnd
 
 // Which fields the options block holds, by study type.
 enum class OptionsVariant {

@@ -97,7 +97,8 @@ bool LoadOpenStudy(const std::string& path, const FileProgress& progress, const 
 bool IsSavableStudyName(const std::string& studyName)
 {
     if (studyName.empty() || studyName == "." || studyName == "..") return false;
-    return studyName.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    // "/" and NUL are the only characters a file name cannot hold.
+    return studyName.find_first_of(std::string("/\0", 2)) == std::string::npos;
 }
 
 std::string StudySavePath(const std::string& studyName, int asDraft)

@@ -62,7 +62,9 @@ bool LoadOpenStudy(const std::string& path, const FileProgress& progress = {},
                    const std::function<void()>& bodyStarts = {});
 
 // A name SaveOpenStudy and WriteStudy can write: one file inside "Data" (not
-// empty, not "." or "..", no "/", "\" or NUL).
+// empty, not "." or "..", no "/" or NUL). The name of any file in "Data" is
+// saved as it is, "\" included, though a name the user types is held to
+// stricter rules.
 bool IsSavableStudyName(const std::string& studyName);
 
 // Writes `study`, with its own pictures, as "Data/<studyName>.qzm" (asDraft 0)

@@ -16,7 +16,7 @@ bool SameInLowerCase(std::string_view a, std::string_view b)
 
 std::string WithExtension(std::string_view path, std::string_view extension)
 {
-    const std::size_t slash = path.find_last_of("/\\");
+    const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
     const std::size_t dot = path.find_last_of('.');
     std::string_view base = path;

@@ -52,6 +52,6 @@ std::string PictureFolderName(std::string_view studyName)
 
 std::string_view DocumentFolder(std::string_view documentPath)
 {
-    const std::size_t last = documentPath.find_last_of("/\\");
+    const std::size_t last = documentPath.rfind('/');
     return last == std::string_view::npos ? std::string_view{} : documentPath.substr(0, last + 1);
 }

@@ -18,5 +18,6 @@ std::string UrlEncode(std::string_view text);
 // become "_", and a name that is empty or only dots becomes underscores.
 std::string PictureFolderName(std::string_view studyName);
 
-// The folder part of a document's path, with its last "/" or "\"; "" when none.
+// The folder part of a document's path, with its last "/"; "" when none. A
+// "\" is part of the name it stands in.
 std::string_view DocumentFolder(std::string_view documentPath);

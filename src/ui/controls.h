@@ -61,9 +61,10 @@ inline constexpr unsigned LabelCenter = 1u << 0;
 inline constexpr unsigned LabelRight = 1u << 1;
 inline constexpr unsigned LabelBorder = 1u << 2;
 
-// The longest text a user can type or paste into a text field: as long as a
-// study file keeps texts whole. A longer text is refused whole, with a message;
-// a text the program puts into a field is kept whole, however long.
+// The longest text a user can type or paste into a text field, in characters
+// (code points: one outside the basic plane counts once): as long as a study
+// file keeps texts whole. A longer text is refused whole, with a message; a
+// text the program puts into a field is kept whole, however long.
 inline constexpr int LongestFieldText = 65500;
 
 // Text field flags.

@@ -38,7 +38,9 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-size_t LastSeparator(const std::string& path) { return path.find_last_of("/\\"); }
+// Only "/" separates the parts of a path here: "\" is a character of a file
+// name like any other, and a name holding one is kept whole.
+size_t LastSeparator(const std::string& path) { return path.rfind('/'); }
 
 bool RemoveTree(const std::string& path)
 {

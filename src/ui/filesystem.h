@@ -61,7 +61,7 @@ long ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer);
 // does nothing and succeeds.
 bool SetHiddenSystem(const std::string& path);
 
-// Parts of a path, split at the last "/" or "\":
+// Parts of a path, split at its last "/" (a "\" belongs to the name it is in):
 // "a/b/c.qzm" -> GetFilePart "c.qzm", GetPathPart "a/b/" (separator kept, "" when
 // there is none), GetExtensionPart "qzm" (after the last "." of the file part, "" when none).
 std::string GetFilePart(const std::string& path);

@@ -35,6 +35,20 @@ void ReportRefusedText()
     });
 }
 
+// The characters of a text: a character outside the basic plane, two UTF-16
+// units, counts once, as a study file keeps it.
+qsizetype CharacterCount(const QString& text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate()) {
+            ++pairs;
+            ++i;
+        }
+    }
+    return text.size() - pairs;
+}
+
 // Refuses an edit that would make the text longer than the field takes. The
 // toolkit then undoes the edit whole, where its own length limit would keep
 // the part of a pasted text that fits and drop the rest without a word.
@@ -44,7 +58,9 @@ public:
 
     State validate(QString& input, int& /*position*/) const override
     {
-        tooLong_ = input.size() > longest_;
+        // A text never has more characters than UTF-16 units, so only a text
+        // of more units than the field takes needs its characters counted.
+        tooLong_ = input.size() > longest_ && CharacterCount(input) > longest_;
         if (tooLong_) return Invalid;
         if (digitsOnly_ && std::any_of(input.begin(), input.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
             return Invalid;
@@ -52,8 +68,8 @@ public:
     }
 
     // A text the program put in is never cut: the field takes it, and edits
-    // up to its length.
-    void allow(qsizetype length) { longest_ = std::max<qsizetype>(LongestFieldText, length); }
+    // up to its length in characters.
+    void allow(const QString& text) { longest_ = std::max<qsizetype>(LongestFieldText, CharacterCount(text)); }
     bool refusedForLength() const { return tooLong_; }
     void forget() { tooLong_ = false; }
 
@@ -104,7 +120,7 @@ QLineEdit* NewTextField(bool digitsOnly) { return new TextField(digitsOnly); }
 
 void SetFieldText(QLineEdit* field, const QString& text)
 {
-    if (auto* own = dynamic_cast<TextField*>(field)) own->limit()->allow(text.size());
+    if (auto* own = dynamic_cast<TextField*>(field)) own->limit()->allow(text);
     field->setText(text);
 }
 

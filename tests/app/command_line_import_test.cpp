@@ -28,8 +28,9 @@ TEST(CommandLinePath, RelativePathsMeanTheStartFolder)
             {"sub/a.qzm", "/home/user/", "/home/user/sub/a.qzm"},
             {"../a.qzm", "/home/user", "/home/user/../a.qzm"},
             {"/abs/a.qzm", "/home/user", "/abs/a.qzm"},
-            {"C:\\studies\\a.qzm", "/home/user", "C:\\studies\\a.qzm"},
-            {"\\\\server\\a.qzm", "/home/user", "\\\\server\\a.qzm"},
+            // "\" separates nothing: these are names of files in the start folder.
+            {"C:\\studies\\a.qzm", "/home/user", "/home/user/C:\\studies\\a.qzm"},
+            {"\\\\server\\a.qzm", "/home/user", "/home/user/\\\\server\\a.qzm"},
             {"", "/home/user", ""},
     };
     for (const Case& c : cases)

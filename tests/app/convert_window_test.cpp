@@ -13,6 +13,8 @@
 #include "studyfile/file_header.h"
 #include "ui/menus.h"
 
+#include <filesystem>
+
 namespace {
 
 using app::ConvertButton;
@@ -254,6 +256,7 @@ TEST_F(ConvertWindowTests, ANewNameMustBeValidAndFree)
     const std::vector<std::pair<std::string, std::string>> cases = {
             {"", invalid},
             {"a/b", invalid},
+            {"a\\b", invalid},  // typed, a "\" stays refused
             {"what?", invalid},
             {".hidden", invalid},
             {"new\nline", invalid},
@@ -343,6 +346,47 @@ TEST_F(ConvertWindowTests, ANameHoldingTheSeparatorStaysOneStudy)
     EXPECT_EQ(ListedType("Units"), "Equals");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Units", "Units | Metric"}));
     ExpectBackToMainWindow();
+}
+
+// A study file of "Data" whose name holds a "\" is converted and saved
+// under that very name.
+TEST_F(ConvertWindowTests, AStudyNamedWithABackslashIsConvertedUnderItsOwnName)
+{
+    const std::string name = "Unit 1\\2";
+    Save("Plain", convert_tables::TwoTexts(StudyType::QuestionAnswer));
+    std::filesystem::rename(DataFile("Plain.qzm"), DataFile(name + ".qzm"));
+    Open({name});
+    ASSERT_TRUE(ui::WindowExists(ConvertWindow));
+    ChooseTarget(StudyType::Equals);
+    Send(Click(ConvertWindow, ConvertButton));
+
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_FALSE(ui::WindowExists(ConvertWindow));
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
+    EXPECT_EQ(ListedType(name), "Equals");
+    EXPECT_EQ(ItemText(Load(name), 3, ItemRow::expression1), "Question");
+    std::vector<std::string> files;
+    ui::ListDirectory(root_ + "Data/", "*", files);
+    EXPECT_EQ(files, std::vector<std::string>{name + ".qzm"});
+    ExpectBackToMainWindow();
+}
+
+// A study listed without its type (its head lost) cannot be read: Convert
+// says so and opens nothing.
+TEST_F(ConvertWindowTests, AStudyListedWithoutItsTypeCannotBeLoaded)
+{
+    Save("Good", convert_tables::TwoTexts(StudyType::Cards));
+    WriteFileBytes(DataFile("Lost.qzm"), {0xD7});
+    for (const std::vector<std::string>& chosen : {std::vector<std::string>{"Lost"}, {"Good", "Lost"}}) {
+        requesters_.AnswerMessage(ui::MessageOk);
+        Open(chosen);
+        ASSERT_FALSE(requesters_.Messages().empty());
+        EXPECT_EQ(requesters_.Messages().back().title, "Unable to load");
+        EXPECT_EQ(requesters_.Messages().back().text, "Unable to load - Lost");
+        EXPECT_FALSE(ui::WindowExists(ConvertWindow));
+        ExpectBackToMainWindow();
+    }
+    EXPECT_EQ(ReadAllBytes(DataFile("Lost.qzm")), (std::vector<std::uint8_t>{0xD7}));
 }
 
 TEST_F(ConvertWindowTests, AllTypesIntoTestRemindsOfThePointsOncePerStudy)

@@ -4,6 +4,7 @@
 #include "library_fixture.h"
 
 #include "app/library_commands.h"
+#include "app/rename_window.h"
 #include "app/study_search.h"
 
 #include <QDragEnterEvent>
@@ -149,6 +150,65 @@ TEST_F(LibraryTest, DroppedFilesAreTestedOneByOneAndSeeEachOther)
               "\n  - The file 'Fake.qzm' is not a Quizmora file"
               "\n  - The file 'Shot.jpg' is not a .qzm file"
               "\n  - The file 'Upper.QZM' is not a .qzm file");
+    ExpectBackToMainWindow();
+}
+
+// A file is a study by its first byte alone, for the imports as for the list:
+// a study whose head is lost or cut is imported without a word, listed, takes
+// its name like any other, and can be renamed and deleted.
+TEST_F(LibraryTest, StudiesWithADamagedHeadAreImportedListedRenamedAndDeleted)
+{
+    BuildWindow();
+    const std::vector<std::uint8_t> lone = {0xD7};
+    std::vector<std::uint8_t> cut = StudyBytes(4);
+    cut.resize(9);
+    requesters_.AnswerOpen({Outside("Hidden.qzm", lone)});
+    Send(Click(app::ImportToolButton));
+    Send(Drop(Outside("Cut.qzm", cut) + "\n" + Outside("again/Hidden.qzm", lone)));
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Cut", "Hidden", "Hidden Copy 1"}));
+    EXPECT_EQ(ReadAllBytes(DataFile("Hidden.qzm")), lone);
+    EXPECT_EQ(ReadAllBytes(DataFile("Cut.qzm")), cut);
+
+    Select({"Hidden"});
+    Send(Menu(app::MenuRename));
+    ASSERT_TRUE(ui::WindowExists(app::RenameWindow));
+    ui::SetText(app::RenameField, "Found");
+    Send(Menu(app::RenameWindow, app::RenameButton));
+    EXPECT_FALSE(ui::WindowExists(app::RenameWindow));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Cut", "Found", "Hidden Copy 1"}));
+    EXPECT_EQ(ReadAllBytes(DataFile("Found.qzm")), lone);
+
+    Select({"Found", "Cut"});
+    requesters_.AnswerMessage(ui::MessageYes);
+    Send(Click(app::DeleteStudyButton));
+    EXPECT_EQ(Names(), std::vector<std::string>{"Hidden Copy 1"});
+    std::vector<std::string> files;
+    ui::ListDirectory(root_ + "Data", "*", files);
+    EXPECT_EQ(files, std::vector<std::string>{"Hidden Copy 1.qzm"});
+    EXPECT_EQ(requesters_.Messages().size(), 1u);  // the question before deleting
+    ExpectBackToMainWindow();
+}
+
+// On this system only "/" separates the parts of a path: a file whose name
+// holds a "\" comes in under its whole name, whether dropped or chosen.
+TEST_F(LibraryTest, AFileNamedWithABackslashKeepsItsWholeName)
+{
+    BuildWindow();
+    const std::string dropped = Outside("x\\y.qzm", StudyBytes(1));
+    Send(Drop(dropped));
+    requesters_.AnswerOpen({Outside("in/Unit 1\\2.qzm", StudyBytes(2))});
+    Send(Menu(app::MenuImport));
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Unit 1\\2", "x\\y"}));
+    EXPECT_EQ(ReadAllBytes(DataFile("x\\y.qzm")), StudyBytes(1));
+    EXPECT_EQ(ReadAllBytes(DataFile("Unit 1\\2.qzm")), StudyBytes(2));
+    EXPECT_FALSE(ui::FileExists(DataFile("y.qzm")));
+    EXPECT_FALSE(ui::FileExists(DataFile("2.qzm")));
+
+    // Dropped once more, its whole name is the one taken.
+    Send(Drop(dropped));
+    EXPECT_TRUE(ui::FileExists(DataFile("x\\y Copy 1.qzm")));
     ExpectBackToMainWindow();
 }
 

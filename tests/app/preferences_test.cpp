@@ -94,6 +94,18 @@ TEST(PreferencesText, MainWindowValuesFallBackKeyByKey)
     EXPECT_EQ(app::ReadMainWindowPreferences(text), expected);
 }
 
+// A width below zero cannot be a column's: it reads as that column's default,
+// where the list would make it 0 and hide the column in every later run.
+TEST(PreferencesText, NegativeColumnWidthsReadAsTheColumnsDefault)
+{
+    const PreferencesText text =
+            PreferencesText::Parse("[#]\r\n% = -5\r\n& = 0\r\n' = -1\r\n( = 120\r\n+ = -2147483648\r\n# = -7\r\n");
+    app::MainWindowPreferences expected;
+    expected.width = -7;  // the window's size is raised to its minimum where it opens
+    expected.columnWidths = {50, 0, 70, 120, 50, 50, 50};
+    EXPECT_EQ(app::ReadMainWindowPreferences(text), expected);
+}
+
 TEST(PreferencesText, NewFileHasTheExactBytes)
 {
     PreferencesText text;
@@ -288,7 +300,6 @@ TEST_F(PreferencesFileTest, WhatIsNoSettingsFileGivesDefaultsAndIsLeftAlone)
             {"a named pipe", [&] { ASSERT_EQ(symlink(pipe.path().c_str(), path_.c_str()), 0); }},
             {"a link to /dev/zero", [&] { ASSERT_EQ(symlink("/dev/zero", path_.c_str()), 0); }},
             {"a folder", [&] { std::filesystem::create_directory(path_); }},
-            {"a file far too large", [&] { Put(huge); }},  // the last: its bytes are looked at below
     };
     for (const Standing& c : cases) {
         std::filesystem::remove_all(path_);
@@ -302,7 +313,62 @@ TEST_F(PreferencesFileTest, WhatIsNoSettingsFileGivesDefaultsAndIsLeftAlone)
     }
     EXPECT_FALSE(pipe.readerSeen());
     EXPECT_EQ(std::filesystem::status(pipe.path()).type(), std::filesystem::file_type::fifo);
-    EXPECT_EQ(Get(), huge);
+}
+
+// A settings file of n bytes: the language set to Danish, a width, and
+// comment lines up to the size.
+std::string SettingsOfSize(std::size_t bytes)
+{
+    std::string text = "[#]\r\n, = 1\r\n# = 700\r\n";
+    while (text.size() < bytes)
+        text += ';';
+    return text.substr(0, bytes);
+}
+
+// "Settings.dat" is the program's own file. One far larger than the program
+// writes (a later version's, or padded) is not read, and the exit and the
+// language window replace it, so what the user set in this run is kept.
+TEST_F(PreferencesFileTest, AFileLargerThanOursIsReplacedByThePreferencesOfTheRun)
+{
+    constexpr std::size_t Largest = 16 * 1024;
+    app::MainWindowPreferences prefs;
+    prefs.width = 800;
+    prefs.columnWidths[6] = 90;
+    PreferencesText expected;
+    app::WriteMainWindowPreferences(expected, prefs);
+
+    // The largest file still read keeps its lines.
+    Put(SettingsOfSize(Largest));
+    EXPECT_EQ(app::ReadStartupPreferences(path_).language, 1);
+    ASSERT_TRUE(app::WriteExitPreferences(path_, prefs));
+    EXPECT_EQ(Get().substr(0, 3 + 21), Bom + "[#]\r\n, = 1\r\n# = 800\r\n");
+
+    // One byte more: defaults at the start, the run's own values at exit.
+    Put(SettingsOfSize(Largest + 1));
+    const app::StartupPreferences start = app::ReadStartupPreferences(path_);
+    EXPECT_EQ(start.language, 0);
+    EXPECT_EQ(start.mainWindow, app::MainWindowPreferences{});
+    ASSERT_TRUE(app::WriteExitPreferences(path_, prefs));
+    EXPECT_EQ(Get(), expected.Serialize());
+    EXPECT_EQ(app::ReadStartupPreferences(path_).mainWindow, prefs);
+
+    // The language window's Change replaces it the same way.
+    Put(SettingsOfSize(10 * Largest));
+    app::PreferencesFile file;
+    EXPECT_FALSE(file.Open(path_));
+    file.SelectGroup("#");
+    EXPECT_EQ(file.ReadInteger(",", 0), 0);
+    file.WriteInteger(",", 1);
+    EXPECT_TRUE(file.Close());
+    EXPECT_EQ(Get(), Bom + "\r\n[#]\r\n, = 1\r\n");
+
+    // Write-protected, it stays as it is.
+    const std::string protectedBytes = SettingsOfSize(Largest + 1);
+    Put(protectedBytes);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_read);
+    EXPECT_FALSE(app::WriteExitPreferences(path_, prefs));
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all);
+    EXPECT_EQ(Get(), protectedBytes);
 }
 
 TEST_F(PreferencesFileTest, OpeningAMissingFileLetsAWriteCreateIt)

@@ -169,6 +169,25 @@ TEST_F(ProgramRun, StoredSizesComeBackAndUnusableOnesAreRaisedToTheMinimum)
     EXPECT_GE(std::stoi(settings.substr(at + 4)), 156) << settings;
 }
 
+// A run ends with its own preferences stored, whatever the file held: a
+// negative column width comes back as the column's default, not as a hidden
+// column, and a file far larger than the program writes is replaced.
+TEST_F(ProgramRun, ExitStoresTheRunsPreferencesOverNegativeWidthsAndAnOversizedFile)
+{
+    WriteFileText(program_ + "Settings.dat", "[#]\r\n% = -30\r\n) = -1\r\n' = 0\r\n");
+    RunAndClose("");
+    EXPECT_EQ(ReadAllText(program_ + "Settings.dat"),
+              Bom + "[#]\r\n% = 50\r\n) = 50\r\n' = 0\r\n# = 609\r\n$ = 299\r\n& = 50\r\n( = 75\r\n* = "
+                    "50\r\n+ = 50\r\n");
+
+    std::string padded = "[#]\r\n, = 1\r\n% = 5\r\n";
+    padded += std::string(20 * 1024, ';');
+    WriteFileText(program_ + "Settings.dat", padded);
+    RunAndClose("");
+    EXPECT_EQ(ui::gLanguage, 0);
+    EXPECT_EQ(ReadAllText(program_ + "Settings.dat"), Bom + "\r\n[#]\r\n" + DefaultKeys);
+}
+
 // Watches the main window being shown, and how many rows the study list has then.
 class ShowWatcher : public QObject {
 public:

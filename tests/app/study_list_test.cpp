@@ -19,7 +19,9 @@ using app::StudyList;
 
 class StudyListFill : public MainWindowTest {};
 
-TEST_F(StudyListFill, ListsSoundStudiesAndLeavesOutEverythingElse)
+// Every file whose first byte is a study's is listed, a damaged one with the
+// cells its file does not hold left empty; nothing else is.
+TEST_F(StudyListFill, ListsEveryStudyFileAndLeavesOutEverythingElse)
 {
     WriteStudy({.name = "Algebra",
                 .type = StudyType::MultipleChoice,
@@ -35,10 +37,12 @@ TEST_F(StudyListFill, ListsSoundStudiesAndLeavesOutEverythingElse)
     // Not a study at all.
     WriteFile("Data/notes.txt", {'h', 'e', 'l', 'l', 'o'});
     WriteFile("Data/Empty.qzm", {});
-    // Damaged: a head cut short, an unknown type, a "Test" without its points.
+    // Damaged: a head cut short, an unknown type, a "Test" without its points,
+    // a file of its first byte alone.
     std::vector<std::uint8_t> cut = StudyBytes({.name = "Cut", .password = true});
     cut.resize(12);
     WriteFile("Data/Cut.qzm", cut);
+    WriteFile("Data/Byte.qzm", {0xD7});
     std::vector<std::uint8_t> unknownType = StudyBytes({.name = "Odd"});
     unknownType[1] = 40;
     WriteFile("Data/Odd.qzm", unknownType);
@@ -58,18 +62,29 @@ TEST_F(StudyListFill, ListsSoundStudiesAndLeavesOutEverythingElse)
     app::RefreshStudyList();
     EXPECT_FALSE(pipe.readerSeen());
 
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Algebra", "Exam", "Words"}));
-    const std::vector<std::string> algebra = {"Algebra", "Multiple Choice", "12", "Yes", "3", "0", "26/01/2011"};
-    for (int c = 0; c < 7; ++c)
-        EXPECT_EQ(ui::GetItemText(StudyList, 0, c), algebra[static_cast<size_t>(c)]) << c;
-    EXPECT_EQ(ui::GetItemText(StudyList, 1, 1), "Test");
-    EXPECT_EQ(ui::GetItemText(StudyList, 1, 3), "None");
-    EXPECT_EQ(ui::GetItemText(StudyList, 1, 5), "42");
-    EXPECT_EQ(ui::GetItemText(StudyList, 1, 6), "01/03/2012");
-    EXPECT_EQ(ui::GetItemText(StudyList, 2, 1), "Cards");
-    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 3");
+    const std::vector<std::vector<std::string>> expected = {
+            {"Algebra", "Multiple Choice", "12", "Yes", "3", "0", "26/01/2011"},
+            {"Byte", "", "", "", "", "", ""},
+            // Cut in its day: no password flag and no date.
+            {"Cut", "Multiple Choice", "1", "", "0", "0", ""},
+            {"Exam", "Test", "7", "None", "0", "42", "01/03/2012"},
+            {"HalfTest", "Test", "1", "None", "0", "", "26/01/2011"},
+            {"Odd", "", "1", "None", "0", "", "26/01/2011"},
+            {"Words", "Cards", "30", "None", "0", "0", "26/01/2011"},
+    };
+    ASSERT_EQ(ui::CountItems(StudyList), static_cast<int>(expected.size()));
+    for (int row = 0; row < ui::CountItems(StudyList); ++row)
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(ui::GetItemText(StudyList, row, c), expected[static_cast<size_t>(row)][static_cast<size_t>(c)])
+                    << row << ", " << c;
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 7");
     EXPECT_TRUE(ui::ControlVisible(StudyList));
     EXPECT_EQ(ui::GetState(StudyList), -1);
+
+    // A sort moves the empty cells as they are, not as numbers.
+    app::SortStudyListAscending(2);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Byte", "Cut", "HalfTest", "Odd", "Exam", "Algebra", "Words"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"", "1", "1", "1", "7", "12", "30"}));
 }
 
 TEST_F(StudyListFill, EmptyFolderGivesTotalZeroAndMissingFolderKeepsTheRows)

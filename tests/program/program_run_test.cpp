@@ -104,4 +104,38 @@ TEST_F(ProgramTest, AStudyGoesThroughTheAnswerStatusTheOverviewAndTheScore)
     EXPECT_EQ(read.study->table.Number(StudyHeader::row, StudyHeader::timesStudied), 1);
 }
 
+// A file of a study's first byte alone is listed as a study whose head is
+// lost; every way of opening it says that it cannot be loaded, opens nothing
+// and leaves the file as it is.
+TEST_F(ProgramTest, EveryWayOfOpeningAStudyWithoutItsHeadSaysItCannotBeLoaded)
+{
+    const std::vector<std::uint8_t> lone = {0xD7};
+    WriteFile("Data/Hidden.qzm", lone);
+    BuildWindow();
+    ASSERT_EQ(Column(0), std::vector<std::string>{"Hidden"});
+    const struct {
+        const char* how;
+        ui::Event event;
+    } ways[] = {
+            {"Study", Click(app::StudyToolButton)},     {"Edit", Menu(app::MenuEdit)},
+            {"Settings", Menu(app::MenuStudySettings)}, {"Export", Menu(app::MenuExport)},
+            {"Convert", Click(app::ConvertToolButton)},
+    };
+    for (const auto& way : ways) {
+        Select({"Hidden"});
+        requesters_.AnswerMessage(ui::MessageOk);
+        const size_t before = requesters_.Messages().size();
+        Send(way.event);
+        ASSERT_EQ(requesters_.Messages().size(), before + 1) << way.how;
+        EXPECT_EQ(requesters_.Messages().back().title, "Unable to load") << way.how;
+        EXPECT_EQ(requesters_.Messages().back().text, "Unable to load - Hidden") << way.how;
+        EXPECT_TRUE(ui::WindowVisible(app::MainWindow)) << way.how;
+        EXPECT_TRUE(ui::WindowEnabled(app::MainWindow)) << way.how;
+        for (const int window : {app::StudyWindow, app::StudySettingsWindow, app::ExportWindow, app::ConvertWindow})
+            EXPECT_FALSE(ui::WindowExists(window)) << way.how << " " << window;
+    }
+    EXPECT_EQ(ReadAllBytes(DataFile("Hidden.qzm")), lone);
+    EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+}
+
 }  // namespace

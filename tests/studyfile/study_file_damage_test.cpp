@@ -484,9 +484,13 @@ TEST_F(FailedSave, TablesTheFileCannotCarryAreRefusedBeforeAnythingIsWritten)
         EXPECT_EQ(FileBytes(DataPath("Kept.qzm")), old) << c.what;
     }
     StudyTable = good;
-    for (const char* name : {"", "../outside", "a/b", "a\\b", ".."})
+    for (const std::string& name :
+         {std::string(), std::string("../outside"), std::string("a/b"), std::string(".."), std::string("a\0b", 3)})
         EXPECT_FALSE(SaveOpenStudy(name, 0)) << name;
     EXPECT_FALSE(ui::FileExists(dir_ / "outside.qzm"));
+    // "\" is a character of a file name like any other.
+    EXPECT_TRUE(SaveOpenStudy("a\\b", 0));
+    EXPECT_EQ(FileBytes(DataPath("a\\b.qzm")), FileBytes(DataPath("Kept.qzm")));
 }
 
 }  // namespace

@@ -180,6 +180,28 @@ TEST_F(SettingsTest, ADamagedStudyOpensNoWindowAndItsFileStaysAsItWas)
     EXPECT_EQ(Bytes("Broken"), before);
 }
 
+// A study file of "Data" whose name holds a "\" is saved under that very
+// name: on this system the character is part of the name like any other.
+TEST_F(SettingsTest, AStudyNamedWithABackslashIsSavedUnderItsOwnName)
+{
+    const std::string name = "Unit 1\\2";
+    Write(PlainStudy("sample_cards.qzm"), "Plain");
+    std::filesystem::rename(DataFile("Plain.qzm"), DataFile(name + ".qzm"));
+    BuildWindow();
+    Select({name});
+    Send(Menu(app::MenuStudySettings));
+    ASSERT_TRUE(ui::WindowExists(Settings));
+    Tick(ShuffleCheckBox, 1);
+    Press(Settings, SettingsSaveButton);
+
+    EXPECT_TRUE(requesters_.Messages().empty());
+    ExpectClosedOverUsableMainWindow();
+    EXPECT_EQ(Cell(Saved(name), O::shuffleQuestions), "1");
+    std::vector<std::string> files;
+    ui::ListDirectory(root_ + "Data/", "*", files);
+    EXPECT_EQ(files, std::vector<std::string>{name + ".qzm"});
+}
+
 TEST_F(SettingsTest, SavingAnswersGovernsItsThreeBoxes)
 {
     const std::initializer_list<int> dependent = {ShowScoreCheckBox, CantGoBackCheckBox, ShowUnansweredCheckBox};

@@ -19,7 +19,9 @@ TEST(FileName, TheNamePartGetsTheExtension)
             {"/home/me/Sheet.HTML", "html", "/home/me/Sheet.HTML"},  // the same in capitals: kept
             {"/home/me/Study.qzm", "qzm", "/home/me/Study.qzm"},
             {"/home/my.docs/Sheet", "html", "/home/my.docs/Sheet.html"},  // a dot in a folder is no extension
-            {"C:\\my.docs\\Study", "qzm", "C:\\my.docs\\Study.qzm"},
+            // "\" is a character of the name, and a dot before it begins the extension.
+            {"/home/me/a\\b", "qzm", "/home/me/a\\b.qzm"},
+            {"/home/my.docs/v1.2\\Study", "qzm", "/home/my.docs/v1.qzm"},
             {"/home/me/Chapter 1.2", "qzm", "/home/me/Chapter 1.qzm"},  // the text after the last dot is the extension
             {"/home/me/Sheet.", "html", "/home/me/Sheet.html"},
             {"Study", "qzm", "Study.qzm"},

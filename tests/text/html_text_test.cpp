@@ -27,7 +27,7 @@ TEST(HtmlText, PictureFolderStaysUnderTheDocumentsFolder)
     EXPECT_EQ(PictureFolderName(""), "_");
     EXPECT_EQ(PictureFolderName("v1.2"), "v1.2");
     EXPECT_EQ(DocumentFolder("/home/me/sheet.html"), "/home/me/");
-    EXPECT_EQ(DocumentFolder("C:\\docs\\sheet.html"), "C:\\docs\\");
+    EXPECT_EQ(DocumentFolder("/home/me/a\\sheet.html"), "/home/me/");  // "\" is part of the name
     EXPECT_EQ(DocumentFolder("sheet.html"), "");
 }
 

@@ -255,6 +255,56 @@ TEST_F(FieldLength, AFieldTakesTextsUpToItsLengthAndRefusesLongerOnesWholeWithAM
     Drain();
 }
 
+// The length is counted in characters: a character outside the basic plane
+// (two UTF-16 units) counts once, alone or among others.
+TEST_F(FieldLength, TheLengthCountsCharactersOutsideTheBasicPlaneOnce)
+{
+    const std::string emoji = "\xF0\x9F\x98\x80";  // U+1F600
+    const auto repeated = [](const std::string& piece, int times) {
+        std::string text;
+        text.reserve(piece.size() * static_cast<size_t>(times));
+        for (int i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool fits;
+    };
+    const int most = ui::LongestFieldText;
+    const std::vector<Case> cases = {
+            {"as many emoji as a field takes", repeated(emoji, most), true},
+            {"one emoji more", repeated(emoji, most + 1), false},
+            {"emoji and letters to the limit", repeated(emoji + "a", most / 2), true},
+            {"emoji and letters one over", repeated(emoji + "a", most / 2) + "b", false},
+    };
+    scripted_.AnswerMessage(ui::MessageOk).AnswerMessage(ui::MessageOk);
+    for (const Case& c : cases) {
+        ui::SetText(118, "");
+        ui::SetClipboardText(c.text);
+        ui::PasteText(118);
+        if (c.fits) {
+            EXPECT_EQ(ui::GetText(118), c.text) << c.name;
+            Settle();
+            EXPECT_EQ(scripted_.Messages().size(), seen_) << c.name;
+        } else {
+            EXPECT_EQ(ui::GetText(118), "") << c.name;
+            ExpectOneRefusal(c.name);
+        }
+    }
+    // A text of emoji the program put in, as long as a field takes, can be
+    // edited but not grown by one more.
+    ui::SetText(118, repeated(emoji, most));
+    ui::SetCaret(118, most);
+    ui::SetClipboardText(emoji);
+    ui::PasteText(118);
+    EXPECT_EQ(ui::GetText(118).size(), emoji.size() * static_cast<size_t>(most));
+    scripted_.AnswerMessage(ui::MessageOk);
+    ExpectOneRefusal("one more after the program's text");
+    Drain();
+}
+
 // A text the program puts in, longer than the user may type, stays whole and
 // can be edited without growing; a digits field refuses letters without the
 // message about length.

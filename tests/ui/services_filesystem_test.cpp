@@ -129,12 +129,15 @@ struct PathCase {
     const char* extension;
 };
 
-TEST(ServicesFileSystem, PathPartsSplitAtEitherSeparator)
+// Only "/" separates: "\" is a character of a file name, kept whole.
+TEST(ServicesFileSystem, PathPartsSplitAtTheLastSlashOnly)
 {
     const PathCase cases[] = {
             {"/home/u/Data/Test.qzm", "Test.qzm", "/home/u/Data/", "qzm"},
-            {"Data\\Test.qzm", "Test.qzm", "Data\\", "qzm"},
-            {"C:\\a/b\\c.d.jpg", "c.d.jpg", "C:\\a/b\\", "jpg"},
+            {"/home/u/x\\y.qzm", "x\\y.qzm", "/home/u/", "qzm"},
+            {"Data\\Test.qzm", "Data\\Test.qzm", "", "qzm"},
+            {"C:\\a/b\\c.d.jpg", "b\\c.d.jpg", "C:\\a/", "jpg"},
+            {"/home/u/v1.2\\notes", "v1.2\\notes", "/home/u/", "2\\notes"},
             {"name", "name", "", ""},
             {"folder/", "", "folder/", ""},
             {"a.b/c", "c", "a.b/", ""},
