@@ -14,6 +14,7 @@
 #include "editor/mixed_windows.h"
 #include "editor/section_table.h"
 #include "studyfile/study_file.h"
+#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/events.h"
 #include "ui/filesystem.h"
@@ -97,9 +98,18 @@ void FillPane(const EditorKind& editor, const EditorContent& content)
         Session().panel.Fill(content.entries);
 }
 
+// The control of the pane of the type the type list shows that takes the
+// focus, -1 for none.
+int PaneFocus()
+{
+    const EditorKind* editor = PaneEditor(ChosenKind());
+    return editor != nullptr ? editor->pane(*editor, false).focus : -1;
+}
+
 // Replaces the container with the pane of `kind` filled with `content`, the
-// window sized for it; the picture being composed stays.
-void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownSection)
+// window sized for it; the picture being composed stays. The pane takes the
+// focus when `focusPane` says so.
+void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownSection, bool focusPane = true)
 {
     const MixedWindow& w = Window();
     const EditorKind* editor = PaneEditor(kind);
@@ -128,7 +138,8 @@ void BuildEntryPane(QuestionKind kind, const EditorContent& content, bool shownS
         ui::AddShortcut(w.window, key.key, key.number);
     Session().panel.LimitToSection();
     FillPane(*editor, content);
-    if (pane->focus >= 0) ui::SetFocus(pane->focus);
+    // Typing goes on at the end of what the field holds.
+    if (focusPane && pane->focus >= 0) ui::FocusAtTextEnd(pane->focus);
 }
 
 EditorContent EmptyContent(QuestionKind kind)
@@ -176,6 +187,7 @@ bool OpenMixedEditor(EditorStart start)
     layout.menu = EditorMenu;
     layout.menuItems = EditorMenuItems();
     app::BuildWindow(layout);
+    ui::ReportComboChoice(w->typeCombo);
     FollowPanelPicture();
     for (int control : {w->previousButton, w->nextButton, w->numberingButton, w->deleteButton})
         ui::EnableControl(control, false);
@@ -189,6 +201,12 @@ void ChangeSectionType()
 {
     if (!Open()) return;
     const MixedWindow& w = Window();
+    // The pane follows every step through the types; the focus goes into it
+    // only once the user has made the choice.
+    if (ui::EventDetail() == ui::ChosenDetail) {
+        if (const int focus = PaneFocus(); focus >= 0) ui::FocusAtTextEnd(focus);
+        return;
+    }
     const std::string chosen = ui::GetText(w.typeCombo);
     if (chosen == Sections().Text(ShownRow(), Section::questionType)) return;
     const QuestionKind kind = ChosenKind();
@@ -206,7 +224,9 @@ void ChangeSectionType()
     Sections().SetText(ShownRow(), Section::questionType, chosen);
     EnableSectionButtons(true);
     ui::EnableControl(w.finishButton, true);
-    BuildEntryPane(kind, EmptyContent(kind), false);
+    BuildEntryPane(kind, EmptyContent(kind), false, false);
+    // A step by the wheel may have found the focus in the pane it replaced.
+    ui::SetFocus(w.typeCombo);
 }
 
 bool StoreSection()

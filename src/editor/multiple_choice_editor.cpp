@@ -7,6 +7,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_numbers.h"
 #include "editor/language_texts.h"
+#include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/requesters.h"
@@ -45,6 +46,9 @@ void ShowEditedQuestion()
     ui::SetText(ChoicePositionLabel, Questions().Position());
     ui::EnableControl(ChoicePreviousButton, Questions().Current() > 1);
     ui::SetControlImage(ChoiceNextButton, Questions().OnLast() ? app::AddImage : app::NextArrowImage);
+    // Whatever moved to this question (Next, Previous, Delete, a click on a
+    // button that then turned disabled), typing goes on in its text.
+    ui::FocusAtTextEnd(ChoiceQuestionField);
 }
 
 void PreviousQuestion()
@@ -69,8 +73,11 @@ void DeleteQuestion()
 {
     const bool hasContent = !ui::GetText(ChoiceQuestionField).empty() || ui::CountItems(ChoiceList) > 0;
     if (hasContent && ui::AskMessage(ui::Text(Txt::DeleteTitle), ui::Text(Txt::SureToDeleteQuestion),
-                                     ui::MessageButtons::YesNoCancel) != ui::MessageYes)
+                                     ui::MessageButtons::YesNoCancel) != ui::MessageYes) {
+        // Kept: the user goes on with it, not with the Delete button.
+        ui::FocusAtTextEnd(ChoiceQuestionField);
         return;
+    }
     ClearShownQuestion();
     Questions().DeleteShown();
     ShowEditedQuestion();

@@ -41,12 +41,25 @@ bool CardSizeWritable(int width, int height)
     return width <= LargestJpegSide && height <= LargestJpegSide && ui::ImageSizeAcceptable(width, height);
 }
 
-CardSize PreviewCardSize(CardSize card, int screenWidth, int screenHeight)
+CardSize PreviewSideSize(CardSize card, int roomWidth, int roomHeight)
 {
-    card.width = std::min(card.width, screenWidth - 16);
-    const int room = screenHeight - 95;
-    if (2 * card.height > room) card.height = room / 2;
-    return card;
+    card.width = std::max(card.width, 1);
+    card.height = std::max(card.height, 1);
+    // The sides' room below the line between them.
+    const std::int64_t sidesHeight = std::max(roomHeight - 1, 0);
+    if (card.width <= roomWidth && 2 * std::int64_t{card.height} <= sidesHeight) return card;
+    // Scaled by the smaller of roomWidth / width and sidesHeight / (2 * height),
+    // worked in whole numbers so that the result never exceeds the room.
+    const std::int64_t w = card.width;
+    const std::int64_t h = card.height;
+    const std::int64_t room = std::max(roomWidth, 0);
+    CardSize scaled;
+    if (room * 2 * h <= sidesHeight * w) {
+        scaled = {static_cast<int>(room), static_cast<int>(room * h / w)};
+    } else {
+        scaled = {static_cast<int>(sidesHeight * w / (2 * h)), static_cast<int>(sidesHeight / 2)};
+    }
+    return {std::max(scaled.width, 1), std::max(scaled.height, 1)};
 }
 
 bool SideFits(const std::string& text, int width, int height, const ui::TextMeasure& measure)

@@ -28,10 +28,11 @@ struct CardSize {
     friend bool operator==(const CardSize&, const CardSize&) = default;
 };
 
-// The card size of the preview (one card, front above back, with a line
-// between) on a screen of screenWidth x screenHeight: at most the screen's
-// width - 16 wide, and each side at most (the screen's height - 95) div 2 high.
-CardSize PreviewCardSize(CardSize card, int screenWidth, int screenHeight);
+// The size of each side of the card on the preview (one card, front above
+// back, with a one-pixel line between) in a room of roomWidth x roomHeight:
+// the card's own size when the preview fits, else the card scaled down, both
+// sides by one factor, until it fits; at least one pixel each way.
+CardSize PreviewSideSize(CardSize card, int roomWidth, int roomHeight);
 
 // Whether a side's text fits the card: the empty text always does; another
 // one when FitTextInBox lays it out in the side's font.

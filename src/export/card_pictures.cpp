@@ -14,7 +14,6 @@
 #include "text/random_order.h"
 #include "text/text_drawing.h"
 #include "ui/controls.h"
-#include "ui/desktop.h"
 #include "ui/drawing.h"
 #include "ui/events.h"
 #include "ui/filesystem.h"
@@ -89,6 +88,23 @@ SideLook BackLook()
     return {CardBackFont, Colour(ui::GetFrontColor(BackFontLabel)), Colour(ui::GetBackColor(BackBackgroundLabel))};
 }
 
+// One side of the preview at `top` of ScratchImage, `side` large: drawn
+// there when that is the card's size, else drawn at the card's size as the
+// export draws it and scaled down, so that the text lies as on the card.
+void DrawPreviewSide(const std::string& text, const SideLook& look, CardSize card, CardSize side, int top)
+{
+    if (side == card) {
+        DrawCardSide(ScratchImage, text, look.font, look.text, look.back, top, card.width, card.height);
+        return;
+    }
+    // The background alone when the card's picture cannot be made.
+    ui::DrawBox(ui::ImageTarget(ScratchImage), 0, top, side.width, side.height, look.back);
+    if (!ui::CreateImage(PreviewSideImage, card.width, card.height, 24, look.back)) return;
+    DrawCardSide(PreviewSideImage, text, look.font, look.text, look.back, 0, card.width, card.height);
+    ui::DrawPicture(ui::ImageTarget(ScratchImage), PreviewSideImage, 0, top, side.width, side.height);
+    ui::FreeImage(PreviewSideImage);
+}
+
 }  // namespace
 
 bool DrawCardSide(int image, const std::string& text, int font, std::uint32_t textColour, std::uint32_t backColour,
@@ -145,12 +161,14 @@ void ExportCardPictures()
     const SideLook back = BackLook();
     const std::vector<quiz::Card> cards = quiz::StudyCards(StudyTable, ui::Text(ui::TextTrue), ProgramRandom);
 
-    app::ProgressWindow progress;
-    progress.Open(ui::Text(ui::TextExporting), app::ExportWindow);
+    // Whether to start at all is asked before the progress window opens,
+    // which would otherwise stand empty in front of the question.
     if (!CardsFit(cards, size.width, size.height, ui::FontMeasure(CardFrontFont), ui::FontMeasure(CardBackFont)) &&
         ui::AskMessage(ui::Text(Txt::InvalidSize), ui::Text(Txt::WillNotFit), ui::MessageButtons::YesNoCancel) !=
                 ui::MessageYes)
         return;
+    app::ProgressWindow progress;
+    progress.Open(ui::Text(ui::TextExporting), app::ExportWindow);
 
     const int sections = quiz::CardSectionCount(StudyTable);
     const int count = static_cast<int>(cards.size());
@@ -177,19 +195,23 @@ void ExportCardPictures()
 void ShowCardPreview()
 {
     if (!ui::WindowExists(app::ExportWindow)) return;
-    const CardSize size = PreviewCardSize(CardSizeFromWindow(), ui::PrimaryScreenWidth(), ui::PrimaryScreenHeight());
-    const int pictureHeight = 2 * size.height + 1;
-    if (size.width < 1 || size.height < 1 || !AcceptedSize({size.width, pictureHeight})) return;
+    const CardSize card = CardSizeFromWindow();
+    if (!AcceptedSize(card)) return;
+    // The whole card on the screen: the viewer shows a picture whole when its
+    // largest window holds it with the margins, separator and Close around
+    // it, which take the same room around a picture of any size.
+    const studying::ViewerGeometry framed = studying::ViewerGeometryFor(1000, 1000);
+    const CardSize side = PreviewSideSize(card, ui::LargestInnerWidth() - (framed.width - 1000),
+                                          ui::LargestInnerHeight() - (framed.height - 1000));
+    const int pictureHeight = 2 * side.height + 1;
 
     const CardFonts fonts;
     const SideLook front = FrontLook();
     const SideLook back = BackLook();
-    if (!ui::CreateImage(ScratchImage, size.width, pictureHeight, 24, front.back)) return;
-    DrawCardSide(ScratchImage, ui::Text(Txt::FrontTest), front.font, front.text, front.back, 0, size.width,
-                 size.height);
-    ui::DrawLine(ui::ImageTarget(ScratchImage), 0, size.height, size.width - 1, size.height, Black);
-    DrawCardSide(ScratchImage, ui::Text(Txt::BackTest), back.font, back.text, back.back, size.height + 1, size.width,
-                 size.height);
+    if (!ui::CreateImage(ScratchImage, side.width, pictureHeight, 24, front.back)) return;
+    DrawPreviewSide(ui::Text(Txt::FrontTest), front, card, side, 0);
+    ui::DrawLine(ui::ImageTarget(ScratchImage), 0, side.height, side.width - 1, side.height, Black);
+    DrawPreviewSide(ui::Text(Txt::BackTest), back, card, side, side.height + 1);
 
     {
         app::ModalLoop loop(app::ImageWindow, app::ExportWindow, app::OwnerMode::Disable);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/dispatch.h"
+#include "studyfile/study_table.h"
 #include "studying/study_numbers.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ namespace exporting {
 inline constexpr int CardFrontFont = 0;
 inline constexpr int CardBackFont = 1;
 inline constexpr int ScratchImage = 13;
+// A card side at its own size, drawn for a preview that shows it scaled down:
+// a work image numbered past the last question image.
+inline constexpr int PreviewSideImage = QuestionImageBase + LastImageSlot + 1;
 using studying::ImageCloseButton;  // of the picture window (app::ImageWindow)
 
 // One side of a card: the background filled over the side's rectangle (full
@@ -51,7 +55,8 @@ private:
 void ExportCardPictures();
 
 // PicturesPreviewButton (288): a test card, front above back, in the picture
-// window over the disabled export window, made small enough for the screen.
+// window over the disabled export window: the whole card, as the export draws
+// it, scaled down when it would not fit on the screen.
 void ShowCardPreview();
 
 // Registers the two buttons in `table` under the export window.

@@ -130,6 +130,17 @@ void SetCaret(int control, int position)
     SelectUnits(t, at, at);
 }
 
+void FocusAtTextEnd(int control)
+{
+    SetFocus(control);
+    const TextControl t = FindText(control);
+    if (!t) return;
+    // After the focus, whatever the focus did to the selection.
+    const int end = static_cast<int>(t.text().size());
+    SelectUnits(t, end, end);
+    if (t.editor) t.editor->ensureCursorVisible();
+}
+
 TextSelection GetSelection(int control)
 {
     const TextControl t = FindText(control);

@@ -4,9 +4,10 @@
 // Positions count characters (code points, as Len() does) from 0, the place
 // before the first character; a multi-line editor counts each line break as one
 // character. Positions past the end stand for the end. Like every change the
-// program makes, these raise no event; the keyboard focus stays where it is.
-// A call on a control that is no text field or editor does nothing and returns
-// -1, an empty selection or "".
+// program makes, these raise no event; the keyboard focus stays where it is,
+// but for FocusAtTextEnd().
+// A call on a control that is no text field or editor does nothing (but for
+// FocusAtTextEnd's focus) and returns -1, an empty selection or "".
 #pragma once
 
 #include <string>
@@ -23,6 +24,10 @@ struct TextSelection {
 int GetCaret(int control);
 // Puts the caret at `position`, selecting nothing.
 void SetCaret(int control, int position);
+// Gives the control the keyboard focus (in a disabled window, once the window
+// is enabled again); a text field or editor gets it with the caret after its
+// last character and nothing selected, so that typing goes on at the end.
+void FocusAtTextEnd(int control);
 
 TextSelection GetSelection(int control);
 // Selects `length` characters from `start` (-1 = to the end); the caret goes

@@ -1,6 +1,7 @@
 // The application-wide filter that turns the user's keys, focus changes, mouse
 // clicks and drops into queued events. It decides nothing else: the program's
 // handlers run after WaitEvent() has returned.
+#include "ui/internal/combo_choice.h"
 #include "ui/internal/file_urls.h"
 #include "ui/internal/window_registry.h"
 #include "ui/menus.h"
@@ -137,6 +138,7 @@ private:
         if (!widget || QApplication::activePopupWidget()) return false;
         const int window = WindowOfWidget(widget);
         if (window < 0 || window != ActiveWindow()) return false;
+        if (ComboChoiceKey(widget, event)) return true;
         const int combination = KeyCombination(event);
         const int number = BoundNumber(window, combination);
         if (number < 0) return event->type() == QEvent::KeyPress && UnboundKey(window, combination, event);

@@ -31,6 +31,7 @@ inline constexpr int ChangeDetail = 768;       // the user changed a field's tex
 inline constexpr int FocusDetail = 14000;      // a text field or editor got the keyboard focus
 inline constexpr int FocusLostDetail = 14001;  // a text field or editor lost the keyboard focus
 inline constexpr int DragStartDetail = 14002;  // the user began to drag rows out of a list
+inline constexpr int ChosenDetail = 14003;     // the user made a combo's choice (ReportComboChoice)
 inline constexpr int NoDetail = -1;            // every menu and shortcut event
 
 // Kind of data carried by a ControlDropEvent.

@@ -2,7 +2,16 @@
 // sections, panes, the keys on disabled buttons, limits, the draft and Finish.
 #include "mixed_editor_fixture.h"
 
+#include "editor/editor_kinds.h"
+#include "ui/control_text.h"
 #include "ui/desktop.h"
+#include "ui/test_seams.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -190,6 +199,128 @@ TEST_F(MixedEditorTest, TheLargestPaneKeepsTheWindowOnTheScreen)
     ChooseType(QuestionKind::Matching);
     EXPECT_GE(ui::WindowY(Window()), 0);
     EXPECT_LE(ui::WindowY(Window()) + ui::WindowHeight(Window(), true), ui::PrimaryScreenHeight());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace mixed_test;
+
+class MixedEditorKeys : public MixedEditorTest {
+protected:
+    // The field that the pane of `kind` gives the focus to.
+    static int PaneFocus(QuestionKind kind)
+    {
+        const editor::EditorKind* pane = editor::PaneOf(kind, Window());
+        return pane == nullptr ? -1 : pane->pane(*pane, false).focus;
+    }
+    static QuestionKind ListedKind() { return editor::SectionTypeEntryKind(ui::GetState(Open().typeCombo)); }
+    static QComboBox* TypeList() { return static_cast<QComboBox*>(ui::ControlWidgetForTest(Open().typeCombo)); }
+    // Lets the toolkit deliver what it posted, then serves the queue.
+    static void Settle()
+    {
+        QApplication::processEvents();
+        RunPendingPasses();
+    }
+};
+
+// Keys only: the arrow keys step through the types, the pane following each
+// step while the focus stays on the type list; Return, or the list closing
+// however it closes, makes the choice and takes the focus into the pane.
+TEST_F(MixedEditorKeys, ArrowStepsKeepTheFocusOnTheTypeListAndAChoiceMovesIntoThePane)
+{
+    StartNew("Keys", "All types");
+    QComboBox* list = TypeList();
+    ASSERT_NE(list, nullptr);
+    ui::SetFocus(Open().typeCombo);
+    Settle();
+    ASSERT_EQ(ui::FocusedControl(), Open().typeCombo);
+
+    for (int step = 1; step <= 3; ++step) {
+        SCOPED_TRACE(step);
+        QTest::keyClick(list, Qt::Key_Down);
+        Settle();
+        EXPECT_EQ(ui::GetState(Open().typeCombo), step);
+        ASSERT_NE(ListedKind(), QuestionKind::None);
+        EXPECT_EQ(editor::SectionKindOf(Sections(), 1), ListedKind());
+        EXPECT_TRUE(ui::ControlExists(PaneFocus(ListedKind())));
+        EXPECT_EQ(ui::FocusedControl(), Open().typeCombo);
+    }
+    QTest::keyClick(list, Qt::Key_Up);
+    Settle();
+    EXPECT_EQ(ui::GetState(Open().typeCombo), 2);
+    EXPECT_EQ(ui::FocusedControl(), Open().typeCombo);
+
+    // Return chooses; it adds nothing in the pane (no message is asked).
+    QTest::keyClick(list, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(ui::GetState(Open().typeCombo), 2);
+    EXPECT_EQ(ui::FocusedControl(), PaneFocus(ListedKind()));
+    EXPECT_TRUE(requesters_.Requests().empty());
+
+    struct Closing {
+        const char* name;
+        Qt::Key key;  // in the open list, after one step down
+        int state;    // of the type list afterwards
+    };
+    for (const Closing& c : {Closing{"an entry picked", Qt::Key_Return, 3}, Closing{"dismissed", Qt::Key_Escape, 3}}) {
+        SCOPED_TRACE(c.name);
+        ui::SetFocus(Open().typeCombo);
+        Settle();
+        list->showPopup();
+        Settle();
+        ASSERT_TRUE(list->view()->isVisible());
+        if (c.key == Qt::Key_Return) QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), c.key);
+        Settle();
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_EQ(ui::GetState(Open().typeCombo), c.state);
+        EXPECT_EQ(ui::FocusedControl(), PaneFocus(ListedKind()));
+    }
+    EXPECT_TRUE(requesters_.Requests().empty());
+}
+
+// Moving between sections puts the focus into the shown section's pane with
+// the caret at the end of what its field holds, nothing selected, so that
+// typing goes on there.
+TEST_F(MixedEditorKeys, MovesBetweenSectionsLeaveTheCaretAtTheEndOfThePaneField)
+{
+    EditorContent first = Content(QuestionKind::MultipleChoice, {{{"Paris"}, {}, 2}});
+    first.questionText = "Capital of France?";
+    EditorContent second = Content(QuestionKind::MultipleChoice, {{{"Rome"}, {}, 2}});
+    second.questionText = "Capital of Italy?";
+    EditorContent third = Content(QuestionKind::MultipleChoice, {{{"Oslo"}, {}, 2}});
+    third.questionText = "Capital of Norway?";
+    OpenOn(QuestionKind::AllTypes, SectionsOf({first, second, third}));
+
+    struct Step {
+        const char* name;
+        int button;
+        bool asks;  // "Delete" asks, and is answered Yes
+        std::string text;
+    };
+    const Step steps[] = {
+            {"Next", W().nextButton, false, "Capital of Italy?"},
+            {"Previous", W().previousButton, false, "Capital of France?"},
+            {"Next again", W().nextButton, false, "Capital of Italy?"},
+            {"Delete", W().deleteButton, true, "Capital of Norway?"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        // What the user left selected in the field before moving on.
+        ui::SetSelection(editor::ChoiceQuestionField, 0, -1);
+        if (step.asks) requesters_.AnswerMessage(ui::MessageYes);
+        QTest::mouseClick(static_cast<QWidget*>(ui::ControlWidgetForTest(step.button)), Qt::LeftButton);
+        Settle();
+        EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+        ASSERT_EQ(ui::FocusedControl(), editor::ChoiceQuestionField);
+        EXPECT_EQ(ui::GetText(editor::ChoiceQuestionField), step.text);
+        EXPECT_EQ(ui::GetCaret(editor::ChoiceQuestionField), static_cast<int>(step.text.size()));
+        EXPECT_EQ(ui::GetSelection(editor::ChoiceQuestionField).length, 0);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), " Oslo");
+    EXPECT_EQ(ui::GetText(editor::ChoiceQuestionField), "Capital of Norway? Oslo");
 }
 
 }  // namespace

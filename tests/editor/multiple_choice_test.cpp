@@ -6,6 +6,14 @@
 #include "editor/choice_questions.h"
 #include "editor/multiple_choice_editor.h"
 #include "editor/study_filling.h"
+#include "ui/control_text.h"
+#include "ui/test_seams.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -166,6 +174,61 @@ TEST_F(MultipleChoiceTest, PositionLabelAndPreviousFollowTheQuestionShown)
     Press(editor::ChoiceDeleteQuestionButton);
     EXPECT_EQ(ui::GetText(editor::ChoiceQuestionField), "");
     EXPECT_EQ(ui::CountItems(editor::ChoiceList), 0);
+}
+
+// What the user types after a button that moved to another question goes
+// into that question's text, after what it holds: the question field has the
+// focus, the caret at its end and nothing selected. The buttons are clicked
+// with the mouse, which gives them the focus; the typed texts hold a blank,
+// which a focused button would take as a press.
+TEST_F(MultipleChoiceTest, AfterEveryMoveTypingGoesOnAtTheEndOfTheQuestionShown)
+{
+    struct Step {
+        const char* name;
+        int button;
+        std::optional<int> answer;  // to "Delete?", when it is asked
+        std::string typed;
+        std::string position;  // after the step
+        std::string text;      // of the question shown after typing
+    };
+    const Step steps[] = {
+            {"Next adds question 2", editor::ChoiceNextButton, {}, "Second one?", "2/2", "Second one?"},
+            {"Previous goes back to 1", editor::ChoicePreviousButton, {}, " yes", "1/2", "First one? yes"},
+            {"Next shows 2 again", editor::ChoiceNextButton, {}, " no", "2/2", "Second one? no"},
+            {"Delete kept by No", editor::ChoiceDeleteQuestionButton, ui::MessageNo, "!", "2/2", "Second one? no!"},
+            {"Delete by Yes shows 1", editor::ChoiceDeleteQuestionButton, ui::MessageYes, " ok", "1/1",
+             "First one? yes ok"},
+            {"Next on the only one", editor::ChoiceNextButton, {}, "Third", "2/2", "Third"},
+            {"Next to an empty third", editor::ChoiceNextButton, {}, "", "3/3", ""},
+            {"Delete of the empty third asks nothing",
+             editor::ChoiceDeleteQuestionButton,
+             {},
+             " again",
+             "2/2",
+             "Third again"},
+    };
+    auto* field = static_cast<QWidget*>(ui::ControlWidgetForTest(editor::ChoiceQuestionField));
+    ASSERT_NE(field, nullptr);
+    ui::SetText(editor::ChoiceQuestionField, "First one?");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        // The field's text selected, as a user might leave it before clicking.
+        ui::SetSelection(editor::ChoiceQuestionField, 0, -1);
+        if (step.answer) requesters_.AnswerMessage(*step.answer);
+        auto* button = static_cast<QWidget*>(ui::ControlWidgetForTest(step.button));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        RunPendingPasses();
+        EXPECT_EQ(requesters_.AnswersLeft(), 0u);
+        EXPECT_EQ(ui::GetText(editor::ChoicePositionLabel), step.position);
+        ASSERT_EQ(ui::FocusedControl(), editor::ChoiceQuestionField);
+        EXPECT_EQ(ui::GetCaret(editor::ChoiceQuestionField),
+                  static_cast<int>(ui::GetText(editor::ChoiceQuestionField).size()));
+        EXPECT_EQ(ui::GetSelection(editor::ChoiceQuestionField).length, 0);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(step.typed));
+        RunPendingPasses();
+        EXPECT_EQ(ui::GetText(editor::ChoiceQuestionField), step.text);
+    }
 }
 
 TEST_F(MultipleChoiceTest, FinishNamesEveryQuestionAtFaultAndWritesNothing)

@@ -40,12 +40,45 @@ TEST(CardSizeWritable, RefusesWhatNoPictureOrJpegCanHold)
     EXPECT_FALSE(exporting::CardSizeWritable(65535, 65535));
 }
 
-TEST(PreviewCardSize, IsReducedToTheScreen)
+struct PreviewCase {
+    const char* name;
+    exporting::CardSize card;
+    int roomWidth;
+    int roomHeight;
+    exporting::CardSize side;
+};
+
+void PrintTo(const PreviewCase& c, std::ostream* os) { *os << c.name; }
+
+class PreviewSideSizeTable : public testing::TestWithParam<PreviewCase> {};
+
+// The preview is two sides and a line between them; a card too large for the
+// room is scaled down whole, its sides keeping their proportions.
+TEST_P(PreviewSideSizeTable, ShowsTheWholeCardInTheRoom)
 {
-    using exporting::CardSize;
-    EXPECT_EQ(exporting::PreviewCardSize({2000, 1000}, 800, 600), (CardSize{784, 252}));
-    EXPECT_EQ(exporting::PreviewCardSize({300, 200}, 800, 600), (CardSize{300, 200}));
+    const PreviewCase& c = GetParam();
+    const exporting::CardSize side = exporting::PreviewSideSize(c.card, c.roomWidth, c.roomHeight);
+    EXPECT_EQ(side, c.side);
+    if (c.roomWidth >= 1 && c.roomHeight >= 3) {
+        EXPECT_LE(side.width, c.roomWidth);
+        EXPECT_LE(2 * side.height + 1, c.roomHeight);
+    }
+    // The proportions within a pixel's rounding.
+    const double ratio = static_cast<double>(c.card.width) / c.card.height;
+    EXPECT_NEAR(static_cast<double>(side.width) / ratio, side.height, 1.0 + 1.0 / ratio);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PreviewSideSizeTable,
+                         testing::Values(PreviewCase{"FitsAsItIs", {300, 200}, 800, 600, {300, 200}},
+                                         PreviewCase{"FitsExactly", {800, 299}, 800, 599, {800, 299}},
+                                         PreviewCase{"OnePixelTooHigh", {800, 300}, 800, 600, {798, 299}},
+                                         PreviewCase{"TooWide", {2000, 100}, 800, 600, {800, 40}},
+                                         PreviewCase{"TooHigh", {300, 1000}, 800, 601, {90, 300}},
+                                         PreviewCase{"TooLargeBothWays", {2000, 1000}, 800, 600, {599, 299}},
+                                         PreviewCase{"TheLargestCard", {32768, 32768}, 1270, 950, {474, 474}},
+                                         PreviewCase{"AThinStrip", {65500, 1}, 800, 600, {800, 1}},
+                                         PreviewCase{"NoRoom", {100, 100}, 0, 0, {1, 1}}),
+                         [](const testing::TestParamInfo<PreviewCase>& info) { return std::string(info.param.name); });
 
 TEST(CardsFit, MeasuresTheJoinedBackThatIsDrawn)
 {

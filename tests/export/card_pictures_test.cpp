@@ -251,4 +251,120 @@ TEST_F(CardPictures, ThePreviewEndsOnCloseOrEscapeAndGivesTheWindowBack)
     EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
 }
 
+// Whether a progress window stood when each message was asked.
+class NotingRequesters : public ui::ScriptedRequesters {
+public:
+    std::vector<bool> progressShown;
+    int Message(const std::string& title, const std::string& text, ui::MessageButtons buttons) override
+    {
+        progressShown.push_back(ui::WindowExists(app::ProgressWindowNumber));
+        return ui::ScriptedRequesters::Message(title, text, buttons);
+    }
+};
+
+// Whether to start is asked before the progress window opens, and what goes
+// wrong on the way is told once it has closed: no message of an export
+// stands behind an empty progress window.
+TEST_F(CardPictures, NoMessageOfAnExportIsAskedWhileItsProgressWindowStands)
+{
+    struct Case {
+        const char* name;
+        int button;
+        int answer;
+        std::string title;
+        void (*before)(const std::string& outside);
+    };
+    const Case cases[] = {
+            {"cards too small, declined", PicturesExportButton, ui::MessageNo, "Invalid size", nullptr},
+            {"cards too small, taken", PicturesExportButton, ui::MessageYes, "Invalid size", nullptr},
+            {"a card picture not written", PicturesExportButton, ui::MessageOk, "OBS!",
+             [](const std::string& outside) {
+                 // Cards the texts fit, and a folder in the first picture's place.
+                 ui::SetState(CardWidthSpin, 2000);
+                 ui::SetState(CardHeightSpin, 400);
+                 ui::DeleteFile(outside + "Deck/1.jpg");
+                 ui::CreateDirectory(outside + "Deck/1.jpg");
+             }},
+            {"the sheet offered", DocumentExportButton, ui::MessageNo, "Open document?", nullptr},
+    };
+    OpenWithSize(TwoCards("a text far too long for so small a card"), 60, 20);
+    NotingRequesters noting;
+    ui::SetRequesters(&noting);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.before != nullptr) c.before(outside_);
+        noting.progressShown.clear();
+        if (c.button == DocumentExportButton)
+            noting.AnswerSave(outside_ + "sheet.html");
+        else
+            noting.AnswerFolder(outside_);
+        noting.AnswerMessage(c.answer);
+        Press(c.button);
+        EXPECT_EQ(noting.AnswersLeft(), 0u);
+        ASSERT_FALSE(noting.Messages().empty());
+        EXPECT_EQ(noting.Messages().back().title, c.title);
+        EXPECT_EQ(noting.progressShown, std::vector<bool>{false});
+        EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+        EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
+    }
+    ui::SetRequesters(&requesters_);
+}
+
+// The preview shows the whole card as the export draws it: as it is when it
+// fits the screen, else scaled down, both sides by one factor, in a viewer
+// that shows it whole and never runs off the screen.
+TEST_F(CardPictures, ThePreviewShowsTheWholeCardWhateverItsSize)
+{
+    struct Case {
+        int width;
+        int height;
+        bool scaled;
+    };
+    const Case cases[] = {{120, 60, false}, {3000, 2000, true}, {200, 4000, true}, {5000, 30, true}};
+    OpenWithSize(TwoCards("Z"), 1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        ui::SetState(CardWidthSpin, c.width);
+        ui::SetState(CardHeightSpin, c.height);
+        struct Shown {
+            int pictureWidth = 0, pictureHeight = 0, windowWidth = 0, windowHeight = 0;
+            std::uint32_t top = 0, line = 0, bottom = 0;
+        } shown;
+        QTimer::singleShot(0, [&shown] {
+            shown.pictureWidth = ui::ImageWidth(ScratchImage);
+            shown.pictureHeight = ui::ImageHeight(ScratchImage);
+            shown.windowWidth = ui::WindowWidth(app::ImageWindow);
+            shown.windowHeight = ui::WindowHeight(app::ImageWindow);
+            const int middle = shown.pictureHeight / 2;
+            shown.top = ui::ImagePixel(ScratchImage, 0, 0);
+            shown.line = ui::ImagePixel(ScratchImage, shown.pictureWidth / 2, middle);
+            shown.bottom = ui::ImagePixel(ScratchImage, 0, shown.pictureHeight - 1);
+            ui::PostEvent({ui::ControlEvent, app::ImageWindow, ImageCloseButton, ui::ClickDetail});
+        });
+        Press(PicturesPreviewButton);
+        ASSERT_FALSE(ui::WindowExists(app::ImageWindow));
+        ASSERT_GT(shown.pictureWidth, 0);
+        const int side = (shown.pictureHeight - 1) / 2;
+        EXPECT_EQ(shown.pictureHeight, 2 * side + 1);
+        if (c.scaled) {
+            EXPECT_LT(shown.pictureWidth, c.width);
+            // The card's proportions, within the rounding to whole pixels.
+            EXPECT_NEAR(static_cast<double>(shown.pictureWidth) * c.height / c.width, side,
+                        1.0 + static_cast<double>(c.height) / c.width);
+        } else {
+            EXPECT_EQ(shown.pictureWidth, c.width);
+            EXPECT_EQ(side, c.height);
+        }
+        // Shown whole: the window holds the picture with Close under it, on the screen.
+        EXPECT_EQ(shown.windowWidth, std::max(shown.pictureWidth + 10, 110));
+        EXPECT_EQ(shown.windowHeight, shown.pictureHeight + 41);
+        EXPECT_LE(shown.windowWidth, ui::LargestInnerWidth());
+        EXPECT_LE(shown.windowHeight, ui::LargestInnerHeight());
+        EXPECT_TRUE(Near(shown.top, BlueBack));
+        EXPECT_TRUE(Near(shown.line, 0));
+        EXPECT_TRUE(Near(shown.bottom, GreenBack));
+        EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));
+    }
+}
+
 }  // namespace
