@@ -56,7 +56,7 @@ sub Arguments {
     my @parts;
     my ($depth, $part) = (0, '');
     for my $c (split //, $inside) {
-        $depth++ if $c =~ /[(\[{<]/ && $c ne '<';
+        $depth++ if $c =~ /[(\[{]/;
         $depth-- if $c =~ /[)\]}]/;
         if ($c eq ',' && $depth == 0) {
             push @parts, $part;
@@ -87,20 +87,32 @@ sub IsTextName {
 }
 
 # The numbers named outside those headers: constants, #defines and enum
-# entries given a number written out.
-my %constant;    # name -> "file:line"
+# entries given a number written out. A name of a .cpp file is seen only in
+# that file, one of a header everywhere.
+my %constant;    # name -> {file -> "file:line"}
+sub Constant {
+    my ($name, $file, $text, $position) = @_;
+    $constant{$name}{$file} //= "$file:" . LineOf($text, $position);
+}
+sub ConstantSeenIn {
+    my ($name, $file) = @_;
+    my $places = $constant{$name} or return undef;
+    return $places->{$file} if exists $places->{$file};
+    my ($header) = grep { /\.h$/ } sort keys %$places;
+    return defined $header ? $places->{$header} : undef;
+}
 for my $file (grep { !m{(^|/)language_texts\.h$} } @files) {
     my $text = $source{$file};
     while ($text =~ /\b(?:constexpr|const)\s+(?:(?:unsigned|signed|short|long|int|char|auto|std::size_t|size_t|u?int\d+_t|std::u?int\d+_t)\s+)+(\w+)\s*(?:=\s*|\{\s*)[-+]?\d/g) {
-        $constant{$1} //= "$file:" . LineOf($text, $-[1]);
+        Constant($1, $file, $text, $-[1]);
     }
     while ($text =~ /^[ \t]*#[ \t]*define[ \t]+(\w+)[ \t]+\(?[-+]?\d/mg) {
-        $constant{$1} //= "$file:" . LineOf($text, $-[1]);
+        Constant($1, $file, $text, $-[1]);
     }
     while ($text =~ /\benum\b[^{};()]*$braces/g) {
         my ($body, $start) = ($1, $-[1]);
         while ($body =~ /(?:^|[{,])\s*(\w+)\s*=\s*[-+]?\d/g) {
-            $constant{$1} //= "$file:" . LineOf($text, $start + $-[1]);
+            Constant($1, $file, $text, $start + $-[1]);
         }
     }
 }
@@ -157,8 +169,8 @@ sub Judge {
             my ($token, $name, $number) = ($1, $2, $3);
             if (defined $number) {
                 Report($file, $position, $number, "text number $number written out $place");
-            } elsif (!IsTextName($token) && exists $constant{$name}) {
-                Report($file, $position, $token, "$token names a text's number outside a language_texts.h (at $constant{$name}), $place");
+            } elsif (!IsTextName($token) && defined(my $at = ConstantSeenIn($name, $file))) {
+                Report($file, $position, $token, "$token names a text's number outside a language_texts.h (at $at), $place");
             }
         }
     }
