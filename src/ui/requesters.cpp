@@ -2,6 +2,8 @@
 // The real dialogs are in requesters_qt.cpp.
 #include "ui/requesters.h"
 
+#include "ui/internal/layer_defaults.h"
+
 #include <cctype>
 #include <stdexcept>
 
@@ -63,6 +65,8 @@ std::string SaveFileRequester(const std::string& title, const std::string& prese
 }
 
 int SelectedFilePattern() { return gSelectedFilter; }
+
+void detail::ForgetChosenFilePattern() { gSelectedFilter = 0; }
 
 std::string PathRequester(const std::string& title, const std::string& preset)
 {
