@@ -70,14 +70,28 @@ TEST(LayerDefaults, EveryGlobalACaseChangesIsPutBack)
     std::remove(ui::SingleInstanceLockPath(lockName).c_str());
 }
 
-// The test main's own reset runs before this case as before every other: the
-// layer is as a fresh program has it, whichever case ran before in this process.
-TEST(LayerDefaults, EachCaseStartsFromTheDefaults)
+// The test main's own reset between cases: the first of these two leaves the
+// layer changed as a case stopped half-way would, the second finds it as a
+// fresh program has it. ctest runs the two in order in one process
+// (ui.cases_start_fresh) besides the shards.
+TEST(LayerDefaults, ACaseLeavesTheLayerChanged)
+{
+    ui::UseLanguage(1);
+    ui::SetProgramFolder("/");
+    ui::SetCommandLine(std::vector<std::string>{"left", "behind"});
+    ASSERT_TRUE(ui::OpenWindow(7, 0, 0, 200, 100, "Left open", ui::WindowTitleBar));
+    ASSERT_TRUE(ui::SetCurrentDirectory("/"));
+    ui::SetTestMode(false);
+    EXPECT_EQ(ui::gLanguage, 1);
+}
+
+TEST(LayerDefaults, TheNextCaseStartsFromTheDefaults)
 {
     EXPECT_EQ(ui::gLanguage, 0);
     EXPECT_EQ(ui::ProgramFolder(), ui::GetPathPart(ui::ProgramFile()));
     EXPECT_EQ(ui::CountProgramParameters(), 0);
-    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_FALSE(ui::WindowExists(7));
+    EXPECT_NE(ui::CurrentDirectory(), "/");
     EXPECT_TRUE(ui::TestMode());
 }
 
