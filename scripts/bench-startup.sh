@@ -6,13 +6,21 @@
 #
 #   scripts/bench-startup.sh [runs per case, default 7]
 #
-# Uses build/ (or $QUIZMORA_BUILD_DIR); installs Xvfb and the X damage headers
-# with apt-get when they are missing. Extra environment for the program can be
-# given as QUIZMORA_BENCH_ENV="NAME=value NAME=value" to compare settings, and
-# other folder sizes as QUIZMORA_BENCH_STUDIES="0 500".
+# Times the program of $QUIZMORA_BUILD_DIR when set, else that of build/ (the
+# run command's folder), else that of build-tests/ (the test command's).
+# Installs Xvfb and the X damage headers with apt-get when they are missing.
+# Extra environment for the program can be given as
+# QUIZMORA_BENCH_ENV="NAME=value NAME=value" to compare settings, and other
+# folder sizes as QUIZMORA_BENCH_STUDIES="0 500".
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${QUIZMORA_BUILD_DIR:-$root/build}"
+if [[ -n "${QUIZMORA_BUILD_DIR:-}" ]]; then
+  build="$QUIZMORA_BUILD_DIR"
+elif [[ -x "$root/build/src/quizmora" || ! -x "$root/build-tests/src/quizmora" ]]; then
+  build="$root/build"
+else
+  build="$root/build-tests"
+fi
 runs="${1:-7}"
 program="$build/src/quizmora"
 fixture="$root/tests/fixtures/study_files/true_false.qzm"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Checks that every number of the language table is named once: in the
 # language_texts.h of the one module that shows it, or in ui/language_texts.h
-# when more than one module does. Prints each number named twice, each text
-# namespace outside those headers and each call that passes a bare number, as
-# "file:line: ...", and fails when there is one.
+# when more than one module does, and nowhere else. Prints each number named
+# twice, each text namespace outside those headers, and each place that takes a
+# text's number but is given a number written out or a constant of its own
+# (text_numbers.pl says which places those are), as "file:line: ...", and
+# fails when there is one.
 set -euo pipefail
 root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 tree="${1:-$root_dir/src}"
@@ -36,12 +38,12 @@ while IFS= read -r hit; do
 done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*namespace ([a-z]+::)?Txt\b' "$tree" |
     grep -v '/language_texts\.h:' | sed "s|^$tree/||" || true)
 
-# No call passes a text by its bare number.
+# Where a text's number goes, only the headers' names stand.
+places="$(cd "$tree" && find . \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort |
+    perl "$root_dir/scripts/text_numbers.pl" .)"
 while IFS= read -r hit; do
-    report "$(cut -d: -f1,2 <<<"$hit"): a language text by its bare number"
-done < <(grep -rnE --include='*.h' --include='*.cpp' \
-    '\b(Text|LangText)\([[:space:]]*[0-9]|\bTextIn\([^,()]*,[[:space:]]*[0-9]' "$tree" |
-    grep -vE '/ui/language(_[a-z]+)?\.(h|cpp):' | sed "s|^$tree/||" || true)
+    if [[ -n "$hit" ]]; then report "$hit"; fi
+done <<<"$places"
 
 if ((wrong > 0)); then
     echo "$wrong faults in the naming of language texts"

@@ -1,6 +1,7 @@
 #include "ui/files.h"
 
 #include "ui/filesystem.h"
+#include "ui/internal/layer_defaults.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -125,6 +126,12 @@ bool CloseFile(int number)
 }
 
 bool IsFileOpen(int number) { return Find(number) != nullptr; }
+
+void detail::CloseAllFiles()
+{
+    while (!Files().empty())
+        CloseFile(Files().begin()->first);
+}
 
 int ReadByte(int number)
 {

@@ -1,6 +1,7 @@
 #include "ui/filesystem.h"
 
 #include "ui/files.h"
+#include "ui/internal/layer_defaults.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -258,6 +259,12 @@ void SetProgramFolder(const std::string& folder)
     gProgramFolder = folder;
     if (!gProgramFolder.empty() && gProgramFolder.back() != '/') gProgramFolder += '/';
     gProgramFolderSet = true;
+}
+
+void detail::ForgetProgramFolder()
+{
+    gProgramFolder.clear();
+    gProgramFolderSet = false;
 }
 
 std::string CurrentDirectory()

@@ -3,6 +3,7 @@
 #include "ui/requesters.h"
 
 #include "ui/windows.h"
+#include "ui/internal/layer_defaults.h"
 
 #include <cctype>
 #include <stdexcept>
@@ -65,6 +66,8 @@ std::string SaveFileRequester(const std::string& title, const std::string& prese
 }
 
 int SelectedFilePattern() { return gSelectedFilter; }
+
+void detail::ForgetChosenFilePattern() { gSelectedFilter = 0; }
 
 std::string PathRequester(const std::string& title, const std::string& preset)
 {

@@ -1,5 +1,12 @@
 #include "ui/test_seams.h"
 
+#include "ui/application.h"
+#include "ui/desktop.h"
+#include "ui/filesystem.h"
+#include "ui/fonts.h"
+#include "ui/images.h"
+#include "ui/instance.h"
+#include "ui/internal/layer_defaults.h"
 #include "ui/internal/window_registry.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
@@ -83,7 +90,24 @@ void ResetForTest()
     gDrags.clear();
     gDocuments.clear();
     gDocumentsFail = false;
+    detail::gKeyboardPopupList = -1;
+    detail::gQuietFocus = false;
     gTestMode = true;
+}
+
+void RestoreDefaultsForTest()
+{
+    // The windows go first: their controls show the images and fonts freed below.
+    ResetForTest();
+    FreeAllImages();
+    FreeAllFonts();
+    detail::CloseAllFiles();
+    UseLanguage(0);
+    detail::ForgetProgramFolder();
+    SetCommandLine(std::vector<std::string>{});
+    ReleaseSingleInstance();
+    ClearClipboard();
+    detail::ForgetChosenFilePattern();
 }
 
 const std::vector<int>& PopupMenusShown() { return gPopups; }

@@ -44,6 +44,14 @@ void SetActiveWindowForTest(int window);
 // and turns test mode on.
 void ResetForTest();
 
+// Puts every global of the layer back as a fresh test program has it: what
+// ResetForTest() does, and the language English again, the program folder the
+// executable's again, no command line, no numbered file, image or font, no
+// single-instance lock, an empty clipboard, no file pattern chosen. The test
+// programs call it before every case, so that no case sees what the one
+// before it left, even when that one stopped half-way.
+void RestoreDefaultsForTest();
+
 // What test mode recorded instead of showing.
 const std::vector<int>& PopupMenusShown();  // menu numbers, in order
 struct ScreenPoint {

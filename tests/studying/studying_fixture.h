@@ -11,6 +11,7 @@
 #include "studyfile/open_study.h"
 #include "studyfile/study_file.h"
 #include "studying/handlers.h"
+#include "studying/question_display.h"
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
@@ -47,6 +48,8 @@ protected:
     {
         CommandWindowTest::SetUp();
         studying::RegisterStudyingHandlers();
+        // A case that drew pages without ending its run leaves them shown.
+        studying::ForgetPage();
         studying::gShowScoreWindow = nullptr;
         studying::gShowOverview = nullptr;
         studying::gShowAnswerStatus = nullptr;
