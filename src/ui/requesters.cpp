@@ -2,8 +2,8 @@
 // The real dialogs are in requesters_qt.cpp.
 #include "ui/requesters.h"
 
-#include "ui/windows.h"
 #include "ui/internal/layer_defaults.h"
+#include "ui/windows.h"
 
 #include <cctype>
 #include <stdexcept>
