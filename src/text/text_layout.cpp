@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,6 +34,18 @@ std::size_t CharLength(std::string_view s, std::size_t i)
     return length;
 }
 
+// The code point of the character of `length` bytes at `i`; U+FFFD for a
+// byte that starts no valid sequence, as the toolkit reads it.
+char32_t CodePoint(std::string_view s, std::size_t i, std::size_t length)
+{
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (length == 1) return lead < 0x80 ? char32_t{lead} : char32_t{0xFFFD};
+    char32_t c = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+    return c;
+}
+
 // Byte offsets of the characters of `s`, followed by s.size().
 std::vector<std::size_t> CharOffsets(std::string_view s)
 {
@@ -42,35 +57,175 @@ std::vector<std::size_t> CharOffsets(std::string_view s)
     return offsets;
 }
 
+// Characters drawn the same whatever stands beside them, kerning apart: a
+// text of them never gets narrower when one more is added at its end. Not
+// among them: controls, the soft hyphen, combining marks, joiners, variation
+// selectors, the scripts whose letters join or reorder (Arabic, the Indic
+// scripts, Thai, conjoining Hangul, ...) and emoji, which join into sequences.
+bool StandsAlone(char32_t c)
+{
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr Range ranges[] = {
+            {0x0020, 0x007E},                    // ASCII
+            {0x00A0, 0x00AC}, {0x00AE, 0x02FF},  // Latin-1 but the soft hyphen, Latin, IPA, modifier letters
+            {0x0370, 0x03FF},                    // Greek
+            {0x0400, 0x0482}, {0x048A, 0x052F},  // Cyrillic but its combining marks
+            {0x05D0, 0x05F4},                    // Hebrew letters
+            {0x1E00, 0x1FFF},                    // Latin and Greek extended
+            {0x2010, 0x2027}, {0x2030, 0x205E},  // punctuation
+            {0x2070, 0x20CF},                    // super- and subscripts, currency
+            {0x2100, 0x25FF},                    // letterlike, numbers, arrows, mathematics, shapes
+            {0x3000, 0x3029}, {0x3030, 0x303F},  // CJK punctuation but its tone marks
+            {0x3041, 0x3096}, {0x309B, 0x30FF},  // kana but the combining sound marks
+            {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},  // ideographs
+            {0xAC00, 0xD7A3},                    // Hangul syllables
+            {0xF900, 0xFAFF},                    // compatibility ideographs
+            {0xFF01, 0xFFEF},                    // half- and full-width forms
+            {0x20000, 0x3134F},                  // more ideographs
+    };
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+// Estimated widths of the beginnings of `s`: element i is the sum of the
+// advances of the characters before byte i (read only where a character
+// starts, and at the end); the difference of two sums estimates the part
+// between them, a run of one character its count times one advance. A
+// measured width is such a sum (kerning apart) rounded to whole pixels, so
+// an estimate is taken as too wide from half a pixel over the room on.
+std::vector<double> AdvanceSums(std::string_view s, const ui::TextMeasure& measure)
+{
+    std::u32string characters;
+    characters.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i))
+        characters.push_back(CodePoint(s, i, CharLength(s, i)));
+    const std::vector<double> advances = measure.advances(characters);
+    std::vector<double> sums(s.size() + 1, 0.0);
+    std::size_t c = 0;
+    for (std::size_t i = 0; i < s.size(); ++c) {
+        const std::size_t length = CharLength(s, i);
+        const double advance = c < advances.size() ? advances[c] : 0.0;
+        sums[i + length] = sums[i] + std::max(0.0, advance);
+        i += length;
+    }
+    return sums;
+}
+
+// The first index of [first, last) at which `holds` is true, or `last`, for a
+// `holds` that stays true from the first index where it is.
+template <class Holds>
+std::size_t FirstWhere(std::size_t first, std::size_t last, const Holds& holds)
+{
+    while (first < last) {
+        const std::size_t middle = first + (last - first) / 2;
+        if (holds(middle))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}
+
+// The first index of [first, last) at which `tooWide` (a measure) is true,
+// or `last`; `tooWide` stays true from the first index where it is, as a
+// line only grows wider as it takes more. The search measures at `guess`
+// (the estimate) and beside it, then outwards in doubling steps and halves
+// the stretch that is left: two measures when the guess is right, and a
+// couple more for each doubling of its error.
+template <class TooWide>
+std::size_t FirstTooWide(std::size_t first, std::size_t last, std::size_t guess, const TooWide& tooWide)
+{
+    if (first >= last) return last;
+    guess = std::clamp(guess, first, last - 1);
+    std::size_t fits = first;  // every index below it fits
+    std::size_t wide = last;   // too wide, or `last`
+    if (tooWide(guess)) {
+        wide = guess;
+        for (std::size_t step = 1; fits < wide; step *= 2) {
+            const std::size_t probe = wide - std::min(step, wide - fits);
+            if (!tooWide(probe)) {
+                fits = probe + 1;
+                break;
+            }
+            wide = probe;
+        }
+    } else {
+        fits = guess + 1;
+        for (std::size_t step = 1; fits < wide; step *= 2) {
+            const std::size_t probe = std::min(fits + step - 1, wide - 1);
+            if (tooWide(probe)) {
+                wide = probe;
+                break;
+            }
+            fits = probe + 1;
+        }
+    }
+    return FirstWhere(fits, wide, tooWide);
+}
+
 // Breaks a word that is too wide on its own. Each piece but the last is the
 // longest run that fits less its last two characters, then "-" (the hyphen is
 // not measured), so the pieces read well; below three characters of room a
 // piece keeps one character, so the word always comes to an end. The last
 // piece ends the line, and the next word starts a new one.
-void BreakWord(std::string_view word, int maxWidth, const ui::TextMeasure& measure, std::string& out)
+//
+// `sums` are the word's AdvanceSums. Where every character stands alone, the
+// end of a piece is searched for from the estimate, a few measures a piece;
+// otherwise (a piece of joined letters may get narrower as it grows) every
+// beginning of the piece is measured in turn until one is too wide.
+void BreakWord(std::string_view word, std::span<const double> sums, int maxWidth, const ui::TextMeasure& measure,
+               std::string& out)
 {
     const std::vector<std::size_t> at = CharOffsets(word);
     const std::size_t length = at.size() - 1;
-    std::size_t s = 0;  // first character of the current piece
-    std::size_t k = 0;  // last character measured with it
-    while (k < length) {
-        if (Width(measure, word.substr(at[s], at[k + 1] - at[s])) <= maxWidth) {
-            ++k;
-            continue;
+    if (length == 0) {
+        out += '\n';
+        return;
+    }
+    bool searchable = true;
+    for (std::size_t k = 0; k < length && searchable; ++k)
+        searchable = StandsAlone(CodePoint(word, at[k], at[k + 1] - at[k]));
+
+    // Characters s to k too wide together.
+    auto tooWide = [&](std::size_t s, std::size_t k) {
+        return Width(measure, word.substr(at[s], at[k + 1] - at[s])) > maxWidth;
+    };
+    // The first k of [s, last) at which characters s to k are too wide, or `last`.
+    auto firstTooWide = [&](std::size_t s, std::size_t last) {
+        if (!searchable) {
+            std::size_t k = s;
+            while (k < last && !tooWide(s, k))
+                ++k;
+            return k;
         }
+        const std::size_t guess =
+                FirstWhere(s, last, [&](std::size_t k) { return sums[at[k + 1]] - sums[at[s]] >= maxWidth + 0.5; });
+        return FirstTooWide(s, last, guess, [&](std::size_t k) { return tooWide(s, k); });
+    };
+
+    std::size_t s = 0;  // first character of the current piece
+    // The whole word is known to be too wide: the first piece ends before its last character.
+    for (std::size_t last = length - 1;; last = length) {
+        const std::size_t k = firstTooWide(s, last);
+        if (k == length) break;  // the rest fits
         const std::size_t keep = k >= s + 3 ? k - s - 2 : 1;
         if (s + keep >= length) break;  // the last character alone: no hyphen after it
         out.append(word.substr(at[s], at[s + keep] - at[s]));
         out += "-\n";
         s += keep;
-        k = s;
     }
     out.append(word.substr(at[s]));
     out += '\n';
 }
 
-// Wraps one paragraph of words. A break between two words takes the one blank
-// between them; every other blank stays where it was.
+// Wraps one paragraph of words, known to be too wide as a whole. A break
+// between two words takes the one blank between them; every other blank stays
+// where it was. Each line's end is guessed from the estimated widths and
+// checked by measuring the line, and the line with the next word, rather
+// than by measuring the line again for every word it takes.
 void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasure& measure, std::string& out)
 {
     std::vector<std::size_t> begins{0};
@@ -83,25 +238,32 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasu
     }
     ends.push_back(paragraph.size());
     const std::size_t count = begins.size();
+    const std::vector<double> sums = AdvanceSums(paragraph, measure);
 
     // Words b to j joined by single blanks are exactly that stretch of the paragraph.
     auto words = [&](std::size_t b, std::size_t j) { return paragraph.substr(begins[b], ends[j] - begins[b]); };
 
     std::size_t b = 0;  // first word of the line being built
-    std::size_t j = 0;
-    while (j < count) {
-        if (Width(measure, words(b, j)) <= maxWidth) {
-            ++j;
-        } else if (j == b) {
-            BreakWord(words(j, j), maxWidth, measure, out);
-            b = ++j;
+    // At the start all the words together are known to be too wide.
+    for (std::size_t last = count - 1; b < count; last = count) {
+        const std::size_t guess =
+                FirstWhere(b, last, [&](std::size_t j) { return sums[ends[j]] - sums[begins[b]] >= maxWidth + 0.5; });
+        const std::size_t j =
+                FirstTooWide(b, last, guess, [&](std::size_t j) { return Width(measure, words(b, j)) > maxWidth; });
+        if (j == count) {
+            out.append(words(b, count - 1));
+            break;
+        }
+        if (j == b) {
+            const std::size_t size = ends[j] - begins[j];
+            BreakWord(words(j, j), std::span<const double>(sums).subspan(begins[j], size + 1), maxWidth, measure, out);
+            b = j + 1;
         } else {
             out.append(words(b, j - 1));
             out += '\n';
             b = j;  // word j is tried again as the first word of the new line
         }
     }
-    if (b < count) out.append(words(b, count - 1));
 }
 
 }  // namespace

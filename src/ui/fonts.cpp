@@ -6,9 +6,11 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QtMath>
+#include <array>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace ui {
 
@@ -20,9 +22,32 @@ constexpr int StyleUnderline = 4;
 constexpr int StyleStrikeOut = 8;
 
 struct FontEntry {
-    explicit FontEntry(const QFont& f) : font(f), metrics(f) {}
+    explicit FontEntry(const QFont& f) : font(f), metrics(f), exactMetrics(f) { asciiAdvances.fill(-1.0); }
     QFont font;
     QFontMetrics metrics;
+    QFontMetricsF exactMetrics;
+    // Widths of single characters, each measured the first time it is asked for.
+    std::array<double, 128> asciiAdvances{};
+    std::unordered_map<char32_t, double> advances;
+
+    double Advance(char32_t c)
+    {
+        if (c < asciiAdvances.size()) {
+            double& known = asciiAdvances[c];
+            if (known < 0) known = Measure(c);
+            return known;
+        }
+        auto [it, added] = advances.try_emplace(c, 0.0);
+        if (added) it->second = Measure(c);
+        return it->second;
+    }
+
+private:
+    double Measure(char32_t c) const
+    {
+        const char32_t valid = c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? char32_t{0xFFFD} : c;
+        return exactMetrics.horizontalAdvance(QString::fromUcs4(&valid, 1));
+    }
 };
 
 std::map<int, std::unique_ptr<FontEntry>>& Fonts()
@@ -104,6 +129,16 @@ int TextWidth(int font, const std::string& text)
     const FontEntry* entry = Entry(font);
     if (entry == nullptr) return 0;
     return entry->metrics.horizontalAdvance(QString::fromStdString(text));
+}
+
+std::vector<double> CharacterAdvances(int font, std::u32string_view characters)
+{
+    std::vector<double> out(characters.size(), 0.0);
+    FontEntry* entry = Entry(font);
+    if (entry == nullptr) return out;
+    for (std::size_t k = 0; k < characters.size(); ++k)
+        out[k] = entry->Advance(characters[k]);
+    return out;
 }
 
 int LineHeight(int font)
