@@ -69,22 +69,28 @@ bool StandsAlone(char32_t c)
         char32_t last;
     };
     static constexpr Range ranges[] = {
-            {0x0020, 0x007E},                    // ASCII
-            {0x00A0, 0x00AC}, {0x00AE, 0x02FF},  // Latin-1 but the soft hyphen, Latin, IPA, modifier letters
-            {0x0370, 0x03FF},                    // Greek
-            {0x0400, 0x0482}, {0x048A, 0x052F},  // Cyrillic but its combining marks
-            {0x05D0, 0x05F4},                    // Hebrew letters
-            {0x1E00, 0x1FFF},                    // Latin and Greek extended
-            {0x2010, 0x2027}, {0x2030, 0x205E},  // punctuation
-            {0x2070, 0x20CF},                    // super- and subscripts, currency
-            {0x2100, 0x25FF},                    // letterlike, numbers, arrows, mathematics, shapes
-            {0x3000, 0x3029}, {0x3030, 0x303F},  // CJK punctuation but its tone marks
-            {0x3041, 0x3096}, {0x309B, 0x30FF},  // kana but the combining sound marks
-            {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},  // ideographs
-            {0xAC00, 0xD7A3},                    // Hangul syllables
-            {0xF900, 0xFAFF},                    // compatibility ideographs
-            {0xFF01, 0xFFEF},                    // half- and full-width forms
-            {0x20000, 0x3134F},                  // more ideographs
+            {0x0020, 0x007E},    // ASCII
+            {0x00A0, 0x00AC},    // Latin-1 up to the soft hyphen
+            {0x00AE, 0x02FF},    // the rest of Latin-1, Latin, IPA, modifier letters
+            {0x0370, 0x03FF},    // Greek
+            {0x0400, 0x0482},    // Cyrillic up to its combining marks
+            {0x048A, 0x052F},    // the rest of Cyrillic
+            {0x05D0, 0x05F4},    // Hebrew letters
+            {0x1E00, 0x1FFF},    // Latin and Greek extended
+            {0x2010, 0x2027},    // punctuation up to the line separators
+            {0x2030, 0x205E},    // punctuation after them
+            {0x2070, 0x20CF},    // super- and subscripts, currency
+            {0x2100, 0x25FF},    // letterlike, numbers, arrows, mathematics, shapes
+            {0x3000, 0x3029},    // CJK punctuation up to its tone marks
+            {0x3030, 0x303F},    // CJK punctuation after them
+            {0x3041, 0x3096},    // hiragana
+            {0x309B, 0x30FF},    // katakana and the spacing sound marks
+            {0x3400, 0x4DBF},    // ideographs
+            {0x4E00, 0x9FFF},    // ideographs
+            {0xAC00, 0xD7A3},    // Hangul syllables
+            {0xF900, 0xFAFF},    // compatibility ideographs
+            {0xFF01, 0xFFEF},    // half- and full-width forms
+            {0x20000, 0x3134F},  // more ideographs
     };
     return std::any_of(std::begin(ranges), std::end(ranges),
                        [c](const Range& r) { return c >= r.first && c <= r.last; });

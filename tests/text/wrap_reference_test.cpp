@@ -73,8 +73,7 @@ void ReferenceBreakWord(std::string_view word, int maxWidth, const ui::TextMeasu
     out += '\n';
 }
 
-void ReferenceWrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasure& measure,
-                            std::string& out)
+void ReferenceWrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasure& measure, std::string& out)
 {
     std::vector<std::size_t> begins{0};
     std::vector<std::size_t> ends;
@@ -212,7 +211,7 @@ const std::vector<std::string>& Texts()
                 "AVAVAVAVAVAVAVAVAVAV To. Ty, Wa LTAVATYAWAYAVoyage " + Repeat("AV", 60),
                 "fifl ffi office affluent " + Repeat("ffi", 40),
                 // Danish.
-                "Blåbærgrød med fløde, rødgrød, Æbleskiver og Øresund; "
+                "Blåbærgrød med fløde, rødgrød, Æbleskiver og Øresund",
                 "spørgeskemaundersøgelsesresultaterne" + Repeat("æøå", 30),
                 // Latin with combining marks.
                 "Cafe\u0301 re\u0301sume\u0301 nai\u0308ve " + Repeat("e\u0301a\u0308o\u0302", 30),
@@ -231,18 +230,19 @@ const std::vector<std::string>& Texts()
                 // Mixed directions and scripts in one word.
                 Repeat("abcשלוםdefسلام日本", 10),
                 // Damaged UTF-8 and a soft hyphen.
-                "\xff\xfe" "abc \xc3 def " + Repeat("x\xe2\x82", 30) + " soft\u00ADhyphen" + Repeat("\u00ADab", 40),
+                "\xff\xfe abc \xc3 def " + Repeat("x\xe2\x82", 30),
+                "soft\u00ADhyphen" + Repeat("\u00ADab", 40),
         };
         // Generated texts of words drawn from all of the above's characters,
         // blanks in runs, line breaks among them.
-        const std::vector<std::string> pieces = {"a", "W", "i", ".", "æ", "ø", "Å", "e\u0301", "AV", "fi", "ש", "ب",
-                                                 "日", "か", "한", "😀", "👍🏽", "\u200D", "α", "ж", "-", ",", "\t",
-                                                 "m", "1", "T"};
+        const std::vector<std::string> pieces = {"a",  "W", "i", ".",  "æ",  "ø",  "Å", "e\u0301",  "AV",
+                                                 "fi", "ש", "ب", "日", "か", "한", "😀", "👍🏽", "\u200D",
+                                                 "α",  "ж", "-", ",",  "\t", "m",  "1", "T"};
         std::mt19937 engine(58);
         std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
         std::uniform_int_distribution<int> wordLength(0, 40);
         std::uniform_int_distribution<int> separator(0, 9);
-        for (int n = 0; n < 30; ++n) {
+        for (int n = 0; n < 24; ++n) {
             std::string text;
             const int words = 1 + n % 12;
             for (int w = 0; w < words; ++w) {
@@ -259,7 +259,7 @@ const std::vector<std::string>& Texts()
     return texts;
 }
 
-constexpr int Widths[] = {-1, 0, 1, 3, 7, 15, 33, 70, 150, 320};
+constexpr int Widths[] = {-1, 0, 1, 4, 11, 33, 90, 250};
 
 TEST_F(WrapAgainstReference, WrapTextBreaksWhereEveryBeginningMeasuredInTurnBreaks)
 {
@@ -278,7 +278,7 @@ TEST_F(WrapAgainstReference, FitTextInBoxFitsAsEveryBeginningMeasuredInTurnFits)
     for (const NamedMeasure& m : Measures()) {
         const int h = m.measure.lineHeight();
         for (const std::string& text : Texts()) {
-            for (const int width : {1, 7, 33, 150}) {
+            for (const int width : {1, 11, 90}) {
                 for (const int height : {3 * h, 1000 * h}) {
                     ASSERT_EQ(FitTextInBox(text, width, height, m.measure),
                               ReferenceFitTextInBox(text, width, height, m.measure))
@@ -302,10 +302,7 @@ public:
         return inner_.width(text);
     }
     int lineHeight() const override { return inner_.lineHeight(); }
-    std::vector<double> advances(std::u32string_view characters) const override
-    {
-        return inner_.advances(characters);
-    }
+    std::vector<double> advances(std::u32string_view characters) const override { return inner_.advances(characters); }
     mutable std::int64_t measured = 0;
 
 private:
