@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -96,29 +95,53 @@ bool StandsAlone(char32_t c)
                        [c](const Range& r) { return c >= r.first && c <= r.last; });
 }
 
-// Estimated widths of the beginnings of `s`: element i is the sum of the
-// advances of the characters before byte i (read only where a character
-// starts, and at the end); the difference of two sums estimates the part
-// between them, a run of one character its count times one advance. A
-// measured width is such a sum (kerning apart) rounded to whole pixels, so
-// an estimate is taken as too wide from half a pixel over the room on.
-std::vector<double> AdvanceSums(std::string_view s, const ui::TextMeasure& measure)
-{
-    std::u32string characters;
-    characters.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i))
-        characters.push_back(CodePoint(s, i, CharLength(s, i)));
-    const std::vector<double> advances = measure.advances(characters);
-    std::vector<double> sums(s.size() + 1, 0.0);
-    std::size_t c = 0;
-    for (std::size_t i = 0; i < s.size(); ++c) {
-        const std::size_t length = CharLength(s, i);
-        const double advance = c < advances.size() ? advances[c] : 0.0;
-        sums[i + length] = sums[i] + std::max(0.0, advance);
-        i += length;
+// How far from a character on the advances of a text's characters, each as
+// measured alone, add up to a given room: the estimate from which a line's
+// end is searched for. The measure is asked for the advances a chunk of
+// characters at a time, only as far as the sum goes.
+class AdvanceSums {
+public:
+    AdvanceSums(std::string_view text, const ui::TextMeasure& measure) : text_(text), measure_(measure) {}
+
+    // The end of the character from byte `from` on (a character's start) at
+    // which the sum first reaches `room`; `from` for a room of 0 or less, and
+    // npos when the rest of the text stays below it.
+    std::size_t Reach(std::size_t from, double room) const
+    {
+        if (room <= 0) return from;
+        double sum = 0;
+        std::u32string& characters = characters_;
+        std::vector<std::size_t>& ends = ends_;
+        for (std::size_t i = from, chunk = 16; i < text_.size(); chunk = std::min<std::size_t>(2 * chunk, 256)) {
+            characters.clear();
+            ends.clear();
+            while (i < text_.size() && characters.size() < chunk) {
+                const std::size_t length = CharLength(text_, i);
+                characters.push_back(CodePoint(text_, i, length));
+                i += length;
+                ends.push_back(i);
+            }
+            const std::vector<double> advances = measure_.advances(characters);
+            for (std::size_t k = 0; k < ends.size(); ++k) {
+                sum += k < advances.size() ? std::max(0.0, advances[k]) : 0.0;
+                if (sum >= room) return ends[k];
+            }
+        }
+        return std::string_view::npos;
     }
-    return sums;
-}
+
+private:
+    std::string_view text_;
+    const ui::TextMeasure& measure_;
+    // A chunk of characters and where each ends, kept for the next chunk.
+    mutable std::u32string characters_;
+    mutable std::vector<std::size_t> ends_;
+};
+
+// The room up to which estimated widths fit `maxWidth`: a measured width is
+// a sum of advances (kerning apart) rounded to whole pixels, so a sum from
+// half a pixel over the limit on stands for "too wide".
+double EstimatedRoom(int maxWidth) { return maxWidth + 0.5; }
 
 // The first index of [first, last) at which `holds` is true, or `last`, for a
 // `holds` that stays true from the first index where it is.
@@ -178,12 +201,11 @@ std::size_t FirstTooWide(std::size_t first, std::size_t last, std::size_t guess,
 // piece keeps one character, so the word always comes to an end. The last
 // piece ends the line, and the next word starts a new one.
 //
-// `sums` are the word's AdvanceSums. Where every character stands alone, the
-// end of a piece is searched for from the estimate, a few measures a piece;
-// otherwise (a piece of joined letters may get narrower as it grows) every
-// beginning of the piece is measured in turn until one is too wide.
-void BreakWord(std::string_view word, std::span<const double> sums, int maxWidth, const ui::TextMeasure& measure,
-               std::string& out)
+// Where every character stands alone, the end of a piece is searched for
+// from the estimate of its advances, a few measures a piece; otherwise (a
+// piece of joined letters may get narrower as it grows) every beginning of
+// the piece is measured in turn until one is too wide.
+void BreakWord(std::string_view word, int maxWidth, const ui::TextMeasure& measure, std::string& out)
 {
     const std::vector<std::size_t> at = CharOffsets(word);
     const std::size_t length = at.size() - 1;
@@ -194,6 +216,7 @@ void BreakWord(std::string_view word, std::span<const double> sums, int maxWidth
     bool searchable = true;
     for (std::size_t k = 0; k < length && searchable; ++k)
         searchable = StandsAlone(CodePoint(word, at[k], at[k + 1] - at[k]));
+    const AdvanceSums estimate(word, measure);
 
     // Characters s to k too wide together.
     auto tooWide = [&](std::size_t s, std::size_t k) {
@@ -207,8 +230,10 @@ void BreakWord(std::string_view word, std::span<const double> sums, int maxWidth
                 ++k;
             return k;
         }
-        const std::size_t guess =
-                FirstWhere(s, last, [&](std::size_t k) { return sums[at[k + 1]] - sums[at[s]] >= maxWidth + 0.5; });
+        // Characters s to k are estimated too wide from the k whose end the sum reaches.
+        const std::size_t reach = estimate.Reach(at[s], EstimatedRoom(maxWidth));
+        const auto end = static_cast<std::size_t>(std::lower_bound(at.begin(), at.end(), reach) - at.begin());
+        const std::size_t guess = reach == std::string_view::npos ? last : std::max(end, s + 1) - 1;
         return FirstTooWide(s, last, guess, [&](std::size_t k) { return tooWide(s, k); });
     };
 
@@ -244,7 +269,7 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasu
     }
     ends.push_back(paragraph.size());
     const std::size_t count = begins.size();
-    const std::vector<double> sums = AdvanceSums(paragraph, measure);
+    const AdvanceSums estimate(paragraph, measure);
 
     // Words b to j joined by single blanks are exactly that stretch of the paragraph.
     auto words = [&](std::size_t b, std::size_t j) { return paragraph.substr(begins[b], ends[j] - begins[b]); };
@@ -252,8 +277,11 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasu
     std::size_t b = 0;  // first word of the line being built
     // At the start all the words together are known to be too wide.
     for (std::size_t last = count - 1; b < count; last = count) {
+        // Words b to j are estimated too wide from the j whose end the sum reaches.
+        const std::size_t reach = estimate.Reach(begins[b], EstimatedRoom(maxWidth));
+        const auto ending = std::lower_bound(ends.begin() + static_cast<std::ptrdiff_t>(b), ends.end(), reach);
         const std::size_t guess =
-                FirstWhere(b, last, [&](std::size_t j) { return sums[ends[j]] - sums[begins[b]] >= maxWidth + 0.5; });
+                reach == std::string_view::npos ? last : static_cast<std::size_t>(ending - ends.begin());
         const std::size_t j =
                 FirstTooWide(b, last, guess, [&](std::size_t j) { return Width(measure, words(b, j)) > maxWidth; });
         if (j == count) {
@@ -261,8 +289,7 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasu
             break;
         }
         if (j == b) {
-            const std::size_t size = ends[j] - begins[j];
-            BreakWord(words(j, j), std::span<const double>(sums).subspan(begins[j], size + 1), maxWidth, measure, out);
+            BreakWord(words(j, j), maxWidth, measure, out);
             b = j + 1;
         } else {
             out.append(words(b, j - 1));
