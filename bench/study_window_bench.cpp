@@ -5,6 +5,7 @@
 
 #include "app/window_numbers.h"
 #include "studyfile/open_study.h"
+#include "studyfile/study_table.h"
 #include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_state.h"
@@ -21,6 +22,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -132,6 +134,18 @@ void BM_DrawMatchingPage(benchmark::State& state)
     DrawOnePage(state, ratios, LargeMatchingStudy(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_DrawMatchingPage)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same page numbered by letters: choice k's label repeats its letter
+// (k - 1) / 26 + 1 times, so the labels of the last choices are words far
+// wider than their column (choice 4,000 has 154 letters).
+void BM_DrawMatchingPageLetters(benchmark::State& state)
+{
+    static bench::SameRunRatios ratios;
+    Study study = LargeMatchingStudy(static_cast<int>(state.range(0)));
+    study.table.SetNumber(StudyHeader::row, StudyHeader::numberingStyle, static_cast<int>(NumberingStyle::Letters));
+    DrawOnePage(state, ratios, std::move(study));
+}
+BENCHMARK(BM_DrawMatchingPageLetters)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A long page scrolled a view's height at a time, as Page Down scrolls it:
 // the rows that come near the view are made, those that leave it freed, and

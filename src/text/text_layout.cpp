@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -31,6 +33,18 @@ std::size_t CharLength(std::string_view s, std::size_t i)
     return length;
 }
 
+// The code point of the character of `length` bytes at `i`; U+FFFD for a
+// byte that starts no valid sequence, as the toolkit reads it.
+char32_t CodePoint(std::string_view s, std::size_t i, std::size_t length)
+{
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (length == 1) return lead < 0x80 ? char32_t{lead} : char32_t{0xFFFD};
+    char32_t c = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+    return c;
+}
+
 // Byte offsets of the characters of `s`, followed by s.size().
 std::vector<std::size_t> CharOffsets(std::string_view s)
 {
@@ -42,35 +56,207 @@ std::vector<std::size_t> CharOffsets(std::string_view s)
     return offsets;
 }
 
+// Characters drawn the same whatever stands beside them, kerning apart: a
+// text of them never gets narrower when one more is added at its end. Not
+// among them: controls, the soft hyphen, combining marks, joiners, variation
+// selectors, the scripts whose letters join or reorder (Arabic, the Indic
+// scripts, Thai, conjoining Hangul, ...) and emoji, which join into sequences.
+bool StandsAlone(char32_t c)
+{
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    static constexpr Range ranges[] = {
+            {0x0020, 0x007E},    // ASCII
+            {0x00A0, 0x00AC},    // Latin-1 up to the soft hyphen
+            {0x00AE, 0x02FF},    // the rest of Latin-1, Latin, IPA, modifier letters
+            {0x0370, 0x03FF},    // Greek
+            {0x0400, 0x0482},    // Cyrillic up to its combining marks
+            {0x048A, 0x052F},    // the rest of Cyrillic
+            {0x05D0, 0x05F4},    // Hebrew letters
+            {0x1E00, 0x1FFF},    // Latin and Greek extended
+            {0x2010, 0x2027},    // punctuation up to the line separators
+            {0x2030, 0x205E},    // punctuation after them
+            {0x2070, 0x20CF},    // super- and subscripts, currency
+            {0x2100, 0x25FF},    // letterlike, numbers, arrows, mathematics, shapes
+            {0x3000, 0x3029},    // CJK punctuation up to its tone marks
+            {0x3030, 0x303F},    // CJK punctuation after them
+            {0x3041, 0x3096},    // hiragana
+            {0x309B, 0x30FF},    // katakana and the spacing sound marks
+            {0x3400, 0x4DBF},    // ideographs
+            {0x4E00, 0x9FFF},    // ideographs
+            {0xAC00, 0xD7A3},    // Hangul syllables
+            {0xF900, 0xFAFF},    // compatibility ideographs
+            {0xFF01, 0xFFEF},    // half- and full-width forms
+            {0x20000, 0x3134F},  // more ideographs
+    };
+    return std::any_of(std::begin(ranges), std::end(ranges),
+                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+// How far from a character on the advances of a text's characters, each as
+// measured alone, add up to a given room: the estimate from which a line's
+// end is searched for. The measure is asked for the advances a chunk of
+// characters at a time, only as far as the sum goes.
+class AdvanceSums {
+public:
+    AdvanceSums(std::string_view text, const ui::TextMeasure& measure) : text_(text), measure_(measure) {}
+
+    // The end of the character from byte `from` on (a character's start) at
+    // which the sum first reaches `room`; `from` for a room of 0 or less, and
+    // npos when the rest of the text stays below it.
+    std::size_t Reach(std::size_t from, double room) const
+    {
+        if (room <= 0) return from;
+        double sum = 0;
+        std::u32string& characters = characters_;
+        std::vector<std::size_t>& ends = ends_;
+        for (std::size_t i = from, chunk = 16; i < text_.size(); chunk = std::min<std::size_t>(2 * chunk, 256)) {
+            characters.clear();
+            ends.clear();
+            while (i < text_.size() && characters.size() < chunk) {
+                const std::size_t length = CharLength(text_, i);
+                characters.push_back(CodePoint(text_, i, length));
+                i += length;
+                ends.push_back(i);
+            }
+            const std::vector<double> advances = measure_.advances(characters);
+            for (std::size_t k = 0; k < ends.size(); ++k) {
+                sum += k < advances.size() ? std::max(0.0, advances[k]) : 0.0;
+                if (sum >= room) return ends[k];
+            }
+        }
+        return std::string_view::npos;
+    }
+
+private:
+    std::string_view text_;
+    const ui::TextMeasure& measure_;
+    // A chunk of characters and where each ends, kept for the next chunk.
+    mutable std::u32string characters_;
+    mutable std::vector<std::size_t> ends_;
+};
+
+// The room up to which estimated widths fit `maxWidth`: a measured width is
+// a sum of advances (kerning apart) rounded to whole pixels, so a sum from
+// half a pixel over the limit on stands for "too wide".
+double EstimatedRoom(int maxWidth) { return maxWidth + 0.5; }
+
+// The first index of [first, last) at which `holds` is true, or `last`, for a
+// `holds` that stays true from the first index where it is.
+template <class Holds>
+std::size_t FirstWhere(std::size_t first, std::size_t last, const Holds& holds)
+{
+    while (first < last) {
+        const std::size_t middle = first + (last - first) / 2;
+        if (holds(middle))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}
+
+// The first index of [first, last) at which `tooWide` (a measure) is true,
+// or `last`; `tooWide` stays true from the first index where it is, as a
+// line only grows wider as it takes more. The search measures at `guess`
+// (the estimate) and beside it, then outwards in doubling steps and halves
+// the stretch that is left: two measures when the guess is right, and a
+// couple more for each doubling of its error.
+template <class TooWide>
+std::size_t FirstTooWide(std::size_t first, std::size_t last, std::size_t guess, const TooWide& tooWide)
+{
+    if (first >= last) return last;
+    guess = std::clamp(guess, first, last - 1);
+    std::size_t fits = first;  // every index below it fits
+    std::size_t wide = last;   // too wide, or `last`
+    if (tooWide(guess)) {
+        wide = guess;
+        for (std::size_t step = 1; fits < wide; step *= 2) {
+            const std::size_t probe = wide - std::min(step, wide - fits);
+            if (!tooWide(probe)) {
+                fits = probe + 1;
+                break;
+            }
+            wide = probe;
+        }
+    } else {
+        fits = guess + 1;
+        for (std::size_t step = 1; fits < wide; step *= 2) {
+            const std::size_t probe = std::min(fits + step - 1, wide - 1);
+            if (tooWide(probe)) {
+                wide = probe;
+                break;
+            }
+            fits = probe + 1;
+        }
+    }
+    return FirstWhere(fits, wide, tooWide);
+}
+
 // Breaks a word that is too wide on its own. Each piece but the last is the
 // longest run that fits less its last two characters, then "-" (the hyphen is
 // not measured), so the pieces read well; below three characters of room a
 // piece keeps one character, so the word always comes to an end. The last
 // piece ends the line, and the next word starts a new one.
+//
+// Where every character stands alone, the end of a piece is searched for
+// from the estimate of its advances, a few measures a piece; otherwise (a
+// piece of joined letters may get narrower as it grows) every beginning of
+// the piece is measured in turn until one is too wide.
 void BreakWord(std::string_view word, int maxWidth, const ui::TextMeasure& measure, std::string& out)
 {
     const std::vector<std::size_t> at = CharOffsets(word);
     const std::size_t length = at.size() - 1;
-    std::size_t s = 0;  // first character of the current piece
-    std::size_t k = 0;  // last character measured with it
-    while (k < length) {
-        if (Width(measure, word.substr(at[s], at[k + 1] - at[s])) <= maxWidth) {
-            ++k;
-            continue;
+    if (length == 0) {
+        out += '\n';
+        return;
+    }
+    bool searchable = true;
+    for (std::size_t k = 0; k < length && searchable; ++k)
+        searchable = StandsAlone(CodePoint(word, at[k], at[k + 1] - at[k]));
+    const AdvanceSums estimate(word, measure);
+
+    // Characters s to k too wide together.
+    auto tooWide = [&](std::size_t s, std::size_t k) {
+        return Width(measure, word.substr(at[s], at[k + 1] - at[s])) > maxWidth;
+    };
+    // The first k of [s, last) at which characters s to k are too wide, or `last`.
+    auto firstTooWide = [&](std::size_t s, std::size_t last) {
+        if (!searchable) {
+            std::size_t k = s;
+            while (k < last && !tooWide(s, k))
+                ++k;
+            return k;
         }
+        // Characters s to k are estimated too wide from the k whose end the sum reaches.
+        const std::size_t reach = estimate.Reach(at[s], EstimatedRoom(maxWidth));
+        const auto end = static_cast<std::size_t>(std::lower_bound(at.begin(), at.end(), reach) - at.begin());
+        const std::size_t guess = reach == std::string_view::npos ? last : std::max(end, s + 1) - 1;
+        return FirstTooWide(s, last, guess, [&](std::size_t k) { return tooWide(s, k); });
+    };
+
+    std::size_t s = 0;  // first character of the current piece
+    // The whole word is known to be too wide: the first piece ends before its last character.
+    for (std::size_t last = length - 1;; last = length) {
+        const std::size_t k = firstTooWide(s, last);
+        if (k == length) break;  // the rest fits
         const std::size_t keep = k >= s + 3 ? k - s - 2 : 1;
         if (s + keep >= length) break;  // the last character alone: no hyphen after it
         out.append(word.substr(at[s], at[s + keep] - at[s]));
         out += "-\n";
         s += keep;
-        k = s;
     }
     out.append(word.substr(at[s]));
     out += '\n';
 }
 
-// Wraps one paragraph of words. A break between two words takes the one blank
-// between them; every other blank stays where it was.
+// Wraps one paragraph of words, known to be too wide as a whole. A break
+// between two words takes the one blank between them; every other blank stays
+// where it was. Each line's end is guessed from the estimated widths and
+// checked by measuring the line, and the line with the next word, rather
+// than by measuring the line again for every word it takes.
 void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasure& measure, std::string& out)
 {
     std::vector<std::size_t> begins{0};
@@ -83,25 +269,34 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasu
     }
     ends.push_back(paragraph.size());
     const std::size_t count = begins.size();
+    const AdvanceSums estimate(paragraph, measure);
 
     // Words b to j joined by single blanks are exactly that stretch of the paragraph.
     auto words = [&](std::size_t b, std::size_t j) { return paragraph.substr(begins[b], ends[j] - begins[b]); };
 
     std::size_t b = 0;  // first word of the line being built
-    std::size_t j = 0;
-    while (j < count) {
-        if (Width(measure, words(b, j)) <= maxWidth) {
-            ++j;
-        } else if (j == b) {
+    // At the start all the words together are known to be too wide.
+    for (std::size_t last = count - 1; b < count; last = count) {
+        // Words b to j are estimated too wide from the j whose end the sum reaches.
+        const std::size_t reach = estimate.Reach(begins[b], EstimatedRoom(maxWidth));
+        const auto ending = std::lower_bound(ends.begin() + static_cast<std::ptrdiff_t>(b), ends.end(), reach);
+        const std::size_t guess =
+                reach == std::string_view::npos ? last : static_cast<std::size_t>(ending - ends.begin());
+        const std::size_t j =
+                FirstTooWide(b, last, guess, [&](std::size_t j) { return Width(measure, words(b, j)) > maxWidth; });
+        if (j == count) {
+            out.append(words(b, count - 1));
+            break;
+        }
+        if (j == b) {
             BreakWord(words(j, j), maxWidth, measure, out);
-            b = ++j;
+            b = j + 1;
         } else {
             out.append(words(b, j - 1));
             out += '\n';
             b = j;  // word j is tried again as the first word of the new line
         }
     }
-    if (b < count) out.append(words(b, count - 1));
 }
 
 }  // namespace

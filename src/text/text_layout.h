@@ -7,6 +7,15 @@
 // word), and a text is measured as one line. The forms taking a TextMeasure
 // are pure; the forms without it measure in the current drawing font
 // (text/text_drawing.h).
+//
+// Wrapping guesses where each line ends from the measure's character
+// advances and measures the line and the line with one word (or character)
+// more to be sure, so its cost grows with the text's length, not with the
+// square of a line's. The breaks are those found by measuring every growing
+// beginning of a line in turn, given a measure under which a line never gets
+// narrower by taking one more word, nor a word by taking one more letter of
+// a script whose letters neither join nor combine (a word with joining or
+// combining characters is still broken by measuring every beginning).
 #pragma once
 
 #include "ui/text_measure.h"

@@ -6,9 +6,16 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QtMath>
+#include <array>
+#include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace ui {
 
@@ -19,10 +26,174 @@ constexpr int StyleItalic = 512;
 constexpr int StyleUnderline = 4;
 constexpr int StyleStrikeOut = 8;
 
-struct FontEntry {
-    explicit FontEntry(const QFont& f) : font(f), metrics(f) {}
+// The UTF-8 character at the start of `text`: its code point and length in
+// bytes, or nothing when the text is empty or does not start with a valid,
+// shortest-form sequence.
+std::optional<std::pair<char32_t, std::size_t>> FirstCharacter(std::string_view text)
+{
+    if (text.empty()) return std::nullopt;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return std::pair{char32_t{lead}, std::size_t{1}};
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length) return std::nullopt;
+    char32_t c = lead & (0x7Fu >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        c = (c << 6) | (next & 0x3Fu);
+    }
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return std::nullopt;
+    return std::pair{c, length};
+}
+
+// The width that the toolkit gives a text whose glyph advances add up to
+// `exact` pixels: it adds them in 64ths of a pixel, which a double holds
+// exactly, and rounds half up.
+int Rounded(double exact) { return static_cast<int>(std::floor(exact + 0.5)); }
+
+// A loaded font and what has been measured in it.
+//
+// Runs of one character repeated (the letters of a long letter label, a
+// line of dashes) are not shaped copy by copy. The toolkit's width of a text
+// is the sum of its glyphs' advances. Where the font sets a character's
+// copies one glyph each, every copy followed by another at the same step
+// (its advance with the kerning of the pair, if any) and the last at its own
+// advance, a run of n copies is (n - 1) steps and one advance wide: found out
+// once per character by measuring runs of several lengths. A text that is
+// all one run is measured by that sum alone; in a text with other
+// characters a long run is measured with a few of its copies and the rest
+// added as steps, once one copy more is seen to add exactly one step there.
+// The toolkit shapes a long text in pieces of 4096 UTF-16 units and loses
+// the kerning between pieces, so longer texts are always measured whole.
+class FontEntry {
+public:
+    explicit FontEntry(const QFont& f) : font(f), metrics_(f), exactMetrics_(f) {}
     QFont font;
-    QFontMetrics metrics;
+
+    // The width of a character measured alone, in pixels and 64ths.
+    double Advance(char32_t c) { return Known(c).advance; }
+
+    int Width(const std::string& text)
+    {
+        if (text.size() <= OnePiece) {
+            if (const std::optional<int> run = RunWidth(text)) return *run;
+            if (const std::optional<int> shortened = WidthWithLongRunsShortened(text)) return *shortened;
+        }
+        return metrics_.horizontalAdvance(QString::fromStdString(text));
+    }
+
+private:
+    // From this many copies a run inside a text is measured shortened to
+    // `KeptCopies` copies: more than any kerning or contextual form around
+    // the run reaches into it.
+    static constexpr std::size_t LongRun = 32;
+    static constexpr std::size_t KeptCopies = 8;
+    // The longest text in bytes shaped in one piece: it has no more UTF-16 units than bytes.
+    static constexpr std::size_t OnePiece = 4096;
+
+    struct Character {
+        double advance = -1;  // below 0: not yet measured
+        double step = 0;      // the advance of a copy followed by another
+        int regular = -1;     // its runs set at steps: 1 yes, 0 no, -1 not yet found out
+    };
+
+    QFontMetrics metrics_;
+    QFontMetricsF exactMetrics_;
+    std::array<Character, 128> ascii_{};
+    std::unordered_map<char32_t, Character> others_;
+
+    Character& Known(char32_t c)
+    {
+        Character& known = c < ascii_.size() ? ascii_[c] : others_[c];
+        if (known.advance < 0) known.advance = exactMetrics_.horizontalAdvance(Run(c, 1));
+        return known;
+    }
+
+    // The character, when its runs are set at steps.
+    const Character* Regular(char32_t c)
+    {
+        Character& known = Known(c);
+        if (known.regular < 0) {
+            known.step = exactMetrics_.horizontalAdvance(Run(c, 2)) - known.advance;
+            known.regular = 1;
+            for (const int count : {3, 7, 64}) {
+                if (exactMetrics_.horizontalAdvance(Run(c, count)) != RunAdvance(known, count)) known.regular = 0;
+            }
+            if (metrics_.horizontalAdvance(Run(c, 64)) != Rounded(RunAdvance(known, 64))) known.regular = 0;
+        }
+        return known.regular == 1 ? &known : nullptr;
+    }
+
+    static double RunAdvance(const Character& c, std::size_t count)
+    {
+        return static_cast<double>(count - 1) * c.step + c.advance;
+    }
+
+    static QString Run(char32_t c, int count)
+    {
+        const char32_t valid = c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? char32_t{0xFFFD} : c;
+        return QString::fromUcs4(&valid, 1).repeated(count);
+    }
+
+    // The width of a text that is one character written over and over.
+    std::optional<int> RunWidth(const std::string& text)
+    {
+        const auto first = FirstCharacter(text);
+        if (!first || text.size() % first->second != 0) return std::nullopt;
+        const std::size_t length = first->second;
+        for (std::size_t i = length; i < text.size(); i += length) {
+            if (text.compare(i, length, text, 0, length) != 0) return std::nullopt;
+        }
+        const Character* c = Regular(first->first);
+        if (c == nullptr) return std::nullopt;
+        return Rounded(RunAdvance(*c, text.size() / length));
+    }
+
+    // The width of a text that holds long runs of characters set at steps:
+    // the text measured with each such run cut to `KeptCopies` copies, plus
+    // the steps of the copies cut out. Checked by measuring the shortened
+    // text with one copy more in each run, which must add exactly a step a
+    // run; nothing when that check fails or there is no long run.
+    std::optional<int> WidthWithLongRunsShortened(const std::string& text)
+    {
+        std::string shortened;
+        std::string longer;  // one copy more in each run
+        double cut = 0;      // steps of the copies cut out
+        double added = 0;    // steps of the copies `longer` adds
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            const auto first = FirstCharacter(std::string_view(text).substr(i));
+            if (!first) {
+                ++i;
+                continue;
+            }
+            const std::size_t length = first->second;
+            std::size_t end = i + length;
+            while (end + length <= text.size() && text.compare(end, length, text, i, length) == 0)
+                end += length;
+            const std::size_t copies = (end - i) / length;
+            const Character* c = copies >= LongRun ? Regular(first->first) : nullptr;
+            if (c != nullptr) {
+                const std::size_t kept = i + KeptCopies * length;
+                shortened.append(text, copied, kept - copied);
+                longer.append(text, copied, kept + length - copied);
+                copied = end;
+                cut += static_cast<double>(copies - KeptCopies) * c->step;
+                added += c->step;
+            }
+            i = end;
+        }
+        if (copied == 0) return std::nullopt;
+        shortened.append(text, copied);
+        longer.append(text, copied);
+        const double measured = exactMetrics_.horizontalAdvance(QString::fromStdString(shortened));
+        if (exactMetrics_.horizontalAdvance(QString::fromStdString(longer)) != measured + added) return std::nullopt;
+        return Rounded(measured + cut);
+    }
 };
 
 std::map<int, std::unique_ptr<FontEntry>>& Fonts()
@@ -101,9 +272,18 @@ bool IsFont(int number) { return Fonts().count(number) != 0; }
 
 int TextWidth(int font, const std::string& text)
 {
-    const FontEntry* entry = Entry(font);
-    if (entry == nullptr) return 0;
-    return entry->metrics.horizontalAdvance(QString::fromStdString(text));
+    FontEntry* entry = Entry(font);
+    return entry == nullptr ? 0 : entry->Width(text);
+}
+
+std::vector<double> CharacterAdvances(int font, std::u32string_view characters)
+{
+    std::vector<double> out(characters.size(), 0.0);
+    FontEntry* entry = Entry(font);
+    if (entry == nullptr) return out;
+    for (std::size_t k = 0; k < characters.size(); ++k)
+        out[k] = entry->Advance(characters[k]);
+    return out;
 }
 
 int LineHeight(int font)

@@ -10,6 +10,8 @@
 #include "ui/text_measure.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -38,12 +40,21 @@ bool IsFont(int number);
 int TextWidth(int font, const std::string& text);
 int LineHeight(int font);
 
+// The width of each character (code point) measured alone, in pixels with
+// their fractions: measured once per font and kept while the font is
+// loaded. Zeros for a missing font.
+std::vector<double> CharacterAdvances(int font, std::u32string_view characters);
+
 // The measure of a numbered font, for layout code (wrapping, fitting).
 class FontMeasure : public TextMeasure {
 public:
     explicit FontMeasure(int font) : font_(font) {}
     int width(const std::string& text) const override { return TextWidth(font_, text); }
     int lineHeight() const override { return LineHeight(font_); }
+    std::vector<double> advances(std::u32string_view characters) const override
+    {
+        return CharacterAdvances(font_, characters);
+    }
 
 private:
     int font_;

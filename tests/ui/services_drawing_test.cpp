@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QString>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -95,6 +101,133 @@ TEST(ServicesFonts, MissingFontsMeasureNothing)
     EXPECT_GT(ui::TextWidth(ui::DefaultFont, "abc"), 0);
     EXPECT_NE(ui::FontObject(ui::DefaultFont), nullptr);
     EXPECT_EQ(ui::FixedWidthMeasure(2, 5).width("æøå"), 6);
+}
+
+// A text of one character repeated is measured from the character's advance
+// when the font sets its copies side by side; every such width must be the
+// toolkit's own, whatever the character, the count and the font.
+TEST(ServicesFonts, RunsOfOneCharacterMeasureAsTheToolkitMeasuresThem)
+{
+    struct Face {
+        const char* face;
+        int size;
+        int style;
+    };
+    const Face faces[] = {{"Arial", 8, 0},
+                          {"Arial", 12, 256},
+                          {"Times New Roman", 10, 512},
+                          {"Comic Sans MS", 11, 0},
+                          {"Comic Sans MS", 14, 256}};
+    const char* const characters[] = {"R",  "A",  "T",      "W",      "i",      "l", "f", "V",     ".",
+                                      "-",  " ",  "\t",     "æ",      "Ø",      "é", "ж", "ש",     "ب",
+                                      "日", "か", "\u0301", "\u200D", "\u00AD", "😀", "🇩", "\u009C"};
+    const int counts[] = {1, 2, 3, 4, 5, 13, 26, 27, 63, 64, 65, 154, 1000, 4096, 4097, 5000};
+    for (const Face& f : faces) {
+        ASSERT_TRUE(ui::LoadFont(F, f.face, f.size, f.style));
+        const QFontMetrics toolkit(*ui::FontObject(F));
+        for (const char* c : characters) {
+            for (const int count : counts) {
+                std::string run;
+                for (int k = 0; k < count; ++k)
+                    run += c;
+                EXPECT_EQ(ui::TextWidth(F, run), toolkit.horizontalAdvance(QString::fromStdString(run)))
+                        << f.face << " " << f.size << ", " << count << " x U+" << std::hex
+                        << QString::fromStdString(c).toUcs4().value(0);
+            }
+        }
+    }
+    ui::FreeFont(F);
+}
+
+// Long runs among other characters are measured with a few of their copies
+// and the rest added as advances: the widths must still be the toolkit's.
+TEST(ServicesFonts, TextsWithLongRunsMeasureAsTheToolkitMeasuresThem)
+{
+    auto times = [](std::string_view piece, int count) {
+        std::string s;
+        for (int k = 0; k < count; ++k)
+            s.append(piece);
+        return s;
+    };
+    const std::vector<std::string> texts = {
+            "AV",
+            "AVAVAV",
+            "RRRR.",
+            "ffi",
+            "e\u0301e\u0301e\u0301",
+            "\xff\xff\xff",
+            "R\xff",
+            // Letter labels of matching choices and their lines.
+            times("R", 154) + ".",
+            times("R", 154) + ". Choice 4000",
+            times("Z", 31) + ". " + times("Z", 32) + ".",
+            // Kerning and ligatures at the ends of runs.
+            "T" + times("A", 40) + "V",
+            "V" + times(".", 60) + "T",
+            times("f", 40) + "i",
+            "o" + times("f", 33),
+            "Chapter 1" + times(".", 80) + "12",
+            times("-", 50) + "x" + times("=", 40) + times("-", 33),
+            // Runs in other scripts and directions, combining marks after a run.
+            "שלום " + times("ב", 45) + " עולם",
+            "abc " + times("ש", 40) + "def",
+            times("e", 40) + "\u0301",
+            "بسم " + times("ب", 40) + " الله",
+            times("\u0640", 40) + "ب",
+            times("日", 50) + "。",
+            times("😀", 40) + "👍🏽",
+            times("🇩", 40),
+            times(" ", 40) + "x" + times("\t", 40),
+            // A run after the character at which the toolkit stops measuring.
+            "x\u009C" + times("R", 40),
+            times("R", 40) + "\u009Cx",
+            "R\xff" + times("R", 40) + "\xff",
+            // Texts longer than the toolkit shapes in one piece.
+            "x" + times("T", 4094) + "x",
+            times("A", 40) + times("x", 4060),
+            times("x", 4060) + times("T", 40),
+            times("x", 4077) + times("T", 40),
+    };
+    const struct {
+        const char* face;
+        int size;
+        int style;
+    } faces[] = {{"Arial", 8, 0},
+                 {"Arial", 12, 256},
+                 {"Times New Roman", 10, 512},
+                 {"Comic Sans MS", 11, 0},
+                 {"Comic Sans MS", 14, 256}};
+    for (const auto& f : faces) {
+        ASSERT_TRUE(ui::LoadFont(F, f.face, f.size, f.style));
+        const QFontMetrics toolkit(*ui::FontObject(F));
+        for (const std::string& text : texts)
+            EXPECT_EQ(ui::TextWidth(F, text), toolkit.horizontalAdvance(QString::fromStdString(text)))
+                    << f.face << " " << f.size << ": " << text;
+    }
+    ui::FreeFont(F);
+}
+
+TEST(ServicesFonts, CharacterAdvancesAreTheWidthsOfTheCharactersAlone)
+{
+    ASSERT_TRUE(ui::LoadFont(F, "Times New Roman", 11));
+    const QFontMetricsF toolkit(*ui::FontObject(F));
+    const std::u32string characters = U"Wi.æ日😀W";
+    const std::vector<double> advances = ui::FontMeasure(F).advances(characters);
+    ASSERT_EQ(advances.size(), characters.size());
+    for (std::size_t k = 0; k < characters.size(); ++k)
+        EXPECT_EQ(advances[k], toolkit.horizontalAdvance(QString::fromUcs4(&characters[k], 1))) << k;
+    EXPECT_GT(advances[0], advances[1]);
+    ui::FreeFont(F);
+    EXPECT_EQ(ui::CharacterAdvances(F, U"ab"), (std::vector<double>{0, 0}));  // a missing font
+
+    // A measure of its own measures each character with its width by default.
+    class BlankWide : public ui::TextMeasure {
+    public:
+        int width(const std::string& text) const override { return text == " " ? 9 : static_cast<int>(text.size()); }
+        int lineHeight() const override { return 1; }
+    };
+    EXPECT_EQ(BlankWide().advances(U"a æ"), (std::vector<double>{1, 9, 2}));
+    EXPECT_EQ(ui::FixedWidthMeasure(3).advances(U"æøå"), (std::vector<double>{3, 3, 3}));
 }
 
 TEST_F(ServicesDrawing, BoxesFilledAndOutlined)
