@@ -53,4 +53,25 @@ int PrimaryScreenHeight()
 int DesktopMouseX() { return QCursor::pos().x(); }
 int DesktopMouseY() { return QCursor::pos().y(); }
 
+namespace {
+
+int gBusyCursors = 0;
+
+}  // namespace
+
+// Qt keeps a stack of override cursors: each BusyCursor pushes one and takes it off again.
+BusyCursor::BusyCursor()
+{
+    ++gBusyCursors;
+    if (qGuiApp != nullptr) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+BusyCursor::~BusyCursor()
+{
+    --gBusyCursors;
+    if (qGuiApp != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+bool BusyCursorShown() { return gBusyCursors > 0; }
+
 }  // namespace ui

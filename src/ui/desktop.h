@@ -21,4 +21,17 @@ int PrimaryScreenHeight();
 int DesktopMouseX();
 int DesktopMouseY();
 
+// The busy cursor over the program's windows while the object lives, for
+// work on the main thread that may take longer than a moment.
+class BusyCursor {
+public:
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+// Whether a BusyCursor lives.
+bool BusyCursorShown();
+
 }  // namespace ui
