@@ -9,7 +9,10 @@
 #include "ui/test_seams.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -516,6 +519,12 @@ TEST_F(ServicesImageLimits, HeadersGiveTheSizeOfPicturesOfAnySize)
     bmp.resize(60);                 // the headers, and a few pixels
     Put32Big(bmp, 18, 0x28230000);  // 9000 wide, little-endian
     Put32Big(bmp, 22, 0x10000000);  // 16 high
+    QByteArray icon;
+    QBuffer iconBuffer(&icon);
+    iconBuffer.open(QIODevice::WriteOnly);
+    QImage iconImage(48, 32, QImage::Format_ARGB32);
+    iconImage.fill(qRgba(10, 200, 30, 255));
+    ASSERT_TRUE(QImageWriter(&iconBuffer, "ico").write(iconImage));
     const std::string text = "a note, not a picture";
     const struct {
         const char* name;
@@ -530,6 +539,7 @@ TEST_F(ServicesImageLimits, HeadersGiveTheSizeOfPicturesOfAnySize)
             {"JP2", Jp2File(Codestream{.width = 9000, .height = 8, .packets = false}.Bytes(), 9000, 8, 1), 9000, 8},
             {"TGA", TargaClaiming(65535, 65535, false), 65535, 65535},
             {"BMP", bmp, 9000, 16},
+            {"icon", {icon.begin(), icon.end()}, 48, 32},
             {"text", {text.begin(), text.end()}, 0, 0},
             {"PNG whose header's checksum is wrong",
              [] {
