@@ -11,7 +11,6 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <memory>
 
