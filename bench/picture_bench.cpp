@@ -1,6 +1,8 @@
-// Reading pictures: each JPEG 2000 file that once kept the reader busy for
-// seconds (fuzz/regressions/picture/), and the committed picture corpus of the
-// fuzz target, one of every format the reader takes, at its usual pace.
+// Reading pictures: each file that once kept the reader busy for seconds or
+// took it gigabytes (fuzz/regressions/picture/: JPEG 2000 headers, small JPEGs
+// and a JPEG 2000 file that name large pictures), and the committed picture
+// corpus of the fuzz target, one of every format the reader takes, at its
+// usual pace.
 #include "bench_support.h"
 #include "ui/files.h"
 #include "ui/images.h"
@@ -36,7 +38,7 @@ std::vector<uint8_t> Bytes(const std::string& path)
     return bytes;
 }
 
-void BM_SlowJpeg2000(benchmark::State& state)
+void BM_PictureRegressions(benchmark::State& state)
 {
     bench::StartWindowLayerOnce();
     const std::vector<std::string> files = FilesIn("fuzz/regressions/picture");
@@ -54,7 +56,7 @@ void BM_SlowJpeg2000(benchmark::State& state)
     }
     state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SlowJpeg2000)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureRegressions)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
 
 void BM_PictureCorpus(benchmark::State& state)
 {

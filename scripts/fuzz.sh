@@ -39,11 +39,39 @@ seeds_for() {
 # otherwise spend most runs on pixels, and small files reach every field.
 # A picture that takes a second to read is a fault of its own (a slow unit,
 # kept as an artifact): the readers' limits keep every file far below that.
+# Pictures are fuzzed up to 16 KB, about the largest built-in picture's size:
+# a larger honest picture only spends runs on pixels (a seed that is larger,
+# such as a regression naming a large picture, is fuzzed cut to that).
+slow_seconds=1
 options_for() {
   case "$1" in
     study_file | study_head | collect) echo "-max_len=4096" ;;
-    picture) echo "-report_slow_units=1" ;;
+    picture) echo "-report_slow_units=$slow_seconds -max_len=16384" ;;
   esac
+}
+
+# A slow unit is timed while every core fuzzes, so the machine's load alone
+# can make a quick one slow. Each is read again by itself, three times at
+# most: it stays a fault only when even its quickest reading is slow, and is
+# dropped otherwise.
+confirm_slow_units() {
+  local program="$1" artifacts="$2" logs="$3" unit ms quickest
+  for unit in "$artifacts"/slow-unit-*; do
+    [[ -e "$unit" ]] || continue
+    quickest=""
+    for _ in 1 2 3; do
+      ms=$("$program" -runs=1 -timeout=25 -rss_limit_mb=2560 -artifact_prefix="$logs/replay-" "$unit" 2>&1 | sed -n 's/^Executed .* in \([0-9]*\) ms$/\1/p' | tail -n1) || true
+      [[ -n "$ms" ]] || ms=$((slow_seconds * 1000))
+      if [[ -z "$quickest" ]] || ((ms < quickest)); then quickest=$ms; fi
+      ((quickest < slow_seconds * 1000)) && break
+    done
+    if ((quickest < slow_seconds * 1000)); then
+      echo "   $(basename "$unit"): slow under load only, $quickest ms alone"
+      rm -f -- "$unit"
+    else
+      echo "   $(basename "$unit"): slow alone too, $quickest ms" >&2
+    fi
+  done
 }
 
 # Every run stops at its first fault, with the stack that led to it.
@@ -68,6 +96,8 @@ for name in $targets; do
   (cd "$logs" && "$program" -max_total_time="$seconds" -jobs="$workers" -workers="$workers" \
     -print_final_stats=1 -timeout=25 -rss_limit_mb=2560 -artifact_prefix="$artifacts/" $(options_for "$name") \
     "${inputs[@]}" >"$logs/fuzz.out" 2>&1) || status=$?
+
+  confirm_slow_units "$program" "$artifacts" "$logs"
 
   # Runs and speed summed over the workers' logs.
   runs=$(cat "$logs"/fuzz-*.log 2>/dev/null | awk '/stat::number_of_executed_units:/ {s += $2} END {print s + 0}')

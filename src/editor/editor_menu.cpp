@@ -7,9 +7,13 @@
 #include "editor/language_texts.h"
 #include "studying/image_viewer.h"
 #include "studying/study_numbers.h"
+#include "ui/desktop.h"
 #include "ui/images.h"
 #include "ui/language.h"
 #include "ui/requesters.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace editor {
 
@@ -24,17 +28,33 @@ ItemPanel& Panel() { return OpenEditor().panel; }
 
 }  // namespace
 
-bool PictureSizeAccepted(int width, int height) { return width < LargestSide && height < LargestSide; }
+bool PictureSizeAccepted(int64_t width, int64_t height) { return width < LargestSide && height < LargestSide; }
 
 void ChooseImage(bool change)
 {
     const PictureState& now = Panel().Picture();
     const std::string preset = change && now.kind == PictureState::Kind::Path ? now.path : std::string{};
     const std::string path = ui::OpenFileRequester(ui::Text(Txt::FindFile), preset, ui::Text(Txt::PictureFilter));
-    if (path.empty() || !ui::LoadImage(ScratchImage, path)) return;
-    const bool accepted = PictureSizeAccepted(ui::ImageWidth(ScratchImage), ui::ImageHeight(ScratchImage));
-    ui::FreeImage(ScratchImage);
-    if (!accepted) {
+    if (path.empty()) return;
+    int64_t width = 0;
+    int64_t height = 0;
+    {
+        // A large picture takes a while to read and decode.
+        const ui::BusyCursor busy;
+        std::vector<uint8_t> bytes;
+        if (!ui::ReadImageFile(path, bytes) || !ui::ImageSizeFromHeader(bytes, width, height)) return;
+        // A picture too large is refused by the size its header gives, before
+        // any of it is decoded; one that is not is decoded once, to see that
+        // it is a picture.
+        if (PictureSizeAccepted(width, height)) {
+            const bool loaded = ui::DecodeImage(ScratchImage, bytes);
+            width = ui::ImageWidth(ScratchImage);
+            height = ui::ImageHeight(ScratchImage);
+            ui::FreeImage(ScratchImage);
+            if (!loaded) return;
+        }
+    }
+    if (!PictureSizeAccepted(width, height)) {
         ui::AskMessage(ui::Text(Txt::LargeImageTitle), ui::Text(Txt::LargeImage), ui::MessageButtons::Ok);
         return;
     }

@@ -3,15 +3,18 @@
 // unfinished study as a draft offered again at the next start.
 #pragma once
 
+#include <cstdint>
+
 namespace editor {
 
 // Whether a picture of this size can be attached: both sides below 8000 pixels.
-bool PictureSizeAccepted(int width, int height);
+bool PictureSizeAccepted(int64_t width, int64_t height);
 
 // "Upload image" and "Change image": a picture file chosen in the requester
 // becomes the picture being composed (only its path is held until the study
 // is written). A file that is no picture changes nothing; one too large is
-// refused with a message.
+// refused with a message, as its header tells, before it is decoded. The
+// busy cursor shows while the file is read.
 void ChooseImage(bool change);
 // "Remove image".
 void RemoveImage();

@@ -50,14 +50,25 @@ int PrimaryScreenHeight()
 int DesktopMouseX() { return QCursor::pos().x(); }
 int DesktopMouseY() { return QCursor::pos().y(); }
 
-BusyCursor::BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+namespace {
 
-BusyCursor::~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+int gBusyCursors = 0;
 
-bool BusyCursorShown()
+}  // namespace
+
+// Qt keeps a stack of override cursors: each BusyCursor pushes one and takes it off again.
+BusyCursor::BusyCursor()
 {
-    const QCursor* cursor = QGuiApplication::overrideCursor();
-    return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+    ++gBusyCursors;
+    if (qGuiApp != nullptr) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
 }
+
+BusyCursor::~BusyCursor()
+{
+    --gBusyCursors;
+    if (qGuiApp != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+bool BusyCursorShown() { return gBusyCursors > 0; }
 
 }  // namespace ui

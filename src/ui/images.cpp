@@ -1,16 +1,18 @@
 #include "ui/images.h"
 
+#include "ui/desktop.h"
 #include "ui/files.h"
 #include "ui/images/codecs.h"
 #include "ui/internal/qt_bridge.h"
+#include "ui/test_seams.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
-#include <cstring>
 #include <map>
+#include <memory>
 
 namespace ui {
 
@@ -47,20 +49,22 @@ void Store(int number, QImage image)
     Images()[number] = std::move(image);
 }
 
-QImage FromRaw(const codecs::RawImage& raw)
+// The decoded pixels become the image's own where they lie (RawImage's
+// 0xAARRGGBB is QImage's ARGB32): a copy would double what a large picture costs.
+QImage Adopt(codecs::RawImage&& raw)
 {
-    QImage image(raw.width, raw.height, raw.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) return {};
-    for (int y = 0; y < raw.height; ++y) {
-        auto* line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        const uint32_t* source = raw.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(raw.width);
-        if (raw.alpha) {
-            std::memcpy(line, source, static_cast<size_t>(raw.width) * 4);
-        } else {
-            for (int x = 0; x < raw.width; ++x)
-                line[x] = source[x] | 0xFF000000u;
-        }
+    auto held = std::make_unique<std::vector<uint32_t>>(std::move(raw.pixels));
+    if (held->size() != static_cast<size_t>(raw.width) * static_cast<size_t>(raw.height)) return {};
+    if (!raw.alpha) {
+        for (uint32_t& pixel : *held)
+            pixel |= 0xFF000000u;
     }
+    QImage image(
+            reinterpret_cast<uchar*>(held->data()), raw.width, raw.height, static_cast<qsizetype>(raw.width) * 4,
+            raw.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32,
+            [](void* pixels) { delete static_cast<std::vector<uint32_t>*>(pixels); }, held.get());
+    if (image.isNull()) return {};
+    (void)held.release();  // the image's now
     return image;
 }
 
@@ -81,6 +85,17 @@ codecs::RawImage ToRaw(const QImage& image, bool withAlpha)
 }
 
 // BMP and icons through Qt's own readers (the format is named, never guessed).
+// The size from the header alone, or an invalid size when it cannot be read.
+QSize SizeWithQt(const uint8_t* data, size_t size, const char* format)
+{
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    return reader.size();
+}
+
 QImage DecodeWithQt(const uint8_t* data, size_t size, const char* format)
 {
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -89,8 +104,12 @@ QImage DecodeWithQt(const uint8_t* data, size_t size, const char* format)
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     reader.setAutoTransform(false);
-    const QSize size2 = reader.size();
-    if (size2.isValid() && !codecs::SizeAcceptable(size2.width(), size2.height())) return {};
+    // Qt's reader makes a picture of at most four bytes a pixel, and ours is
+    // made from it.
+    const QSize header = reader.size();
+    if (!header.isValid() || !codecs::SizeAcceptable(header.width(), header.height())) return {};
+    const uint64_t bytesOfPixels = static_cast<uint64_t>(header.width()) * static_cast<uint64_t>(header.height()) * 4;
+    if (!codecs::WithinBudget({.library = bytesOfPixels, .ours = bytesOfPixels})) return {};
     QImage image;
     if (!reader.read(&image)) return {};
     if (!codecs::SizeAcceptable(image.width(), image.height())) return {};
@@ -116,8 +135,12 @@ QImage Decode(const uint8_t* data, size_t size)
     case codecs::Format::Ico: return DecodeWithQt(data, size, "ico");
     case codecs::Format::Unknown: return {};
     }
-    return decoded ? FromRaw(raw) : QImage();
+    return decoded ? Adopt(std::move(raw)) : QImage();
 }
+
+// Decodes counted for the tests.
+size_t gDecoded = 0;
+size_t gDecodedWhileBusy = 0;
 
 QImage* Find(int number)
 {
@@ -139,25 +162,33 @@ bool CreateImage(int number, int width, int height, int depth, uint32_t fill)
     return true;
 }
 
-bool LoadImage(int number, const std::string& path)
+bool ReadImageFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
+    bytes.clear();
     if (path.starts_with(':')) {
         // The pictures built into the program (":/...") are reached through QFile.
         QFile file(QString::fromStdString(path));
         if (!file.open(QIODevice::ReadOnly)) return false;
-        const QByteArray bytes = file.readAll();
-        return DecodeImage(number, reinterpret_cast<const uint8_t*>(bytes.constData()),
-                           static_cast<size_t>(bytes.size()));
+        const QByteArray read = file.readAll();
+        bytes.assign(read.constBegin(), read.constEnd());
+        return true;
     }
     // The largest picture the decoders take, stored without compression at 16
     // bits a channel, fits in half of this; a larger file is no picture of ours.
     constexpr size_t LargestPictureFileBytes = static_cast<size_t>(codecs::MaxPixels) * 16;
+    return ReadWholeFile(path, bytes, LargestPictureFileBytes);
+}
+
+bool LoadImage(int number, const std::string& path)
+{
     std::vector<uint8_t> bytes;
-    return ReadWholeFile(path, bytes, LargestPictureFileBytes) && DecodeImage(number, bytes);
+    return ReadImageFile(path, bytes) && DecodeImage(number, bytes);
 }
 
 bool DecodeImage(int number, const uint8_t* data, size_t size)
 {
+    ++gDecoded;
+    if (BusyCursorShown()) ++gDecodedWhileBusy;
     if (data == nullptr || size == 0) return false;
     QImage image = Decode(data, size);
     if (image.isNull()) return false;
@@ -168,6 +199,35 @@ bool DecodeImage(int number, const uint8_t* data, size_t size)
 bool DecodeImage(int number, const std::vector<uint8_t>& bytes)
 {
     return DecodeImage(number, bytes.data(), bytes.size());
+}
+
+bool ImageSizeFromHeader(const std::vector<uint8_t>& bytes, int64_t& width, int64_t& height)
+{
+    const uint8_t* data = bytes.data();
+    const size_t size = bytes.size();
+    codecs::PictureHead head;
+    bool read = false;
+    const codecs::Format format = codecs::Detect(data, size);
+    switch (format) {
+    case codecs::Format::Jpeg: read = codecs::ReadJpegHead(data, size, head); break;
+    case codecs::Format::Png: read = codecs::ReadPngHead(data, size, head); break;
+    case codecs::Format::Tiff: read = codecs::ReadTiffHead(data, size, head); break;
+    case codecs::Format::Jp2: read = codecs::ReadJp2Head(data, size, head); break;
+    case codecs::Format::Tga: read = codecs::ReadTgaHead(data, size, head); break;
+    case codecs::Format::Bmp:
+    case codecs::Format::Ico: {
+        const QSize header = SizeWithQt(data, size, format == codecs::Format::Bmp ? "bmp" : "ico");
+        read = header.isValid();
+        head.width = header.width();
+        head.height = header.height();
+        break;
+    }
+    case codecs::Format::Unknown: break;
+    }
+    if (!read || head.width <= 0 || head.height <= 0) return false;
+    width = head.width;
+    height = head.height;
+    return true;
 }
 
 bool SaveImage(int number, const std::string& path, ImageFormat format, int quality)
@@ -266,6 +326,10 @@ uint32_t ImagePixel(int number, int x, int y, int mode)
     if (image == nullptr) return 0;
     return CanvasPixel(*image, x, y, mode);
 }
+
+size_t PicturesDecoded() { return gDecoded; }
+
+size_t PicturesDecodedWhileBusy() { return gDecodedWhileBusy; }
 
 // --- bridge for the rest of the layer ---
 

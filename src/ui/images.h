@@ -36,6 +36,17 @@ bool LoadImage(int number, const std::string& path);
 bool DecodeImage(int number, const uint8_t* data, size_t size);
 bool DecodeImage(int number, const std::vector<uint8_t>& bytes);
 
+// The bytes of a picture file, read whole, for ImageSizeFromHeader and
+// DecodeImage (so that a caller reads a file once). False for a file that
+// cannot be read or is larger than any picture of ours.
+bool ReadImageFile(const std::string& path, std::vector<uint8_t>& bytes);
+
+// The size a picture says it has, from its header alone: nothing is decoded,
+// so it answers at once for a picture of any size, even one too large to
+// hold. False for bytes of no format LoadImage takes, or a header that cannot
+// be read. A picture whose header reads may still fail to decode.
+bool ImageSizeFromHeader(const std::vector<uint8_t>& bytes, int64_t& width, int64_t& height);
+
 // Saves as BMP, PNG or JPEG. `quality` (0..10) only matters for JPEG, where it
 // becomes quality max(1, 10 * quality) of 100. JPEG and BMP drop the alpha;
 // PNG keeps it for a 32-bit image. An existing file is replaced only once the

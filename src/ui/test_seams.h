@@ -67,6 +67,12 @@ void FailDocumentsForTest(bool fail);
 // Chooses the entry that the next popup menu in test mode returns (-1 = none chosen).
 void ChoosePopupEntryForTest(int entry);
 
+// How many times a picture was decoded (DecodeImage and LoadImage, whatever
+// came of it) since the program started, and how many of them while a
+// BusyCursor showed.
+size_t PicturesDecoded();
+size_t PicturesDecodedWhileBusy();
+
 // The object name of a control's widget, "w<window>-c<control>", and of a
 // window, "w<window>", so QTest can find them with findChild / by name.
 std::string WidgetName(int window, int control);

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace picture_bytes {
@@ -50,6 +51,174 @@ inline uint32_t Crc32(const uint8_t* p, size_t n)
     }
     return ~crc;
 }
+
+// A PNG chunk with its length and checksum.
+inline void AppendPngChunk(std::vector<uint8_t>& b, const char (&type)[5], const std::vector<uint8_t>& data)
+{
+    Append32Big(b, static_cast<uint32_t>(data.size()));
+    const size_t start = b.size();
+    b.insert(b.end(), type, type + 4);
+    b.insert(b.end(), data.begin(), data.end());
+    Append32Big(b, Crc32(b.data() + start, b.size() - start));
+}
+
+// A PNG of width x height grey pixels of `bits` bits whose image data is
+// `data`: deflated rows, or anything else.
+inline std::vector<uint8_t> GreyPng(uint32_t width, uint32_t height, uint8_t bits, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    std::vector<uint8_t> header;
+    Append32Big(header, width);
+    Append32Big(header, height);
+    header.insert(header.end(), {bits, 0, 0, 0, 0});
+    AppendPngChunk(b, "IHDR", header);
+    AppendPngChunk(b, "IDAT", data);
+    AppendPngChunk(b, "IEND", {});
+    return b;
+}
+
+// Entropy-coded JPEG data, bit by bit from the top, a 0x00 stuffed after
+// every 0xFF, the last byte filled with ones.
+class JpegBits {
+public:
+    void Put(uint32_t value, int count)
+    {
+        for (int k = count - 1; k >= 0; --k) {
+            byte_ = (byte_ << 1) | ((value >> k) & 1u);
+            if (++filled_ == 8) Flush();
+        }
+    }
+    std::vector<uint8_t> Take()
+    {
+        while (filled_ != 0)
+            Put(1, 1);
+        return std::move(bytes_);
+    }
+
+private:
+    void Flush()
+    {
+        bytes_.push_back(static_cast<uint8_t>(byte_));
+        if (byte_ == 0xFF) bytes_.push_back(0);
+        byte_ = 0;
+        filled_ = 0;
+    }
+    std::vector<uint8_t> bytes_;
+    uint32_t byte_ = 0;
+    int filled_ = 0;
+};
+
+// A JPEG of blank blocks, written field by field so that a test can give it
+// any size, sampling and script of scans. Every coefficient is 0: a block of
+// a sequential scan costs two bits (the DC table's one code and the AC table's
+// end of block), of a DC scan one, and an AC scan passes over any number of
+// blocks in a few bits with runs of ends of block.
+struct Jpeg {
+    struct Component {
+        uint8_t h = 1;  // sampling factors
+        uint8_t v = 1;
+    };
+    struct Scan {
+        std::vector<uint8_t> components;  // indexes into `components`
+        uint8_t ss = 0;                   // spectral selection
+        uint8_t se = 63;
+        uint8_t ah = 0;  // successive approximation
+        uint8_t al = 0;
+        size_t keep = SIZE_MAX;  // bytes of its data written, at most
+    };
+    uint32_t width = 64;
+    uint32_t height = 64;
+    bool progressive = false;
+    std::vector<Component> components{{}};
+    std::vector<Scan> scans{{.components = {0}}};
+
+    // Blocks a scan of `list` codes: a component's own blocks alone, or
+    // whole units of every component's blocks when interleaved.
+    uint64_t Blocks(const std::vector<uint8_t>& list) const
+    {
+        uint32_t hmax = 1, vmax = 1;
+        for (const Component& c : components) {
+            hmax = c.h > hmax ? c.h : hmax;
+            vmax = c.v > vmax ? c.v : vmax;
+        }
+        const auto up = [](uint64_t a, uint64_t b) { return (a + b - 1) / b; };
+        if (list.size() == 1) {
+            const Component& c = components[list[0]];
+            return up(up(uint64_t{width} * c.h, hmax), 8) * up(up(uint64_t{height} * c.v, vmax), 8);
+        }
+        uint64_t perUnit = 0;
+        for (uint8_t k : list)
+            perUnit += uint64_t{components[k].h} * components[k].v;
+        return up(width, 8 * hmax) * up(height, 8 * vmax) * perUnit;
+    }
+
+    std::vector<uint8_t> Bytes() const
+    {
+        std::vector<uint8_t> b = {0xFF, 0xD8};
+        Append16Big(b, 0xFFDB);  // one table of quantisation steps of 1
+        Append16Big(b, 67);
+        b.push_back(0);
+        b.insert(b.end(), 64, 1);
+        // DC table 0: difference 0 is "0". AC table 0: end of block is "0".
+        // AC table 1: runs of 2^r ends of block (r = 0 .. 14), four bits each.
+        Append16Big(b, 0xFFC4);
+        Append16Big(b, 2 + 3 * 17 + 1 + 1 + 15);
+        for (uint8_t table : {0x00, 0x10}) {
+            b.push_back(table);
+            b.push_back(1);
+            b.insert(b.end(), 15, 0);
+            b.push_back(0);
+        }
+        b.push_back(0x11);
+        b.insert(b.end(), {0, 0, 0, 15});
+        b.insert(b.end(), 12, 0);
+        for (uint8_t r = 0; r <= 14; ++r)
+            b.push_back(static_cast<uint8_t>(r << 4));
+        Append16Big(b, progressive ? 0xFFC2 : 0xFFC0);
+        Append16Big(b, static_cast<uint32_t>(8 + 3 * components.size()));
+        b.push_back(8);
+        Append16Big(b, height);
+        Append16Big(b, width);
+        b.push_back(static_cast<uint8_t>(components.size()));
+        for (size_t k = 0; k < components.size(); ++k)
+            b.insert(b.end(),
+                     {static_cast<uint8_t>(k + 1), static_cast<uint8_t>((components[k].h << 4) | components[k].v), 0});
+        for (const Scan& scan : scans) {
+            Append16Big(b, 0xFFDA);
+            Append16Big(b, static_cast<uint32_t>(6 + 2 * scan.components.size()));
+            b.push_back(static_cast<uint8_t>(scan.components.size()));
+            const bool runs = progressive && scan.ss > 0;
+            for (uint8_t k : scan.components)
+                b.insert(b.end(), {static_cast<uint8_t>(k + 1), static_cast<uint8_t>(runs ? 0x01 : 0x00)});
+            b.insert(b.end(),
+                     {scan.ss, progressive ? scan.se : uint8_t{63}, static_cast<uint8_t>((scan.ah << 4) | scan.al)});
+            JpegBits bits;
+            const uint64_t blocks = Blocks(scan.components);
+            if (runs) {
+                for (uint32_t r = 15; r-- > 0;) {
+                    if ((blocks >> r) & 1u) {
+                        bits.Put(r, 4);
+                        bits.Put(0, static_cast<int>(r));
+                    }
+                }
+                for (uint64_t more = blocks >> 15; more > 0; --more) {  // 2^15 each
+                    bits.Put(14, 4);
+                    bits.Put(0, 14);
+                    bits.Put(14, 4);
+                    bits.Put(0, 14);
+                }
+            } else {
+                for (uint64_t k = 0; k < blocks; ++k)
+                    bits.Put(0, progressive ? 1 : 2);
+            }
+            std::vector<uint8_t> data = bits.Take();
+            if (data.size() > scan.keep) data.resize(scan.keep);
+            b.insert(b.end(), data.begin(), data.end());
+        }
+        Append16Big(b, 0xFFD9);
+        return b;
+    }
+};
 
 // A JPEG 2000 codestream whose every packet is empty: one zero byte for each
 // resolution, component and layer of each tile (which is every packet while
@@ -154,6 +323,56 @@ inline std::vector<uint8_t> Jp2File(const std::vector<uint8_t>& codestream, uint
     b.insert(b.end(), {'j', 'p', '2', 'c'});
     b.insert(b.end(), codestream.begin(), codestream.end());
     return b;
+}
+
+// Small files that name large pictures, each one valid for its library: what
+// an attacker would send to make a reader spend seconds and gigabytes. Kept
+// as files too (fuzz/regressions/picture/, written by the costly-pictures
+// tool), so that every test run replays them.
+struct NamedPicture {
+    const char* name;
+    std::vector<uint8_t> bytes;
+};
+
+inline std::vector<NamedPicture> CostlyPictures()
+{
+    using Scan = Jpeg::Scan;
+    // Luminance sampled 4 x 4: each chroma component has a sixteenth of its blocks.
+    const std::vector<Jpeg::Component> sampled = {{4, 4}, {1, 1}, {1, 1}};
+    const Scan chromaDc{.components = {1}, .se = 0};
+    Jpeg manyScans{.width = 8192, .height = 8192, .progressive = true, .components = sampled, .scans = {chromaDc}};
+    for (int k = 0; k < 98; ++k)
+        manyScans.scans.push_back({.components = {0}, .ss = 1, .se = 63});
+    return {
+            {"dc-scan-of-chroma-only.jpg",
+             Jpeg{.width = 8192, .height = 8192, .progressive = true, .components = sampled, .scans = {chromaDc}}
+                     .Bytes()},
+            {"dc-scan-of-chroma-only-7999.jpg",
+             Jpeg{.width = 7999, .height = 7999, .progressive = true, .components = sampled, .scans = {chromaDc}}
+                     .Bytes()},
+            {"ac-scans-without-dc.jpg", manyScans.Bytes()},
+            {"progressive-component-without-scans.jpg",
+             Jpeg{.width = 2048,
+                  .height = 2048,
+                  .progressive = true,
+                  .components = {{2, 2}, {1, 1}, {1, 1}},
+                  .scans = {{.components = {0}, .se = 0}, {.components = {1}, .se = 0}}}
+                     .Bytes()},
+            {"sequential-component-without-scans.jpg", Jpeg{.width = 2048,
+                                                            .height = 2048,
+                                                            .components = {{1, 1}, {1, 1}, {1, 1}},
+                                                            .scans = {{.components = {0}}, {.components = {1}}}}
+                                                               .Bytes()},
+            {"luminance-cut-short-7999.jpg",
+             Jpeg{.width = 7999,
+                  .height = 7999,
+                  .progressive = true,
+                  .components = sampled,
+                  .scans = {{.components = {0}, .se = 0, .keep = 100}, chromaDc, {.components = {2}, .se = 0}}}
+                     .Bytes()},
+            {"four-components-8192.j2k",
+             Codestream{.width = 8192, .height = 8192, .components = 4, .levels = 5, .size = 260000}.Bytes()},
+    };
 }
 
 }  // namespace picture_bytes

@@ -8,8 +8,10 @@
 #include "editor/editor_menu.h"
 #include "editor/editor_opening.h"
 #include "studyfile/open_study.h"
+#include "ui/desktop.h"
 #include "ui/events.h"
 #include "ui/images.h"
+#include "ui/test_seams.h"
 #include "ui/windows.h"
 
 #include <QTimer>
@@ -91,6 +93,65 @@ TEST_F(EditorMenuTest, AFileThatIsNoPictureOrTooLargeIsNotTaken)
     EXPECT_TRUE(editor::OpenEditor().panel.Picture().Empty());
 }
 
+TEST_F(EditorMenuTest, APictureWhoseHeaderSays8000IsRefusedWithoutBeingDecoded)
+{
+    using namespace picture_bytes;
+    OpenNewEditor(QuestionKind::QuestionAnswer, "Pics");
+    // Headers over bodies that would not decode: a picture decoded would be
+    // no picture, and taken silently or not at all.
+    const std::vector<uint8_t> garbage = {'n', 'o', 't', ' ', 'p', 'i', 'x', 'e', 'l', 's'};
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+            {"wide.png", GreyPng(8000, 10, 8, garbage)},
+            {"tall.jpg", Jpeg{.width = 10, .height = 8000, .scans = {{.components = {0}, .keep = 3}}}.Bytes()},
+            {"square.tga", {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x1F, 0x40, 0x1F, 24, 0, 1, 2, 3}},
+            {"huge.j2k", Codestream{.width = 20000, .height = 20000, .packets = false}.Bytes()},
+    };
+    for (const auto& c : cases) {
+        const std::string path = DataFile(c.name);
+        std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+        const size_t messages = requesters_.Messages().size();
+        const size_t decoded = ui::PicturesDecoded();
+        requesters_.AnswerOpen({path}).AnswerMessage(ui::MessageOk);
+        Menu(editor::MenuUploadImage);
+        ASSERT_EQ(requesters_.Messages().size(), messages + 1) << c.name;
+        EXPECT_EQ(requesters_.Messages().back().title, "Large image") << c.name;
+        EXPECT_EQ(ui::PicturesDecoded(), decoded) << c.name;
+        EXPECT_TRUE(editor::OpenEditor().panel.Picture().Empty()) << c.name;
+    }
+
+    // Below 8000 a side the same is decoded, found no picture, and passed over in silence.
+    const std::string path = DataFile("narrower.png");
+    const std::vector<uint8_t> narrower = GreyPng(7999, 10, 8, garbage);
+    std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(narrower.data()), static_cast<std::streamsize>(narrower.size()));
+    const size_t messages = requesters_.Messages().size();
+    const size_t decoded = ui::PicturesDecoded();
+    requesters_.AnswerOpen({path});
+    Menu(editor::MenuUploadImage);
+    EXPECT_EQ(requesters_.Messages().size(), messages);
+    EXPECT_EQ(ui::PicturesDecoded(), decoded + 1);
+    EXPECT_TRUE(editor::OpenEditor().panel.Picture().Empty());
+}
+
+TEST_F(EditorMenuTest, AnAcceptedPictureIsDecodedOnceUnderTheBusyCursor)
+{
+    OpenNewEditor(QuestionKind::QuestionAnswer, "Pics");
+    const std::string png = MakePng("small.png", 50, 40);
+    const size_t decoded = ui::PicturesDecoded();
+    const size_t decodedWhileBusy = ui::PicturesDecodedWhileBusy();
+    requesters_.AnswerOpen({png});
+    Menu(editor::MenuUploadImage);
+    EXPECT_EQ(ui::PicturesDecoded(), decoded + 1);
+    EXPECT_EQ(ui::PicturesDecodedWhileBusy(), decodedWhileBusy + 1);
+    EXPECT_FALSE(ui::BusyCursorShown());
+    EXPECT_EQ(editor::OpenEditor().panel.Picture().path, png);
+    EXPECT_FALSE(ui::IsImage(13));  // the picture tested is not kept
+}
+
 TEST_F(EditorMenuTest, AChosenPictureGoesWithTheEntryAndIsWrittenWithTheStudy)
 {
     OpenNewEditor(QuestionKind::QuestionAnswer, "Pics");
@@ -141,13 +202,17 @@ TEST_F(EditorMenuTest, APictureTooCostlyToReadIsNotTakenAndTheStudyKeepsItsPictu
     Menu(editor::MenuUploadImage);
     AddEntry(QuestionKind::QuestionAnswer, {"Colour?", "Blue"});
 
-    // A few hundred bytes that name tens of thousands of JPEG 2000 tiles: not
-    // read, and treated as a file that is no picture.
-    const std::string tiles = DataFile("tiles.j2k");
-    const std::vector<uint8_t> bytes = picture_bytes::TinyTiles();
-    std::ofstream(tiles, std::ios::binary)
+    // A few kilobytes that name a JPEG of 7999 x 7999 whose luminance no scan
+    // codes: not read, and treated as a file that is no picture.
+    const std::string costly = DataFile("costly.jpg");
+    std::vector<uint8_t> bytes;
+    for (const picture_bytes::NamedPicture& picture : picture_bytes::CostlyPictures()) {
+        if (std::string(picture.name) == "dc-scan-of-chroma-only-7999.jpg") bytes = picture.bytes;
+    }
+    ASSERT_FALSE(bytes.empty());
+    std::ofstream(costly, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    requesters_.AnswerOpen({tiles});
+    requesters_.AnswerOpen({costly});
     Menu(editor::MenuUploadImage);
     EXPECT_TRUE(requesters_.Messages().empty());
     EXPECT_TRUE(UploadEnabled());

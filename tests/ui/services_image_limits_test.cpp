@@ -6,9 +6,13 @@
 #include "ui/files.h"
 #include "ui/images.h"
 #include "ui/images/codecs.h"
+#include "ui/test_seams.h"
 
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QByteArray>
+#include <QImage>
+#include <QImageWriter>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -204,9 +208,9 @@ long StatusKb(const std::string& key)
     return -1;
 }
 
-// How much the process's resident memory grew at its peak while decoding, in MB.
+// How much the process's resident memory grew at its peak while decoding, in kB.
 // -1 when the peak cannot be reset on this system.
-long PeakGrowthMb(const std::vector<uint8_t>& bytes, bool& decoded)
+long PeakGrowthKb(const std::vector<uint8_t>& bytes, bool& decoded)
 {
     std::ofstream reset("/proc/self/clear_refs");
     reset << "5";  // sets the peak back to the current size
@@ -216,7 +220,79 @@ long PeakGrowthMb(const std::vector<uint8_t>& bytes, bool& decoded)
     decoded = ui::DecodeImage(A, bytes);
     const long peak = StatusKb("VmHWM");
     if (before < 0 || peak < 0) return -1;
-    return (peak - before) / 1024;
+    return peak - before;
+}
+
+// The same in MB.
+long PeakGrowthMb(const std::vector<uint8_t>& bytes, bool& decoded)
+{
+    const long kb = PeakGrowthKb(bytes, decoded);
+    return kb < 0 ? -1 : kb / 1024;
+}
+
+// Pictures are read under another budget while this lives.
+class BudgetOf {
+public:
+    explicit BudgetOf(uint64_t bytes) : saved_(ui::codecs::DecodeBudget()) { ui::codecs::SetDecodeBudget(bytes); }
+    ~BudgetOf() { ui::codecs::SetDecodeBudget(saved_); }
+    BudgetOf(const BudgetOf&) = delete;
+    BudgetOf& operator=(const BudgetOf&) = delete;
+
+private:
+    uint64_t saved_;
+};
+
+// What the reader of the picture's format reads from its header.
+ui::codecs::PictureHead HeadOf(const std::vector<uint8_t>& b)
+{
+    using namespace ui::codecs;
+    PictureHead head;
+    bool read = false;
+    switch (Detect(b.data(), b.size())) {
+    case Format::Jpeg: read = ReadJpegHead(b.data(), b.size(), head); break;
+    case Format::Png: read = ReadPngHead(b.data(), b.size(), head); break;
+    case Format::Tiff: read = ReadTiffHead(b.data(), b.size(), head); break;
+    case Format::Jp2: read = ReadJp2Head(b.data(), b.size(), head); break;
+    case Format::Tga: read = ReadTgaHead(b.data(), b.size(), head); break;
+    default: break;
+    }
+    EXPECT_TRUE(read);
+    return head;
+}
+
+// A plain 24-bit TGA of noise, stored from the top row.
+std::vector<uint8_t> NoiseTarga(int width, int height)
+{
+    std::vector<uint8_t> b = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    b.insert(b.end(), {static_cast<uint8_t>(width), static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(height),
+                       static_cast<uint8_t>(height >> 8), 24, 0x20});
+    std::mt19937 random(7);
+    for (int i = 0; i < width * height * 3; ++i)
+        b.push_back(static_cast<uint8_t>(random()));
+    return b;
+}
+
+// A PNG of width x height black pixels of one bit, its rows deflated.
+std::vector<uint8_t> BlackPng(uint32_t width, uint32_t height)
+{
+    const QByteArray rows(static_cast<qsizetype>((width + 7) / 8 + 1) * height, '\0');
+    const QByteArray packed = qCompress(rows, 9).mid(4);  // Qt puts the length first
+    return GreyPng(width, height, 1, {packed.begin(), packed.end()});
+}
+
+// A blank JPEG 2000 picture of four components, side x side, in as few
+// bytes as carry its samples, and `spare` more.
+std::vector<uint8_t> CarriedCodestream(uint32_t side, int spare = 0)
+{
+    const uint64_t owed = uint64_t{side} * side * 4 - ui::codecs::FreeBytes;
+    const uint64_t perByte = ui::codecs::MaxBytesPerByte / ui::codecs::Jp2SampleBytes;
+    const uint64_t least = (owed + perByte - 1) / perByte;
+    return Codestream{.width = side,
+                      .height = side,
+                      .components = 4,
+                      .levels = 5,
+                      .size = static_cast<size_t>(static_cast<int64_t>(least) + spare)}
+            .Bytes();
 }
 
 TEST_F(ServicesImageLimits, HugeSizesInTinyFilesAreRefusedWithoutTakingTheMemory)
@@ -257,6 +333,233 @@ TEST_F(ServicesImageLimits, HugeSizesInTinyFilesAreRefusedWithoutTakingTheMemory
         EXPECT_LT(growth, 64) << c.name;
         EXPECT_EQ(ui::ImageWidth(A), 3) << c.name;
     }
+}
+
+// Small files that name large pictures, each valid for its library, read
+// under a budget of 64 MB: each is refused, or read within the budget.
+TEST_F(ServicesImageLimits, SmallFilesNamingLargePicturesAreRefusedOrReadWithinTheBudget)
+{
+    constexpr long BudgetMb = 64;
+    const BudgetOf budget(uint64_t{BudgetMb} << 20);
+    enum Expect { Refused, Decoded };
+    struct Case {
+        std::string name;
+        std::vector<uint8_t> bytes;
+        Expect expect;
+    };
+    std::vector<Case> cases;
+    for (NamedPicture& picture : CostlyPictures())
+        cases.push_back({picture.name, std::move(picture.bytes), Refused});
+    using Scan = Jpeg::Scan;
+    Jpeg hundredScans{.width = 2048, .height = 2048, .progressive = true, .scans = {{.components = {0}, .se = 0}}};
+    for (int k = 1; k < ui::codecs::JpegMaxScans; ++k)
+        hundredScans.scans.push_back({.components = {0}, .ss = 1, .se = 63});
+    const std::vector<Jpeg::Component> sampled = {{2, 2}, {1, 1}, {1, 1}};
+    const Scan lumaDc{.components = {0}, .se = 0}, blueDc{.components = {1}, .se = 0},
+            redDc{.components = {2}, .se = 0};
+    const std::vector<Case> more = {
+            {"100 scans of 2048 x 2048", hundredScans.Bytes(), Decoded},
+            {"DC scans of each component of 2048 x 2048",
+             Jpeg{.width = 2048,
+                  .height = 2048,
+                  .progressive = true,
+                  .components = sampled,
+                  .scans = {lumaDc, blueDc, redDc}}
+                     .Bytes(),
+             Decoded},
+            {"one DC scan of all components",
+             Jpeg{.width = 2048,
+                  .height = 2048,
+                  .progressive = true,
+                  .components = sampled,
+                  .scans = {{.components = {0, 1, 2}, .se = 0}}}
+                     .Bytes(),
+             Decoded},
+            {"a sequential scan for each component",
+             Jpeg{.width = 2048,
+                  .height = 2048,
+                  .components = sampled,
+                  .scans = {{.components = {0}}, {.components = {1}}, {.components = {2}}}}
+                     .Bytes(),
+             Decoded},
+            {"DC scans of the luminance alone",
+             Jpeg{.width = 2048, .height = 2048, .progressive = true, .components = sampled, .scans = {lumaDc, lumaDc}}
+                     .Bytes(),
+             Refused},
+            {"every scan of 7999 x 7999 whole, past the budget",
+             Jpeg{.width = 7999,
+                  .height = 7999,
+                  .progressive = true,
+                  .components = sampled,
+                  .scans = {lumaDc, blueDc, redDc}}
+                     .Bytes(),
+             Refused},
+            {"the DC scan of blue a byte short",
+             Jpeg{.width = 2048,
+                  .height = 2048,
+                  .progressive = true,
+                  .components = sampled,
+                  .scans = {lumaDc, {.components = {1}, .se = 0, .keep = 128 * 128 / 8 - 1}, redDc}}
+                     .Bytes(),
+             Refused},
+            {"four-component JPEG 2000 of 1024 x 1024", CarriedCodestream(1024), Decoded},
+            {"the same a byte short of its samples", CarriedCodestream(1024, -1), Refused},
+            {"PNG of 7999 x 7999", PngClaiming(7999, 7999), Refused},
+            {"run-length TGA of 7999 x 7999", TargaClaiming(7999, 7999, true), Refused},
+            {"TIFF of 7999 x 7999", TiffClaiming(7999, 7999), Refused},
+            {"arithmetic-coded JPEG of 7999 x 7999", ArithmeticJpegClaiming(7999, 7999), Refused},
+            {"baseline JPEG of 7999 x 7999",
+             Jpeg{.width = 7999,
+                  .height = 7999,
+                  .components = sampled,
+                  .scans = {{.components = {0, 1, 2}, .keep = 200}}}
+                     .Bytes(),
+             Refused},
+    };
+    cases.insert(cases.end(), more.begin(), more.end());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
+        bool decoded = false;
+        const long growth = PeakGrowthKb(c.bytes, decoded);
+        if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
+        EXPECT_EQ(decoded, c.expect == Decoded) << c.name << ", " << c.bytes.size() << " bytes";
+        EXPECT_LE(growth, BudgetMb << 10) << c.name;
+        if (c.expect == Refused) {
+            EXPECT_EQ(ui::ImageWidth(A), 3) << c.name;
+        }
+    }
+}
+
+// What each reader says a picture will cost, from its header, is what
+// reading it holds at most: a budget of that much reads it, a byte less
+// refuses it.
+TEST_F(ServicesImageLimits, EachReaderHoldsNoMoreThanItsHeaderSays)
+{
+    std::vector<uint8_t> jpeg, png, tiff, jp2;
+    const ui::codecs::RawImage noise = Noise(2048, 2048);
+    ASSERT_TRUE(ui::codecs::EncodeJpeg(noise, 90, jpeg));
+    ASSERT_TRUE(ui::codecs::EncodePng(noise, png));
+    ASSERT_TRUE(ui::codecs::EncodeTiff(noise, tiff));
+    ASSERT_TRUE(ui::codecs::EncodeJp2(Noise(1024, 1024), jp2));
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+            {"baseline JPEG", jpeg},
+            {"progressive JPEG",
+             Jpeg{.width = 2048,
+                  .height = 2048,
+                  .progressive = true,
+                  .components = {{2, 2}, {1, 1}, {1, 1}},
+                  .scans = {{.components = {0, 1, 2}, .se = 0}, {.components = {0}, .ss = 1, .se = 63}}}
+                     .Bytes()},
+            {"PNG", png},
+            {"TIFF", tiff},
+            {"JPEG 2000", jp2},
+            {"TGA", NoiseTarga(2048, 2048)},
+    };
+    constexpr long SlackKb = 512;  // the allocator's own pages
+    for (const auto& c : cases) {
+        const ui::codecs::PictureHead head = HeadOf(c.bytes);
+        {
+            const BudgetOf budget(head.cost.Total() - 1);
+            ExpectRefused(c.name, c.bytes);
+        }
+        const BudgetOf budget(head.cost.Total());
+        bool decoded = false;
+        const long growth = PeakGrowthKb(c.bytes, decoded);
+        if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
+        EXPECT_TRUE(decoded) << c.name;
+        EXPECT_EQ(ui::ImageWidth(A), head.width) << c.name;
+        EXPECT_LE(growth, static_cast<long>(head.cost.Total() >> 10) + SlackKb) << c.name;
+        ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
+    }
+}
+
+// Pictures of 7999 a side are read under the budget every reader keeps to,
+// pixel for pixel; the costliest honest one of that size fits the budget,
+// and the same of 8192 a side does not.
+TEST_F(ServicesImageLimits, PicturesOfTheLargestAcceptedSizeAreReadExactly)
+{
+    // Every coefficient 0: every sample is the middle grey.
+    const std::vector<uint8_t> jpeg =
+            Jpeg{.width = 7999,
+                 .height = 7999,
+                 .progressive = true,
+                 .components = {{2, 2}, {1, 1}, {1, 1}},
+                 .scans = {{.components = {0}, .se = 0}, {.components = {1}, .se = 0}, {.components = {2}, .se = 0}}}
+                    .Bytes();
+    ASSERT_TRUE(ui::DecodeImage(A, jpeg));
+    EXPECT_EQ(ui::ImageWidth(A), 7999);
+    EXPECT_EQ(ui::ImageHeight(A), 7999);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{7998, 7998}, std::pair{4000, 17}, std::pair{17, 7998}})
+        EXPECT_EQ(ui::ImagePixel(A, x, y), Rgba(128, 128, 128, 255)) << x << "," << y;
+    ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
+
+    ASSERT_TRUE(ui::DecodeImage(A, BlackPng(7999, 7999)));
+    EXPECT_EQ(ui::ImageWidth(A), 7999);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{7998, 7998}, std::pair{7998, 0}})
+        EXPECT_EQ(ui::ImagePixel(A, x, y), Rgba(0, 0, 0, 255)) << x << "," << y;
+    ui::FreeImage(A);
+
+    EXPECT_TRUE(ui::codecs::WithinBudget(HeadOf(CarriedCodestream(7999)).cost));
+    EXPECT_FALSE(ui::codecs::WithinBudget(HeadOf(CarriedCodestream(8192)).cost));
+}
+
+// The size of a picture comes from its header, however large the picture
+// and whatever follows the header, and nothing is decoded for it.
+TEST_F(ServicesImageLimits, HeadersGiveTheSizeOfPicturesOfAnySize)
+{
+    TempFolder dir{"services"};
+    ASSERT_TRUE(ui::CreateImage(A + 1, 30, 20, 24, Rgb(90, 80, 70)));
+    ASSERT_TRUE(ui::SaveImage(A + 1, dir / "p.bmp", ui::ImageFormat::Bmp));
+    ui::FreeImage(A + 1);
+    std::vector<uint8_t> bmp;
+    ASSERT_TRUE(ui::ReadWholeFile(dir / "p.bmp", bmp));
+    bmp.resize(60);                 // the headers, and a few pixels
+    Put32Big(bmp, 18, 0x28230000);  // 9000 wide, little-endian
+    Put32Big(bmp, 22, 0x10000000);  // 16 high
+    QByteArray icon;
+    QBuffer iconBuffer(&icon);
+    iconBuffer.open(QIODevice::WriteOnly);
+    QImage iconImage(48, 32, QImage::Format_ARGB32);
+    iconImage.fill(qRgba(10, 200, 30, 255));
+    ASSERT_TRUE(QImageWriter(&iconBuffer, "ico").write(iconImage));
+    const std::string text = "a note, not a picture";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int64_t width;  // 0: no size
+        int64_t height;
+    } cases[] = {
+            {"JPEG", Jpeg{.width = 65000, .height = 3, .scans = {{.components = {0}, .keep = 4}}}.Bytes(), 65000, 3},
+            {"PNG past libpng's own limit", GreyPng(3000000, 2, 8, {1, 2, 3}), 3000000, 2},
+            {"TIFF", TiffClaiming(20000, 20000), 20000, 20000},
+            {"JPEG 2000 codestream", Codestream{.width = 70000, .height = 9, .packets = false}.Bytes(), 70000, 9},
+            {"JP2", Jp2File(Codestream{.width = 9000, .height = 8, .packets = false}.Bytes(), 9000, 8, 1), 9000, 8},
+            {"TGA", TargaClaiming(65535, 65535, false), 65535, 65535},
+            {"BMP", bmp, 9000, 16},
+            {"icon", {icon.begin(), icon.end()}, 48, 32},
+            {"text", {text.begin(), text.end()}, 0, 0},
+            {"PNG whose header's checksum is wrong",
+             [] {
+                 std::vector<uint8_t> b = GreyPng(10, 10, 8, {});
+                 b[29] ^= 1;
+                 return b;
+             }(),
+             0, 0},
+            {"JPEG without its frame", {0xFF, 0xD8, 0xFF, 0xD9}, 0, 0},
+    };
+    const size_t decodedBefore = ui::PicturesDecoded();
+    for (const auto& c : cases) {
+        int64_t width = -1, height = -1;
+        EXPECT_EQ(ui::ImageSizeFromHeader(c.bytes, width, height), c.width != 0) << c.name;
+        if (c.width != 0) {
+            EXPECT_EQ(width, c.width) << c.name;
+            EXPECT_EQ(height, c.height) << c.name;
+        }
+    }
+    EXPECT_EQ(ui::PicturesDecoded(), decodedBefore);
 }
 
 TEST_F(ServicesImageLimits, ProgressiveJpegDecodes)
@@ -364,8 +667,9 @@ TEST_F(ServicesImageLimits, Jpeg2000HeadersAreHeldToEachLimit)
     using ui::codecs::FreeBytes;
     using ui::codecs::MaxBytesPerByte;
     enum Expect { Refused, Within, Decoded };
-    // The smallest file that carries a grey picture of 2000 x 1000.
-    const size_t least = (2000 * 1000 - FreeBytes + MaxBytesPerByte - 1) / MaxBytesPerByte;
+    // The smallest file that carries a grey picture of 2000 x 1000 (four bytes a sample in OpenJPEG).
+    const uint64_t perByte = MaxBytesPerByte / ui::codecs::Jp2SampleBytes;
+    const size_t least = (2000 * 1000 - FreeBytes + perByte - 1) / perByte;
     const std::vector<uint8_t> grey = Codestream{}.Bytes();
     const struct {
         const char* name;
@@ -382,9 +686,9 @@ TEST_F(ServicesImageLimits, Jpeg2000HeadersAreHeldToEachLimit)
             {"5 components", Codestream{.components = 5}.Bytes(), Refused},
             {"16 levels", Codestream{.width = 256, .height = 256, .levels = 16}.Bytes(), Within},
             {"17 levels", Codestream{.width = 256, .height = 256, .levels = 17}.Bytes(), Refused},
-            {"2^18 code-blocks of 4 x 4", Codestream{.width = 2048, .height = 2048, .block = 0, .size = 4200}.Bytes(),
+            {"2^18 code-blocks of 4 x 4", Codestream{.width = 2048, .height = 2048, .block = 0, .size = 16000}.Bytes(),
              Within},
-            {"more code-blocks", Codestream{.width = 2052, .height = 2048, .block = 0, .size = 4200}.Bytes(), Refused},
+            {"more code-blocks", Codestream{.width = 2052, .height = 2048, .block = 0, .size = 16000}.Bytes(), Refused},
             {"2^16 precincts of 2 x 2",
              Codestream{.width = 512, .height = 512, .precincts = {0x11}, .packets = false, .size = 70000}.Bytes(),
              Within},
@@ -402,7 +706,8 @@ TEST_F(ServicesImageLimits, Jpeg2000HeadersAreHeldToEachLimit)
             {"JP2 palette of 5 columns", Jp2File(grey, 64, 64, 1, 5), Refused},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::codecs::Jp2WithinLimits(c.bytes.data(), c.bytes.size()), c.expect != Refused) << c.name;
+        ui::codecs::DecodeCost cost;
+        EXPECT_EQ(ui::codecs::Jp2WithinLimits(c.bytes.data(), c.bytes.size(), cost), c.expect != Refused) << c.name;
         if (c.expect == Within) continue;
         ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
         if (c.expect == Refused) {

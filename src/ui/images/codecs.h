@@ -31,6 +31,23 @@ Format Detect(const uint8_t* data, size_t size);
 // all there (rows for plain pictures, a whole run-length stream otherwise).
 bool BmpDataComplete(const uint8_t* data, size_t size);
 
+// What a picture's header says, read without decoding the picture: its size,
+// however large (so that a caller can refuse a picture by its size at once),
+// and what decoding it would hold. False when the header cannot be read.
+struct PictureHead {
+    int64_t width = 0;
+    int64_t height = 0;
+    DecodeCost cost;
+};
+
+bool ReadJpegHead(const uint8_t* data, size_t size, PictureHead& head);
+bool ReadPngHead(const uint8_t* data, size_t size, PictureHead& head);
+bool ReadTiffHead(const uint8_t* data, size_t size, PictureHead& head);
+bool ReadJp2Head(const uint8_t* data, size_t size, PictureHead& head);
+bool ReadTgaHead(const uint8_t* data, size_t size, PictureHead& head);
+
+// Each decoder refuses a picture whose head's cost is past the budget
+// (WithinBudget) before it makes room for it.
 bool DecodeJpeg(const uint8_t* data, size_t size, RawImage& out);
 bool DecodePng(const uint8_t* data, size_t size, RawImage& out);
 bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out);

@@ -135,7 +135,8 @@ bool Convert(const opj_image_t& j, RawImage& out)
 
 bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out)
 {
-    if (data == nullptr || size < 12 || !Jp2WithinLimits(data, size)) return false;
+    DecodeCost cost;
+    if (data == nullptr || size < 12 || !Jp2WithinLimits(data, size, cost) || !WithinBudget(cost)) return false;
     const bool codestream = data[0] == 0xFF && data[1] == 0x4F;
     Stream source;
     source.data = data;

@@ -4,7 +4,7 @@
 // seconds and gigabytes. This walks the boxes of a JP2 file to its codestream,
 // then the codestream's main header and every tile part's header (where a
 // tile may set its own coding style), and counts what OpenJPEG would make.
-#include "ui/images/limits.h"
+#include "ui/images/codecs.h"
 
 #include <algorithm>
 #include <array>
@@ -180,33 +180,84 @@ void CountTileComponent(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Co
     }
 }
 
-bool CodestreamWithinLimits(const uint8_t* data, size_t size)
+// The image and tile size marker, which follows the start of a codestream.
+struct Siz {
+    int64_t xsiz = 0, ysiz = 0, xosiz = 0, yosiz = 0;
+    int64_t xtsiz = 0, ytsiz = 0, xtosiz = 0, ytosiz = 0;
+    std::vector<Component> components;
+
+    int64_t Width() const { return xsiz - xosiz; }
+    int64_t Height() const { return ysiz - yosiz; }
+    // The samples of component k, and of its part of the largest tile.
+    int64_t Samples(const Component& c) const
+    {
+        return (CeilDiv(xsiz, c.dx) - CeilDiv(xosiz, c.dx)) * (CeilDiv(ysiz, c.dy) - CeilDiv(yosiz, c.dy));
+    }
+    int64_t TileSamples(const Component& c) const { return (CeilDiv(xtsiz, c.dx) + 1) * (CeilDiv(ytsiz, c.dy) + 1); }
+};
+
+// Reads the marker into `siz`; false when it is not one or names no
+// picture (an empty area, a tiling that misses it, a component of no size).
+bool ReadSiz(Fields& f, Siz& siz)
 {
-    Fields f{data, size};
     if (f.Word() != 0xFF4F || f.Word() != 0xFF51) return false;
     const uint32_t sizLength = f.Word();
     f.Word();  // capabilities
-    const int64_t xsiz = f.Long(), ysiz = f.Long(), xosiz = f.Long(), yosiz = f.Long();
-    const int64_t xtsiz = f.Long(), ytsiz = f.Long(), xtosiz = f.Long(), ytosiz = f.Long();
+    siz.xsiz = f.Long(), siz.ysiz = f.Long(), siz.xosiz = f.Long(), siz.yosiz = f.Long();
+    siz.xtsiz = f.Long(), siz.ytsiz = f.Long(), siz.xtosiz = f.Long(), siz.ytosiz = f.Long();
     const uint32_t count = f.Word();
-    if (!f.ok || count < 1 || count > Jp2MaxComponents || sizLength != 38 + 3 * count) return false;
-    if (!SizeAcceptable(xsiz - xosiz, ysiz - yosiz) || xtsiz == 0 || ytsiz == 0 || xtosiz > xosiz || ytosiz > yosiz ||
-        xtosiz + xtsiz <= xosiz || ytosiz + ytsiz <= yosiz) {
+    if (!f.ok || count < 1 || sizLength != 38 + 3 * count || siz.xsiz <= siz.xosiz || siz.ysiz <= siz.yosiz ||
+        siz.xtsiz == 0 || siz.ytsiz == 0 || siz.xtosiz > siz.xosiz || siz.ytosiz > siz.yosiz ||
+        siz.xtosiz + siz.xtsiz <= siz.xosiz || siz.ytosiz + siz.ytsiz <= siz.yosiz) {
         return false;
     }
-    std::array<Component, Jp2MaxComponents> components;
-    uint64_t samples = 0;
-    for (uint32_t k = 0; k < count; ++k) {
+    siz.components.resize(count);
+    for (Component& c : siz.components) {
         f.Byte();  // precision and sign
-        components[k].dx = f.Byte();
-        components[k].dy = f.Byte();
-        if (components[k].dx == 0 || components[k].dy == 0) return false;
-        samples += static_cast<uint64_t>((CeilDiv(xsiz, components[k].dx) - CeilDiv(xosiz, components[k].dx)) *
-                                         (CeilDiv(ysiz, components[k].dy) - CeilDiv(yosiz, components[k].dy)));
+        c.dx = f.Byte();
+        c.dy = f.Byte();
+        if (c.dx == 0 || c.dy == 0) return false;
     }
-    const int64_t across = CeilDiv(xsiz - xtosiz, xtsiz);
-    const uint64_t tiles = static_cast<uint64_t>(across * CeilDiv(ysiz - ytosiz, ytsiz));
-    if (!f.ok || !Carried(samples, size) || tiles > Jp2MaxTiles || tiles * Jp2TilePartBytes > size) return false;
+    return f.ok;
+}
+
+// What OpenJPEG holds for the picture: four bytes for every sample of every
+// component, as many again for the tile being decoded when there are
+// several, its structures for each code-block and precinct, and the coded
+// data copied from the file; we hold the pixels.
+DecodeCost CostOf(const Siz& siz, uint64_t tiles, const Counts& counts, size_t size)
+{
+    DecodeCost cost;
+    for (const Component& c : siz.components) {
+        const auto samples = static_cast<uint64_t>(siz.Samples(c));
+        cost.library += samples * Jp2SampleBytes;
+        if (tiles > 1) cost.library += std::min(samples, static_cast<uint64_t>(siz.TileSamples(c))) * Jp2SampleBytes;
+    }
+    cost.library +=
+            counts.codeBlocks * Jp2CodeBlockBytes + counts.precincts * Jp2PrecinctBytes + size + (uint64_t{1} << 20);
+    cost.ours = static_cast<uint64_t>(siz.Width() * siz.Height()) * 4;
+    return cost;
+}
+
+bool CodestreamWithinLimits(const uint8_t* data, size_t size, DecodeCost& cost)
+{
+    Fields f{data, size};
+    Siz siz;
+    if (!ReadSiz(f, siz) || siz.components.size() > Jp2MaxComponents || !SizeAcceptable(siz.Width(), siz.Height())) {
+        return false;
+    }
+    const auto count = static_cast<uint32_t>(siz.components.size());
+    // OpenJPEG holds four bytes a sample: a file carries a quarter as many
+    // samples a byte as it could bytes.
+    uint64_t samples = 0;
+    for (const Component& c : siz.components)
+        samples += static_cast<uint64_t>(siz.Samples(c));
+    const int64_t across = CeilDiv(siz.xsiz - siz.xtosiz, siz.xtsiz);
+    const uint64_t tiles = static_cast<uint64_t>(across * CeilDiv(siz.ysiz - siz.ytosiz, siz.ytsiz));
+    if (!Carried(samples, size, MaxBytesPerByte / Jp2SampleBytes) || tiles > Jp2MaxTiles ||
+        tiles * Jp2TilePartBytes > size) {
+        return false;
+    }
 
     Styles main;
     if (!ReadSegments(f, 0xFF90, count, main) || !main.all) return false;
@@ -229,8 +280,10 @@ bool CodestreamWithinLimits(const uint8_t* data, size_t size)
     Counts counts;
     for (uint64_t t = 0; t < tiles; ++t) {
         const int64_t p = static_cast<int64_t>(t) % across, q = static_cast<int64_t>(t) / across;
-        const int64_t x0 = std::max(xtosiz + p * xtsiz, xosiz), x1 = std::min(xtosiz + (p + 1) * xtsiz, xsiz);
-        const int64_t y0 = std::max(ytosiz + q * ytsiz, yosiz), y1 = std::min(ytosiz + (q + 1) * ytsiz, ysiz);
+        const int64_t x0 = std::max(siz.xtosiz + p * siz.xtsiz, siz.xosiz);
+        const int64_t x1 = std::min(siz.xtosiz + (p + 1) * siz.xtsiz, siz.xsiz);
+        const int64_t y0 = std::max(siz.ytosiz + q * siz.ytsiz, siz.yosiz);
+        const int64_t y1 = std::min(siz.ytosiz + (q + 1) * siz.ytsiz, siz.ysiz);
         // A tile's own COC over its own COD over the main COC over the main COD.
         const Style& style = own[t].all ? *own[t].all : *main.all;
         for (uint32_t k = 0; k < count; ++k) {
@@ -238,12 +291,13 @@ bool CodestreamWithinLimits(const uint8_t* data, size_t size)
                                    : own[t].all   ? own[t].all->coding
                                    : main.each[k] ? *main.each[k]
                                                   : main.all->coding;
-            CountTileComponent(x0, y0, x1, y1, components[k], coding, style.layers, counts);
+            CountTileComponent(x0, y0, x1, y1, siz.components[k], coding, style.layers, counts);
         }
         if (counts.codeBlocks > Jp2MaxCodeBlocks || counts.precincts > Jp2MaxPrecincts || counts.packets > size) {
             return false;
         }
     }
+    cost = CostOf(siz, tiles, counts, size);
     return true;
 }
 
@@ -271,14 +325,19 @@ bool HeaderWithinLimits(const uint8_t* data, size_t size)
     return true;
 }
 
-}  // namespace
-
-bool Jp2WithinLimits(const uint8_t* data, size_t size)
+// The codestream of a JPEG 2000 file: the file itself, or the contents of the
+// codestream box of a JP2 file (whose length may be 0, to the end of the
+// file, or run past a file cut short). With `checkHeader`, a JP2 header box
+// past the limits gives none.
+bool FindCodestream(const uint8_t* data, size_t size, bool checkHeader, const uint8_t*& codestream,
+                    size_t& codestreamSize)
 {
     if (data == nullptr || size < 2) return false;
-    if (data[0] == 0xFF && data[1] == 0x4F) return CodestreamWithinLimits(data, size);
-    // A JP2 file: boxes, one of them the header, then the codestream's box
-    // (whose length may be 0, to the end of the file, or run past a file cut short).
+    if (data[0] == 0xFF && data[1] == 0x4F) {
+        codestream = data;
+        codestreamSize = size;
+        return true;
+    }
     for (size_t at = 0; size - at >= 8;) {
         Fields f{data, size, at};
         uint64_t length = f.Long();
@@ -289,11 +348,42 @@ bool Jp2WithinLimits(const uint8_t* data, size_t size)
         if (length == 0 || (type == Box('j', 'p', '2', 'c') && length > size - at)) length = size - at;
         if (length < start - at || length > size - at) return false;
         const size_t end = at + static_cast<size_t>(length);
-        if (type == Box('j', 'p', '2', 'c')) return CodestreamWithinLimits(data + start, end - start);
-        if (type == Box('j', 'p', '2', 'h') && !HeaderWithinLimits(data + start, end - start)) return false;
+        if (type == Box('j', 'p', '2', 'c')) {
+            codestream = data + start;
+            codestreamSize = end - start;
+            return true;
+        }
+        if (checkHeader && type == Box('j', 'p', '2', 'h') && !HeaderWithinLimits(data + start, end - start)) {
+            return false;
+        }
         at = end;
     }
     return false;
+}
+
+}  // namespace
+
+bool Jp2WithinLimits(const uint8_t* data, size_t size, DecodeCost& cost)
+{
+    const uint8_t* codestream = nullptr;
+    size_t codestreamSize = 0;
+    return FindCodestream(data, size, true, codestream, codestreamSize) &&
+           CodestreamWithinLimits(codestream, codestreamSize, cost);
+}
+
+bool ReadJp2Head(const uint8_t* data, size_t size, PictureHead& head)
+{
+    const uint8_t* codestream = nullptr;
+    size_t codestreamSize = 0;
+    if (!FindCodestream(data, size, false, codestream, codestreamSize)) return false;
+    Fields f{codestream, codestreamSize};
+    Siz siz;
+    if (!ReadSiz(f, siz)) return false;
+    head.width = siz.Width();
+    head.height = siz.Height();
+    // A picture past the limits is never decoded: its samples alone give its cost.
+    if (!Jp2WithinLimits(data, size, head.cost)) head.cost = CostOf(siz, 1, Counts{}, size);
+    return true;
 }
 
 }  // namespace ui::codecs

@@ -4,7 +4,7 @@
 // outside its own frame, and no C++ object lives across the jump.
 #include "ui/images/codecs.h"
 
-#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -45,21 +45,139 @@ JpegError* InstallErrors(JpegError& error)
     return &error;
 }
 
-// Every 8 x 8 block of a component costs at least one bit of Huffman-coded
-// data, so a file far too short for the size it claims is refused before the
-// picture's buffers are made. Arithmetic coding has no such floor and is held
-// to the samples a byte may carry.
-bool LongEnough(const jpeg_decompress_struct& info, size_t size)
+uint64_t Up(uint64_t a, uint64_t b) { return (a + b - 1) / b; }
+
+// One scan as its header names it, and the bytes of coded data after it.
+struct ScanHead {
+    std::array<int, 4> ids{};
+    int count = 0;
+    int ss = 0;  // first coefficient: 0 in a sequential or DC scan
+    int ah = 0;  // 0 in a first scan, not 0 in a refining one
+    size_t dataBytes = 0;
+};
+
+// Where the coded data from `at` ends: at the first marker that is not a
+// restart (a 0xFF before 0x00 is a byte of data).
+size_t CodedDataEnd(const uint8_t* data, size_t size, size_t at)
 {
-    uint64_t fewest = UINT64_MAX;
-    uint64_t samples = 0;
-    for (int k = 0; k < info.num_components; ++k) {
-        const jpeg_component_info& component = info.comp_info[k];
-        const uint64_t blocks = uint64_t{component.width_in_blocks} * component.height_in_blocks;
-        fewest = std::min(fewest, blocks);
-        samples += blocks * 64;
+    while (at < size) {
+        if (data[at] != 0xFF) {
+            ++at;
+            continue;
+        }
+        size_t next = at + 1;
+        while (next < size && data[next] == 0xFF)
+            ++next;
+        if (next < size && data[next] != 0x00 && (data[next] < 0xD0 || data[next] > 0xD7)) return at;
+        at = next + 1;
     }
-    return info.arith_code ? Carried(samples, size) : fewest / 8 <= size;
+    return size;
+}
+
+// The scans of a JPEG in file order, found by walking its markers as libjpeg
+// reads them (bytes between markers passed over) up to the end of the
+// picture, one past the most allowed at most. Reads nothing past `size`.
+std::vector<ScanHead> ReadScans(const uint8_t* data, size_t size)
+{
+    std::vector<ScanHead> scans;
+    size_t at = 2;
+    while (scans.size() <= static_cast<size_t>(JpegMaxScans)) {
+        while (at < size && data[at] != 0xFF)
+            ++at;
+        while (at < size && data[at] == 0xFF)
+            ++at;
+        if (at >= size) break;
+        const uint8_t code = data[at++];
+        if (code == 0xD9) break;                                                       // the end of the picture
+        if (code == 0x00 || code == 0x01 || (code >= 0xD0 && code <= 0xD7)) continue;  // no length
+        if (size - at < 2) break;
+        const size_t length = (size_t{data[at]} << 8) | data[at + 1];
+        if (length < 2 || length > size - at) break;
+        const uint8_t* fields = data + at + 2;
+        at += length;
+        if (code != 0xDA) continue;
+        ScanHead scan;
+        scan.count = length > 2 ? fields[0] : 0;
+        if (scan.count < 1 || scan.count > 4 || length != 6 + 2 * static_cast<size_t>(scan.count)) break;
+        for (int k = 0; k < scan.count; ++k)
+            scan.ids[static_cast<size_t>(k)] = fields[1 + 2 * k];
+        scan.ss = fields[1 + 2 * scan.count];
+        scan.ah = fields[3 + 2 * scan.count] >> 4;
+        const size_t dataStart = at;
+        at = CodedDataEnd(data, size, at);
+        scan.dataBytes = at - dataStart;
+        scans.push_back(scan);
+    }
+    return scans;
+}
+
+// Whether the scans make the whole picture and the file pays for them, before
+// libjpeg makes room for it. Every component must be coded by a scan (in a
+// progressive picture, by a first scan of its DC coefficients): libjpeg would
+// make one that no scan names of zeros, at full cost. A scan coded with
+// Huffman tables spends a bit at least on every block it codes (a sequential
+// scan two, a DC code and an end of block); only the AC scans of a
+// progressive picture pass over any number of blocks in a few bits. So each
+// scan's data must be long enough for its blocks, whichever component they
+// belong to. Arithmetic coding has no such floor and is held to the samples a
+// byte may carry.
+bool ScansSound(const jpeg_decompress_struct& info, const std::vector<ScanHead>& scans, size_t size)
+{
+    if (scans.empty() || scans.size() > static_cast<size_t>(JpegMaxScans)) return false;
+    const bool progressive = info.progressive_mode != 0;
+    // A scan of several components codes whole units of each one's blocks.
+    const uint64_t units = Up(info.image_width, uint64_t{8} * static_cast<uint64_t>(info.max_h_samp_factor)) *
+                           Up(info.image_height, uint64_t{8} * static_cast<uint64_t>(info.max_v_samp_factor));
+    std::array<bool, MAX_COMPONENTS> coded{};
+    for (const ScanHead& scan : scans) {
+        uint64_t blocks = 0;
+        for (int k = 0; k < scan.count; ++k) {
+            int c = 0;
+            while (c < info.num_components && info.comp_info[c].component_id != scan.ids[static_cast<size_t>(k)])
+                ++c;
+            if (c == info.num_components) return false;
+            const jpeg_component_info& component = info.comp_info[c];
+            blocks += scan.count == 1
+                              ? uint64_t{component.width_in_blocks} * component.height_in_blocks
+                              : units * static_cast<uint64_t>(component.h_samp_factor * component.v_samp_factor);
+            if (!progressive || (scan.ss == 0 && scan.ah == 0)) coded[static_cast<size_t>(c)] = true;
+        }
+        const uint64_t bitsPerBlock = info.arith_code ? 0 : !progressive ? 2 : scan.ss == 0 ? 1 : 0;
+        if (blocks * bitsPerBlock > uint64_t{scan.dataBytes} * 8) return false;
+    }
+    uint64_t samples = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        if (!coded[static_cast<size_t>(c)]) return false;
+        samples += uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks * 64;
+    }
+    return !info.arith_code || Carried(samples, size);
+}
+
+// What libjpeg holds for the picture of this header, and our pixels. A
+// progressive picture, or one whose components come in scans of their own,
+// is decoded into coefficients of every block first (two bytes each, in
+// whole units of blocks); every picture needs rows of samples for each
+// component, the rows upsampled from them, and tables beside.
+DecodeCost CostOf(const jpeg_decompress_struct& info)
+{
+    const bool wholePicture = info.progressive_mode != 0 || info.comps_in_scan < info.num_components;
+    DecodeCost cost;
+    const uint64_t maxV = static_cast<uint64_t>(info.max_v_samp_factor);
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info& component = info.comp_info[c];
+        const auto h = static_cast<uint64_t>(component.h_samp_factor);
+        const auto v = static_cast<uint64_t>(component.v_samp_factor);
+        if (wholePicture) {
+            cost.library +=
+                    Up(component.width_in_blocks, h) * h * Up(component.height_in_blocks, v) * v * sizeof(JBLOCK);
+        }
+        // Three groups of block rows (the context of smooth upsampling).
+        cost.library += uint64_t{component.width_in_blocks} * 8 * v * 8 * 3;
+        cost.library += uint64_t{info.image_width} * maxV * 8;
+    }
+    cost.library += (uint64_t{1} << 20) + uint64_t{info.image_width} * 4;
+    cost.ours = uint64_t{info.image_width} * info.image_height * 4;
+    return cost;
 }
 
 // Called by libjpeg as it reads: a progressive picture with more scans than
@@ -74,7 +192,9 @@ void WatchScans(j_common_ptr info)
 struct DecodeContext {
     const uint8_t* data;
     size_t size;
-    RawImage* out;
+    RawImage* out;  // nullptr: the header alone is read
+    PictureHead* head;
+    std::vector<ScanHead> scans;
     jpeg_decompress_struct info;
     JpegError error;
     jpeg_progress_mgr progress;
@@ -94,9 +214,18 @@ bool RunDecode(DecodeContext* c)
     c->info.progress = &c->progress;
     jpeg_mem_src(&c->info, c->data, static_cast<unsigned long>(c->size));
     jpeg_read_header(&c->info, TRUE);
+    c->head->width = c->info.image_width;
+    c->head->height = c->info.image_height;
+    c->head->cost = CostOf(c->info);
+    if (c->out == nullptr) {
+        jpeg_destroy_decompress(&c->info);
+        return true;
+    }
     // A progressive picture gets a buffer for all its blocks as the decoding
-    // starts, so a made-up size is refused before that.
-    if (!SizeAcceptable(c->info.image_width, c->info.image_height) || !LongEnough(c->info, c->size)) {
+    // starts, and is decoded whole before its first row comes out, so a
+    // made-up size is refused before that.
+    if (!SizeAcceptable(c->info.image_width, c->info.image_height) || !ScansSound(c->info, c->scans, c->size) ||
+        !WithinBudget(c->head->cost)) {
         jpeg_destroy_decompress(&c->info);
         return false;
     }
@@ -230,6 +359,20 @@ bool RunEncode(EncodeContext* c)
 
 }  // namespace
 
+bool ReadJpegHead(const uint8_t* data, size_t size, PictureHead& head)
+{
+    if (data == nullptr || size == 0) return false;
+    auto context = std::make_unique<DecodeContext>();
+    context->data = data;
+    context->size = size;
+    context->out = nullptr;
+    PictureHead read;
+    context->head = &read;
+    if (!RunDecode(context.get())) return false;
+    head = read;
+    return true;
+}
+
 bool DecodeJpeg(const uint8_t* data, size_t size, RawImage& out)
 {
     if (data == nullptr || size == 0) return false;
@@ -238,6 +381,9 @@ bool DecodeJpeg(const uint8_t* data, size_t size, RawImage& out)
     context->size = size;
     RawImage image;
     context->out = &image;
+    PictureHead head;
+    context->head = &head;
+    context->scans = ReadScans(data, size);
     if (!RunDecode(context.get())) return false;
     out = std::move(image);
     return true;

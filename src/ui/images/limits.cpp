@@ -15,4 +15,19 @@ bool Carried(uint64_t bytesOrSamples, size_t fileSize, uint64_t perByte)
     return owed / perByte + (owed % perByte != 0 ? 1 : 0) <= fileSize;
 }
 
+namespace {
+
+uint64_t gDecodeBudget = DefaultDecodeBudget;
+
+}  // namespace
+
+bool WithinBudget(const DecodeCost& cost)
+{
+    return cost.library <= gDecodeBudget && cost.ours <= gDecodeBudget - cost.library;
+}
+
+uint64_t DecodeBudget() { return gDecodeBudget; }
+
+void SetDecodeBudget(uint64_t bytes) { gDecodeBudget = bytes; }
+
 }  // namespace ui::codecs

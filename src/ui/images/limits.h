@@ -27,11 +27,39 @@ inline constexpr uint64_t MaxBytesPerByte = 1032;
 inline constexpr uint64_t FreeBytes = uint64_t{1} << 20;
 bool Carried(uint64_t bytesOrSamples, size_t fileSize, uint64_t perByte = MaxBytesPerByte);
 
+// --- Memory ---
+
+// What reading one picture holds at its peak beyond the file's own bytes,
+// worked out from the header before any of it is made: the codec library's
+// buffers (coefficients, samples, strips, rows and tables) and ours (the
+// pixels handed on).
+struct DecodeCost {
+    uint64_t library = 0;
+    uint64_t ours = 0;
+
+    uint64_t Total() const { return library + ours; }
+};
+
+// The most that reading one picture may hold: what the costliest honest
+// picture below 8000 a side takes, four components of 8000 x 8000 at
+// OpenJPEG's four bytes a sample with our four bytes a pixel, and room for
+// its code-blocks and tables beside. Any other picture of that size costs
+// less in every reader; the same of 8192 a side costs more.
+inline constexpr uint64_t DefaultDecodeBudget = uint64_t{8000} * 8000 * (4 * 4 + 4) + (uint64_t{96} << 20);
+bool WithinBudget(const DecodeCost& cost);
+// The budget in force (DefaultDecodeBudget unless set), and a new one: tests
+// read pictures under a small budget to see what each one really takes.
+uint64_t DecodeBudget();
+void SetDecodeBudget(uint64_t bytes);
+
 // --- JPEG 2000 (OpenJPEG makes room for every tile, precinct and code-block of
 // the header before it decodes a single one, and spends time on each) ---
 
 // Grey, grey and alpha, colour, colour and alpha.
 inline constexpr uint32_t Jp2MaxComponents = 4;
+// OpenJPEG keeps every sample of every component in four bytes, so a file
+// carries a quarter as many samples a byte as the codings above.
+inline constexpr uint64_t Jp2SampleBytes = 4;
 // Tiles of 256 x 256 over the largest picture.
 inline constexpr uint64_t Jp2MaxTiles = 1024;
 // Every tile part begins with a tile header and a start of data (14 bytes).
@@ -46,11 +74,17 @@ inline constexpr uint64_t Jp2MaxCodeBlocks = uint64_t{1} << 18;
 // by the file's size.)
 inline constexpr uint64_t Jp2MaxPrecincts = uint64_t{1} << 16;
 
+// What OpenJPEG keeps for each code-block and each precinct it makes (its
+// own structures, the segments of coded data, the trees of a precinct).
+inline constexpr uint64_t Jp2CodeBlockBytes = 1024;
+inline constexpr uint64_t Jp2PrecinctBytes = 512;
+
 // A JPEG 2000 file (JP2 or a bare codestream) whose header keeps within the
 // limits above: image size, components, tiles, levels, code-blocks,
-// precincts, packets and samples against the bytes that carry them. Reads
-// nothing past `size`.
-bool Jp2WithinLimits(const uint8_t* data, size_t size);
+// precincts, packets, and the bytes OpenJPEG holds for its samples against
+// the bytes that carry them. Gives what decoding it would hold.
+// Reads nothing past `size`.
+bool Jp2WithinLimits(const uint8_t* data, size_t size, DecodeCost& cost);
 
 // --- JPEG ---
 

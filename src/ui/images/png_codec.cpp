@@ -4,6 +4,7 @@
 #include "ui/images/codecs.h"
 
 #include <png.h>
+#include <bit>
 #include <cstring>
 #include <memory>
 
@@ -19,10 +20,10 @@ struct ReadContext {
     const uint8_t* data;
     size_t size;
     size_t position;
-    RawImage* out;
+    RawImage* out;  // nullptr: the header alone is read
+    PictureHead* head;
     png_structp png;
     png_infop info;
-    std::vector<uint8_t> rgba;
     std::vector<png_bytep> rows;
 };
 
@@ -43,17 +44,27 @@ bool RunDecode(ReadContext* c)
 {
     if (setjmp(png_jmpbuf(c->png)) != 0) return false;
     png_set_read_fn(c->png, c, ReadBytes);
-    png_set_user_limits(c->png, MaxSide, MaxSide);
+    // The header alone tells any size the format can; a picture decoded is held to ours.
+    const png_uint_32 largest = c->out == nullptr ? PNG_UINT_31_MAX : static_cast<png_uint_32>(MaxSide);
+    png_set_user_limits(c->png, largest, largest);
     png_set_chunk_malloc_max(c->png, PngMaxChunkBytes);
     png_set_chunk_cache_max(c->png, PngMaxChunks);
     png_set_keep_unknown_chunks(c->png, PNG_HANDLE_CHUNK_NEVER, UnusedChunks, sizeof UnusedChunks / 5);
     png_read_info(c->png, c->info);
     const png_uint_32 width = png_get_image_width(c->png, c->info);
     const png_uint_32 height = png_get_image_height(c->png, c->info);
-    if (!SizeAcceptable(width, height)) return false;
+    const size_t fileRowBytes = png_get_rowbytes(c->png, c->info);
+    c->head->width = width;
+    c->head->height = height;
+    // libpng holds the row being read and the one before it, a row of
+    // pixels made from them, and the inflater's window; we hold the pixels.
+    c->head->cost.library = 2 * (uint64_t{fileRowBytes} + 1) + uint64_t{width} * 8 + (uint64_t{256} << 10);
+    c->head->cost.ours = uint64_t{width} * height * 4 + uint64_t{height} * sizeof(png_bytep);
+    if (c->out == nullptr) return true;
+    if (!SizeAcceptable(width, height) || !WithinBudget(c->head->cost)) return false;
     // Deflate packs at most 1032 bytes into one, so a file far too short for the
     // size it claims is refused before the picture's buffers are made.
-    const uint64_t rawBytes = uint64_t{height} * (png_get_rowbytes(c->png, c->info) + 1);
+    const uint64_t rawBytes = uint64_t{height} * (fileRowBytes + 1);
     if (!Carried(rawBytes, c->size)) return false;
     const int colourType = png_get_color_type(c->png, c->info);
     const bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(c->png, c->info, PNG_INFO_tRNS) != 0;
@@ -61,28 +72,29 @@ bool RunDecode(ReadContext* c)
     png_set_expand(c->png);  // palette and low bit depths to 8 bits, tRNS to alpha
     png_set_strip_16(c->png);
     if ((colourType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(c->png);
-    if (!alpha) png_set_filler(c->png, 0xFF, PNG_FILLER_AFTER);
+    // Each pixel comes out as the bytes of its 0xAARRGGBB in this machine's
+    // order, straight into the picture.
+    if constexpr (std::endian::native == std::endian::little) {
+        png_set_bgr(c->png);
+        if (!alpha) png_set_filler(c->png, 0xFF, PNG_FILLER_AFTER);
+    } else {
+        if (alpha) png_set_swap_alpha(c->png);
+        if (!alpha) png_set_filler(c->png, 0xFF, PNG_FILLER_BEFORE);
+    }
     png_set_interlace_handling(c->png);
     png_read_update_info(c->png, c->info);
     if (png_get_rowbytes(c->png, c->info) != static_cast<size_t>(width) * 4) return false;
 
-    c->rgba.resize(static_cast<size_t>(width) * height * 4);
+    c->out->pixels.resize(static_cast<size_t>(width) * height);
     c->rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y)
-        c->rows[y] = c->rgba.data() + static_cast<size_t>(y) * width * 4;
+        c->rows[y] = reinterpret_cast<png_bytep>(c->out->pixels.data() + static_cast<size_t>(y) * width);
     png_read_image(c->png, c->rows.data());
     png_read_end(c->png, nullptr);
 
     c->out->width = static_cast<int>(width);
     c->out->height = static_cast<int>(height);
     c->out->alpha = alpha;
-    c->out->pixels.resize(static_cast<size_t>(width) * height);
-    const uint8_t* p = c->rgba.data();
-    for (uint32_t& pixel : c->out->pixels) {
-        pixel = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
-                (static_cast<uint32_t>(p[1]) << 8) | p[2];
-        p += 4;
-    }
     return true;
 }
 
@@ -128,17 +140,16 @@ bool RunEncode(WriteContext* c)
     return true;
 }
 
-}  // namespace
-
-bool DecodePng(const uint8_t* data, size_t size, RawImage& out)
+// Reads the header alone when `out` is nullptr.
+bool ReadPng(const uint8_t* data, size_t size, RawImage* out, PictureHead& head)
 {
     if (data == nullptr || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
     auto c = std::make_unique<ReadContext>();
     c->data = data;
     c->size = size;
     c->position = 0;
-    RawImage image;
-    c->out = &image;
+    c->out = out;
+    c->head = &head;
     c->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorJump, SilentWarning);
     if (c->png == nullptr) return false;
     c->info = png_create_info_struct(c->png);
@@ -148,7 +159,24 @@ bool DecodePng(const uint8_t* data, size_t size, RawImage& out)
     }
     const bool ok = RunDecode(c.get());
     png_destroy_read_struct(&c->png, &c->info, nullptr);
-    if (!ok) return false;
+    return ok;
+}
+
+}  // namespace
+
+bool ReadPngHead(const uint8_t* data, size_t size, PictureHead& head)
+{
+    PictureHead read;
+    if (!ReadPng(data, size, nullptr, read)) return false;
+    head = read;
+    return true;
+}
+
+bool DecodePng(const uint8_t* data, size_t size, RawImage& out)
+{
+    RawImage image;
+    PictureHead head;
+    if (!ReadPng(data, size, &image, head)) return false;
     out = std::move(image);
     return true;
 }

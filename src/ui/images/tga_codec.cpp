@@ -36,9 +36,22 @@ uint32_t ColourOf(const uint8_t* p, int bits, bool useAlpha)
 
 }  // namespace
 
-bool DecodeTga(const uint8_t* data, size_t size, RawImage& out)
+bool ReadTgaHead(const uint8_t* data, size_t size, PictureHead& head)
 {
     if (data == nullptr || Detect(data, size) != Format::Tga) return false;
+    head.width = data[12] | (data[13] << 8);
+    head.height = data[14] | (data[15] << 8);
+    // The pixels, each put where it belongs as it is read, and the colour map.
+    head.cost.library = 0;
+    head.cost.ours =
+            static_cast<uint64_t>(head.width * head.height) * 4 + static_cast<uint64_t>(data[5] | (data[6] << 8)) * 4;
+    return true;
+}
+
+bool DecodeTga(const uint8_t* data, size_t size, RawImage& out)
+{
+    PictureHead head;
+    if (!ReadTgaHead(data, size, head) || !WithinBudget(head.cost)) return false;
     const int idLength = data[0];
     const int imageType = data[2];
     const int mapFirst = data[3] | (data[4] << 8);
@@ -91,11 +104,22 @@ bool DecodeTga(const uint8_t* data, size_t size, RawImage& out)
     const size_t left = size - in.position;
     if (!rle && count > left / pixelBytes) return false;
     if (rle && count > left / (1 + pixelBytes) * 128) return false;
-    std::vector<uint32_t> stored(count);
+    RawImage image;
+    image.width = width;
+    image.height = height;
+    image.alpha = useAlpha && (depth == 32 || depth == 16 || (mapped && (mapBits == 32 || mapBits == 16)));
+    image.pixels.resize(count);
+    // The i-th pixel stored, where it lies in the picture shown top row first, left to right.
+    const auto target = [&](size_t i) -> uint32_t& {
+        const size_t row = i / static_cast<size_t>(width), column = i % static_cast<size_t>(width);
+        const size_t y = topToBottom ? row : static_cast<size_t>(height) - 1 - row;
+        const size_t x = rightToLeft ? static_cast<size_t>(width) - 1 - column : column;
+        return image.pixels[y * static_cast<size_t>(width) + x];
+    };
     for (size_t i = 0; i < count;) {
         const uint8_t* p = nullptr;
         if (!rle) {
-            if (!in.take(pixelBytes, p) || !decodePixel(p, stored[i])) return false;
+            if (!in.take(pixelBytes, p) || !decodePixel(p, target(i))) return false;
             ++i;
             continue;
         }
@@ -107,24 +131,11 @@ bool DecodeTga(const uint8_t* data, size_t size, RawImage& out)
             uint32_t colour = 0;
             if (!in.take(pixelBytes, p) || !decodePixel(p, colour)) return false;
             for (size_t k = 0; k < run; ++k)
-                stored[i++] = colour;
+                target(i++) = colour;
         } else {
             for (size_t k = 0; k < run; ++k) {
-                if (!in.take(pixelBytes, p) || !decodePixel(p, stored[i++])) return false;
+                if (!in.take(pixelBytes, p) || !decodePixel(p, target(i++))) return false;
             }
-        }
-    }
-
-    RawImage image;
-    image.width = width;
-    image.height = height;
-    image.alpha = useAlpha && (depth == 32 || depth == 16 || (mapped && (mapBits == 32 || mapBits == 16)));
-    image.pixels.resize(count);
-    for (int y = 0; y < height; ++y) {
-        const int sourceY = topToBottom ? y : height - 1 - y;
-        for (int x = 0; x < width; ++x) {
-            const int sourceX = rightToLeft ? width - 1 - x : x;
-            image.pixels[static_cast<size_t>(y) * width + x] = stored[static_cast<size_t>(sourceY) * width + sourceX];
         }
     }
     out = std::move(image);

@@ -128,9 +128,27 @@ bool DataCarried(TIFF* tiff, size_t fileSize)
     return Carried(declared, static_cast<size_t>(std::min<uint64_t>(stored, fileSize)), perByte);
 }
 
-}  // namespace
+// What libtiff holds to turn the picture into pixels: one strip or tile at a
+// time (one of each plane when the samples lie in planes of their own, and
+// the coefficients of a JPEG-coded one), and tables of colours beside; we
+// hold the pixels.
+DecodeCost CostOf(TIFF* tiff, uint32_t width, uint32_t height)
+{
+    uint16_t compression = COMPRESSION_NONE, planar = PLANARCONFIG_CONTIG, samples = 1;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_PLANARCONFIG, &planar);
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
+    uint64_t piece = TIFFIsTiled(tiff) != 0 ? TIFFTileSize64(tiff) : TIFFStripSize64(tiff);
+    if (planar == PLANARCONFIG_SEPARATE) piece *= samples;
+    if (compression == COMPRESSION_JPEG || compression == COMPRESSION_OJPEG) piece *= 3;
+    DecodeCost cost;
+    cost.library = piece + (uint64_t{1} << 20);
+    cost.ours = uint64_t{width} * height * 4;
+    return cost;
+}
 
-bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
+// Reads the header alone when `out` is nullptr.
+bool ReadTiff(const uint8_t* data, size_t size, RawImage* out, PictureHead& head)
 {
     if (data == nullptr || size < 8) return false;
     InstallHandlers();
@@ -141,13 +159,21 @@ bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
     TIFF* tiff = Open(file, "rm");
     if (tiff == nullptr) return false;
 
-    bool ok = false;
-    RawImage image;
     uint32_t width = 0, height = 0;
+    bool ok = TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1 &&
+              TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) == 1;
+    if (ok) {
+        head.width = width;
+        head.height = height;
+        head.cost = CostOf(tiff, width, height);
+    }
     char message[1024] = {0};
-    if (TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width) == 1 && TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height) == 1 &&
-        SizeAcceptable(width, height) && TIFFRGBAImageOK(tiff, message) == 1 && DataCarried(tiff, size) &&
-        gTiffErrors == 0) {
+    if (ok && out != nullptr) {
+        ok = SizeAcceptable(width, height) && WithinBudget(head.cost) && TIFFRGBAImageOK(tiff, message) == 1 &&
+             DataCarried(tiff, size) && gTiffErrors == 0;
+    }
+    RawImage image;
+    if (ok && out != nullptr) {
         uint16_t extraCount = 0;
         uint16_t* extraTypes = nullptr;
         TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraTypes);
@@ -155,8 +181,9 @@ bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
         image.height = static_cast<int>(height);
         image.alpha = extraCount > 0;
         std::vector<uint32_t> raster(static_cast<size_t>(width) * height);
-        if (TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 1) == 1 &&
-            gTiffErrors == 0) {
+        ok = TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 1) == 1 &&
+             gTiffErrors == 0;
+        if (ok) {
             // Turned into our pixels where they lie.
             for (uint32_t& pixel : raster) {
                 const uint32_t p = pixel;
@@ -173,13 +200,27 @@ bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
                 pixel = (a << 24) | (r << 16) | (g << 8) | b;
             }
             image.pixels = std::move(raster);
-            ok = true;
         }
     }
     TIFFClose(tiff);
-    if (!ok) return false;
-    out = std::move(image);
+    if (ok && out != nullptr) *out = std::move(image);
+    return ok;
+}
+
+}  // namespace
+
+bool ReadTiffHead(const uint8_t* data, size_t size, PictureHead& head)
+{
+    PictureHead read;
+    if (!ReadTiff(data, size, nullptr, read)) return false;
+    head = read;
     return true;
+}
+
+bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
+{
+    PictureHead head;
+    return ReadTiff(data, size, &out, head);
 }
 
 bool EncodeTiff(const RawImage& image, std::vector<uint8_t>& out)
