@@ -69,7 +69,7 @@ public:
         for (int i = 0; i < Studies; ++i) {
             Study study;
             study.table = QuestionAnswerStudy(i);
-            WriteStudy(study, "study " + std::to_string(i), 0);
+            WriteStudy(study, "study " + std::to_string(i), SaveAs::Study);
         }
     }
     ~CollectLibrary()

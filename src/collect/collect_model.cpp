@@ -68,7 +68,7 @@ std::optional<TextTable> ReadStudyForCollect(const std::string& name)
 {
     StudyReadOptions options;
     options.decodePictures = false;
-    StudyReadResult read = ReadStudy(StudySavePath(name, 0), options);
+    StudyReadResult read = ReadStudy(StudySavePath(name, SaveAs::Study), options);
     if (!read.study) return std::nullopt;
     return std::move(read.study->table);
 }

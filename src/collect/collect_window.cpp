@@ -339,7 +339,7 @@ std::string CollectObservations(const std::string& name, const std::vector<Colle
 
 std::optional<Study> ReadSource(const std::string& name)
 {
-    StudyReadResult read = ReadStudy(StudySavePath(name, 0));
+    StudyReadResult read = ReadStudy(StudySavePath(name, SaveAs::Study));
     return std::move(read.study);
 }
 
@@ -369,7 +369,7 @@ void CollectStudy()
                        ui::MessageButtons::Ok);
         return;
     }
-    if (!app::SaveStudy(*collected.study, name, 0, 1, app::CollectWindow)) {
+    if (!app::SaveStudy(*collected.study, name, SaveAs::Study, app::Progress::Shown, app::CollectWindow)) {
         app::ShowStudyNotSaved(name);
         return;
     }

@@ -120,7 +120,7 @@ void OpenExportWindow()
     if (first == rows.end()) return;
 
     if (app::CheckStudyAccess(first->name, 1) != 1) return;
-    if (!app::LoadStudy(StudyFilePath(first->name), 1, app::MainWindow)) {
+    if (!app::LoadStudy(StudyFilePath(first->name), app::Progress::Shown, app::MainWindow)) {
         app::ShowUnableToLoad(first->name);
         return;
     }
