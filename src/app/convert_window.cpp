@@ -188,7 +188,7 @@ void OpenConvertWindow()
 
     std::vector<std::string> admitted;
     for (const std::string& name : selected) {
-        if (CheckStudyAccess(name, 0) == 1) admitted.push_back(name);
+        if (CheckStudyAccess(name, LockTest::Made) == 1) admitted.push_back(name);
     }
     if (admitted.empty()) return;
 

@@ -427,7 +427,7 @@ void OpenCollectWindow()
         app::ProgressWindow progress;
         progress.Open(ui::Text(Txt::Opening), app::CollectWindow);
         gModel = BuildCollectModel(
-                rows, [](const std::string& name) { return app::CheckStudyAccess(name, 0) == 1; },
+                rows, [](const std::string& name) { return app::CheckStudyAccess(name, app::LockTest::Made) == 1; },
                 [](const std::string& name) { return ReadStudyForCollect(name); },
                 [&progress](int value, int maximum) { progress.Step(value, maximum); });
 

@@ -73,7 +73,7 @@ void EditSelectedStudy()
     if (names.size() != 1) return;
     // The name as the list shows it: a study whose name has blanks at its ends is that study.
     const std::string& name = names.front();
-    if (app::CheckStudyAccess(name, 0) == 0) return;
+    if (app::CheckStudyAccess(name, app::LockTest::Made) == 0) return;
     OpenStoredStudy(name, StudySavePath(name, SaveAs::Study), OpenedBy::Edit);
 }
 

@@ -326,7 +326,7 @@ void OpenStudySettings()
     const std::vector<std::string> selected = app::SelectedStudyNames();
     if (selected.size() != 1) return;
     const std::string& name = selected.front();
-    if (app::CheckStudyAccess(name, 1) == 0) return;
+    if (app::CheckStudyAccess(name, app::LockTest::Skipped) == 0) return;
     // A study that does not load opens nothing, so nothing can be saved over it.
     if (!app::LoadStudy(StudyFilePath(name), app::Progress::Shown, app::MainWindow)) {
         app::ShowUnableToLoad(name);
