@@ -3,7 +3,8 @@
 // is a byte of choices followed by the studies' files, separated by
 // kSeparator; a choice may refuse a study its access or give pass 2 another
 // study's file, as when a file changes between the passes. Whatever the files
-// hold, the three lists and the texts must stay in step.
+// hold, each study's record must hold one text per question and, for a mixed
+// study, one question code per text.
 #include "fuzz_check.h"
 
 #include "collect/collect_codes.h"

@@ -1,5 +1,6 @@
 // Damaged or changing study files beside good ones: each costs only its own
-// entry (left out, or kept with no questions), and the lists stay in step.
+// entry (left out, or kept with no questions), and every other record stays
+// whole.
 #include "collect/collect_codes.h"
 #include "collect/collect_model.h"
 
