@@ -69,7 +69,7 @@ public:
         for (int i = 0; i < Studies; ++i) {
             Study study;
             study.table = QuestionAnswerStudy(i);
-            WriteStudy(study, "study " + std::to_string(i), 0);
+            WriteStudy(study, "study " + std::to_string(i), SaveAs::Study);
         }
     }
     ~CollectLibrary()
@@ -166,14 +166,12 @@ void BM_SourceRowsAndSearch100000(benchmark::State& state)
     std::vector<std::string> combo = {"<All>"};
     for (int i = 0; i < Studies; ++i) {
         const std::string name = "study " + std::to_string(i);
-        collect::AppendListItem(model.studyNames, name);
-        collect::AppendListItem(model.studyTypes, std::int8_t{3});
-        collect::AppendListItem(model.studyCounts, Questions);
-        std::vector<quiz::FirstSecondText> texts;
+        collect::SourceStudy& study = model.studies.emplace_back();
+        study.name = name;
+        study.code = 3;
         for (int k = 1; k <= Questions; ++k)
-            texts.push_back({"Question " + std::to_string(k) + " of study " + std::to_string(i),
-                             "Answer " + std::to_string(k)});
-        model.texts.push_back(std::move(texts));
+            study.texts.push_back({"Question " + std::to_string(k) + " of study " + std::to_string(i),
+                                   "Answer " + std::to_string(k)});
         combo.push_back(name);
     }
     for (auto _ : state) {

@@ -141,8 +141,8 @@ std::string SavedPath(const BenchStudy& study)
 {
     BenchFolder();
     StudyTable = study.make();
-    SaveOpenStudy(study.name, 0);
-    return StudySavePath(study.name, 0);
+    SaveOpenStudy(study.name, SaveAs::Study);
+    return StudySavePath(study.name, SaveAs::Study);
 }
 
 void BM_SaveStudy(benchmark::State& state)
@@ -151,9 +151,9 @@ void BM_SaveStudy(benchmark::State& state)
     BenchFolder();
     StudyTable = study.make();
     for (auto _ : state) {
-        if (!SaveOpenStudy(study.name, 0)) state.SkipWithError("not saved");
+        if (!SaveOpenStudy(study.name, SaveAs::Study)) state.SkipWithError("not saved");
     }
-    const auto size = ui::FileSize(StudySavePath(study.name, 0));
+    const auto size = ui::FileSize(StudySavePath(study.name, SaveAs::Study));
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["file_bytes"] = static_cast<double>(size);
     state.SetLabel(study.name);

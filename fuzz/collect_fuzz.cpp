@@ -3,7 +3,8 @@
 // is a byte of choices followed by the studies' files, separated by
 // kSeparator; a choice may refuse a study its access or give pass 2 another
 // study's file, as when a file changes between the passes. Whatever the files
-// hold, the three lists and the texts must stay in step.
+// hold, each study's record must hold one text per question and, for a mixed
+// study, one question code per text.
 #include "fuzz_check.h"
 
 #include "collect/collect_codes.h"
@@ -38,28 +39,21 @@ std::vector<std::span<const std::uint8_t>> SplitStudies(std::span<const std::uin
     return out;
 }
 
-// Walks the lists in step as the source lists do, checking that every
-// element of each list is used exactly once; returns the number of entries.
+// Checks every study of the model as the source lists read it: a known code,
+// one question code per question for a mixed study and none for any other,
+// and no text outside its questions; returns the number of studies.
 int WalkModel(const collect::CollectModel& m)
 {
     int entries = 0;
-    collect::RewindList(m.studyNames);
-    collect::RewindList(m.studyTypes);
-    collect::RewindList(m.studyCounts);
-    while (collect::NextListItem(m.studyNames)) {
-        FUZZ_CHECK(collect::NextListItem(m.studyTypes));
-        FUZZ_CHECK(collect::NextListItem(m.studyCounts));
-        const int code = collect::CurrentListItem(m.studyTypes);
-        const int count = collect::CurrentListItem(m.studyCounts);
-        FUZZ_CHECK(collect::StudyTypeOfCode(code).has_value());
-        FUZZ_CHECK(count >= 0);
-        FUZZ_CHECK(static_cast<std::size_t>(entries) < m.texts.size());
-        FUZZ_CHECK(m.texts[static_cast<std::size_t>(entries)].size() == static_cast<std::size_t>(count));
-        if (collect::IsMixedCode(code)) {
-            for (int q = 1; q <= count; ++q) {
-                FUZZ_CHECK(collect::NextListItem(m.studyTypes));
-                FUZZ_CHECK(collect::QuestionTypeOfCode(collect::CurrentListItem(m.studyTypes)).has_value());
-            }
+    for (const collect::SourceStudy& study : m.studies) {
+        const int count = study.QuestionCount();
+        FUZZ_CHECK(collect::StudyTypeOfCode(study.code).has_value());
+        if (collect::IsMixedCode(study.code)) {
+            FUZZ_CHECK(study.questionCodes.size() == study.texts.size());
+            for (std::int8_t code : study.questionCodes)
+                FUZZ_CHECK(collect::QuestionTypeOfCode(code).has_value());
+        } else {
+            FUZZ_CHECK(study.questionCodes.empty());
         }
         for (int q = 0; q <= count + 1; ++q) {
             const bool inside = q >= 1 && q <= count;
@@ -68,9 +62,6 @@ int WalkModel(const collect::CollectModel& m)
         }
         ++entries;
     }
-    FUZZ_CHECK(!collect::NextListItem(m.studyTypes));
-    FUZZ_CHECK(!collect::NextListItem(m.studyCounts));
-    FUZZ_CHECK(m.texts.size() == static_cast<std::size_t>(entries));
     return entries;
 }
 

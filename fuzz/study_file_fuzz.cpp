@@ -57,14 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(looked.study && looked.study->table == table && looked.study->pictures.Empty());
 
     // Saved as the kind of file it was read from, and loaded again.
-    const bool draft = IsDraftMarker(bytes[0]);
-    const auto saved = EncodeStudy(*read.study, draft);
+    const SaveAs saveAs = IsDraftMarker(bytes[0]) ? SaveAs::Draft : SaveAs::Study;
+    const auto saved = EncodeStudy(*read.study, saveAs);
     FUZZ_CHECK(saved.has_value());
     const StudyReadResult again = ReadStudy(std::span<const std::uint8_t>(*saved));
     FUZZ_CHECK(again.study.has_value());
     FUZZ_CHECK(again.study->table == table);
     FUZZ_CHECK(again.study->pictures.Slots() == read.study->pictures.Slots());
-    FUZZ_CHECK(EncodeStudy(*again.study, draft) == saved);
+    FUZZ_CHECK(EncodeStudy(*again.study, saveAs) == saved);
     CheckOpenStudyUntouched();
     return 0;
 }

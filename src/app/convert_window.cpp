@@ -155,7 +155,7 @@ ConversionOutcome ConvertOneStudy(const std::string& studyName, StudyType source
                                   const std::string& saveName)
 {
     // Read as a study of its own, so the open study and its pictures stay as they are.
-    StudyReadResult read = ReadStudy(StudySavePath(studyName, 0));
+    StudyReadResult read = ReadStudy(StudySavePath(studyName, SaveAs::Study));
     if (!read.study) return ConversionOutcome::NotLoaded;
     Study& study = *read.study;
     // The file may have changed since the list was read; its own type decides.
@@ -164,7 +164,7 @@ ConversionOutcome ConvertOneStudy(const std::string& studyName, StudyType source
         converted = quiz::ConvertStudyTable(study.table, source, target);
     if (!converted) return ConversionOutcome::NotLoaded;
     study.table = std::move(*converted);
-    const bool saved = SaveStudy(study, saveName, 0, 0, 0);
+    const bool saved = SaveStudy(study, saveName, SaveAs::Study, Progress::Hidden, 0);
     return saved ? ConversionOutcome::Converted : ConversionOutcome::NotSaved;
 }
 
@@ -194,7 +194,7 @@ void OpenConvertWindow()
 
     std::vector<std::string> admitted;
     for (const std::string& name : selected) {
-        if (CheckStudyAccess(name, 0) == 1) admitted.push_back(name);
+        if (CheckStudyAccess(name, LockTest::Made) == 1) admitted.push_back(name);
     }
     if (admitted.empty()) return;
 

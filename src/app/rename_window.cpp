@@ -89,7 +89,7 @@ void RenameSelectedStudy()
     if (StudyNameTooLong(name)) return Refuse(ui::LibraryTextOf(ui::LibraryText::StudyNameTooLong));
 
     // The file system never replaces a file here; a refusal keeps the window open.
-    if (!ui::RenameFile(StudySavePath(gRenamedStudy, 0), StudySavePath(name, 0)))
+    if (!ui::RenameFile(StudySavePath(gRenamedStudy, SaveAs::Study), StudySavePath(name, SaveAs::Study)))
         return Refuse(StudyNotRenamedMessage(gRenamedStudy, name));
 
     const int row = ui::GetState(StudyList);

@@ -70,10 +70,10 @@ int PasswordPromptWindow(const std::string& studyName, const std::string& passwo
     return loop.Run() == 1 ? 1 : 0;
 }
 
-int CheckStudyAccess(const std::string& studyName, int ignoreLock)
+int CheckStudyAccess(const std::string& studyName, LockTest lockTest)
 {
     const StudyHead head = ReadStudyHead(StudyFilePath(studyName));
-    const AccessDecision decision = DecideStudyAccess(head, studyName, CurrentMinutes(), ignoreLock == 1);
+    const AccessDecision decision = DecideStudyAccess(head, studyName, CurrentMinutes(), lockTest == LockTest::Skipped);
     switch (decision.step) {
     case AccessStep::Refused:
         if (decision.message) ShowRefusal(*decision.message);

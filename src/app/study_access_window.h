@@ -22,11 +22,15 @@ inline constexpr int PasswordCancelButton = 191;
 // holds it.
 int PasswordPromptWindow(const std::string& studyName, const std::string& password);
 
+// Whether CheckStudyAccess tests the study's lock, or only whether it reads
+// and its password.
+enum class LockTest { Made, Skipped };
+
 // 1 when the study "Data/<studyName>.qzm" may be opened, 0 when it is refused
 // (after telling the user why: "Unable to load", "Study locked - ", or a
-// cancelled password window). ignoreLock 1 skips the lock test. Reads only the
-// head of the file, and keeps nothing between calls.
-int CheckStudyAccess(const std::string& studyName, int ignoreLock);
+// cancelled password window). Reads only the head of the file, and keeps
+// nothing between calls.
+int CheckStudyAccess(const std::string& studyName, LockTest lockTest);
 
 // 1 when the study may be taken now; 0 when it may not, after telling the user
 // why ("Unable to load" for a file that cannot be read, "Study locked - " with

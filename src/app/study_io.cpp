@@ -16,8 +16,8 @@ ProgressWindow* gFileProgressWindow = nullptr;
 // from the moment Open() is called.
 class FileProgressWindow {
 public:
-    FileProgressWindow(int showProgress, std::string caption, int parentWindow)
-        : shown_(showProgress == 1), caption_(std::move(caption)), parent_(parentWindow)
+    FileProgressWindow(Progress progress, std::string caption, int parentWindow)
+        : shown_(progress == Progress::Shown), caption_(std::move(caption)), parent_(parentWindow)
     {}
     ~FileProgressWindow()
     {
@@ -34,7 +34,7 @@ public:
         gFileProgressWindow = &window_;
     }
 
-    FileProgress Progress() const { return shown_ ? FileProgress(UpdateFileProgress) : FileProgress(); }
+    FileProgress Reporting() const { return shown_ ? FileProgress(UpdateFileProgress) : FileProgress(); }
 
 private:
     bool shown_;
@@ -51,26 +51,26 @@ void UpdateFileProgress(int done, int total)
     if (gFileProgressWindow != nullptr) gFileProgressWindow->Step(done, total);
 }
 
-bool LoadStudy(const std::string& path, int showProgress, int parentWindow)
+bool LoadStudy(const std::string& path, Progress progress, int parentWindow)
 {
-    FileProgressWindow window(showProgress, ui::Text(Txt::Loading), parentWindow);
-    return LoadOpenStudy(path, window.Progress(), [&window] { window.Open(); });
+    FileProgressWindow window(progress, ui::Text(Txt::Loading), parentWindow);
+    return LoadOpenStudy(path, window.Reporting(), [&window] { window.Open(); });
 }
 
-bool SaveStudy(const std::string& studyName, int asDraft, int showProgress, int parentWindow)
+bool SaveStudy(const std::string& studyName, SaveAs saveAs, Progress progress, int parentWindow)
 {
     if (!IsSavableStudyName(studyName)) return false;
-    FileProgressWindow window(showProgress, ui::Text(Txt::Saving) + studyName, parentWindow);
+    FileProgressWindow window(progress, ui::Text(Txt::Saving) + studyName, parentWindow);
     window.Open();
-    return SaveOpenStudy(studyName, asDraft, window.Progress());
+    return SaveOpenStudy(studyName, saveAs, window.Reporting());
 }
 
-bool SaveStudy(const Study& study, const std::string& studyName, int asDraft, int showProgress, int parentWindow)
+bool SaveStudy(const Study& study, const std::string& studyName, SaveAs saveAs, Progress progress, int parentWindow)
 {
     if (!IsSavableStudyName(studyName)) return false;
-    FileProgressWindow window(showProgress, ui::Text(Txt::Saving) + studyName, parentWindow);
+    FileProgressWindow window(progress, ui::Text(Txt::Saving) + studyName, parentWindow);
     window.Open();
-    return WriteStudy(study, studyName, asDraft, window.Progress());
+    return WriteStudy(study, studyName, saveAs, window.Reporting());
 }
 
 }  // namespace app

@@ -5,25 +5,29 @@
 
 #include <string>
 
+#include "studyfile/study_file.h"
 #include "studyfile/study_pictures.h"
 
 namespace app {
 
+// Whether a load or a save shows its progress window.
+enum class Progress { Hidden, Shown };
+
 // Reads the study file or draft at `path` into StudyTable, with every picture
 // it holds as image QuestionImageBase + its slot (LoadOpenStudy).
-// showProgress 1 shows the "Loading" progress window over parentWindow,
+// Progress::Shown shows the "Loading" progress window over parentWindow,
 // disabled meanwhile, once the file's head is accepted. False when the file is
 // not loaded: StudyTable and the held pictures are then exactly as they were.
-bool LoadStudy(const std::string& path, int showProgress, int parentWindow);
+bool LoadStudy(const std::string& path, Progress progress, int parentWindow);
 
-// Writes StudyTable and the open study's pictures as "Data/<studyName>.qzm"
-// (asDraft 0) or ".mzq" (SaveOpenStudy). showProgress 1 shows the
+// Writes StudyTable and the open study's pictures (SaveOpenStudy) as
+// "Data/<studyName>.qzm", or ".mzq" for a draft. Progress::Shown shows the
 // "Saving - <studyName>" progress window over parentWindow. False, with
 // nothing changed on disk, when the study cannot be written.
-bool SaveStudy(const std::string& studyName, int asDraft, int showProgress, int parentWindow);
+bool SaveStudy(const std::string& studyName, SaveAs saveAs, Progress progress, int parentWindow);
 
 // The same for a study held as a value, with its own pictures (WriteStudy).
-bool SaveStudy(const Study& study, const std::string& studyName, int asDraft, int showProgress, int parentWindow);
+bool SaveStudy(const Study& study, const std::string& studyName, SaveAs saveAs, Progress progress, int parentWindow);
 
 // The progress step of the reader and the writer: moves the bar of the open
 // "Loading" or "Saving - " window to `done` of `total` and shows the estimated

@@ -1,5 +1,5 @@
-// The codes the collect lists hold: a study's CollectTypeCode (its kind, taken
-// from the Type cell of the study list) and, behind an "All types" or "Test"
+// The codes the collect model holds: a study's CollectTypeCode (its kind, taken
+// from the Type cell of the study list) and, for an "All types" or "Test"
 // study, each question's CollectQuestionCode. Both are small numbers of their
 // own, not the study file's type codes (quiz's CollectCodeOfKind and
 // CollectQuestionBaseOfKind give them), and each has the label that the

@@ -6,7 +6,6 @@
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace collect {
@@ -15,10 +14,10 @@ namespace {
 
 const quiz::FirstSecondText* TextsOf(const CollectModel& model, int study, int q)
 {
-    if (study < 0 || study >= static_cast<int>(model.texts.size())) return nullptr;
-    const auto& row = model.texts[static_cast<std::size_t>(study)];
-    if (q < 1 || q > static_cast<int>(row.size())) return nullptr;
-    return &row[static_cast<std::size_t>(q - 1)];
+    if (study < 0 || study >= static_cast<int>(model.studies.size())) return nullptr;
+    const auto& texts = model.studies[static_cast<std::size_t>(study)].texts;
+    if (q < 1 || q > static_cast<int>(texts.size())) return nullptr;
+    return &texts[static_cast<std::size_t>(q - 1)];
 }
 
 const std::string& NoText()
@@ -46,13 +45,7 @@ const std::string& CollectSecondText(const CollectModel& model, int study, int q
     return texts ? texts->second : NoText();
 }
 
-void EmptyCollectModel(CollectModel& model)
-{
-    EmptyList(model.studyNames);
-    EmptyList(model.studyTypes);
-    EmptyList(model.studyCounts);
-    model.texts.clear();
-}
+void EmptyCollectModel(CollectModel& model) { model.studies.clear(); }
 
 StudyTexts StoreStudyTexts(const TextTable& table, int code, std::string_view trueWord)
 {
@@ -75,7 +68,7 @@ std::optional<TextTable> ReadStudyForCollect(const std::string& name)
 {
     StudyReadOptions options;
     options.decodePictures = false;
-    StudyReadResult read = ReadStudy(StudySavePath(name, 0), options);
+    StudyReadResult read = ReadStudy(StudySavePath(name, SaveAs::Study), options);
     if (!read.study) return std::nullopt;
     return std::move(read.study->table);
 }
@@ -104,43 +97,30 @@ CollectModel BuildCollectModel(const std::vector<app::StudyRow>& rows, const Col
         // A study whose file holds another type than its row says (changed
         // since the list was read) would be read by the wrong rules.
         if (table && TypeNameOf(*table) == row.typeName) {
-            const std::int64_t count = table->Number(StudyHeader::row, StudyHeader::questionCount);
-            AppendListItem(model.studyNames, row.name);
-            AppendListItem(model.studyTypes, static_cast<std::int8_t>(*code));
-            AppendListItem(model.studyCounts, static_cast<std::int32_t>(std::clamp<std::int64_t>(count, 0, 1 << 30)));
-            firstReadings.push_back({row.typeName, count});
+            SourceStudy& study = model.studies.emplace_back();
+            study.name = row.name;
+            study.code = *code;
+            firstReadings.push_back({row.typeName, table->Number(StudyHeader::row, StudyHeader::questionCount)});
         }
         report(static_cast<int>(r) + 1);
     }
 
-    // Pass 2: the texts. Each study's entry stays, so the lists stay in step
-    // whatever its file holds now.
+    // Pass 2: the texts. Each study keeps its record whatever its file holds
+    // now; one that changed since pass 1 is left without questions.
     const std::string trueWord = ui::Text(ui::TextTrue);
-    const int entries = ListItemCount(model.studyNames);
-    model.texts.resize(static_cast<std::size_t>(entries));
-    RewindList(model.studyNames);
-    RewindList(model.studyTypes);
-    RewindList(model.studyCounts);
-    for (int i = 0; NextListItem(model.studyNames); ++i) {
-        NextListItem(model.studyTypes);
-        NextListItem(model.studyCounts);
+    const int entries = static_cast<int>(model.studies.size());
+    for (int i = 0; i < entries; ++i) {
+        SourceStudy& study = model.studies[static_cast<std::size_t>(i)];
         const FirstReading& first = firstReadings[static_cast<std::size_t>(i)];
-        const int code = CurrentListItem(model.studyTypes);
-        const std::optional<TextTable> table = reader(CurrentListItem(model.studyNames));
-        StudyTexts stored;
+        const std::optional<TextTable> table = reader(study.name);
         if (table && TypeNameOf(*table) == first.typeName &&
             table->Number(StudyHeader::row, StudyHeader::questionCount) == first.questionCount) {
-            stored = StoreStudyTexts(*table, code, trueWord);
+            StudyTexts stored = StoreStudyTexts(*table, study.code, trueWord);
+            study.texts = std::move(stored.texts);
+            study.questionCodes = std::move(stored.questionCodes);
         }
-        SetCurrentListItem(model.studyCounts, static_cast<std::int32_t>(stored.texts.size()));
-        for (std::int8_t questionCode : stored.questionCodes)
-            InsertListItem(model.studyTypes) = questionCode;
-        model.texts[static_cast<std::size_t>(i)] = std::move(stored.texts);
         report(entries + i + 1);
     }
-    RewindList(model.studyNames);
-    RewindList(model.studyTypes);
-    RewindList(model.studyCounts);
     return model;
 }
 

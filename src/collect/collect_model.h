@@ -1,12 +1,11 @@
 // What the collect window knows of the library: every study it may read, with
-// its kind and number of questions, the kind of each question of an "All
-// types" or "Test" study, and the two short texts ("1st", "2nd") of every
-// question. Built by reading each study twice (BuildCollectModel); read by the
-// source lists and the writing of the collected study.
+// its kind, the kind of each question of an "All types" or "Test" study, and
+// the two short texts ("1st", "2nd") of every question. Built by reading each
+// study twice (BuildCollectModel); read by the source lists and the writing of
+// the collected study.
 #pragma once
 
 #include "app/list_rows.h"
-#include "collect/collect_list.h"
 #include "quiz/item_texts.h"
 #include "studyfile/study_table.h"
 
@@ -19,17 +18,24 @@
 
 namespace collect {
 
+// One study read into the collect window.
+struct SourceStudy {
+    std::string name;  // as the study list shows it
+    int code = 0;      // its CollectTypeCode
+    // [q - 1]: the texts of question q, one per question as the collect window
+    // numbers them; a study that did not read the second time has none.
+    std::vector<quiz::FirstSecondText> texts;
+    // "All types" and "Test" only: each question's CollectQuestionCode, one
+    // per text.
+    std::vector<std::int8_t> questionCodes;
+
+    int QuestionCount() const { return static_cast<int>(texts.size()); }
+    friend bool operator==(const SourceStudy&, const SourceStudy&) = default;
+};
+
 struct CollectModel {
-    // One element per study, in the order of the study list.
-    CollectList<std::string> studyNames;
-    // Each study's CollectTypeCode, followed behind an "All types" or "Test"
-    // study by one CollectQuestionCode per question, exactly its count of them.
-    CollectList<std::int8_t> studyTypes;
-    // Each study's number of questions as the collect window numbers them.
-    CollectList<std::int32_t> studyCounts;
-    // [i][q - 1]: the texts of question q of the study at position i; each
-    // study's row holds exactly its count of texts.
-    std::vector<std::vector<quiz::FirstSecondText>> texts;
+    // One record per study, in the order of the study list.
+    std::vector<SourceStudy> studies;
 };
 
 // The "1st" and "2nd" text of question q (from 1) of the study at position
@@ -37,7 +43,7 @@ struct CollectModel {
 const std::string& CollectFirstText(const CollectModel& model, int study, int q);
 const std::string& CollectSecondText(const CollectModel& model, int study, int q);
 
-// Empties the lists and the texts.
+// Forgets every study.
 void EmptyCollectModel(CollectModel& model);
 
 // The texts and question codes of one study read for collecting.

@@ -339,7 +339,7 @@ std::string CollectObservations(const std::string& name, const std::vector<Colle
 
 std::optional<Study> ReadSource(const std::string& name)
 {
-    StudyReadResult read = ReadStudy(StudySavePath(name, 0));
+    StudyReadResult read = ReadStudy(StudySavePath(name, SaveAs::Study));
     return std::move(read.study);
 }
 
@@ -369,7 +369,7 @@ void CollectStudy()
                        ui::MessageButtons::Ok);
         return;
     }
-    if (!app::SaveStudy(*collected.study, name, 0, 1, app::CollectWindow)) {
+    if (!app::SaveStudy(*collected.study, name, SaveAs::Study, app::Progress::Shown, app::CollectWindow)) {
         app::ShowStudyNotSaved(name);
         return;
     }
@@ -427,7 +427,7 @@ void OpenCollectWindow()
         app::ProgressWindow progress;
         progress.Open(ui::Text(Txt::Opening), app::CollectWindow);
         gModel = BuildCollectModel(
-                rows, [](const std::string& name) { return app::CheckStudyAccess(name, 0) == 1; },
+                rows, [](const std::string& name) { return app::CheckStudyAccess(name, app::LockTest::Made) == 1; },
                 [](const std::string& name) { return ReadStudyForCollect(name); },
                 [&progress](int value, int maximum) { progress.Step(value, maximum); });
 

@@ -10,44 +10,6 @@ namespace collect {
 
 namespace {
 
-// A study of the model as a walk over its three lists finds it.
-struct ListedStudy {
-    int study;                                   // its position in the lists
-    const std::string& name;                     // as the study list shows it
-    int code;                                    // its CollectTypeCode
-    int count;                                   // its questions
-    bool holdsSections;                          // its question entries follow its own
-    std::span<const std::int8_t> questionCodes;  // those entries, as many as the lists hold
-};
-
-// Calls visit(study) for each study of the model, walking its three lists in
-// step, until visit gives false.
-template <typename Visit>
-void WalkStudies(const CollectModel& model, Visit visit)
-{
-    RewindList(model.studyNames);
-    RewindList(model.studyTypes);
-    RewindList(model.studyCounts);
-    for (int study = 0; NextListItem(model.studyNames); ++study) {
-        NextListItem(model.studyTypes);
-        NextListItem(model.studyCounts);
-        const int code = CurrentListItem(model.studyTypes);
-        const int count = std::max(CurrentListItem(model.studyCounts), 0);
-        const bool holdsSections = IsMixedCode(code);
-        std::span<const std::int8_t> questionCodes;
-        if (holdsSections) {
-            // The question entries stand right behind the study's own.
-            const int first = CurrentListIndex(model.studyTypes) + 1;
-            const int available = std::clamp(ListItemCount(model.studyTypes) - first, 0, count);
-            questionCodes = std::span<const std::int8_t>(model.studyTypes.items)
-                                    .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(available));
-            SeekListItem(model.studyTypes, CurrentListIndex(model.studyTypes) + count);
-        }
-        const std::string name = CurrentListItem(model.studyNames);
-        if (!visit(ListedStudy{study, name, code, count, holdsSections, questionCodes})) break;
-    }
-}
-
 // The five cells read as one text.
 std::string RowText(const CollectRecord& record)
 {
@@ -74,12 +36,11 @@ bool AdmitsStudy(StudyType target, int code, std::span<const std::int8_t> questi
 std::vector<std::string> SourceStudyEntries(const CollectModel& model, StudyType target, const std::string& allText)
 {
     std::vector<std::string> entries{allText};
-    WalkStudies(model, [&](const ListedStudy& s) {
-        if (AdmitsStudy(target, s.code, s.questionCodes) &&
-            std::find(entries.begin() + 1, entries.end(), s.name) == entries.end())
-            entries.push_back(s.name);
-        return true;
-    });
+    for (const SourceStudy& study : model.studies) {
+        if (AdmitsStudy(target, study.code, study.questionCodes) &&
+            std::find(entries.begin() + 1, entries.end(), study.name) == entries.end())
+            entries.push_back(study.name);
+    }
     return entries;
 }
 
@@ -95,8 +56,8 @@ std::vector<CollectRecord> BuildSourceRows(const CollectModel& model, const std:
     // Room for every question of the library at once: a hundred thousand
     // records are not moved again and again as the list grows.
     std::size_t questions = 0;
-    for (const std::vector<quiz::FirstSecondText>& texts : model.texts)
-        questions += texts.size();
+    for (const SourceStudy& study : model.studies)
+        questions += study.texts.size();
     rows.reserve(questions);
     const bool allMode = comboState == 0;
     const auto listed = [&](const std::string& name) {
@@ -104,30 +65,33 @@ std::vector<CollectRecord> BuildSourceRows(const CollectModel& model, const std:
         return std::find(comboEntries.begin() + std::min<std::size_t>(1, comboEntries.size()), comboEntries.end(),
                          name) != comboEntries.end();
     };
-    WalkStudies(model, [&](const ListedStudy& s) {
-        if (!listed(s.name)) return true;
-        for (int q = 1; q <= s.count; ++q) {
+    for (std::size_t at = 0; at < model.studies.size(); ++at) {
+        const SourceStudy& study = model.studies[at];
+        if (!listed(study.name)) continue;
+        const bool holdsSections = IsMixedCode(study.code);
+        for (int q = 1; q <= study.QuestionCount(); ++q) {
             CollectRecord record;
-            record.study = s.study;
-            record.name = s.name;
+            record.study = static_cast<int>(at);
+            record.name = study.name;
             record.question = q;
-            if (s.holdsSections) {
-                if (q > static_cast<int>(s.questionCodes.size())) break;
-                record.code = s.questionCodes[static_cast<std::size_t>(q - 1)];
+            if (holdsSections) {
+                if (q > static_cast<int>(study.questionCodes.size())) break;
+                record.code = study.questionCodes[static_cast<std::size_t>(q - 1)];
                 record.questionEntry = true;
                 if (!quiz::CollectTargetTakes(target, RecordKind(record))) continue;
             } else {
-                record.code = s.code;
+                record.code = study.code;
             }
             record.label = CodeLabel(record.code, record.questionEntry);
             if (record.label.empty()) continue;
-            record.first = CollectFirstText(model, s.study, q);
-            record.second = CollectSecondText(model, s.study, q);
+            const quiz::FirstSecondText& texts = study.texts[static_cast<std::size_t>(q - 1)];
+            record.first = texts.first;
+            record.second = texts.second;
             rows.push_back(std::move(record));
         }
         // One study of that name when one is chosen: the first.
-        return allMode;
-    });
+        if (!allMode) break;
+    }
     return rows;
 }
 

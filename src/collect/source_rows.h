@@ -18,7 +18,7 @@ namespace collect {
 // One question of a source study, as both lists hold it. The list cells only
 // show it; the record is what adding and writing read.
 struct CollectRecord {
-    int study = -1;              // the study's position in the collect lists
+    int study = -1;              // the study's position in the collect model
     std::string name;            // the study's name
     std::string label;           // "Know definition", "Test - Essay" ...
     int code = 0;                // the study's CollectTypeCode, or the question's own code

@@ -126,7 +126,8 @@ TextTable StudyTableToWrite(const EditorContent& content, bool asDraft)
 bool WriteEditorStudy(TextTable table, bool asDraft)
 {
     StudyTable = std::move(table);
-    const bool written = app::SaveStudy(gEditor.studyName, asDraft ? 1 : 0, 1, OpenEditorWindow());
+    const bool written = app::SaveStudy(gEditor.studyName, asDraft ? SaveAs::Draft : SaveAs::Study,
+                                        app::Progress::Shown, OpenEditorWindow());
     // The editor keeps its work; the table was only the study to write.
     StudyTable = TextTable{};
     if (!written) app::ShowStudyNotSaved(gEditor.studyName);
@@ -147,7 +148,7 @@ void FinishEditor()
     }
 
     if (!WriteEditorStudy(StudyTableToWrite(content, false), false)) return;
-    ui::DeleteFile(StudySavePath(gEditor.studyName, 1));
+    ui::DeleteFile(StudySavePath(gEditor.studyName, SaveAs::Draft));
     CloseEditor();
     app::ResetSearch();
 }
@@ -158,7 +159,7 @@ void CancelEditor()
     const int answer =
             ui::AskMessage(ui::Text(Txt::CancelTitle), ui::Text(Txt::CancelQuestion), ui::MessageButtons::YesNoCancel);
     if (answer != ui::MessageYes) return;
-    ui::DeleteFile(StudySavePath(gEditor.studyName, 1));
+    ui::DeleteFile(StudySavePath(gEditor.studyName, SaveAs::Draft));
     CloseEditor();
 }
 

@@ -45,7 +45,7 @@ bool OpenEditorFor(EditorStart start)
 bool OpenStoredStudy(const std::string& studyName, const std::string& path, OpenedBy openedBy)
 {
     ui::HideWindow(app::MainWindow);
-    const bool loaded = app::LoadStudy(path, 1, -1);
+    const bool loaded = app::LoadStudy(path, app::Progress::Shown, -1);
     const std::optional<StudyType> type =
             loaded ? StudyTypeFromName(std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)})
                    : std::nullopt;
@@ -73,8 +73,8 @@ void EditSelectedStudy()
     if (names.size() != 1) return;
     // The name as the list shows it: a study whose name has blanks at its ends is that study.
     const std::string& name = names.front();
-    if (app::CheckStudyAccess(name, 0) == 0) return;
-    OpenStoredStudy(name, StudySavePath(name, 0), OpenedBy::Edit);
+    if (app::CheckStudyAccess(name, app::LockTest::Made) == 0) return;
+    OpenStoredStudy(name, StudySavePath(name, SaveAs::Study), OpenedBy::Edit);
 }
 
 void OfferUnfinishedDrafts()

@@ -346,7 +346,7 @@ void FinishMixedStudy()
     // The study is written first; only then the draft goes and the editor closes.
     if (!WriteEditorStudy(MixedTableToWrite(Sections(), Session().kind, Today(), FileMarker(false), false), false))
         return;
-    ui::DeleteFile(StudySavePath(Session().studyName, 1));
+    ui::DeleteFile(StudySavePath(Session().studyName, SaveAs::Draft));
     CloseEditor();
     app::ResetSearch();
 }

@@ -119,8 +119,8 @@ void OpenExportWindow()
     const auto first = std::find_if(rows.begin(), rows.end(), [](const app::StudyRow& r) { return r.selected; });
     if (first == rows.end()) return;
 
-    if (app::CheckStudyAccess(first->name, 1) != 1) return;
-    if (!app::LoadStudy(StudyFilePath(first->name), 1, app::MainWindow)) {
+    if (app::CheckStudyAccess(first->name, app::LockTest::Skipped) != 1) return;
+    if (!app::LoadStudy(StudyFilePath(first->name), app::Progress::Shown, app::MainWindow)) {
         app::ShowUnableToLoad(first->name);
         return;
     }

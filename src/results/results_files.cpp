@@ -97,7 +97,7 @@ void ExportAnsweredStudy(const std::string& studyName)
     const std::string target = WithExtension(chosen, "qzm");
     // Read whole before the target is replaced: the target may be the study's own file.
     std::vector<uint8_t> bytes;
-    if (!ui::ReadWholeFile(StudySavePath(studyName, 0), bytes, LargestStudyFileBytes) ||
+    if (!ui::ReadWholeFile(StudySavePath(studyName, SaveAs::Study), bytes, LargestStudyFileBytes) ||
         !ui::ReplaceFile(target, bytes))
         ShowFailure(ui::LibraryText::StudyNotExported, target);
 }

@@ -44,13 +44,13 @@ constexpr std::size_t kFileBytesPerCell = 16;
 
 StudyReadResult Refused(StudyReadError error) { return {std::nullopt, error}; }
 
-bool WriteStudyBytes(const std::string& studyName, int asDraft, const std::optional<std::vector<std::uint8_t>>& bytes)
+bool WriteStudyBytes(const std::string& studyName, SaveAs saveAs, const std::optional<std::vector<std::uint8_t>>& bytes)
 {
     if (!bytes) return false;
     const std::string folder = ui::ProgramFolder() + "Data";
     if (!ui::DirectoryExists(folder)) ui::CreateDirectory(folder);
     ui::SetHiddenSystem(folder);
-    return ui::ReplaceFile(StudySavePath(studyName, asDraft), *bytes);
+    return ui::ReplaceFile(StudySavePath(studyName, saveAs), *bytes);
 }
 
 }  // namespace
@@ -101,19 +101,20 @@ bool IsSavableStudyName(const std::string& studyName)
     return studyName.find_first_of(std::string("/\0", 2)) == std::string::npos;
 }
 
-std::string StudySavePath(const std::string& studyName, int asDraft)
+std::string StudySavePath(const std::string& studyName, SaveAs saveAs)
 {
-    return ui::ProgramFolder() + "Data/" + studyName + (asDraft == 0 ? ".qzm" : ".mzq");
+    return ui::ProgramFolder() + "Data/" + studyName + (saveAs == SaveAs::Study ? ".qzm" : ".mzq");
 }
 
-std::uint8_t FileMarkerFor(std::int64_t tableMarker, bool asDraft)
+std::uint8_t FileMarkerFor(std::int64_t tableMarker, SaveAs saveAs)
 {
     const auto marker = static_cast<std::uint8_t>(tableMarker & 0xFF);
-    if (asDraft) return IsDraftMarker(marker) ? marker : static_cast<std::uint8_t>(marker % 21);
+    if (saveAs == SaveAs::Draft) return IsDraftMarker(marker) ? marker : static_cast<std::uint8_t>(marker % 21);
     return IsFinishedStudyMarker(marker) ? marker : static_cast<std::uint8_t>(210 + marker % 21);
 }
 
-std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, bool asDraft, const FileProgress& progress)
+std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, SaveAs saveAs,
+                                                     const FileProgress& progress)
 {
     const auto type = StudyTypeFromName(table.Text(StudyHeader::row, StudyHeader::studyType));
     if (!type) return std::nullopt;
@@ -121,24 +122,24 @@ std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, boo
     if (!WriteStudyHead(out, table)) return std::nullopt;
     if (!StudyBodyOf(*type).write(out, table, *type, progress)) return std::nullopt;
     std::vector<std::uint8_t> bytes = out.Take();
-    bytes[0] = FileMarkerFor(table.Number(StudyHeader::row, StudyHeader::fileMarker), asDraft);
+    bytes[0] = FileMarkerFor(table.Number(StudyHeader::row, StudyHeader::fileMarker), saveAs);
     return bytes;
 }
 
-std::optional<std::vector<std::uint8_t>> EncodeStudy(const Study& study, bool asDraft, const FileProgress& progress)
+std::optional<std::vector<std::uint8_t>> EncodeStudy(const Study& study, SaveAs saveAs, const FileProgress& progress)
 {
     PictureWriting pictures(study.pictures);
-    return EncodeStudy(study.table, asDraft, progress);
+    return EncodeStudy(study.table, saveAs, progress);
 }
 
-bool WriteStudy(const Study& study, const std::string& studyName, int asDraft, const FileProgress& progress)
+bool WriteStudy(const Study& study, const std::string& studyName, SaveAs saveAs, const FileProgress& progress)
 {
     if (!IsSavableStudyName(studyName)) return false;
-    return WriteStudyBytes(studyName, asDraft, EncodeStudy(study, asDraft != 0, progress));
+    return WriteStudyBytes(studyName, saveAs, EncodeStudy(study, saveAs, progress));
 }
 
-bool SaveOpenStudy(const std::string& studyName, int asDraft, const FileProgress& progress)
+bool SaveOpenStudy(const std::string& studyName, SaveAs saveAs, const FileProgress& progress)
 {
     if (!IsSavableStudyName(studyName)) return false;
-    return WriteStudyBytes(studyName, asDraft, EncodeStudy(StudyTable, asDraft != 0, progress));
+    return WriteStudyBytes(studyName, saveAs, EncodeStudy(StudyTable, saveAs, progress));
 }

@@ -17,6 +17,10 @@
 #include "studyfile/study_pictures.h"
 #include "studyfile/study_table.h"
 
+// Which of a study's two files a save writes: the finished study
+// ("Data/<name>.qzm") or the editor's draft of it (".mzq").
+enum class SaveAs { Study, Draft };
+
 // Why a file was not read.
 enum class StudyReadError {
     None,
@@ -67,35 +71,35 @@ bool LoadOpenStudy(const std::string& path, const FileProgress& progress = {},
 // stricter rules.
 bool IsSavableStudyName(const std::string& studyName);
 
-// Writes `study`, with its own pictures, as "Data/<studyName>.qzm" (asDraft 0)
-// or ".mzq" (any other asDraft) in the program's folder, creating "Data" when
-// it is missing. The file is replaced only once the new one is completely
-// written, so a failure never loses the previous file. Returns false, with
+// Writes `study`, with its own pictures, as "Data/<studyName>.qzm", or ".mzq"
+// for a draft, in the program's folder, creating "Data" when it is missing.
+// The file is replaced only once the new one is completely written, so a
+// failure never loses the previous file. Returns false, with
 // nothing changed on disk, when the study cannot be written: a name that is
 // not savable, a studyType that is none of the thirteen names, a count that
 // the file cannot carry, or a file that cannot be written. The study is not
 // changed.
-bool WriteStudy(const Study& study, const std::string& studyName, int asDraft, const FileProgress& progress = {});
+bool WriteStudy(const Study& study, const std::string& studyName, SaveAs saveAs, const FileProgress& progress = {});
 
 // The same for the open study: StudyTable with the pictures held as images
 // QuestionImageBase + slot. StudyTable and the held pictures are not changed.
-bool SaveOpenStudy(const std::string& studyName, int asDraft, const FileProgress& progress = {});
+bool SaveOpenStudy(const std::string& studyName, SaveAs saveAs, const FileProgress& progress = {});
 
-// The path the writer writes: the program's "Data" folder, the name and ".qzm"
-// (asDraft 0) or ".mzq".
-std::string StudySavePath(const std::string& studyName, int asDraft);
+// The path the writer writes: the program's "Data" folder, the name and ".qzm",
+// or ".mzq" for a draft.
+std::string StudySavePath(const std::string& studyName, SaveAs saveAs);
 
 // The first byte written: the table's fileMarker (its low 8 bits) when it lies
 // in the range of the kind of file written (210..230 finished, 0..20 draft),
 // else a value of that range derived from it, so a finished study is never
 // saved with a draft's marker or the other way round.
-std::uint8_t FileMarkerFor(std::int64_t tableMarker, bool asDraft);
+std::uint8_t FileMarkerFor(std::int64_t tableMarker, SaveAs saveAs);
 
 // The whole file for `table`, with the open study's pictures, as
 // SaveOpenStudy writes it; nothing when the table cannot be written so that it
 // reads back.
-std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, bool asDraft,
+std::optional<std::vector<std::uint8_t>> EncodeStudy(const TextTable& table, SaveAs saveAs,
                                                      const FileProgress& progress = {});
 // The same for a study value, with its own pictures.
-std::optional<std::vector<std::uint8_t>> EncodeStudy(const Study& study, bool asDraft,
+std::optional<std::vector<std::uint8_t>> EncodeStudy(const Study& study, SaveAs saveAs,
                                                      const FileProgress& progress = {});

@@ -53,7 +53,8 @@ void EndRun(RunEnd entry)
     if (entry == RunEnd::RefusedSecondRun)
         ui::AskMessage(ui::Text(Txt::AccessDenied), ui::Text(Txt::TakenBefore), ui::MessageButtons::Ok);
     ui::ShowWindow(app::MainWindow);
-    if (save && !app::SaveStudy(gRun.studyName, 0, 1, app::MainWindow)) app::ShowStudyNotSaved(gRun.studyName);
+    if (save && !app::SaveStudy(gRun.studyName, SaveAs::Study, app::Progress::Shown, app::MainWindow))
+        app::ShowStudyNotSaved(gRun.studyName);
     ForgetRunOrder();
     FreeStudy();
     app::RefreshStudyList();

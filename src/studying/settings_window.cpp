@@ -304,7 +304,7 @@ void SaveSettings()
     for (const OptionBox& box : OfferedOptionBoxes(quiz::KindOf(gOpen->type)))
         options.push_back({box.field, ui::GetState(box.control) == 1 ? 1 : 0});
     WriteStudySettings(StudyTable, values, options);
-    if (!app::SaveStudy(gOpen->studyName, 0, 1, StudySettingsWindow)) {
+    if (!app::SaveStudy(gOpen->studyName, SaveAs::Study, app::Progress::Shown, StudySettingsWindow)) {
         // The file is as it was; the window stays for another try or Cancel.
         app::ShowStudyNotSaved(gOpen->studyName);
         return;
@@ -326,9 +326,9 @@ void OpenStudySettings()
     const std::vector<std::string> selected = app::SelectedStudyNames();
     if (selected.size() != 1) return;
     const std::string& name = selected.front();
-    if (app::CheckStudyAccess(name, 1) == 0) return;
+    if (app::CheckStudyAccess(name, app::LockTest::Skipped) == 0) return;
     // A study that does not load opens nothing, so nothing can be saved over it.
-    if (!app::LoadStudy(StudyFilePath(name), 1, app::MainWindow)) {
+    if (!app::LoadStudy(StudyFilePath(name), app::Progress::Shown, app::MainWindow)) {
         app::ShowUnableToLoad(name);
         return;
     }

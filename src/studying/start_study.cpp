@@ -82,7 +82,7 @@ void StartStudy()
         EndRun(RunEnd::NothingToTake);
         return;
     }
-    if (!app::LoadStudy(StudyFilePath(gRun.studyName), 1, app::MainWindow)) {
+    if (!app::LoadStudy(StudyFilePath(gRun.studyName), app::Progress::Shown, app::MainWindow)) {
         // Nothing was loaded, so nothing is saved over the file at the end.
         app::ShowUnableToLoad(gRun.studyName);
         EndRun(RunEnd::NothingToTake);

@@ -19,7 +19,8 @@ namespace {
 // written is reported; the previous file stays whole.
 void WriteStudyDuringRun()
 {
-    if (!app::SaveStudy(gRun.studyName, 0, 1, app::StudyWindow)) app::ShowStudyNotSaved(gRun.studyName);
+    if (!app::SaveStudy(gRun.studyName, SaveAs::Study, app::Progress::Shown, app::StudyWindow))
+        app::ShowStudyNotSaved(gRun.studyName);
 }
 
 }  // namespace

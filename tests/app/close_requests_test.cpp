@@ -83,7 +83,7 @@ TEST_F(CloseRequestTest, PasswordPromptLeavesAsCancelRefusingTheStudy)
 {
     WriteFile("Data/Geo.qzm", AccessHeadBytes(true, "Tulip7", 0, 0));
     CloseBoxSoon(app::PasswordPromptWindowNumber);
-    EXPECT_EQ(app::CheckStudyAccess("Geo", 1), 0);
+    EXPECT_EQ(app::CheckStudyAccess("Geo", app::LockTest::Skipped), 0);
     EXPECT_FALSE(ui::WindowExists(app::PasswordPromptWindowNumber));
     EXPECT_TRUE(ui::WindowEnabled(MainWindow));
 }

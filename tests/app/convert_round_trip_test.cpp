@@ -71,7 +71,7 @@ TEST_F(ConvertRoundTrip, EveryOfferedConversionLoadsAndListsAsItsTarget)
             const TextTable loaded = Load("Study");
             ASSERT_EQ(loaded.Text(StudyHeader::row, StudyHeader::studyType), StudyTypeName(to)) << pair;
 
-            const auto cells = app::ReadStudyListCells(StudySavePath("Study", 0), "Study");
+            const auto cells = app::ReadStudyListCells(StudySavePath("Study", SaveAs::Study), "Study");
             ASSERT_TRUE(cells.has_value()) << pair;
             EXPECT_EQ((*cells)[1], StudyTypeName(to)) << pair;
             EXPECT_EQ((*cells)[2], loaded.Text(StudyHeader::row, StudyHeader::questionCount)) << pair;

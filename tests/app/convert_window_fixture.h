@@ -18,7 +18,7 @@ protected:
     static void SaveTable(const std::string& name, const TextTable& table)
     {
         StudyTable = table;
-        ASSERT_TRUE(app::SaveStudy(name, 0, 0, 0)) << name;
+        ASSERT_TRUE(app::SaveStudy(name, SaveAs::Study, app::Progress::Hidden, 0)) << name;
         StudyTable.Clear();
     }
 
@@ -26,7 +26,7 @@ protected:
     static TextTable Load(const std::string& name)
     {
         TextTable loaded;
-        if (app::LoadStudy(StudySavePath(name, 0), 0, 0)) loaded = StudyTable;
+        if (app::LoadStudy(StudySavePath(name, SaveAs::Study), app::Progress::Hidden, 0)) loaded = StudyTable;
         StudyTable.Clear();
         return loaded;
     }

@@ -163,8 +163,8 @@ TEST_F(RenameWindowTest, ANameIsRefusedOrSavedNeverTakenThenUnsaveable)
         // Saved again under its new name, as studying or editing it would.
         StudyTable = math;
         StudyTable.SetText(StudyHeader::row, StudyHeader::timesStudied, std::to_string(length));
-        ASSERT_TRUE(app::SaveStudy(current, 0, 0, 0)) << length;
-        ASSERT_TRUE(app::SaveStudy(current, 1, 0, 0)) << length;  // and its draft
+        ASSERT_TRUE(app::SaveStudy(current, SaveAs::Study, app::Progress::Hidden, 0)) << length;
+        ASSERT_TRUE(app::SaveStudy(current, SaveAs::Draft, app::Progress::Hidden, 0)) << length;  // and its draft
         StudyTable.Clear();
         EXPECT_EQ(Load(current).Text(StudyHeader::row, StudyHeader::timesStudied), std::to_string(length));
         std::vector<std::string> files;

@@ -31,6 +31,7 @@ namespace {
 
 using app::CheckStudyAccess;
 using app::CheckStudyLock;
+using app::LockTest;
 using app::PasswordCancelButton;
 using app::PasswordEnterButton;
 using app::PasswordField;
@@ -124,7 +125,7 @@ protected:
 TEST_F(CheckStudyAccessFiles, StudyWithoutPasswordOrLockOpensAtOnce)
 {
     dir_.Write("Data/Plain.qzm", AccessHeadBytes(false, "", 0, 0));
-    EXPECT_EQ(CheckStudyAccess("Plain", 0), 1);
+    EXPECT_EQ(CheckStudyAccess("Plain", LockTest::Made), 1);
     EXPECT_TRUE(requesters_.Requests().empty());
     EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
 }
@@ -137,7 +138,7 @@ TEST_F(CheckStudyAccessFiles, ExactPasswordOnlyLetterCaseCounts)
     requesters_.AnswerMessage(ui::MessageOk).AnswerMessage(ui::MessageOk);
     ui::ScriptEvents({Press(PasswordEnterButton), Key(PasswordEnterButton), Press(PasswordEnterButton)});
 
-    EXPECT_EQ(CheckStudyAccess("Geo", 0), 1);
+    EXPECT_EQ(CheckStudyAccess("Geo", LockTest::Made), 1);
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
 
     ASSERT_TRUE(snapshot_.taken);
@@ -178,7 +179,7 @@ TEST_F(CheckStudyAccessFiles, WrongTextIsSelectedAfterInvalidSoTypingReplacesIt)
         });
     };
     ui::ScriptEvents({Press(PasswordEnterButton), Press(PasswordEnterButton)});
-    EXPECT_EQ(CheckStudyAccess("Geo", 0), 1);
+    EXPECT_EQ(CheckStudyAccess("Geo", LockTest::Made), 1);
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
     EXPECT_EQ(selected.start, 0);
     EXPECT_EQ(selected.length, 5);
@@ -196,7 +197,7 @@ TEST_F(CheckStudyAccessFiles, CancelAndEscapeRefuseAndEnableTheOwner)
                           {ui::ControlEvent, PasswordPromptWindowNumber, PasswordField, ui::ChangeDetail},
                           {ui::WindowCloseEvent, PasswordPromptWindowNumber, -1, ui::NoDetail},
                           leave});
-        EXPECT_EQ(CheckStudyAccess("Geo", 1), 0);
+        EXPECT_EQ(CheckStudyAccess("Geo", LockTest::Skipped), 0);
         EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
         EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
         EXPECT_TRUE(ui::WindowEnabled(0));
@@ -213,7 +214,7 @@ TEST_F(CheckStudyAccessFiles, AnOwnerDisabledBeforeStaysDisabled)
     for (const ui::Event& leave : {Press(PasswordCancelButton), Press(PasswordEnterButton)}) {
         TypeFirst("Tulip7");
         ui::ScriptEvents({leave});
-        CheckStudyAccess("Geo", 0);
+        CheckStudyAccess("Geo", LockTest::Made);
         EXPECT_FALSE(ui::WindowEnabled(0));
         EXPECT_FALSE(ui::WindowExists(PasswordPromptWindowNumber));
     }
@@ -223,7 +224,7 @@ TEST_F(CheckStudyAccessFiles, EmptyPasswordOpensWithAnEmptyField)
 {
     dir_.Write("Data/Blank.qzm", AccessHeadBytes(true, "", 0, 0));
     ui::ScriptEvents({Press(PasswordEnterButton)});
-    EXPECT_EQ(CheckStudyAccess("Blank", 0), 1);
+    EXPECT_EQ(CheckStudyAccess("Blank", LockTest::Made), 1);
     EXPECT_TRUE(requesters_.Requests().empty());
 }
 
@@ -233,7 +234,7 @@ TEST_F(CheckStudyAccessFiles, LockRefusesUnlessIgnored)
     dir_.Write("Data/Shut.qzm", AccessHeadBytes(true, "Tulip7", 1, future));
 
     requesters_.AnswerMessage(ui::MessageOk);
-    EXPECT_EQ(CheckStudyAccess("Shut", 0), 0);
+    EXPECT_EQ(CheckStudyAccess("Shut", LockTest::Made), 0);
     ASSERT_EQ(requesters_.Messages().size(), 1u);
     EXPECT_EQ(requesters_.Messages()[0].title, "Study locked - Shut");
     EXPECT_EQ(requesters_.Messages()[0].text, "The study is locked until 02/01/2100 - 03:04");
@@ -242,7 +243,7 @@ TEST_F(CheckStudyAccessFiles, LockRefusesUnlessIgnored)
     // Ignoring the lock, the password is still asked.
     TypeFirst("Tulip7");
     ui::ScriptEvents({Press(PasswordEnterButton)});
-    EXPECT_EQ(CheckStudyAccess("Shut", 1), 1);
+    EXPECT_EQ(CheckStudyAccess("Shut", LockTest::Skipped), 1);
     EXPECT_TRUE(snapshot_.taken);
     ExpectNoMessageHolds("Tulip7");
 }
@@ -250,7 +251,7 @@ TEST_F(CheckStudyAccessFiles, LockRefusesUnlessIgnored)
 TEST_F(CheckStudyAccessFiles, MissingStudyIsUnableToLoad)
 {
     requesters_.AnswerMessage(ui::MessageOk);
-    EXPECT_EQ(CheckStudyAccess("Gone", 1), 0);
+    EXPECT_EQ(CheckStudyAccess("Gone", LockTest::Skipped), 0);
     ASSERT_EQ(requesters_.Messages().size(), 1u);
     EXPECT_EQ(requesters_.Messages()[0].title, "Unable to load");
     EXPECT_EQ(requesters_.Messages()[0].text, "Unable to load - Gone");
@@ -268,7 +269,7 @@ TEST_F(CheckStudyAccessFiles, OwnerIsTheWindowInFront)
         mainEnabled = ui::WindowEnabled(0);
     });
     ui::ScriptEvents({Press(PasswordCancelButton)});
-    EXPECT_EQ(CheckStudyAccess("Geo", 1), 0);
+    EXPECT_EQ(CheckStudyAccess("Geo", LockTest::Skipped), 0);
     EXPECT_TRUE(ownerDisabled);
     EXPECT_TRUE(mainEnabled);
     EXPECT_TRUE(ui::WindowEnabled(21));

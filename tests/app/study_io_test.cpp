@@ -41,29 +41,29 @@ protected:
 
 TEST_F(FileProgressWindow, ShownOnlyWhenAskedAndTheParentIsEnabledAgain)
 {
-    ASSERT_TRUE(app::SaveStudy("P", 0, 1, 0));
+    ASSERT_TRUE(app::SaveStudy("P", SaveAs::Study, app::Progress::Shown, 0));
     EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
     EXPECT_TRUE(ui::WindowEnabled(0));
-    ASSERT_TRUE(app::LoadStudy(DataPath("P.qzm"), 1, 0));
+    ASSERT_TRUE(app::LoadStudy(DataPath("P.qzm"), app::Progress::Shown, 0));
     EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
     EXPECT_TRUE(ui::WindowEnabled(0));
 
     // Without progress the parent's state is left alone, even a disabled one.
     ui::DisableWindow(0);
-    ASSERT_TRUE(app::SaveStudy("P", 0, 0, 0));
-    ASSERT_TRUE(app::LoadStudy(DataPath("P.qzm"), 2, 0));
+    ASSERT_TRUE(app::SaveStudy("P", SaveAs::Study, app::Progress::Hidden, 0));
+    ASSERT_TRUE(app::LoadStudy(DataPath("P.qzm"), app::Progress::Hidden, 0));
     EXPECT_FALSE(ui::WindowEnabled(0));
     EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
 }
 
 TEST_F(FileProgressWindow, ARefusedFileOrTableStillEnablesTheParent)
 {
-    EXPECT_FALSE(app::LoadStudy(dir_.Write("bad.qzm", {250, 0}), 1, 0));
+    EXPECT_FALSE(app::LoadStudy(dir_.Write("bad.qzm", {250, 0}), app::Progress::Shown, 0));
     EXPECT_TRUE(ui::WindowEnabled(0));
     StudyTable.ResizeRows(3);
     StudyTable.SetText(H::row, H::questionCount, "1");
     StudyTable.SetText(2, QuestionRow::choiceCount, "40");
-    EXPECT_FALSE(app::SaveStudy("P", 0, 1, 0));
+    EXPECT_FALSE(app::SaveStudy("P", SaveAs::Study, app::Progress::Shown, 0));
     EXPECT_TRUE(ui::WindowEnabled(0));
     EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
 }
@@ -118,10 +118,10 @@ void FillCards(TextTable& table, int count)
 std::vector<Sighting> SightingsOfLoadingCards(int cards, const std::string& name, const std::string& path)
 {
     FillCards(StudyTable, cards);
-    EXPECT_TRUE(SaveOpenStudy(name, 0));
+    EXPECT_TRUE(SaveOpenStudy(name, SaveAs::Study));
     StudyTable.Clear();
     WindowWatch watch(0);
-    EXPECT_TRUE(app::LoadStudy(path, 1, 0));
+    EXPECT_TRUE(app::LoadStudy(path, app::Progress::Shown, 0));
     return std::move(watch.seen);
 }
 
@@ -174,7 +174,7 @@ TEST_F(FileProgressWindow, AValueIsSavedWithItsOwnPicturesOverTheGivenParent)
     std::vector<Sighting> seen;
     {
         WindowWatch watch(16);
-        ASSERT_TRUE(app::SaveStudy(study, "Value", 0, 1, 16));
+        ASSERT_TRUE(app::SaveStudy(study, "Value", SaveAs::Study, app::Progress::Shown, 16));
         seen = std::move(watch.seen);
     }
     ASSERT_FALSE(seen.empty());

@@ -1,5 +1,6 @@
 // Damaged or changing study files beside good ones: each costs only its own
-// entry (left out, or kept with no questions), and the lists stay in step.
+// entry (left out, or kept with no questions), and every other record stays
+// whole.
 #include "collect/collect_codes.h"
 #include "collect/collect_model.h"
 
@@ -51,31 +52,21 @@ struct Entry {
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
-// Every study in a walk of the three lists in step; the walk must use up
-// every element of each list exactly.
+// Every study of the model; a mixed study must hold one question code per
+// question, each a question's code, and any other study none.
 std::vector<Entry> Entries(const CollectModel& m)
 {
     std::vector<Entry> out;
-    collect::RewindList(m.studyNames);
-    collect::RewindList(m.studyTypes);
-    collect::RewindList(m.studyCounts);
-    while (collect::NextListItem(m.studyNames)) {
-        collect::NextListItem(m.studyTypes);
-        collect::NextListItem(m.studyCounts);
-        const int code = collect::CurrentListItem(m.studyTypes);
-        const int count = collect::CurrentListItem(m.studyCounts);
-        out.push_back({collect::CurrentListItem(m.studyNames), code, count});
-        if (collect::IsMixedCode(code)) {
-            // Question entries one by one: each must be a question code.
-            for (int q = 1; q <= count; ++q) {
-                EXPECT_TRUE(collect::NextListItem(m.studyTypes));
-                EXPECT_TRUE(collect::QuestionTypeOfCode(collect::CurrentListItem(m.studyTypes)));
-            }
+    for (const collect::SourceStudy& study : m.studies) {
+        out.push_back({study.name, study.code, study.QuestionCount()});
+        if (collect::IsMixedCode(study.code)) {
+            EXPECT_EQ(study.questionCodes.size(), study.texts.size()) << study.name;
+            for (std::int8_t code : study.questionCodes)
+                EXPECT_TRUE(collect::QuestionTypeOfCode(code)) << study.name;
+        } else {
+            EXPECT_TRUE(study.questionCodes.empty()) << study.name;
         }
-        EXPECT_EQ(static_cast<int>(m.texts.at(out.size() - 1).size()), count);
     }
-    EXPECT_FALSE(collect::NextListItem(m.studyTypes));
-    EXPECT_FALSE(collect::NextListItem(m.studyCounts));
     return out;
 }
 
@@ -176,7 +167,7 @@ TEST_F(CollectDamageTest, NoStudyAdmittedGivesEmptyLists)
             {Row("A", "Question - Answer")}, [](const std::string&) { return false; },
             [](const std::string& name) { return collect::ReadStudyForCollect(name); }, {});
     EXPECT_TRUE(Entries(m).empty());
-    EXPECT_EQ(collect::ListItemCount(m.studyTypes), 0);
+    EXPECT_TRUE(m.studies.empty());
     EXPECT_EQ(collect::CollectFirstText(m, 0, 1), "");
 }
 

@@ -55,7 +55,7 @@ protected:
     {
         Study study;
         study.table = table;
-        ASSERT_TRUE(WriteStudy(study, name, 0)) << name;
+        ASSERT_TRUE(WriteStudy(study, name, SaveAs::Study)) << name;
     }
 
     void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const

@@ -1,5 +1,5 @@
-// The collect model: every study of a library read twice into the lists of
-// names, codes and counts and the "1st" / "2nd" texts of each question.
+// The collect model: every study of a library read twice into one record per
+// study of its name, codes and the "1st" / "2nd" texts of each question.
 #include "collect/collect_model.h"
 #include "collect/collect_codes.h"
 
@@ -31,17 +31,32 @@ CollectModel Build(const std::vector<app::StudyRow>& rows, const collect::Collec
     return collect::BuildCollectModel(rows, access, reader, {});
 }
 
-std::vector<int> Types(const CollectModel& m) { return {m.studyTypes.items.begin(), m.studyTypes.items.end()}; }
-std::vector<int> Counts(const CollectModel& m) { return {m.studyCounts.items.begin(), m.studyCounts.items.end()}; }
+// Each study's code, followed behind a mixed study by its question codes.
+std::vector<int> Types(const CollectModel& m)
+{
+    std::vector<int> types;
+    for (const collect::SourceStudy& study : m.studies) {
+        types.push_back(study.code);
+        types.insert(types.end(), study.questionCodes.begin(), study.questionCodes.end());
+    }
+    return types;
+}
+
+std::vector<int> Counts(const CollectModel& m)
+{
+    std::vector<int> counts;
+    for (const collect::SourceStudy& study : m.studies)
+        counts.push_back(study.QuestionCount());
+    return counts;
+}
 
 std::string Blank(const std::string& answer)
 {
     return std::string(BlankOpenMark) + answer + std::string(BlankCloseMark);
 }
 
-// Walks the three lists in step, passing over each mixed study's question
-// entries; gives each study's (name, code, count) and checks the walk ends
-// exactly at the end of every list.
+// Each study's (name, code, count); checks that a mixed study holds one
+// question code per question and any other study none.
 struct Walked {
     std::string name;
     int code;
@@ -51,57 +66,17 @@ struct Walked {
 std::vector<Walked> WalkInStep(const CollectModel& m)
 {
     std::vector<Walked> out;
-    collect::RewindList(m.studyNames);
-    collect::RewindList(m.studyTypes);
-    collect::RewindList(m.studyCounts);
-    while (collect::NextListItem(m.studyNames)) {
-        EXPECT_TRUE(collect::NextListItem(m.studyTypes));
-        EXPECT_TRUE(collect::NextListItem(m.studyCounts));
-        const int code = collect::CurrentListItem(m.studyTypes);
-        const int count = collect::CurrentListItem(m.studyCounts);
-        out.push_back({collect::CurrentListItem(m.studyNames), code, count});
-        if (collect::IsMixedCode(code))
-            collect::SeekListItem(m.studyTypes, collect::CurrentListIndex(m.studyTypes) + count);
+    for (const collect::SourceStudy& study : m.studies) {
+        out.push_back({study.name, study.code, study.QuestionCount()});
+        const std::size_t codes = collect::IsMixedCode(study.code) ? study.texts.size() : 0;
+        EXPECT_EQ(study.questionCodes.size(), codes) << study.name;
     }
-    EXPECT_FALSE(collect::NextListItem(m.studyTypes)) << "question entries left over";
-    EXPECT_FALSE(collect::NextListItem(m.studyCounts));
-    EXPECT_EQ(static_cast<int>(m.texts.size()), collect::ListItemCount(m.studyNames));
-    for (std::size_t i = 0; i < out.size(); ++i)
-        EXPECT_EQ(static_cast<int>(m.texts[i].size()), out[i].count);
     return out;
 }
 
 std::vector<FirstSecondText> TextsOf(const CollectModel& m, int study)
 {
-    return m.texts.at(static_cast<std::size_t>(study));
-}
-
-TEST(CollectList, OperationsKeepTheCurrentElementAsTheWalksNeedIt)
-{
-    collect::CollectList<int> list;
-    EXPECT_EQ(collect::CurrentListIndex(list), -1);
-    EXPECT_FALSE(collect::NextListItem(list));
-    collect::AppendListItem(list, 4);
-    collect::AppendListItem(list, 5);
-    // Insert with none current puts the element in front and makes it current.
-    collect::InsertListItem(list) = 3;
-    EXPECT_EQ(list.items, (std::vector<int>{3, 4, 5}));
-    EXPECT_EQ(collect::CurrentListIndex(list), 0);
-    collect::InsertListItem(list) = 7;
-    EXPECT_EQ(list.items, (std::vector<int>{3, 7, 4, 5}));
-    EXPECT_EQ(collect::CurrentListIndex(list), 1);
-    // At the end the advance fails and the last element stays current.
-    collect::SeekListItem(list, 3);
-    EXPECT_FALSE(collect::NextListItem(list));
-    EXPECT_EQ(collect::CurrentListItem(list), 5);
-    // An index outside leaves none current: the next advance takes the first.
-    collect::SeekListItem(list, 4);
-    EXPECT_EQ(collect::CurrentListIndex(list), -1);
-    EXPECT_TRUE(collect::NextListItem(list));
-    EXPECT_EQ(collect::CurrentListItem(list), 3);
-    collect::EmptyList(list);
-    EXPECT_EQ(collect::ListItemCount(list), 0);
-    EXPECT_EQ(collect::CurrentListItem(list), 0);
+    return m.studies.at(static_cast<std::size_t>(study)).texts;
 }
 
 TEST(CollectCodes, TypeCellsAndQuestionTypesGiveTheirCodesAndLabels)

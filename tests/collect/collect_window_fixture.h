@@ -44,7 +44,7 @@ protected:
     {
         Study study;
         study.table = table;
-        ASSERT_TRUE(WriteStudy(study, name, 0)) << name;
+        ASSERT_TRUE(WriteStudy(study, name, SaveAs::Study)) << name;
     }
 
     // Opens the window from the toolbar, as a left click does, and makes it

@@ -178,7 +178,7 @@ TEST_F(CollectWindow, OpensOverTheLibraryAndStartsAfreshEachTime)
     Act(CollectCancelButton);
     EXPECT_FALSE(ui::WindowExists(W));
     EXPECT_TRUE(ui::WindowEnabled(app::MainWindow));
-    EXPECT_EQ(collect::ListItemCount(OpenedCollectModel().studyNames), 0);
+    EXPECT_TRUE(OpenedCollectModel().studies.empty());
 
     Open();
     ASSERT_TRUE(ui::WindowExists(W));

@@ -105,7 +105,7 @@ protected:
         CollectedStudy made = AssembleCollectedStudy(records, target, Sources(), Seeded, Texts(), {215, 20000});
         EXPECT_TRUE(made.study.has_value()) << made.failedSource;
         if (!made.study) return {};
-        EXPECT_TRUE(WriteStudy(*made.study, "New", 0));
+        EXPECT_TRUE(WriteStudy(*made.study, "New", SaveAs::Study));
         StudyReadResult read = ReadStudy(DataFile("New"));
         EXPECT_TRUE(read.study.has_value());
         return read.study ? read.study->table : TextTable{};
@@ -318,13 +318,15 @@ TEST_F(CollectedStudyTest, APictureTravelsWithItsQuestionOncePerCopy)
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 2; ++y)
             ui::SetImagePixel(image, x, y, ui::Rgba(10 * x, 20 * y, 30, 255));
-    ASSERT_TRUE(WriteStudy(source, "Shapes", 0));
+    ASSERT_TRUE(WriteStudy(source, "Shapes", SaveAs::Study));
 
     const CollectRecord record = Single("Shapes", StudyType::QuestionAnswer, 1, "Shape?", "");
-    const SourceReader reader = [](const std::string& name) { return ReadStudy(StudySavePath(name, 0)).study; };
+    const SourceReader reader = [](const std::string& name) {
+        return ReadStudy(StudySavePath(name, SaveAs::Study)).study;
+    };
     CollectedStudy made = AssembleCollectedStudy({record, record}, StudyType::Cards, reader, Seeded, Texts(), {});
     ASSERT_TRUE(made.study);
-    ASSERT_TRUE(WriteStudy(*made.study, "Deck", 0));
+    ASSERT_TRUE(WriteStudy(*made.study, "Deck", SaveAs::Study));
     StudyReadResult back = ReadStudy(DataFile("Deck"));
     ASSERT_TRUE(back.study);
     ASSERT_EQ(back.study->pictures.Slots().size(), 2u);

@@ -30,15 +30,13 @@ CollectModel Model(const std::vector<StudyOutline>& studies)
     for (const StudyOutline& s : studies) {
         const bool mixed = collect::IsMixedCode(s.code);
         const int count = mixed ? static_cast<int>(s.questionCodes.size()) : s.count;
-        collect::AppendListItem(m.studyNames, s.name);
-        collect::AppendListItem(m.studyTypes, static_cast<std::int8_t>(s.code));
+        collect::SourceStudy& study = m.studies.emplace_back();
+        study.name = s.name;
+        study.code = s.code;
         for (int q : s.questionCodes)
-            collect::AppendListItem(m.studyTypes, static_cast<std::int8_t>(q));
-        collect::AppendListItem(m.studyCounts, count);
-        std::vector<quiz::FirstSecondText> texts;
+            study.questionCodes.push_back(static_cast<std::int8_t>(q));
         for (int q = 1; q <= count; ++q)
-            texts.push_back({s.name + " q" + std::to_string(q), "a" + std::to_string(q)});
-        m.texts.push_back(texts);
+            study.texts.push_back({s.name + " q" + std::to_string(q), "a" + std::to_string(q)});
     }
     return m;
 }

@@ -297,7 +297,7 @@ TEST_F(EditorMenuTest, EditOpensTheSelectedRowsOwnStudyByItsStoredType)
     ASSERT_TRUE(cards.study.has_value());
     for (int field : {StudyOptions::hasPassword, StudyOptions::password, StudyOptions::isLocked})
         cards.study->table.SetText(1, field, "");
-    ASSERT_TRUE(WriteStudy(*cards.study, " Foo", 0));
+    ASSERT_TRUE(WriteStudy(*cards.study, " Foo", SaveAs::Study));
     CopySample("sample_true_false.qzm", "Foo");
     app::RefreshStudyList();
     int row = -1;
@@ -323,7 +323,7 @@ TEST_F(EditorMenuTest, EditedListStudyKeepsItsPasswordDescriptionAndLock)
     t.SetText(1, StudyOptions::description, "About steps");
     t.SetText(1, StudyOptions::isLocked, "1");
     t.SetText(1, StudyOptions::lockedUntil, "60");  // long past
-    ASSERT_TRUE(WriteStudy(*read.study, "Order", 0));
+    ASSERT_TRUE(WriteStudy(*read.study, "Order", SaveAs::Study));
 
     // Without the password nothing opens.
     ui::ScriptEvents({{ui::MenuEvent, app::PasswordPromptWindowNumber, app::PasswordCancelButton}});

@@ -220,7 +220,7 @@ TEST_F(MixedFinishTest, TheLargestTestReadsBackWithItsTotalPoints)
         editor::WriteSectionContent(table, s, Content(QuestionKind::Essay, words));
     }
     Study study{editor::MixedTableToWrite(table, QuestionKind::Test, 19000, 215, false), {}};
-    ASSERT_TRUE(WriteStudy(study, "Largest", 0));
+    ASSERT_TRUE(WriteStudy(study, "Largest", SaveAs::Study));
     StudyReadResult read = ReadStudy(DataFile("Largest.qzm"));
     ASSERT_TRUE(read.study.has_value());
     const std::int64_t total = std::int64_t{250} * 250 * 65500;

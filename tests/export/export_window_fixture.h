@@ -34,7 +34,7 @@ protected:
     static void SaveTable(const std::string& name, const TextTable& table)
     {
         StudyTable = table;
-        ASSERT_TRUE(app::SaveStudy(name, 0, 0, 0)) << name;
+        ASSERT_TRUE(app::SaveStudy(name, SaveAs::Study, app::Progress::Hidden, 0)) << name;
         FreeStudy();
     }
 

@@ -48,7 +48,7 @@ protected:
     void SaveAndLoad(const TextTable& table, const std::string& name)
     {
         StudyTable = table;
-        ASSERT_TRUE(SaveOpenStudy(name, 0));
+        ASSERT_TRUE(SaveOpenStudy(name, SaveAs::Study));
         StudyTable.Clear();
         ASSERT_TRUE(LoadOpenStudy(DataPath(name + ".qzm")));
     }
@@ -73,7 +73,7 @@ TEST_P(MixedStudyFileByType, EverySectionTypeRoundTripsCellForCell)
     MakePictures(200);
     const TextTable original = SampleStudy(type, 200);
     StudyTable = original;
-    ASSERT_TRUE(SaveOpenStudy("Original", 0));
+    ASSERT_TRUE(SaveOpenStudy("Original", SaveAs::Study));
 
     // The header's question count plays no part: the reader derives it.
     TextTable written = original;
@@ -86,7 +86,7 @@ TEST_P(MixedStudyFileByType, EverySectionTypeRoundTripsCellForCell)
         EXPECT_TRUE(SamePixels(QuestionImageBase + 1 + n, QuestionImageBase + 200 + n)) << "picture " << n + 1;
 
     // Saved again from the pictures now held, the file is the original's.
-    ASSERT_TRUE(SaveOpenStudy("Again", 0));
+    ASSERT_TRUE(SaveOpenStudy("Again", SaveAs::Study));
     EXPECT_EQ(FileBytes(DataPath("Again.qzm")), FileBytes(DataPath("Original.qzm")));
 }
 
@@ -112,7 +112,7 @@ TEST_F(MixedStudyFile, DanishSaveLoadsInAnEnglishRun)
     TextTable danish = SampleStudy(StudyType::Test, 200);
     ASSERT_EQ(danish.Text(2, Section::questionType), "Ingen");
     StudyTable = danish;
-    ASSERT_TRUE(SaveOpenStudy("Dansk", 0));
+    ASSERT_TRUE(SaveOpenStudy("Dansk", SaveAs::Study));
 
     ui::gLanguage = 0;
     StudyTable.Clear();
@@ -141,14 +141,14 @@ TEST_F(MixedStudyFile, RowFullOfItemsSavesAndOneMoreIsRefusedKeepingTheOldFile)
     TextTable tooMany = table;
     tooMany.SetText(2, Section::questionCount, "251");
     StudyTable = tooMany;
-    EXPECT_FALSE(SaveOpenStudy("Full", 0));
+    EXPECT_FALSE(SaveOpenStudy("Full", SaveAs::Study));
     EXPECT_EQ(FileBytes(DataPath("Full.qzm")), saved);
 
     TextTable tooManySections(258, SectionColumns);
     StoreSampleHead(tooManySections, StudyType::AllTypes, 0);
     tooManySections.SetText(0, StudyHeader::sectionCount, "256");
     StudyTable = tooManySections;
-    EXPECT_FALSE(SaveOpenStudy("Full", 0));
+    EXPECT_FALSE(SaveOpenStudy("Full", SaveAs::Study));
     EXPECT_EQ(FileBytes(DataPath("Full.qzm")), saved);
 }
 
@@ -168,7 +168,7 @@ TEST_F(MixedStudyFile, FilesWithImpossibleCountsAreNotLoaded)
 {
     MakePictures(200);
     StudyTable = SampleStudy(StudyType::AllTypes, 200);
-    ASSERT_TRUE(SaveOpenStudy("Good", 0));
+    ASSERT_TRUE(SaveOpenStudy("Good", SaveAs::Study));
     const auto good = FileBytes(DataPath("Good.qzm"));
     const std::size_t body = ParseStudyHead(good).bodyOffset;
     ASSERT_EQ(good[body], 12);
@@ -213,7 +213,7 @@ TEST_F(MixedStudyFile, EveryCutOfAFileLoadsOrIsRefusedWithoutHarm)
 {
     MakePictures(200);
     StudyTable = SampleStudy(StudyType::Test, 200);
-    ASSERT_TRUE(SaveOpenStudy("Whole", 0));
+    ASSERT_TRUE(SaveOpenStudy("Whole", SaveAs::Study));
     const auto whole = FileBytes(DataPath("Whole.qzm"));
     int loaded = 0;
     for (std::size_t size = 0; size < whole.size(); ++size) {

@@ -157,7 +157,7 @@ TEST_F(StudyFileTest, ATrueFalseStudyIsWrittenByteForByteAndReadBack)
 {
     StudyTable = TrueFalseToSave();
     ASSERT_TRUE(ui::CreateImage(QuestionImageBase + 6, 1, 1, 32, ui::Rgba(255, 0, 0, 255)));
-    ASSERT_TRUE(SaveOpenStudy("TF", 0));
+    ASSERT_TRUE(SaveOpenStudy("TF", SaveAs::Study));
     EXPECT_EQ(FileBytes(DataPath("TF.qzm")), kTrueFalseFile);
 
     StudyTable.Clear();
@@ -170,7 +170,7 @@ TEST_F(StudyFileTest, ATrueFalseStudyIsWrittenByteForByteAndReadBack)
 TEST_F(StudyFileTest, AMatchingDraftIsWrittenByteForByteAndReadBack)
 {
     StudyTable = MatchingToSave();
-    ASSERT_TRUE(SaveOpenStudy("M", 1));
+    ASSERT_TRUE(SaveOpenStudy("M", SaveAs::Draft));
     EXPECT_EQ(FileBytes(DataPath("M.mzq")), kMatchingDraft);
 
     StudyTable.Clear();

@@ -270,12 +270,12 @@ TEST_P(LoadedDamagedFile, LoadsAsItsSaveWritesItBack)
     StudyReadResult read = ReadStudy(std::span<const std::uint8_t>(bytes));
     ASSERT_TRUE(read.study.has_value());
     GetParam().expect(read.study->table);
-    const auto saved = EncodeStudy(*read.study, false);
+    const auto saved = EncodeStudy(*read.study, SaveAs::Study);
     ASSERT_TRUE(saved.has_value());
     StudyReadResult again = ReadStudy(std::span<const std::uint8_t>(*saved));
     ASSERT_TRUE(again.study.has_value());
     EXPECT_EQ(TableDifferences(again.study->table, read.study->table), "");
-    EXPECT_EQ(EncodeStudy(*again.study, false), saved);
+    EXPECT_EQ(EncodeStudy(*again.study, SaveAs::Study), saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(DamagedFiles, LoadedDamagedFile, testing::ValuesIn(DamagedFilesThat(true)), CaseName);
@@ -371,7 +371,7 @@ TEST_F(StudyFileTest, APictureThatMakesNoImageIsNotHeldAndAnOlderOneIsNeverSaved
     body.Append(PictureBlock(0, 7, 0));  // present, but of no size
     ASSERT_TRUE(LoadOpenStudy(dir_.Write("c.qzm", Join(Head(210, 4, 1), body.Bytes()))));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::hasImage)), "0");
-    ASSERT_TRUE(SaveOpenStudy("c", 0));
+    ASSERT_TRUE(SaveOpenStudy("c", SaveAs::Study));
     ASSERT_TRUE(LoadOpenStudy(DataPath("c.qzm")));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::hasImage)), "0");
     EXPECT_EQ(FileBytes(DataPath("c.qzm")).back(), 0);  // the picture block is the byte 0 alone
@@ -408,7 +408,7 @@ TEST_F(FailedSave, AFileThatCannotBeWrittenKeepsThePreviousOneAndIsReported)
     rlimit none = saved;
     none.rlim_cur = static_cast<rlim_t>(lowestFree);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-    const bool written = SaveOpenStudy(name, 0);
+    const bool written = SaveOpenStudy(name, SaveAs::Study);
     setrlimit(RLIMIT_NOFILE, &saved);
 
     EXPECT_FALSE(written);
@@ -420,7 +420,7 @@ TEST_F(FailedSave, AFileThatCannotBeWrittenKeepsThePreviousOneAndIsReported)
 
 TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
 {
-    ASSERT_TRUE(SaveOpenStudy("Full", 0));
+    ASSERT_TRUE(SaveOpenStudy("Full", SaveAs::Study));
     const auto old = FileBytes(DataPath("Full.qzm"));
     ASSERT_FALSE(old.empty());
     StudyTable.SetText(2, FieldIndex(1, I::secondText), std::string(4000, 'x'));
@@ -430,7 +430,7 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
     {
         const DiskFull full(1024);
         ASSERT_TRUE(full.active());
-        saved_ok = SaveOpenStudy("Full", 0);
+        saved_ok = SaveOpenStudy("Full", SaveAs::Study);
     }
 
     EXPECT_FALSE(saved_ok);
@@ -443,13 +443,13 @@ TEST_F(FailedSave, ADiskThatFillsUpKeepsThePreviousFile)
 TEST_F(FailedSave, NoFolderCanBeMadeWhereDataIsAFile)
 {
     dir_.Write("Data", {7, 7});
-    EXPECT_FALSE(SaveOpenStudy("Nowhere", 0));
+    EXPECT_FALSE(SaveOpenStudy("Nowhere", SaveAs::Study));
     EXPECT_EQ(FileBytes(dir_ / "Data"), (std::vector<std::uint8_t>{7, 7}));
 }
 
 TEST_F(FailedSave, TablesTheFileCannotCarryAreRefusedBeforeAnythingIsWritten)
 {
-    ASSERT_TRUE(SaveOpenStudy("Kept", 0));
+    ASSERT_TRUE(SaveOpenStudy("Kept", SaveAs::Study));
     const auto old = FileBytes(DataPath("Kept.qzm"));
     const TextTable good = StudyTable;
 
@@ -480,16 +480,16 @@ TEST_F(FailedSave, TablesTheFileCannotCarryAreRefusedBeforeAnythingIsWritten)
     for (const Case& c : cases) {
         StudyTable = good;
         c.spoil(StudyTable);
-        EXPECT_FALSE(SaveOpenStudy("Kept", 0)) << c.what;
+        EXPECT_FALSE(SaveOpenStudy("Kept", SaveAs::Study)) << c.what;
         EXPECT_EQ(FileBytes(DataPath("Kept.qzm")), old) << c.what;
     }
     StudyTable = good;
     for (const std::string& name :
          {std::string(), std::string("../outside"), std::string("a/b"), std::string(".."), std::string("a\0b", 3)})
-        EXPECT_FALSE(SaveOpenStudy(name, 0)) << name;
+        EXPECT_FALSE(SaveOpenStudy(name, SaveAs::Study)) << name;
     EXPECT_FALSE(ui::FileExists(dir_ / "outside.qzm"));
     // "\" is a character of a file name like any other.
-    EXPECT_TRUE(SaveOpenStudy("a\\b", 0));
+    EXPECT_TRUE(SaveOpenStudy("a\\b", SaveAs::Study));
     EXPECT_EQ(FileBytes(DataPath("a\\b.qzm")), FileBytes(DataPath("Kept.qzm")));
 }
 

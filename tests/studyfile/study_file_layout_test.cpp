@@ -438,7 +438,7 @@ TEST_P(BodyLayout, LoadsIntoItsCellsAndIsWrittenBackByteForByte)
     for (int slot : c.pictures)
         EXPECT_EQ(Pixels(QuestionImageBase + slot), std::vector<std::uint32_t>{kRed}) << "slot " << slot;
 
-    ASSERT_TRUE(SaveOpenStudy("again", 0));
+    ASSERT_TRUE(SaveOpenStudy("again", SaveAs::Study));
     EXPECT_EQ(FileBytes(DataPath("again.qzm")), c.bytes);
 }
 

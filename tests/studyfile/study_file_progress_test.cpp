@@ -27,7 +27,8 @@ TEST_P(BodyProgress, WriterAndReaderStepAfterEachUnit)
     TextTable table(5, MultipleChoiceColumns);
     GetParam().fill(table);
     Steps written;
-    const auto bytes = EncodeStudy(table, false, [&](int done, int total) { written.emplace_back(done, total); });
+    const auto bytes =
+            EncodeStudy(table, SaveAs::Study, [&](int done, int total) { written.emplace_back(done, total); });
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(written, GetParam().steps);
 

@@ -31,7 +31,7 @@ TEST_P(RoundTrip, SavedStudyLoadsBackCellForCellAndPictureForPicture)
     }
     StudyTable = study.table;
 
-    ASSERT_TRUE(SaveOpenStudy("Round trip", 0));
+    ASSERT_TRUE(SaveOpenStudy("Round trip", SaveAs::Study));
     EXPECT_EQ(TableDifferences(StudyTable, study.table), "") << "saving changed the table";
     StudyTable.Clear();
     FreeHeldPictures();
@@ -51,7 +51,7 @@ TEST_P(RoundTrip, SavedStudyLoadsBackCellForCellAndPictureForPicture)
 
     // A loaded study saved again gives the same file.
     const auto first = FileBytes(DataPath("Round trip.qzm"));
-    ASSERT_TRUE(SaveOpenStudy("Round trip", 0));
+    ASSERT_TRUE(SaveOpenStudy("Round trip", SaveAs::Study));
     EXPECT_EQ(FileBytes(DataPath("Round trip.qzm")), first);
 }
 
@@ -82,7 +82,7 @@ TEST_F(StudyFileTest, EmptyStudiesOfEveryItemTypeRoundTrip)
             table.SetText(H::row, H::hasImage, "0");
         }
         StudyTable = table;
-        ASSERT_TRUE(SaveOpenStudy("Empty", 0)) << StudyTypeName(type);
+        ASSERT_TRUE(SaveOpenStudy("Empty", SaveAs::Study)) << StudyTypeName(type);
         StudyTable.Clear();
         ASSERT_TRUE(LoadOpenStudy(DataPath("Empty.qzm"))) << StudyTypeName(type);
         EXPECT_EQ(TableDifferences(StudyTable, table), "") << StudyTypeName(type);
@@ -97,7 +97,7 @@ TEST_F(StudyFileTest, UnansweredAnswersComeBackUnanswered)
     StoreSampleHead(StudyTable, StudyType::TrueFalse, 2);
     StudyTable.SetText(2, FieldIndex(1, I::firstText), "never answered");
     StudyTable.SetText(2, FieldIndex(2, I::givenAnswer), "258");  // a byte keeps the low 8 bits
-    ASSERT_TRUE(SaveOpenStudy("TF", 0));
+    ASSERT_TRUE(SaveOpenStudy("TF", SaveAs::Study));
     ASSERT_TRUE(LoadOpenStudy(DataPath("TF.qzm")));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::givenAnswer)), "2");  // neither chosen, not False
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::secondText)), "0");
@@ -108,7 +108,7 @@ TEST_F(StudyFileTest, UnansweredAnswersComeBackUnanswered)
         StoreSampleHead(StudyTable, type, 3);
         StudyTable.SetText(2, FieldIndex(2, I::givenAnswer), "0");
         StudyTable.SetText(2, FieldIndex(3, I::givenAnswer), "65535");  // beyond the word: none
-        ASSERT_TRUE(SaveOpenStudy("Chosen", 0));
+        ASSERT_TRUE(SaveOpenStudy("Chosen", SaveAs::Study));
         ASSERT_TRUE(LoadOpenStudy(DataPath("Chosen.qzm")));
         EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::givenAnswer)), "-1") << StudyTypeName(type);
         EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::givenAnswer)), "0") << StudyTypeName(type);
@@ -122,7 +122,7 @@ TEST_F(StudyFileTest, TheShiftCharacterIsDroppedAndTheRestOfTheTextKept)
     StoreSampleHead(StudyTable, StudyType::QuestionAnswer, 1);
     StudyTable.SetText(2, FieldIndex(1, I::firstText), std::string("bell\x07rings"));
     StudyTable.SetText(2, FieldIndex(1, I::secondText), "answer");
-    ASSERT_TRUE(SaveOpenStudy("Bell", 0));
+    ASSERT_TRUE(SaveOpenStudy("Bell", SaveAs::Study));
     ASSERT_TRUE(LoadOpenStudy(DataPath("Bell.qzm")));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::firstText)), "bellrings");
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(1, I::secondText)), "answer");
@@ -136,7 +136,7 @@ TEST_F(StudyFileTest, PicturesReloadUnderTheirItemNumberWhateverSlotTheyHad)
     const auto pixels = Pixels(QuestionImageBase + 40);
     StudyTable.SetText(2, FieldIndex(2, I::hasImage), "1");
     StudyTable.SetText(2, FieldIndex(2, I::imageSlot), "40");
-    ASSERT_TRUE(SaveOpenStudy("Slots", 0));
+    ASSERT_TRUE(SaveOpenStudy("Slots", SaveAs::Study));
     FreeHeldPictures();
     ASSERT_TRUE(LoadOpenStudy(DataPath("Slots.qzm")));
     EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, I::imageSlot)), "2");
@@ -152,7 +152,7 @@ TEST_F(StudyFileTest, LoadingReplacesTheSlotsItUsesAndKeepsTheOthers)
     const auto saved = Pixels(QuestionImageBase + 1);
     StudyTable.SetText(2, FieldIndex(1, I::hasImage), "1");
     StudyTable.SetText(2, FieldIndex(1, I::imageSlot), "1");
-    ASSERT_TRUE(SaveOpenStudy("Pictured", 0));
+    ASSERT_TRUE(SaveOpenStudy("Pictured", SaveAs::Study));
 
     // Pictures of a study open before, under slot 1 and slot 5.
     MakePicture(QuestionImageBase + 1, 4, 4, 9);
@@ -179,7 +179,7 @@ TEST_F(StudyFileTest, ANewlyChosenPictureFileIsStoredInsteadOfTheHeldOne)
     StudyTable.SetText(3, Q::hasImage, "1");  // held, but the chosen file is missing
     StudyTable.SetText(3, Q::imageSlot, "1");
     StudyTable.SetText(3, Q::imagePath, dir_ / "missing.png");
-    ASSERT_TRUE(SaveOpenStudy("Chosen", 0));
+    ASSERT_TRUE(SaveOpenStudy("Chosen", SaveAs::Study));
     EXPECT_EQ(StudyTable.Text(2, Q::imagePath), dir_ / "chosen.png");
 
     ASSERT_TRUE(LoadOpenStudy(DataPath("Chosen.qzm")));
@@ -197,22 +197,24 @@ TEST_F(StudyFileTest, DraftsAndFinishedStudiesGetAFirstByteOfTheirOwnRange)
 {
     struct Case {
         const char* marker;
-        int asDraft;
+        SaveAs saveAs;
         const char* file;
         int low;
         int high;
     };
+    const SaveAs S = SaveAs::Study;
+    const SaveAs D = SaveAs::Draft;
     for (const Case& c :
-         {Case{"215", 0, "M.qzm", 215, 215}, Case{"5", 0, "M.qzm", 210, 230}, Case{"", 0, "M.qzm", 210, 230},
-          Case{"5", 1, "M.mzq", 5, 5}, Case{"215", 7, "M.mzq", 0, 20}, Case{"999", 1, "M.mzq", 0, 20}}) {
+         {Case{"215", S, "M.qzm", 215, 215}, Case{"5", S, "M.qzm", 210, 230}, Case{"", S, "M.qzm", 210, 230},
+          Case{"5", D, "M.mzq", 5, 5}, Case{"215", D, "M.mzq", 0, 20}, Case{"999", D, "M.mzq", 0, 20}}) {
         StudyTable.Create(2, MultipleChoiceColumns);
         StoreSampleHead(StudyTable, StudyType::MultipleChoice, 0);
         StudyTable.SetText(H::row, H::fileMarker, c.marker);
-        ASSERT_TRUE(SaveOpenStudy("M", c.asDraft));
+        ASSERT_TRUE(SaveOpenStudy("M", c.saveAs));
         const auto bytes = FileBytes(DataPath(c.file));
         ASSERT_FALSE(bytes.empty()) << c.file;
-        EXPECT_GE(bytes[0], c.low) << c.marker << " " << c.asDraft;
-        EXPECT_LE(bytes[0], c.high) << c.marker << " " << c.asDraft;
+        EXPECT_GE(bytes[0], c.low) << c.marker << " " << c.file;
+        EXPECT_LE(bytes[0], c.high) << c.marker << " " << c.file;
         EXPECT_EQ(StudyTable.Text(H::row, H::fileMarker), c.marker);  // the table is not changed
         EXPECT_TRUE(LoadOpenStudy(DataPath(c.file)));
     }

@@ -95,7 +95,7 @@ TEST_P(StudyFixtures, ReadsBackAsLaidWithTheFixturePicture)
 TEST_P(StudyFixtures, WriterGivesTheFixtureBytes)
 {
     const StudyType type = GetParam();
-    ASSERT_TRUE(WriteStudy(SampleStudy(type), "sample", 0));
+    ASSERT_TRUE(WriteStudy(SampleStudy(type), "sample", SaveAs::Study));
     const auto bytes = FileBytes(DataPath("sample.qzm"));
     ASSERT_FALSE(bytes.empty());
     const char* rewrite = std::getenv("QUIZMORA_WRITE_FIXTURES");

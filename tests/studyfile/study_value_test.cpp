@@ -40,8 +40,8 @@ TEST_F(StudyFileTest, TwoStudiesReadAtOnceKeepTheirOwnPicturesWhenOneIsInstalled
 {
     const Study first = CardsStudy(3, {1, 3}, 10);
     const Study second = CardsStudy(2, {1, 2}, 50);
-    ASSERT_TRUE(WriteStudy(first, "First", 0));
-    ASSERT_TRUE(WriteStudy(second, "Second", 0));
+    ASSERT_TRUE(WriteStudy(first, "First", SaveAs::Study));
+    ASSERT_TRUE(WriteStudy(second, "Second", SaveAs::Study));
     // The open study before: a picture of its own under slot 3.
     MakePicture(QuestionImageBase + 3, 1, 1, 99);
     const auto openPicture = Pixels(QuestionImageBase + 3);
@@ -72,13 +72,13 @@ TEST_F(StudyFileTest, TwoStudiesReadAtOnceKeepTheirOwnPicturesWhenOneIsInstalled
         EXPECT_EQ(PixelsOf(*b.study, slot), PixelsOf(second, slot)) << slot;
 
     // And it is written back with its own pictures, not the open study's.
-    ASSERT_TRUE(WriteStudy(*b.study, "Second again", 0));
+    ASSERT_TRUE(WriteStudy(*b.study, "Second again", SaveAs::Study));
     EXPECT_EQ(FileBytes(DataPath("Second again.qzm")), FileBytes(DataPath("Second.qzm")));
 }
 
 TEST_F(StudyFileTest, AValueFreesItsPicturesWhenItGoes)
 {
-    ASSERT_TRUE(WriteStudy(CardsStudy(2, {1, 2}, 3), "Cards", 0));
+    ASSERT_TRUE(WriteStudy(CardsStudy(2, {1, 2}, 3), "Cards", SaveAs::Study));
     int image = -1;
     {
         StudyReadResult read = ReadStudy(DataPath("Cards.qzm"));
@@ -92,7 +92,7 @@ TEST_F(StudyFileTest, AValueFreesItsPicturesWhenItGoes)
 TEST_F(StudyFileTest, WithoutDecodingNoPictureIsMadeButTheCellsAreAsDecoded)
 {
     Study study = CardsStudy(4, {2, 4}, 7);
-    ASSERT_TRUE(WriteStudy(study, "Cards", 0));
+    ASSERT_TRUE(WriteStudy(study, "Cards", SaveAs::Study));
     const StudyReadResult full = ReadStudy(DataPath("Cards.qzm"));
     const StudyReadResult looked = ReadStudy(DataPath("Cards.qzm"), {false, {}, {}});
     ASSERT_TRUE(full.study && looked.study);
@@ -103,7 +103,7 @@ TEST_F(StudyFileTest, WithoutDecodingNoPictureIsMadeButTheCellsAreAsDecoded)
 
 TEST_F(StudyFileTest, FreeStudyFreesTheSlotsTheOpenStudyHoldsAndNothingElse)
 {
-    ASSERT_TRUE(WriteStudy(CardsStudy(3, {1, 3}, 20), "Cards", 0));
+    ASSERT_TRUE(WriteStudy(CardsStudy(3, {1, 3}, 20), "Cards", SaveAs::Study));
     // Pictures that are not the open study's: an unused slot and a number of another kind.
     MakePicture(QuestionImageBase + 2, 1, 1, 1);
     MakePicture(QuestionImageBase + 500, 1, 1, 2);
@@ -126,7 +126,8 @@ TEST_F(StudyFileTest, ReadingAndWritingALargeStudyStepToTheEnd)
     constexpr int kCards = 3000;
     const Study study = CardsStudy(kCards, {1, kCards}, 5);
     std::vector<std::pair<int, int>> written;
-    ASSERT_TRUE(WriteStudy(study, "Large", 0, [&](int done, int total) { written.emplace_back(done, total); }));
+    ASSERT_TRUE(
+            WriteStudy(study, "Large", SaveAs::Study, [&](int done, int total) { written.emplace_back(done, total); }));
     std::vector<std::pair<int, int>> read;
     const StudyReadResult result =
             ReadStudy(DataPath("Large.qzm"), {true, [&](int done, int total) { read.emplace_back(done, total); }, {}});

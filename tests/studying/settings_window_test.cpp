@@ -513,7 +513,7 @@ TEST_F(SettingsTest, ClearedAnswersAreSavedAsNothingGivenForEveryTypeAndCancelKe
         EXPECT_EQ(m.back().title, "Answers cleared");
         EXPECT_EQ(m.back().text, "All saved answers have been cleared!");
 
-        ASSERT_TRUE(app::LoadStudy(DataFile("A.qzm"), 0, -1));
+        ASSERT_TRUE(app::LoadStudy(DataFile("A.qzm"), app::Progress::Hidden, -1));
         const quiz::QuestionLocator locator(StudyTable, *StudyTypeFromName(std::string{StudyTable.Text(0, 0)}));
         ASSERT_GT(locator.Count(), 0);
         for (std::int64_t q = 1; q <= locator.Count(); ++q) {

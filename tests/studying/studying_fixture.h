@@ -81,7 +81,10 @@ protected:
         return study;
     }
 
-    void Write(const Study& study, const std::string& name) const { ASSERT_TRUE(WriteStudy(study, name, 0)); }
+    void Write(const Study& study, const std::string& name) const
+    {
+        ASSERT_TRUE(WriteStudy(study, name, SaveAs::Study));
+    }
 
     // Writes `fixture` as `name` with `options` set to "1", lists it and selects it.
     void Prepare(const std::string& fixture, const std::string& name, std::initializer_list<int> options,

@@ -383,9 +383,9 @@ int Save(const std::string& jsonPath, const std::string& outPath, bool draft)
     if (made == nullptr) return 1;
     const std::string folder = std::string(made) + "/";
     ui::SetProgramFolder(folder);
-    bool saved = SaveOpenStudy("study", draft ? 1 : 0);
+    bool saved = SaveOpenStudy("study", draft ? SaveAs::Draft : SaveAs::Study);
     std::vector<std::uint8_t> written;
-    if (saved) saved = ui::ReadWholeFile(StudySavePath("study", draft ? 1 : 0), written);
+    if (saved) saved = ui::ReadWholeFile(StudySavePath("study", draft ? SaveAs::Draft : SaveAs::Study), written);
     if (saved) saved = ui::ReplaceFile(outPath, written);
     ui::DeleteDirectory(folder, true);
     std::cout << "{\"saved\": " << (saved ? "true" : "false") << "}\n";
