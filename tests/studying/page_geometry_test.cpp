@@ -398,7 +398,7 @@ TEST(ListPages, TheLabelsOfAListOfWordsAreAsWideAsTheWidestOfThem)
         page.layout = PageLayout::ListWords;
         std::string labels;
         for (const int item : c.items) {
-            page.rows.push_back({item, "", quiz::PositionLabel(item, c.style), ""});
+            page.rows.push_back({item, "", quiz::PositionLabel(item, c.style), {}});
             labels += (labels.empty() ? "" : "\n\n") + page.rows.back().label;
         }
         const PageGeometry g = LayOutPage(page, 500, 300, measures);
@@ -483,7 +483,7 @@ PageContent MixedRowsPage()
                                             "a b\nc d e f g",
                                             "tiny"};
     for (int k = 0; k < 40; ++k) {
-        page.rows.push_back({k + 1, texts[static_cast<size_t>(k) % texts.size()], "", ""});
+        page.rows.push_back({k + 1, texts[static_cast<size_t>(k) % texts.size()], "", {}});
         page.entries.push_back(std::to_string(k + 1) + ".");
     }
     return page;
@@ -548,7 +548,7 @@ TEST(ListPages, RowsOfOneShortLineAreEstimatedAtTheirMeasuredPlaces)
     PageContent page;
     page.layout = PageLayout::Matching;
     for (int k = 1; k <= 30; ++k)
-        page.rows.push_back({k, "Item " + std::to_string(k), "", ""});
+        page.rows.push_back({k, "Item " + std::to_string(k), "", {}});
     const PageGeometry whole = LayOutPage(page, 200, 300, Fixed);
     PageGeometry estimated = LayOutPage(page, 200, 300, Fixed, 0);
     EXPECT_EQ(std::count(estimated.rowMeasured.begin(), estimated.rowMeasured.end(), 1), 0);
