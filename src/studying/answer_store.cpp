@@ -101,7 +101,7 @@ void StoreCurrentAnswer()
     const std::vector<quiz::StoredCell> cells =
             quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage());
     gRun.runAnswers.Record(cells);
-    if (!ui::ControlExists(SaveAnswerButton)) return;
+    if (!KeepsLatestAnswers(gRun)) return;
     for (const quiz::StoredCell& cell : cells)
         StudyTable.SetText(cell.row, cell.column, cell.text);
 }

@@ -30,7 +30,7 @@ std::pair<int, int> gLaidOutFor{-1, -1};
 
 const MeasureOf WindowMeasures = [](int font) -> const ui::TextMeasure& { return MeasureOfFont(font); };
 
-bool CardWindow() { return ui::ControlExists(CardTextLabel); }
+bool CardWindow() { return IsCardRun(gRun); }
 
 // The side of the card on display, laid out for the window's width W and
 // wrapped when wider than `labelWidth` (-1: always). A side taller than its
@@ -121,12 +121,12 @@ void ForgetPage()
 void DrawQuestion()
 {
     CloseImageViewer();
-    if (ui::ControlExists(HintButton)) {
+    if (OffersHint(gRun)) {
         ui::SetState(HintButton, 0);
         ui::EnableControl(HintButton);
     }
-    const quiz::QuestionKind studyKind = quiz::KindOf(RunStudyType());
-    gPage = ReadPage(RunPositionsOfRun(), gRun.currentQuestion, gRun.showingBack == 1, gRun.runAnswers);
+    const quiz::QuestionKind studyKind = RunKind(gRun);
+    gPage = ReadPage(RunPositionsOfRun(), gRun.currentQuestion, gRun.showingBack, gRun.runAnswers);
     if (gPage.page.size > 1 || quiz::IsOnePage(gPage.place.kind)) gRun.currentQuestion = gPage.page.first;
     const int p = gRun.currentQuestion;
 
@@ -143,7 +143,7 @@ void DrawQuestion()
 
     if (CardWindow()) {
         ui::SetText(GotoField, std::to_string(p));
-        ui::SetText(FlipButton, ui::Text(gRun.showingBack == 1 ? ui::TextFront : ui::TextBack));
+        ui::SetText(FlipButton, ui::Text(gRun.showingBack ? ui::TextFront : ui::TextBack));
         ShowCard(W, W - 10);
         ui::HideControl(ShowImageButton, gPage.slot == 0);
         ui::SetFocus(QuestionArea);
@@ -162,7 +162,7 @@ void DrawQuestion()
     }
     // The go-to field and the task make room for the texts beside them.
     PlaceStudyBars();
-    if (ui::ControlExists(HintButton) && !quiz::IsHintable(gPage.place.kind)) ui::DisableControl(HintButton);
+    if (OffersHint(gRun) && !quiz::IsHintable(gPage.place.kind)) ui::DisableControl(HintButton);
     ui::FreeControl(QuestionArea);
     ui::MakeScrollArea(app::StudyWindow, QuestionArea, 5, 98, W - 10, H - 103, W - 10, 1, 45);
     auto [g, width] = LayOutPageInPane(W, H);

@@ -62,13 +62,13 @@ void FitToText(int control)
         ui::ResizeControl(control, ui::Keep, ui::Keep, ui::ControlTextWidth(control), ui::Keep);
 }
 
-StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount)
+StudyWindowOptions OptionsOfRun(const RunState& run)
 {
-    return {.kind = kind,
-            .saveLatestAnswers = StudyOption(StudyOptions::saveLatestAnswers),
-            .ableToShowAnswer = StudyOption(StudyOptions::ableToShowAnswer),
-            .ableToQuit = StudyOption(StudyOptions::ableToQuit),
-            .questionCount = questionCount};
+    return {.kind = RunKind(run),
+            .saveLatestAnswers = run.options.saveLatestAnswers,
+            .ableToShowAnswer = run.options.ableToShowAnswer,
+            .ableToQuit = run.options.ableToQuit,
+            .questionCount = run.questionCount};
 }
 
 app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
