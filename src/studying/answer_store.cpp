@@ -81,7 +81,7 @@ void ShowSnapshot(const quiz::AnswerSnapshot& s)
     }
     case quiz::AnswerControls::BlankFields:
         for (int i = 1; i <= page.blanks; ++i)
-            if (ui::ControlExists(ItemAnswerField(i))) ui::SetText(ItemAnswerField(i), At(s.items, i - 1).text);
+            ui::SetText(ItemAnswerField(i), At(s.items, i - 1).text);
         break;
     case quiz::AnswerControls::ItemFields: {
         std::vector<std::string> typed;

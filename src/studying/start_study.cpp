@@ -52,6 +52,8 @@ void OpenStudyWindow()
     // The type is the loaded study's own, never the list's: the list may have
     // changed while the options were shown.
     gRun = MakeRun(StudyTable, gRun.studyName, gRun.loadSavedAnswers, ProgramRandom);
+    // The new window shows no page until the run draws its first.
+    ForgetPage();
     BuildStudyWindow(gRun.studyName, OptionsOfRun(gRun));
 }
 

@@ -8,8 +8,6 @@
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
-#include "ui/controls.h"
-#include "ui/windows.h"
 
 #include <map>
 
@@ -86,9 +84,6 @@ void RunStudyLoop()
     for (const int window : {app::StudyWindow, app::ImageWindow}) {
         for (const auto& [number, handler] : Handlers())
             table.OnControl(window, number, handler);
-        table.OnControl(window, QuitButton, CancelRun);
-        table.OnControl(window, ShowImageButton, OpenImageViewer);
-        table.OnControl(window, ImageCloseButton, CloseImageViewer);
         table.OnResize(window, RelayoutStudyWindow);
     }
     // The close box cancels only where the study may be left.
