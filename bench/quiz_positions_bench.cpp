@@ -56,11 +56,11 @@ void BM_FirstUnansweredOfLargestStudy(benchmark::State& state)
     const int count = static_cast<int>(quiz::RunQuestionCount(table));
     std::mt19937 engine(7);
     const RandomSource random = [&](int maximum) { return std::uniform_int_distribution<int>(0, maximum)(engine); };
-    const std::string order = quiz::BuildQuestionOrder(table, false, random);
+    const quiz::QuestionOrder order = quiz::BuildQuestionOrder(table, false, random);
     for (auto _ : state) {
-        // Reading the order back and taking the saved answers into the run's
-        // record are part of starting a run that may not go back.
-        const quiz::RunPositions run(table, OrderNumbers(order, count));
+        // Locating the order's questions and taking the saved answers into
+        // the run's record are part of starting a run that may not go back.
+        const quiz::RunPositions run(table, order);
         const quiz::RunAnswers answers = quiz::RunAnswers::AtStart(table, false, true);
         benchmark::DoNotOptimize(quiz::FirstUnanswered(run, answers));
     }

@@ -208,9 +208,17 @@ void UseConvertToolButton()
     if (IsLeftClick()) OpenConvertWindow();
 }
 
+namespace {
+
+// The window converts one study: it offers to keep the old one under its
+// name and to name the new one.
+bool ConvertsOneStudy() { return gNames.size() == 1; }
+
+}  // namespace
+
 void UseKeepOldStudyCheckBox()
 {
-    if (!ui::ControlExists(KeepOldStudyCheckBox)) return;
+    if (!ConvertsOneStudy()) return;
     const bool keep = ui::GetState(KeepOldStudyCheckBox) == 1;
     ui::HideControl(ConvertNameLabel, !keep);
     ui::HideControl(ConvertNameField, !keep);
@@ -224,7 +232,7 @@ void ConvertStudies()
     const std::optional<StudyType> target = StudyTypeFromName(ui::GetText(ConvertTargetCombo));
     if (!target) return;
 
-    const bool keepOld = ui::ControlExists(KeepOldStudyCheckBox) && ui::GetState(KeepOldStudyCheckBox) == 1;
+    const bool keepOld = ConvertsOneStudy() && ui::GetState(KeepOldStudyCheckBox) == 1;
     std::string newName;
     if (keepOld) {
         const std::optional<std::string> accepted = AcceptedNewName();

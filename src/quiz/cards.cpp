@@ -47,7 +47,7 @@ void AddCards(std::vector<Card>& cards, const EntrySource& source, QuestionKind 
     const int ownRow = source.sectionRow == 0 ? StudyHeader::row : source.sectionRow;
     const int count = EntriesInTable(source.table, ownRow, kind, source.sectionRow != 0);
     std::vector<int> order;
-    if (rule == CardRule::Shuffled) order = OrderNumbers(RandomOrder(count, random), count);
+    if (rule == CardRule::Shuffled) order = RandomPermutation(count, random);
     for (int k = 1; k <= count; ++k) {
         const int entry = rule == CardRule::Shuffled ? order[static_cast<std::size_t>(k)] : k;
         FirstSecondText texts = ItemFirstSecondText(source, kind, entry, trueWord);

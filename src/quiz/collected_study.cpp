@@ -308,7 +308,7 @@ void WriteEntries(const std::vector<const CollectedEntry*>& entries, QuestionKin
     const CollectedForm& form = ValueOf(FormOfKind, kind);
     const int m = static_cast<int>(entries.size());
     std::vector<int> choices;
-    if (form.choicesDrawn) choices = OrderNumbers(RandomOrder(m, writing.random), m);
+    if (form.choicesDrawn) choices = RandomPermutation(m, writing.random);
     const bool answered = Kind(kind).encoding != AnswerEncoding::NotStored;
     const std::string nothing = NothingGiven(kind);
     int questions = 0;

@@ -152,7 +152,7 @@ void LayOutMatching(TextTable& target, const Rule& rule, const std::vector<ItemP
 {
     target.SetText(StudyHeader::row, StudyHeader::numberingStyle, "0");
     target.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, n);
-    const std::vector<int> p = OrderNumbers(RandomOrder(n, random), n);
+    const std::vector<int> p = RandomPermutation(n, random);
     const auto at = [](const std::vector<int>& v, int i) { return v[static_cast<std::size_t>(i)]; };
     const auto pair = [&](int k) -> const ItemPair& { return pairs[static_cast<std::size_t>(k)]; };
     const auto letters = [](int k) { return NumberingLabel(k, static_cast<int>(NumberingStyle::Letters)); };

@@ -1,6 +1,6 @@
 #include "quiz/question_order.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -12,14 +12,6 @@
 namespace quiz {
 
 namespace {
-
-void AppendNumber(std::string& order, std::int64_t number)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    order.append(digits, end);
-    order += ' ';
-}
 
 // A draw from 0 to maximum; a source out of its range falls back to 0.
 int Draw(const RandomSource& random, int maximum)
@@ -59,15 +51,15 @@ private:
     std::vector<int> where_;  // where_[n]: the place of n in numbers_, -1 once placed
 };
 
-std::string MixedOrder(const TextTable& table, bool shuffle, const RandomSource& random)
+QuestionOrder MixedOrder(const TextTable& table, bool shuffle, const RandomSource& random)
 {
     const SectionSums sums(table);
     const int count = static_cast<int>(std::min<std::int64_t>(sums.Total(), std::numeric_limits<int>::max() - 1));
-    std::string order = " ";
-    order.reserve(1 + static_cast<std::size_t>(count) * 6);
+    QuestionOrder order{0};
+    order.reserve(1 + static_cast<std::size_t>(count));
     Unplaced unplaced(shuffle ? count : 0);
     const auto place = [&](std::int64_t number) {
-        AppendNumber(order, number);
+        order.push_back(static_cast<int>(number));
         unplaced.Remove(number);
     };
 
@@ -85,7 +77,7 @@ std::string MixedOrder(const TextTable& table, bool shuffle, const RandomSource&
         if (kind == QuestionKind::ListOrder) {
             // The order of a list is what its page asks for, so its items are
             // always shown in a random sequence.
-            const std::vector<int> within = OrderNumbers(RandomOrder(n, random), n);
+            const std::vector<int> within = RandomPermutation(n, random);
             for (int k = 1; k <= n; ++k)
                 place(section->offset + within[static_cast<std::size_t>(k)]);
         } else {
@@ -99,18 +91,16 @@ std::string MixedOrder(const TextTable& table, bool shuffle, const RandomSource&
 
 }  // namespace
 
-std::string BuildQuestionOrder(const TextTable& table, bool shuffle, const RandomSource& random)
+QuestionOrder BuildQuestionOrder(const TextTable& table, bool shuffle, const RandomSource& random)
 {
     const std::optional<QuestionKind> kind = StudyKind(table);
     const std::int64_t count = RunQuestionCount(table);
     if (kind && HoldsSections(*kind)) return MixedOrder(table, shuffle, random);
 
     const int n = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max() - 1));
-    if (shuffle) return RandomOrder(n, random);
-    std::string order = " ";
-    order.reserve(1 + static_cast<std::size_t>(n) * 6);
-    for (int k = 1; k <= n; ++k)
-        AppendNumber(order, k);
+    if (shuffle) return RandomPermutation(n, random);
+    QuestionOrder order(static_cast<std::size_t>(std::max(n, 0)) + 1, 0);
+    std::iota(order.begin() + 1, order.end(), 1);
     return order;
 }
 

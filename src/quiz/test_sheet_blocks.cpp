@@ -187,7 +187,7 @@ void ListOrderBlocks(SheetContext& c, const SheetBlock& b)
 {
     const int count = EntriesOf(b, K::ListOrder);
     const int style = NumberingStyleOf(b);
-    const std::vector<int> order = OrderNumbers(RandomOrder(count, c.random), count);
+    const std::vector<int> order = RandomPermutation(count, c.random);
     for (int k = 1; k <= count; ++k) {
         const int p = order[static_cast<std::size_t>(k)];
         const std::string answer = style == static_cast<int>(NumberingStyle::Numbers)

@@ -81,7 +81,7 @@ void ShowSnapshot(const quiz::AnswerSnapshot& s)
     }
     case quiz::AnswerControls::BlankFields:
         for (int i = 1; i <= page.blanks; ++i)
-            if (ui::ControlExists(ItemAnswerField(i))) ui::SetText(ItemAnswerField(i), At(s.items, i - 1).text);
+            ui::SetText(ItemAnswerField(i), At(s.items, i - 1).text);
         break;
     case quiz::AnswerControls::ItemFields: {
         std::vector<std::string> typed;
@@ -101,7 +101,7 @@ void StoreCurrentAnswer()
     const std::vector<quiz::StoredCell> cells =
             quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage());
     gRun.runAnswers.Record(cells);
-    if (!ui::ControlExists(SaveAnswerButton)) return;
+    if (!KeepsLatestAnswers(gRun)) return;
     for (const quiz::StoredCell& cell : cells)
         StudyTable.SetText(cell.row, cell.column, cell.text);
 }

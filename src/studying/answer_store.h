@@ -18,7 +18,7 @@ void ShowSnapshot(const quiz::AnswerSnapshot& snapshot);
 // Stores the answer of the page on display, each row of a page of several
 // questions into its own question: always into the run's answers
 // (gRun.runAnswers), and into StudyTable only while the study keeps its latest
-// answers (SaveAnswerButton exists).
+// answers (KeepsLatestAnswers).
 void StoreCurrentAnswer();
 
 }  // namespace studying

@@ -25,9 +25,9 @@ ScoreRun ScoreRunOfRun()
 {
     return {.answers = quiz::AnsweredByRun(StudyTable, gRun.runAnswers),
             .studyName = gRun.studyName,
-            .studyType = RunStudyType(),
-            .questionOrder = gRun.questionOrder,
-            .questionCount = gRun.questionCount};
+            .studyType = gRun.studyType,
+            .order = gRun.questionOrder,
+            .answersSavedAt = StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt)};
 }
 
 }  // namespace
@@ -39,14 +39,14 @@ void EndRun(RunEnd entry)
     ForgetPage();
     FreeStudyFonts();
     bool save = false;
-    if (entry == RunEnd::FinishedOrCancelled && gRun.runFinished == 1) {
+    if (entry == RunEnd::FinishedOrCancelled && gRun.runFinished) {
         StudyTable.SetNumber(StudyHeader::row, StudyHeader::timesStudied,
                              StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) + 1);
         // A study that stores no answers (cards) only counts the run.
-        if (quiz::Kind(quiz::KindOf(RunStudyType())).encoding != quiz::AnswerEncoding::NotStored) {
-            if (StudyOption(StudyOptions::saveLatestAnswers))
+        if (quiz::Kind(RunKind(gRun)).encoding != quiz::AnswerEncoding::NotStored) {
+            if (gRun.options.saveLatestAnswers)
                 StudyTable.SetNumber(StudyOptions::row, StudyOptions::answersSavedAt, CurrentMinutes());
-            if (StudyOption(StudyOptions::showScore) && gShowScoreWindow != nullptr) gShowScoreWindow(ScoreRunOfRun());
+            if (gRun.options.showScore && gShowScoreWindow != nullptr) gShowScoreWindow(ScoreRunOfRun());
         }
         save = true;
     }

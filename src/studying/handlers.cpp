@@ -1,6 +1,7 @@
 #include "studying/handlers.h"
 
 #include "app/hooks.h"
+#include "studying/image_viewer.h"
 #include "studying/start_study.h"
 #include "studying/study_loop.h"
 #include "studying/study_moves.h"
@@ -21,6 +22,9 @@ void RegisterStudyingHandlers()
     OnStudyWindowEvent(FlipButton, FlipCard);
     OnStudyWindowEvent(KeyFocusGotoField, FocusGotoField);
     OnStudyWindowEvent(GotoField, GotoFieldEvent);
+    OnStudyWindowEvent(QuitButton, CancelRun);
+    OnStudyWindowEvent(ShowImageButton, OpenImageViewer);
+    OnStudyWindowEvent(ImageCloseButton, CloseImageViewer);
 }
 
 }  // namespace studying

@@ -4,8 +4,10 @@
 
 namespace studying {
 
-// Sets the shell's hook that starts a run, and registers the study window's
-// commands. Called by the program before start-up, and by the module's tests.
+// Sets the shell's hook that starts a run, and registers the commands of the
+// study window and of the picture viewer beside it: every control and key of
+// theirs that does something is listed here. Called by the program before
+// start-up, and by the module's tests.
 void RegisterStudyingHandlers();
 
 }  // namespace studying

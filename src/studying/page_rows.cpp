@@ -223,8 +223,7 @@ void StartItemRows(PageGeometry& g)
         gRows.chosen = ChosenEntriesShown(page);
     // Made anew for every page, so that a page without entries offers none.
     ui::MakeEntryList(PageEntryList, page.entries);
-    if (!ui::ControlExists(QuestionArea)) return;
-    // The page gives its first row the focus.
+    // The page gives its first row the focus (its pane is made before its rows).
     FollowView(1);
 }
 
@@ -246,7 +245,7 @@ void PlaceItemRows(PageGeometry& g)
 
 void FollowItemRows()
 {
-    if (RowCount() == 0 || !ui::ControlExists(QuestionArea)) return;
+    if (RowCount() == 0) return;
     FollowView(FocusedRow());
 }
 
@@ -286,7 +285,6 @@ ui::RowSpan ItemRowsNearView() { return gRows.view; }
 void PlaceControls(std::span<const app::ControlLayout> controls)
 {
     for (const app::ControlLayout& layout : controls) {
-        if (!ui::ControlExists(layout.number)) continue;
         const app::Rect& r = layout.rect;
         ui::ResizeControl(layout.number, r.x, r.y, r.width, r.height);
         if (layout.kind == app::ControlKind::Label) ui::SetText(layout.number, layout.text.Resolve());

@@ -27,10 +27,19 @@ namespace {
 PageContent gPage;
 // The inner size of the window that its controls were last placed for.
 std::pair<int, int> gLaidOutFor{-1, -1};
+// The question pane of the normal layout is made with the first page drawn.
+bool gPaneMade = false;
 
 const MeasureOf WindowMeasures = [](int font) -> const ui::TextMeasure& { return MeasureOfFont(font); };
 
-bool CardWindow() { return ui::ControlExists(CardTextLabel); }
+bool CardWindow() { return IsCardRun(gRun); }
+
+// Whether the page is answered in the list of choices.
+bool HoldsChoiceList(const PageGeometry& g)
+{
+    return std::any_of(g.controls.begin(), g.controls.end(),
+                       [](const app::ControlLayout& c) { return c.number == AnswerChoiceList; });
+}
 
 // The side of the card on display, laid out for the window's width W and
 // wrapped when wider than `labelWidth` (-1: always). A side taller than its
@@ -82,7 +91,7 @@ void MakePageControls(const PageGeometry& g)
     ui::OpenContainer(QuestionArea);
     app::BuildControls(app::StudyWindow, g.controls);
     ui::CloseContainer();
-    if (ui::ControlExists(AnswerChoiceList)) {
+    if (HoldsChoiceList(g)) {
         for (const std::string& row : g.listRows)
             ui::AddItem(AnswerChoiceList, -1, row);
         for (const int row : g.checkedRows)
@@ -94,7 +103,7 @@ void MakePageControls(const PageGeometry& g)
 void PlacePageControls(const PageGeometry& g, int width)
 {
     PlaceControls(g.controls);
-    if (ui::ControlExists(AnswerChoiceList)) ui::SetColumnWidth(AnswerChoiceList, 0, g.listColumnWidth);
+    if (HoldsChoiceList(g)) ui::SetColumnWidth(AnswerChoiceList, 0, g.listColumnWidth);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, width - 10);
     ui::SetAttribute(QuestionArea, ui::Attribute::InnerHeight, g.innerHeight);
 }
@@ -116,17 +125,18 @@ void ForgetPage()
     StartItemRows(none);
     ui::FreeEntryList(PageEntryList);
     gLaidOutFor = {-1, -1};
+    gPaneMade = false;
 }
 
 void DrawQuestion()
 {
     CloseImageViewer();
-    if (ui::ControlExists(HintButton)) {
+    if (OffersHint(gRun)) {
         ui::SetState(HintButton, 0);
         ui::EnableControl(HintButton);
     }
-    const quiz::QuestionKind studyKind = quiz::KindOf(RunStudyType());
-    gPage = ReadPage(RunPositionsOfRun(), gRun.currentQuestion, gRun.showingBack == 1, gRun.runAnswers);
+    const quiz::QuestionKind studyKind = RunKind(gRun);
+    gPage = ReadPage(RunPositionsOfRun(), gRun.currentQuestion, gRun.showingBack, gRun.runAnswers);
     if (gPage.page.size > 1 || quiz::IsOnePage(gPage.place.kind)) gRun.currentQuestion = gPage.page.first;
     const int p = gRun.currentQuestion;
 
@@ -143,7 +153,7 @@ void DrawQuestion()
 
     if (CardWindow()) {
         ui::SetText(GotoField, std::to_string(p));
-        ui::SetText(FlipButton, ui::Text(gRun.showingBack == 1 ? ui::TextFront : ui::TextBack));
+        ui::SetText(FlipButton, ui::Text(gRun.showingBack ? ui::TextFront : ui::TextBack));
         ShowCard(W, W - 10);
         ui::HideControl(ShowImageButton, gPage.slot == 0);
         ui::SetFocus(QuestionArea);
@@ -162,9 +172,10 @@ void DrawQuestion()
     }
     // The go-to field and the task make room for the texts beside them.
     PlaceStudyBars();
-    if (ui::ControlExists(HintButton) && !quiz::IsHintable(gPage.place.kind)) ui::DisableControl(HintButton);
+    if (OffersHint(gRun) && !quiz::IsHintable(gPage.place.kind)) ui::DisableControl(HintButton);
     ui::FreeControl(QuestionArea);
     ui::MakeScrollArea(app::StudyWindow, QuestionArea, 5, 98, W - 10, H - 103, W - 10, 1, 45);
+    gPaneMade = true;
     auto [g, width] = LayOutPageInPane(W, H);
     MakePageControls(g);
     if (gPage.slot > 0)
@@ -192,7 +203,7 @@ void RelayoutStudyWindow()
         ShowCard(W, -1);
         return;
     }
-    if (!ui::ControlExists(QuestionArea)) return;
+    if (!gPaneMade) return;
     auto [g, width] = LayOutPageInPane(W, H);
     PlacePageControls(g, width);
     PlaceItemRows(g);

@@ -9,6 +9,7 @@
 #include "quiz/positions.h"
 #include "studyfile/study_table.h"
 
+#include <cstdint>
 #include <string>
 
 namespace studying {
@@ -18,8 +19,8 @@ struct ScoreRun {
     TextTable answers;  // the study as the run answered it (quiz::AnsweredByRun)
     std::string studyName;
     StudyType studyType = StudyType::MultipleChoice;
-    std::string questionOrder;
-    int questionCount = 0;
+    quiz::QuestionOrder order;        // [p]: the question at position p, index 0 unused
+    std::int64_t answersSavedAt = 0;  // the time the answers were saved at, 0 for none
 };
 
 // Shows the score of a finished run and returns when the score window is closed.
@@ -30,8 +31,7 @@ extern ShowScoreHook gShowScoreWindow;
 struct OverviewRun {
     TextTable answers;  // the study as the run answered it (quiz::AnsweredByRun)
     StudyType studyType = StudyType::MultipleChoice;
-    std::string questionOrder;
-    int questionCount = 0;
+    quiz::QuestionOrder order;  // [p]: the question at position p, index 0 unused
     bool cantGoBack = false;
 };
 
@@ -49,9 +49,8 @@ struct AnswerCounts {
 // The answer just given, as the answer status window judges it: the page on
 // display (its position) and what its controls hold.
 struct AnswerStatusCall {
-    StudyType studyType = StudyType::MultipleChoice;
-    quiz::QuestionOrder order;  // [p]: the question at position p
-    int position = 0;           // the position on display, before the move
+    const quiz::RunPositions& run;  // the run's positions over the open study
+    int position = 0;               // the position on display, before the move
     int questionCount = 0;
     quiz::AnswerSnapshot snapshot;
     AnswerCounts counts;  // before this answer

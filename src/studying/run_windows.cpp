@@ -6,7 +6,6 @@
 #include "quiz/positions.h"
 #include "results/score_window.h"
 #include "studying/run_hooks.h"
-#include "text/random_order.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
@@ -18,16 +17,16 @@ namespace {
 // hidden then); the answers are those the run gave.
 void ShowRunScore(const ScoreRun& run)
 {
-    results::ShowScoreWindow({run.answers, run.studyName, run.studyType,
-                              OrderNumbers(run.questionOrder, run.questionCount),
-                              StudyTable.Number(StudyOptions::row, StudyOptions::answersSavedAt), -1});
+    results::ShowScoreWindow({run.answers, run.studyName, run.studyType, run.order, run.answersSavedAt, -1});
 }
 
 // The overview of a run being finished, over the study window, which takes
 // nothing while it shows.
 int ShowRunOverview(const OverviewRun& run)
 {
-    const quiz::RunPositions positions(run.answers, run.studyType, OrderNumbers(run.questionOrder, run.questionCount));
+    // The overview reads the answers from the positions' table: the run's
+    // order over the study as the run answered it.
+    const quiz::RunPositions positions(run.answers, run.studyType, run.order);
     return feedback::ShowAnswerOverview({.run = positions, .singleColumn = run.cantGoBack, .owner = app::StudyWindow})
             .value_or(0);
 }
@@ -35,9 +34,8 @@ int ShowRunOverview(const OverviewRun& run)
 // The answer just left, judged as the study window's controls hold it.
 AnswerCounts ShowRunAnswerStatus(const AnswerStatusCall& call)
 {
-    const quiz::RunPositions run(StudyTable, call.studyType, call.order);
     feedback::AnswerStatusRequest request;
-    request.judged = feedback::JudgeShownAnswer(run, call.position, call.snapshot, ui::Text(ui::TextTrue));
+    request.judged = feedback::JudgeShownAnswer(call.run, call.position, call.snapshot, ui::Text(ui::TextTrue));
     request.position = call.position;
     request.questionCount = call.questionCount;
     request.counts = {call.counts.right, call.counts.wrong};

@@ -70,7 +70,9 @@ quiz::QuestionOrder SavedAnswersOrder(const TextTable& table, const RandomSource
 {
     const auto count = static_cast<int>(
             std::min<std::int64_t>(quiz::RunQuestionCount(table), std::numeric_limits<int>::max() - 1));
-    return OrderNumbers(quiz::BuildQuestionOrder(table, false, random), count);
+    quiz::QuestionOrder order = quiz::BuildQuestionOrder(table, false, random);
+    order.resize(static_cast<std::size_t>(count) + 1, 0);
+    return order;
 }
 
 }  // namespace studying

@@ -27,6 +27,7 @@
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -90,14 +91,22 @@ LockFields LockFieldsShown()
     return {ui::GetText(LockDateField), ui::GetState(LockHourSpin), ui::GetState(LockMinuteSpin)};
 }
 
+// Whether the settings of a study of `type` offer the option box `control`.
+bool Offers(StudyType type, int control)
+{
+    const std::vector<OptionBox> offered = OfferedOptionBoxes(quiz::KindOf(type));
+    return std::any_of(offered.begin(), offered.end(),
+                       [control](const OptionBox& box) { return box.control == control; });
+}
+
 // The boxes that count only while the latest answers are saved: usable when
 // that box is ticked, else unusable and unticked.
-void FollowSaveAnswersBox()
+void FollowSaveAnswersBox(StudyType type)
 {
-    if (!ui::ControlExists(SaveAnswersCheckBox)) return;
+    if (!Offers(type, SaveAnswersCheckBox)) return;
     const bool saving = ui::GetState(SaveAnswersCheckBox) == 1;
     for (const int box : AnswerDependentBoxes) {
-        if (!ui::ControlExists(box)) continue;
+        if (!Offers(type, box)) continue;
         ui::EnableControl(box, saving);
         if (!saving) ui::SetState(box, 0);
     }
@@ -114,7 +123,7 @@ void FillSettingsWindow(const OpenSettings& open)
     ShowLockState(values.locked);
     for (const OptionBox& box : OfferedOptionBoxes(quiz::KindOf(open.type)))
         ui::SetState(box.control, StudyTable.Number(StudyOptions::row, box.field) != 0 ? 1 : 0);
-    FollowSaveAnswersBox();
+    FollowSaveAnswersBox(open.type);
 }
 
 // Frees the open study and closes the window (and any window it owns) over
@@ -363,7 +372,9 @@ void RegisterSettingsHandlers()
     onSettings(LockDateField, UseLockDateField);
     onSettings(ShowAnswersButton, ShowSavedAnswers);
     onSettings(ClearAnswersButton, ClearAnswers);
-    onSettings(SaveAnswersCheckBox, FollowSaveAnswersBox);
+    onSettings(SaveAnswersCheckBox, [] {
+        if (gOpen) FollowSaveAnswersBox(gOpen->type);
+    });
     onSettings(SettingsSaveButton, SaveSettings);
     onSettings(SettingsCancelButton, CancelSettings);
 

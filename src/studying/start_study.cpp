@@ -27,46 +27,34 @@ namespace studying {
 
 namespace {
 
-// The options that come before the study window, in turn.
-void ApplyOptions()
+// The options that come before the study window, in turn; returns whether
+// the user asked for the study's saved answers.
+bool ApplyOptions(const RunOptions& options, const std::string& studyName)
 {
-    if (StudyOption(StudyOptions::askStudentName))
-        StudyTable.SetText(StudyOptions::row, StudyOptions::studentName, AskStudentName(gRun.studyName));
-    if (StudyOption(StudyOptions::showDescription) && StudyOption(StudyOptions::hasDescription))
-        app::ShowDescriptionWindow(gRun.studyName,
-                                   std::string{StudyTable.Text(StudyOptions::row, StudyOptions::description)},
-                                   app::MainWindow);
-    gRun.loadSavedAnswers = 0;
-    if (StudyOption(StudyOptions::saveLatestAnswers))
-        gRun.loadSavedAnswers = ui::AskMessage(ui::Text(Txt::LoadAnswersTitle), ui::Text(Txt::LoadAnswers),
-                                               ui::MessageButtons::YesNo) == ui::MessageYes
-                                        ? 1
-                                        : 0;
-    if (StudyOption(StudyOptions::showTips)) ShowTips();
-    if (StudyOption(StudyOptions::clearClipboard)) ui::ClearClipboard();
-}
-
-// The run's values that come from the loaded study. The type is the loaded
-// study's own, never the list's: the list may have changed while the options
-// were shown. The run's record of answers starts with the saved ones when
-// they were loaded or are final (the study may not go back to them).
-void SetRunValues()
-{
-    gRun.studyType = std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)};
-    gRun.currentQuestion = 1;
-    gRun.showingBack = 0;
-    gRun.questionCount = static_cast<int>(std::min<std::int64_t>(quiz::RunQuestionCount(StudyTable), 0x7fffffff));
-    gRun.runAnswers =
-            quiz::RunAnswers::AtStart(StudyTable, gRun.loadSavedAnswers == 1, StudyOption(StudyOptions::cantGoBack));
+    if (options.askStudentName)
+        StudyTable.SetText(StudyOptions::row, StudyOptions::studentName, AskStudentName(studyName));
+    if (options.showDescription)
+        app::ShowDescriptionWindow(
+                studyName, std::string{StudyTable.Text(StudyOptions::row, StudyOptions::description)}, app::MainWindow);
+    bool loadSavedAnswers = false;
+    if (options.saveLatestAnswers)
+        loadSavedAnswers = ui::AskMessage(ui::Text(Txt::LoadAnswersTitle), ui::Text(Txt::LoadAnswers),
+                                          ui::MessageButtons::YesNo) == ui::MessageYes;
+    if (options.showTips) ShowTips();
+    if (options.clearClipboard) ui::ClearClipboard();
+    return loadSavedAnswers;
 }
 
 }  // namespace
 
 void OpenStudyWindow()
 {
-    SetRunValues();
-    BuildStudyWindow(gRun.studyName, OptionsOfOpenStudy(quiz::KindOf(RunStudyType()), gRun.questionCount));
-    SetRunOrder(quiz::BuildQuestionOrder(StudyTable, StudyOption(StudyOptions::shuffleQuestions), ProgramRandom));
+    // The type is the loaded study's own, never the list's: the list may have
+    // changed while the options were shown.
+    gRun = MakeRun(StudyTable, gRun.studyName, gRun.loadSavedAnswers, ProgramRandom);
+    // The new window shows no page until the run draws its first.
+    ForgetPage();
+    BuildStudyWindow(gRun.studyName, OptionsOfRun(gRun));
 }
 
 void StartStudy()
@@ -88,26 +76,27 @@ void StartStudy()
         EndRun(RunEnd::NothingToTake);
         return;
     }
-    if (StudyOption(StudyOptions::onlyOnce) && StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) != 0) {
+    // The options before the window are read from the study as loaded; the
+    // run reads its own once its window opens.
+    const RunOptions options = RunOptionsOf(StudyTable);
+    if (options.onlyOnce && StudyTable.Number(StudyHeader::row, StudyHeader::timesStudied) != 0) {
         EndRun(RunEnd::RefusedSecondRun);
         return;
     }
-    ApplyOptions();
+    gRun.loadSavedAnswers = ApplyOptions(options, gRun.studyName);
 
     {
         const ui::BusyCursor busy;
         OpenStudyWindow();
     }
-    const quiz::QuestionKind kind = quiz::KindOf(RunStudyType());
-
     // A study that forbids going back starts at its first question the run
     // does not count as answered; a study that keeps no answers (cards) has
     // none to look at.
-    if (StudyOption(StudyOptions::cantGoBack) && quiz::Kind(kind).encoding != quiz::AnswerEncoding::NotStored) {
+    if (gRun.options.cantGoBack && quiz::Kind(RunKind(gRun)).encoding != quiz::AnswerEncoding::NotStored) {
         const std::optional<int> first = quiz::FirstUnanswered(RunPositionsOfRun(), gRun.runAnswers);
         if (!first) {
             ui::AskMessage(ui::Text(ui::TextFinish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
-            gRun.runFinished = 1;
+            gRun.runFinished = true;
             // The end of a run shows the main window again, after the score.
             ui::HideWindow(app::MainWindow);
             EndRun(RunEnd::FinishedOrCancelled);
@@ -115,7 +104,7 @@ void StartStudy()
         }
         gRun.currentQuestion = *first;
     }
-    gRun.runFinished = 0;
+    gRun.runFinished = false;
     {
         const ui::BusyCursor busy;
         DrawQuestion();

@@ -8,8 +8,6 @@
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
-#include "ui/controls.h"
-#include "ui/windows.h"
 
 #include <map>
 
@@ -31,9 +29,8 @@ app::ModalLoop* gLoop = nullptr;
 // has none left.
 bool OverviewWanted()
 {
-    if (!StudyOption(StudyOptions::showUnanswered) || gShowOverview == nullptr) return false;
-    return !StudyOption(StudyOptions::cantGoBack) ||
-           quiz::FirstUnanswered(RunPositionsOfRun(), gRun.runAnswers).has_value();
+    if (!gRun.options.showUnanswered || gShowOverview == nullptr) return false;
+    return !gRun.options.cantGoBack || quiz::FirstUnanswered(RunPositionsOfRun(), gRun.runAnswers).has_value();
 }
 
 // The overview decision after an event that asked for finishing: the overview
@@ -41,25 +38,24 @@ bool OverviewWanted()
 // else the run ends as finished at once.
 void DecideFinish()
 {
-    if (gRun.finishRequested != 1) return;
+    if (!gRun.finishRequested) return;
     if (OverviewWanted()) {
         const OverviewRun run{.answers = quiz::AnsweredByRun(StudyTable, gRun.runAnswers),
-                              .studyType = RunStudyType(),
-                              .questionOrder = gRun.questionOrder,
-                              .questionCount = gRun.questionCount,
-                              .cantGoBack = StudyOption(StudyOptions::cantGoBack)};
+                              .studyType = gRun.studyType,
+                              .order = gRun.questionOrder,
+                              .cantGoBack = gRun.options.cantGoBack};
         const int chosen = gShowOverview(run);
         if (chosen >= 1 && chosen <= gRun.questionCount) {
             gRun.currentQuestion = chosen;
-            gRun.showingBack = 0;
+            gRun.showingBack = false;
             DrawQuestion();
-            gRun.finishRequested = 0;
-            gRun.runFinished = 0;
+            gRun.finishRequested = false;
+            gRun.runFinished = false;
             return;
         }
     }
     CloseImageViewer();
-    gRun.runFinished = 1;
+    gRun.runFinished = true;
     EndStudyLoop();
 }
 
@@ -69,7 +65,7 @@ void OnStudyWindowEvent(int number, app::Handler handler) { Handlers()[number] =
 
 void CancelRun()
 {
-    gRun.runFinished = 0;
+    gRun.runFinished = false;
     CloseImageViewer();
     EndStudyLoop();
 }
@@ -88,14 +84,11 @@ void RunStudyLoop()
     for (const int window : {app::StudyWindow, app::ImageWindow}) {
         for (const auto& [number, handler] : Handlers())
             table.OnControl(window, number, handler);
-        table.OnControl(window, QuitButton, CancelRun);
-        table.OnControl(window, ShowImageButton, OpenImageViewer);
-        table.OnControl(window, ImageCloseButton, CloseImageViewer);
         table.OnResize(window, RelayoutStudyWindow);
     }
     // The close box cancels only where the study may be left.
     table.OnClose(app::StudyWindow, [] {
-        if (ui::ControlExists(QuitButton)) CancelRun();
+        if (MayBeLeft(gRun)) CancelRun();
     });
     table.OnClose(app::ImageWindow, [] {});
     // Rows of a long page come into view by scrolling and resizing.

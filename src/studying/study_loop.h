@@ -8,8 +8,9 @@
 namespace studying {
 
 // Registers the handler of an event number of the study window (and of the
-// viewer beside it, which is served the same way). A later registration of a
-// number replaces the earlier one.
+// viewer beside it, which is served the same way); RegisterStudyingHandlers
+// registers them all. A later registration of a number replaces the earlier
+// one.
 void OnStudyWindowEvent(int number, app::Handler handler);
 
 // Runs the loop until the run is cancelled or finished; the run's outcome is

@@ -2,13 +2,13 @@
 
 #include "app/window_numbers.h"
 #include "quiz/moves.h"
+#include "quiz/page_kinds.h"
 #include "studying/answer_store.h"
 #include "studying/language_texts.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
-#include "text/random_order.h"
 #include "ui/control_text.h"
 #include "ui/controls.h"
 #include "ui/events.h"
@@ -24,7 +24,7 @@ namespace studying {
 
 namespace {
 
-bool CantGoBack() { return StudyOption(StudyOptions::cantGoBack); }
+bool CantGoBack() { return gRun.options.cantGoBack; }
 
 void TellFinish(const std::string& text) { ui::AskMessage(ui::Text(ui::TextFinish), text, ui::MessageButtons::Ok); }
 
@@ -39,7 +39,7 @@ void LeaveQuestion()
 // viewer, releases the hint and sets the buttons).
 void ShowPosition(int p)
 {
-    gRun.showingBack = 0;
+    gRun.showingBack = false;
     gRun.currentQuestion = p;
     DrawQuestion();
 }
@@ -50,15 +50,12 @@ void UnbindReturn() { ui::RemoveShortcut(app::StudyWindow, ui::KeyReturn); }
 
 void JudgeAnswerLeft()
 {
-    if (!StudyOption(StudyOptions::showCorrectAfterAnswer) || gShowAnswerStatus == nullptr) return;
-    AnswerStatusCall call;
-    call.studyType = RunStudyType();
-    call.order = OrderNumbers(gRun.questionOrder, gRun.questionCount);
-    call.position = gRun.currentQuestion;
-    call.questionCount = gRun.questionCount;
-    call.snapshot = SnapshotOfPage();
-    call.counts = {gRun.correctCount, gRun.incorrectCount};
-    const AnswerCounts counts = gShowAnswerStatus(call);
+    if (!gRun.options.showCorrectAfterAnswer || gShowAnswerStatus == nullptr) return;
+    const AnswerCounts counts = gShowAnswerStatus({.run = RunPositionsOfRun(),
+                                                   .position = gRun.currentQuestion,
+                                                   .questionCount = gRun.questionCount,
+                                                   .snapshot = SnapshotOfPage(),
+                                                   .counts = {gRun.correctCount, gRun.incorrectCount}});
     gRun.correctCount = counts.right;
     gRun.incorrectCount = counts.wrong;
 }
@@ -95,8 +92,8 @@ void GoToTypedQuestion()
     UnbindReturn();
     if (!target) {
         TellFinish(ui::Text(Txt::AllAnswered));
-        gRun.runFinished = 1;
-        gRun.finishRequested = 1;
+        gRun.runFinished = true;
+        gRun.finishRequested = true;
         return;
     }
     ShowPosition(*target);
@@ -104,13 +101,13 @@ void GoToTypedQuestion()
 
 void FlipCard()
 {
-    gRun.showingBack = gRun.showingBack == 1 ? 0 : 1;
+    gRun.showingBack = !gRun.showingBack;
     DrawQuestion();
 }
 
 void FocusGotoField()
 {
-    if (!ui::ControlExists(GotoField)) return;
+    if (!quiz::HasGotoField(RunKind(gRun))) return;
     ui::AddShortcut(app::StudyWindow, ui::KeyReturn, KeyGotoQuestion);
     ui::SetFocus(GotoField);
     // The number shown is selected, so the number typed after Ctrl+G replaces it.

@@ -27,14 +27,14 @@ void WriteStudyDuringRun()
 
 void SaveAnswers()
 {
-    if (!ui::ControlExists(SaveAnswerButton)) return;
+    if (!KeepsLatestAnswers(gRun)) return;
     StoreCurrentAnswer();
     WriteStudyDuringRun();
 }
 
 void ToggleHint()
 {
-    if (!ui::ControlExists(HintButton)) return;
+    if (!OffersHint(gRun)) return;
     if (ui::GetState(HintButton) == 1)
         ShowSnapshot(quiz::CorrectAnswerSnapshot(RunPositionsOfRun(), PageOnDisplay().page));
     else
@@ -44,10 +44,10 @@ void ToggleHint()
 void FinishRun()
 {
     StoreCurrentAnswer();
-    if (ui::ControlExists(SaveAnswerButton)) WriteStudyDuringRun();
+    if (KeepsLatestAnswers(gRun)) WriteStudyDuringRun();
     JudgeAnswerLeft();
-    gRun.runFinished = 1;
-    gRun.finishRequested = 1;
+    gRun.runFinished = true;
+    gRun.finishRequested = true;
 }
 
 }  // namespace studying

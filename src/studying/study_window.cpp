@@ -2,6 +2,7 @@
 
 #include "app/builtin_pictures.h"
 #include "quiz/page_kinds.h"
+#include "quiz/section_kinds.h"
 #include "studying/language_texts.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
@@ -56,19 +57,15 @@ void AddMoveButtons(std::vector<ControlLayout>& controls, int y)
 
 }  // namespace
 
-void FitToText(int control)
-{
-    if (ui::ControlExists(control))
-        ui::ResizeControl(control, ui::Keep, ui::Keep, ui::ControlTextWidth(control), ui::Keep);
-}
+void FitToText(int control) { ui::ResizeControl(control, ui::Keep, ui::Keep, ui::ControlTextWidth(control), ui::Keep); }
 
-StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount)
+StudyWindowOptions OptionsOfRun(const RunState& run)
 {
-    return {.kind = kind,
-            .saveLatestAnswers = StudyOption(StudyOptions::saveLatestAnswers),
-            .ableToShowAnswer = StudyOption(StudyOptions::ableToShowAnswer),
-            .ableToQuit = StudyOption(StudyOptions::ableToQuit),
-            .questionCount = questionCount};
+    return {.kind = RunKind(run),
+            .saveLatestAnswers = run.options.saveLatestAnswers,
+            .ableToShowAnswer = run.options.ableToShowAnswer,
+            .ableToQuit = run.options.ableToQuit,
+            .questionCount = run.questionCount};
 }
 
 app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
@@ -189,7 +186,7 @@ void BuildStudyWindow(const std::string& studyName, const StudyWindowOptions& op
     FitToText(GotoLabel);
     FitToText(GotoCountLabel);
     FitToText(TaskCaptionLabel);
-    if (ui::ControlExists(TaskField))
+    if (!IsCardLayout(options.kind))
         ui::ResizeControl(TaskField, ui::ControlWidth(TaskCaptionLabel) + 10, ui::Keep, ui::Keep, ui::Keep);
     PlaceStudyBars();
 }
@@ -237,9 +234,10 @@ void PlaceStudyBars()
     const int H = ui::WindowHeight(app::StudyWindow);
     const BarWidths widths{ui::ControlWidth(GotoLabel), ui::ControlWidth(GotoCountLabel),
                            ui::ControlWidth(TaskCaptionLabel), ui::ControlWidth(QuestionPointsLabel)};
-    const bool cards = ui::ControlExists(CardTextLabel);
-    for (const app::Placement& place : StudyBarPlaces(cards, ui::ControlExists(QuestionPointsLabel), widths, W, H)) {
-        if (!ui::ControlExists(place.number)) continue;
+    // A control the run's window lacks (Hint, Cancel, the points, the pane
+    // before the first page) is left alone by the layer.
+    const bool points = quiz::HasSectionPoints(RunKind(gRun));
+    for (const app::Placement& place : StudyBarPlaces(IsCardRun(gRun), points, widths, W, H)) {
         const app::Rect& r = place.rect;
         ui::ResizeControl(place.number, r.x, r.y, r.width, r.height);
         if (place.number == QuestionArea) ui::SetAttribute(QuestionArea, ui::Attribute::InnerWidth, W - 10);

@@ -5,6 +5,7 @@
 
 #include "app/window_layout.h"
 #include "quiz/question_kind.h"
+#include "studying/run_state.h"
 
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ struct StudyWindowOptions {
     int questionCount = 0;           // shown after the go-to field
 };
 
-// The options of the open study.
-StudyWindowOptions OptionsOfOpenStudy(quiz::QuestionKind kind, int questionCount);
+// The window's options for `run`.
+StudyWindowOptions OptionsOfRun(const RunState& run);
 
 // The window's layout: the card layout or the normal one, each control only
 // under its condition, the keys and the minimum size.

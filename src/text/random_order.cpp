@@ -2,30 +2,36 @@
 
 #include "ui/random.h"
 
+#include <algorithm>
 #include <charconv>
 #include <numeric>
 #include <utility>
 #include <vector>
 
-std::string RandomOrder(int count, const RandomSource& random)
+std::vector<int> RandomPermutation(int count, const RandomSource& random)
 {
-    std::string order = " ";
-    if (count <= 0) return order;
+    std::vector<int> p(static_cast<std::size_t>(std::max(count, 0)) + 1, 0);
+    if (count <= 0) return p;
 
     // Shuffling in place draws each position once, where drawing again until a
     // number is new would take minutes for tens of thousands of questions.
-    std::vector<int> numbers(static_cast<std::size_t>(count));
-    std::iota(numbers.begin(), numbers.end(), 1);
+    std::iota(p.begin() + 1, p.end(), 1);
     for (int last = count - 1; last > 0; --last) {
         int pick = random(last);
         if (pick < 0 || pick > last) pick = 0;  // a source out of its range must not read past the numbers
-        std::swap(numbers[static_cast<std::size_t>(last)], numbers[static_cast<std::size_t>(pick)]);
+        std::swap(p[static_cast<std::size_t>(last) + 1], p[static_cast<std::size_t>(pick) + 1]);
     }
+    return p;
+}
 
+std::string RandomOrder(int count, const RandomSource& random)
+{
+    const std::vector<int> numbers = RandomPermutation(count, random);
+    std::string order = " ";
     order.reserve(1 + numbers.size() * 7);
     char digits[16];
-    for (int n : numbers) {
-        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    for (std::size_t i = 1; i < numbers.size(); ++i) {
+        const auto end = std::to_chars(digits, digits + sizeof digits, numbers[i]).ptr;
         order.append(digits, end);
         order += ' ';
     }

@@ -1,5 +1,5 @@
 // Random question orders: the numbers 1 to count in a random arrangement, in
-// the text form of a question order.
+// the text form of a question order or as numbers.
 #pragma once
 
 #include <functional>
@@ -14,6 +14,10 @@ using RandomSource = std::function<int(int maximum)>;
 // p is field p + 1 of the text split at blanks. Every order is equally likely
 // when `random` is uniform; it is called count - 1 times.
 std::string RandomOrder(int count, const RandomSource& random);
+
+// The same arrangement as numbers: p[1..count] (index 0 unused), as
+// OrderNumbers reads RandomOrder's text, drawn the same way.
+std::vector<int> RandomPermutation(int count, const RandomSource& random);
 
 // The program's random numbers (ui::Random) as a RandomSource.
 int ProgramRandom(int maximum);

@@ -33,9 +33,11 @@ TextTable PagesStudy()
     return table;
 }
 
-std::vector<int> Numbers(const std::string& order, int n)
+// The numbers of an order at positions 1 .. n.
+std::vector<int> Numbers(const quiz::QuestionOrder& order, int n)
 {
-    std::vector<int> p = OrderNumbers(order, n);
+    std::vector<int> p = order;
+    p.resize(static_cast<std::size_t>(n) + 1, 0);
     p.erase(p.begin());
     return p;
 }
@@ -67,16 +69,16 @@ void ExpectEachNumberOnce(const std::vector<int>& numbers, int count)
 TEST(BuildQuestionOrder, UnshuffledKeepsNumbersButShufflesAListToOrderWithinItself)
 {
     const TextTable table = PagesStudy();
-    const std::string order = quiz::BuildQuestionOrder(table, false, Seeded(3));
+    const quiz::QuestionOrder order = quiz::BuildQuestionOrder(table, false, Seeded(3));
     const std::vector<int> numbers = Numbers(order, 19);
     ExpectEachNumberOnce(numbers, 19);
     for (int p : {0, 1, 2, 3, 4, 5, 6, 12, 13, 14, 15, 16, 17, 18})
         EXPECT_EQ(numbers[static_cast<std::size_t>(p)], p + 1);
     const std::vector<int> list(numbers.begin() + 7, numbers.begin() + 12);
-    EXPECT_FALSE(std::is_sorted(list.begin(), list.end())) << order;
+    EXPECT_FALSE(std::is_sorted(list.begin(), list.end())) << testing::PrintToString(numbers);
     ExpectTogether(numbers, 8, 5, false);
-    EXPECT_EQ(order.front(), ' ');
-    EXPECT_EQ(order.back(), ' ');
+    EXPECT_EQ(order.size(), 20U);  // index 0 unused
+    EXPECT_EQ(order.front(), 0);
 }
 
 TEST(BuildQuestionOrder, ShuffledKeepsEveryOnePageSectionTogether)
@@ -95,7 +97,7 @@ TEST(BuildQuestionOrder, SingleTypesGiveOneToCountInOrderOrShuffled)
 {
     TextTable table = SingleStudy(StudyType::FillInTheBlank, 9);
     table.SetNumber(StudyHeader::row, StudyHeader::sentenceCount, 4);
-    EXPECT_EQ(quiz::BuildQuestionOrder(table, false, Seeded(1)), " 1 2 3 4 ");
+    EXPECT_EQ(quiz::BuildQuestionOrder(table, false, Seeded(1)), (quiz::QuestionOrder{0, 1, 2, 3, 4}));
     const std::vector<int> numbers = Numbers(quiz::BuildQuestionOrder(table, true, Seeded(1)), 4);
     ExpectEachNumberOnce(numbers, 4);
 }

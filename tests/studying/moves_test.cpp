@@ -157,8 +157,8 @@ TEST_F(MovesTest, GoWithNothingLeftToAnswerFinishesTheRunAndDrawsNothing)
     ASSERT_EQ(MessageTitles(), (std::vector<std::string>{"Finish"}));
     EXPECT_EQ(requesters_.Messages().back().text,
               "All the questions have been answered. Click on 'OK' to finish the study");
-    EXPECT_EQ(gRun.finishRequested, 1);
-    EXPECT_EQ(gRun.runFinished, 1);
+    EXPECT_TRUE(gRun.finishRequested);
+    EXPECT_TRUE(gRun.runFinished);
     EXPECT_EQ(gRun.currentQuestion, 4);
     EXPECT_EQ(ui::GetText(QuestionLabel), "Question 4");
     EXPECT_EQ(ui::ShortcutNumber(app::StudyWindow, ui::KeyReturn), -1);
@@ -271,10 +271,10 @@ TEST_F(MovesTest, ACardLeftOnItsBackShowsTheNextCardsFront)
     OpenMixedRun(PlainStudy("sample_cards.qzm").table);
     FlipCard();
     EXPECT_EQ(ui::GetText(CardTextLabel), "Back");
-    EXPECT_EQ(gRun.showingBack, 1);
+    EXPECT_TRUE(gRun.showingBack);
     MoveNext();
     EXPECT_EQ(gRun.currentQuestion, 2);
-    EXPECT_EQ(gRun.showingBack, 0);
+    EXPECT_FALSE(gRun.showingBack);
     EXPECT_EQ(ui::GetText(FlipButton), "Back");
     FlipCard();
     FlipCard();

@@ -163,8 +163,8 @@ TEST_F(StudyingTest, TheScoreWindowFollowsAFinishedRunWhileTheMainWindowIsHidden
     EXPECT_FALSE(mainVisible);
     EXPECT_EQ(seen.studyName, "Scored");
     EXPECT_EQ(seen.studyType, StudyType::QuestionAnswer);
-    EXPECT_EQ(seen.questionCount, 2);
-    EXPECT_EQ(seen.questionOrder, " 1 2 ");
+    EXPECT_EQ(seen.order.size(), 3U);  // two positions, index 0 unused
+    EXPECT_EQ(seen.order, (quiz::QuestionOrder{0, 1, 2}));
     EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
 }
 

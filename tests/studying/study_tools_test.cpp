@@ -118,7 +118,7 @@ TEST_F(StudyToolsTest, HintOnPagesOfSeveralControls)
     ToggleHint();
     EXPECT_EQ(ui::GetState(FalseOption), 0);
 
-    SetRunOrder(" 1 3 4 2 5 6 ");  // the list shuffled on its page
+    SetRunOrder({0, 1, 3, 4, 2, 5, 6});  // the list shuffled on its page
     gRun.currentQuestion = 3;
     DrawQuestion();
     ASSERT_EQ(gRun.currentQuestion, 2);

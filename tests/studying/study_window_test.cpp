@@ -184,11 +184,11 @@ TEST_F(StudyWindowTest, ACardShowsItsFrontThenItsBackWithThePictureButtonOnlyWhe
     EXPECT_EQ(ui::GetText(FlipButton), "Back");
     EXPECT_TRUE(ui::ControlVisible(ShowImageButton));
     EXPECT_TRUE(ui::ControlExists(QuitButton));  // cards can always be left
-    gRun.showingBack = 1;
+    gRun.showingBack = true;
     DrawQuestion();
     EXPECT_EQ(ui::GetText(CardTextLabel), "Back");
     EXPECT_EQ(ui::GetText(FlipButton), "Front");
-    gRun.showingBack = 0;
+    gRun.showingBack = false;
     gRun.currentQuestion = 2;
     DrawQuestion();
     EXPECT_FALSE(ui::ControlVisible(ShowImageButton));
@@ -251,7 +251,7 @@ TEST_F(StudyWindowTest, TheCloseBoxCancelsWhereCancelExistsAndClosesTheViewerToo
     PressStudy({ClickIn(app::StudyWindow, ShowImageButton), KeyIn(app::ImageWindow, ShowImageButton),
                 CloseBox(app::StudyWindow)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
-    EXPECT_EQ(gRun.runFinished, 0);
+    EXPECT_FALSE(gRun.runFinished);
     EXPECT_FALSE(ui::WindowExists(app::ImageWindow));
     EXPECT_FALSE(ui::WindowExists(app::StudyWindow));
     std::ifstream after(DataFile("Quit.qzm"), std::ios::binary);

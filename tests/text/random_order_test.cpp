@@ -97,4 +97,20 @@ TEST(RandomOrder, StaysWithinTheNumbersWhenTheSourceMisbehaves)
     EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
+// The numbers are the text's arrangement, drawn alike from the same source,
+// for every count including none and less than none.
+TEST(RandomPermutation, IsTheArrangementOfTheTextWithPositionZeroUnused)
+{
+    for (const int count : {-3, 0, 1, 2, 7, 500}) {
+        SCOPED_TRACE(count);
+        const std::vector<int> numbers = RandomPermutation(count, SeededSource(11));
+        ASSERT_EQ(numbers.size(), static_cast<std::size_t>(std::max(count, 0)) + 1);
+        EXPECT_EQ(numbers.front(), 0);
+        const std::vector<int> rest(numbers.begin() + 1, numbers.end());
+        EXPECT_EQ(rest, Numbers(RandomOrder(count, SeededSource(11))));
+    }
+    // Always drawing 0 swaps each last number with the first: 2 3 1.
+    EXPECT_EQ(RandomPermutation(3, [](int) { return 0; }), (std::vector<int>{0, 2, 3, 1}));
+}
+
 }  // namespace

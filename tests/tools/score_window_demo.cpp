@@ -51,9 +51,9 @@ int main(int argc, char** argv)
     const TextTable& table = read.study->table;
     const StudyType type = StudyTypeFromName(table.Text(StudyHeader::row, StudyHeader::studyType)).value();
     const int count = static_cast<int>(quiz::RunQuestionCount(table));
-    const quiz::QuestionOrder order = OrderNumbers(
-            quiz::BuildQuestionOrder(table, shuffle, [](int maximum) { return static_cast<int>(ui::Random(maximum)); }),
-            count);
+    quiz::QuestionOrder order =
+            quiz::BuildQuestionOrder(table, shuffle, [](int maximum) { return static_cast<int>(ui::Random(maximum)); });
+    order.resize(static_cast<std::size_t>(count) + 1, 0);
     std::string name = path.substr(path.find_last_of('/') + 1);
     name = name.substr(0, name.rfind('.'));
 
