@@ -1,80 +1,34 @@
-// Texts, states, items and columns of controls. Everything here is
-// the program's own doing and therefore raises no event: signals that would
-// report it are blocked.
+// Texts, states and items of controls of any kind; what is a list's alone is
+// in control_lists.cpp. Everything here is the program's own doing and
+// therefore raises no event: signals that would report it are blocked.
 #include "ui/controls.h"
 
+#include "ui/internal/control_parts.h"
 #include "ui/internal/text_field.h"
 #include "ui/internal/window_registry.h"
 
 #include <QButtonGroup>
-#include <QCalendarWidget>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidget>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <string_view>
-#include <utility>
 
 namespace ui {
 using namespace detail;
 
 namespace {
-
-template <class T>
-T* As(ControlRec* rec)
-{
-    return rec ? static_cast<T*>(rec->widget.data()) : nullptr;
-}
-
-ControlRec* Of(int control, ControlKind kind)
-{
-    ControlRec* rec = FindControl(control);
-    return (rec && rec->kind == kind) ? rec : nullptr;
-}
-
-bool IsCheckList(QTreeWidget* list) { return list->property("quizmoraCheckList").toBool(); }
-
-QTreeWidgetItem* Row(QTreeWidget* list, int row)
-{
-    if (row < 0 || row >= list->topLevelItemCount()) return nullptr;
-    return list->topLevelItem(row);
-}
-
-// The current row is the first selected row, whatever Qt's current index says.
-int FirstSelectedRow(QTreeWidget* list)
-{
-    int first = -1;
-    for (const QModelIndex& index : list->selectionModel()->selectedIndexes())
-        if (first < 0 || index.row() < first) first = index.row();
-    return first;
-}
-
-long long DaysToSeconds(const QDate& date) { return QDate(1970, 1, 1).daysTo(date) * 86400LL; }
-
-QDate SecondsToDate(long long seconds)
-{
-    long long days = seconds / 86400;
-    if (seconds < 0 && seconds % 86400 != 0) --days;
-    return QDate(1970, 1, 1).addDays(days);
-}
 
 int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
@@ -105,6 +59,10 @@ std::string ItemText(const QString& shown, const QVariant& exact)
 
 QString Shown(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+}  // namespace
+
+namespace detail {
+
 void SetCellText(QTreeWidgetItem* row, int column, std::string_view text)
 {
     const QString shown = Shown(text);
@@ -132,7 +90,7 @@ std::string EntryText(const QComboBox* combo, int item)
     return ItemText(combo->itemText(item), combo->itemData(item, ExactBytesRole));
 }
 
-}  // namespace
+}  // namespace detail
 
 // --- Text
 
@@ -160,7 +118,7 @@ std::string GetText(int control)
     }
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(w);
-        QTreeWidgetItem* item = Row(list, FirstSelectedRow(list));
+        QTreeWidgetItem* item = ListRow(list, FirstSelectedRow(list));
         return item ? CellText(item, 0) : std::string();
     }
     default: return {};
@@ -276,7 +234,7 @@ void SetState(int control, int state)
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(w);
         list->clearSelection();
-        if (QTreeWidgetItem* item = Row(list, state)) {
+        if (QTreeWidgetItem* item = ListRow(list, state)) {
             list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             list->scrollToItem(item);
         }
@@ -295,135 +253,6 @@ void SetState(int control, int state)
     default: break;
     }
 }
-
-long long GetCalendarDate(int control)
-{
-    auto* calendar = As<QCalendarWidget>(Of(control, ControlKind::Calendar));
-    return calendar ? DaysToSeconds(calendar->selectedDate()) : 0;
-}
-
-void SetCalendarDate(int control, long long seconds)
-{
-    auto* calendar = As<QCalendarWidget>(Of(control, ControlKind::Calendar));
-    if (!calendar) return;
-    const QSignalBlocker blocker(calendar);
-    QDate date = SecondsToDate(seconds);
-    if (date < QDate(1970, 1, 1)) date = QDate(1970, 1, 1);
-    calendar->setSelectedDate(date);
-}
-
-// --- Items
-
-namespace {
-
-// Gives a list row not yet in its list the flags of every row and `data`.
-void PrepareListItem(QTreeWidgetItem* item, bool checkList, int data)
-{
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren | Qt::ItemIsDragEnabled;
-    if (checkList) {
-        flags |= Qt::ItemIsUserCheckable;
-        item->setCheckState(0, Qt::Unchecked);
-        item->setSizeHint(0, QSize(0, 17));
-    }
-    item->setFlags(flags);
-    item->setData(0, Qt::UserRole, data);
-}
-
-// A list row not yet in its list, its cells from a text of line-feed-separated cells.
-QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool checkList)
-{
-    // Cut apart before converting: one string per cell, without a converted
-    // copy of the whole row to split.
-    auto* item = new QTreeWidgetItem;
-    PrepareListItem(item, checkList, 0);
-    const int columns = list->columnCount();
-    std::string_view rest = text;
-    for (int c = 0; c < columns; ++c) {
-        const std::size_t end = rest.find('\n');
-        SetCellText(item, c, rest.substr(0, end));
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
-    }
-    return item;
-}
-
-// A row added by a batch: its cells kept in one text and cut apart only when
-// one is read, which the list does for the rows in view, and the program's
-// integer beside them, so that a hundred thousand rows take a few
-// allocations each. A cell written later makes it an ordinary row first.
-class BatchListItem : public QTreeWidgetItem {
-public:
-    void AppendCell(std::string_view cell)
-    {
-        // Plain ASCII, most cells, is converted in place.
-        const auto size = static_cast<qsizetype>(cell.size());
-        if (std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            cells_.append(QLatin1StringView(cell.data(), size));
-        } else {
-            cells_.append(QString::fromUtf8(cell.data(), size));
-        }
-        ends_.append(static_cast<int>(cells_.size()));
-    }
-    void ReserveCells(std::size_t utf8Bytes) { cells_.reserve(static_cast<qsizetype>(utf8Bytes)); }
-
-    QVariant data(int column, int role) const override
-    {
-        if (column == 0 && role == Qt::UserRole) return data_;
-        if (ordinary_ || (role != Qt::DisplayRole && role != Qt::EditRole)) return QTreeWidgetItem::data(column, role);
-        if (column < 0 || column >= ends_.size()) return {};
-        const int begin = column == 0 ? 0 : ends_[column - 1];
-        return cells_.mid(begin, ends_[column] - begin);
-    }
-
-    void setData(int column, int role, const QVariant& value) override
-    {
-        if (column == 0 && role == Qt::UserRole) {
-            data_ = value.toInt();
-            return;
-        }
-        if (!ordinary_ && (role == Qt::DisplayRole || role == Qt::EditRole)) MakeOrdinary();
-        QTreeWidgetItem::setData(column, role, value);
-    }
-
-    QTreeWidgetItem* clone() const override
-    {
-        QTreeWidgetItem* copy = QTreeWidgetItem::clone();
-        copy->setData(0, Qt::UserRole, data_);
-        if (!ordinary_)
-            for (int column = 0; column < ends_.size(); ++column)
-                copy->setText(column, data(column, Qt::DisplayRole).toString());
-        return copy;
-    }
-
-private:
-    void MakeOrdinary()
-    {
-        const QString cells = std::exchange(cells_, QString());
-        const QVarLengthArray<int, 8> ends = std::exchange(ends_, {});
-        ordinary_ = true;
-        for (int column = 0, begin = 0; column < ends.size(); begin = ends[column++])
-            QTreeWidgetItem::setData(column, Qt::DisplayRole, cells.mid(begin, ends[column] - begin));
-    }
-
-    QString cells_;
-    QVarLengthArray<int, 8> ends_;  // where each cell ends in cells_
-    bool ordinary_ = false;
-    int data_ = 0;
-};
-
-// Rows made apart put at the end of the list in one insertion, with one
-// repaint however many they are.
-void AppendListRows(QTreeWidget* list, const QList<QTreeWidgetItem*>& items)
-{
-    if (items.isEmpty()) return;
-    const QSignalBlocker blocker(list);
-    const bool updating = list->updatesEnabled();
-    list->setUpdatesEnabled(false);
-    list->addTopLevelItems(items);
-    list->setUpdatesEnabled(updating);
-}
-
-}  // namespace
 
 int AddItem(int control, int position, const std::string& text)
 {
@@ -464,62 +293,6 @@ int AddItem(int control, int position, const std::string& text)
     }
 }
 
-void AddListRows(int control, const std::vector<std::string>& rows)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    if (!list || rows.empty()) return;
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    const bool checkList = IsCheckList(list);
-    for (const std::string& text : rows)
-        items.append(NewListRow(list, text, checkList));
-    AppendListRows(list, items);
-}
-
-struct ListRowBatch::Rows {
-    QPointer<QTreeWidget> list;
-    int columns = 0;
-    bool checkList = false;
-    QList<QTreeWidgetItem*> items;
-};
-
-ListRowBatch::ListRowBatch(int control)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    if (!list) return;
-    rows_ = std::make_unique<Rows>();
-    rows_->list = list;
-    rows_->columns = list->columnCount();
-    rows_->checkList = IsCheckList(list);
-}
-
-ListRowBatch::~ListRowBatch()
-{
-    if (!rows_) return;
-    if (rows_->list) {
-        AppendListRows(rows_->list, rows_->items);
-    } else {
-        qDeleteAll(rows_->items);
-    }
-}
-
-void ListRowBatch::Add(std::span<const std::string_view> cells, int data)
-{
-    if (!rows_) return;
-    auto* item = new BatchListItem;
-    std::size_t bytes = 0;
-    for (std::string_view cell : cells)
-        bytes += cell.size();
-    item->ReserveCells(bytes);
-    int column = 0;
-    for (std::string_view cell : cells) {
-        if (column++ >= rows_->columns) break;
-        item->AppendCell(cell);
-    }
-    PrepareListItem(item, rows_->checkList, data);
-    rows_->items.append(item);
-}
-
 void RemoveItem(int control, int position)
 {
     ControlRec* rec = FindControl(control);
@@ -529,7 +302,7 @@ void RemoveItem(int control, int position)
     switch (rec->kind) {
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(w);
-        QTreeWidgetItem* row = Row(list, position);
+        QTreeWidgetItem* row = ListRow(list, position);
         if (!row) break;
         // Qt hands the selection of a removed row on to a neighbour in a
         // single-selection list; a row the user never chose must not become
@@ -612,7 +385,7 @@ std::string GetItemText(int control, int item, int column)
     switch (rec->kind) {
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(rec->widget.data());
-        QTreeWidgetItem* row = Row(list, item);
+        QTreeWidgetItem* row = ListRow(list, item);
         return (row && column >= 0 && column < list->columnCount()) ? CellText(row, column) : std::string();
     }
     case ControlKind::Combo: {
@@ -635,7 +408,7 @@ void SetItemText(int control, int item, const std::string& text, int column)
     switch (rec->kind) {
     case ControlKind::List: {
         auto* list = static_cast<QTreeWidget*>(rec->widget.data());
-        if (QTreeWidgetItem* row = Row(list, item); row && column >= 0 && column < list->columnCount())
+        if (QTreeWidgetItem* row = ListRow(list, item); row && column >= 0 && column < list->columnCount())
             SetCellText(row, column, text);
         break;
     }
@@ -652,107 +425,6 @@ void SetItemText(int control, int item, const std::string& text, int column)
     }
     default: break;
     }
-}
-
-int GetItemState(int control, int item)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    if (!list) return 0;
-    QTreeWidgetItem* row = Row(list, item);
-    if (!row) return 0;
-    int state = row->isSelected() ? ItemSelected : 0;
-    if (IsCheckList(list) && row->checkState(0) == Qt::Checked) state |= ItemChecked;
-    return state;
-}
-
-void SetItemState(int control, int item, int state)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    if (!list) return;
-    QTreeWidgetItem* row = Row(list, item);
-    if (!row) return;
-    const QSignalBlocker blocker(list);
-    if (list->selectionMode() == QAbstractItemView::SingleSelection && (state & ItemSelected)) list->clearSelection();
-    row->setSelected(state & ItemSelected);
-    if (IsCheckList(list)) row->setCheckState(0, (state & ItemChecked) ? Qt::Checked : Qt::Unchecked);
-    list->viewport()->update();
-}
-
-void ShowKeyboardRow(int control, int item)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    if (!list) return;
-    QTreeWidgetItem* row = Row(list, item);
-    if (!row) return;
-    const QSignalBlocker blocker(list);
-    list->setCurrentItem(row, 0, QItemSelectionModel::NoUpdate);
-    list->scrollToItem(row);
-}
-
-int GetItemData(int control, int item)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    QTreeWidgetItem* row = list ? Row(list, item) : nullptr;
-    return row ? row->data(0, Qt::UserRole).toInt() : 0;
-}
-
-void SetItemData(int control, int item, int value)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    QTreeWidgetItem* row = list ? Row(list, item) : nullptr;
-    if (!row) return;
-    const QSignalBlocker blocker(list);
-    row->setData(0, Qt::UserRole, value);
-}
-
-// --- Columns
-
-void AddColumn(int control, int position, const std::string& title, int width)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    if (!list) return;
-    const QSignalBlocker blocker(list);
-    const int count = list->columnCount();
-    const int at = (position < 0 || position > count) ? count : position;
-    std::vector<int> widths;
-    widths.reserve(static_cast<size_t>(count));
-    for (int c = 0; c < count; ++c)
-        widths.push_back(list->columnWidth(c));
-    list->setColumnCount(count + 1);
-    // Cells right of the new column move one place to the right.
-    QTreeWidgetItem* header = list->headerItem();
-    for (int c = count; c > at; --c)
-        header->setText(c, header->text(c - 1));
-    header->setText(at, ToQ(title));
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        QTreeWidgetItem* row = list->topLevelItem(r);
-        for (int c = count; c > at; --c)
-            SetCellText(row, c, CellText(row, c - 1));
-        SetCellText(row, at, {});
-    }
-    widths.insert(widths.begin() + at, qMax(0, width));
-    for (int c = 0; c <= count; ++c)
-        list->setColumnWidth(c, widths[static_cast<size_t>(c)]);
-}
-
-int CountColumns(int control)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    return list ? list->columnCount() : 0;
-}
-
-int GetColumnWidth(int control, int column)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    if (!list || column < 0 || column >= list->columnCount()) return 0;
-    return list->header()->sectionSize(column);
-}
-
-void SetColumnWidth(int control, int column, int width)
-{
-    auto* list = As<QTreeWidget>(Of(control, ControlKind::List));
-    if (!list || column < 0 || column >= list->columnCount()) return;
-    list->setColumnWidth(column, qMax(0, width));
 }
 
 }  // namespace ui

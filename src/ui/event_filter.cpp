@@ -239,6 +239,32 @@ private:
         return false;
     }
 
+    // A left double click on a picture or list: reported at once, and the
+    // release that ends it is no click of its own.
+    void DoubleClick(const Event& base, QWidget* target, QMouseEvent* event)
+    {
+        if (event->button() != Qt::LeftButton) return;
+        Event e = base;
+        e.detail = DoubleClickDetail;
+        Queue(e);
+        press_.target = target;
+        press_.afterDoubleClick = true;
+    }
+
+    // The release that completes a click on a picture or list: a left click,
+    // or a right click that asks for a popup at the mouse.
+    static void Release(const Event& base, QMouseEvent* event)
+    {
+        Event e = base;
+        if (event->button() == Qt::LeftButton) {
+            Queue(e);
+        } else if (event->button() == Qt::RightButton) {
+            e.detail = RightClickDetail;
+            gKeyboardPopupList = -1;
+            Queue(e);
+        }
+    }
+
     bool Picture(const ControlRec& rec, QMouseEvent* event)
     {
         const Event base{ControlEvent, rec.window, rec.number, ClickDetail, 0, {}};
@@ -247,27 +273,11 @@ private:
             press_ = PressState{};
             press_.target = rec.widget.data();
             break;
-        case QEvent::MouseButtonDblClick:
-            if (event->button() == Qt::LeftButton) {
-                Event e = base;
-                e.detail = DoubleClickDetail;
-                Queue(e);
-                press_.target = rec.widget.data();
-                press_.afterDoubleClick = true;
-            }
-            break;
+        case QEvent::MouseButtonDblClick: DoubleClick(base, rec.widget.data(), event); break;
         case QEvent::MouseButtonRelease: {
             const bool same = press_.target == rec.widget.data() && !press_.afterDoubleClick;
             press_ = PressState{};
-            if (!same || !rec.widget->rect().contains(event->position().toPoint())) break;
-            Event e = base;
-            if (event->button() == Qt::LeftButton) {
-                Queue(e);
-            } else if (event->button() == Qt::RightButton) {
-                e.detail = RightClickDetail;
-                gKeyboardPopupList = -1;
-                Queue(e);
-            }
+            if (same && rec.widget->rect().contains(event->position().toPoint())) Release(base, event);
             break;
         }
         default: break;
@@ -305,27 +315,11 @@ private:
                 return true;
             }
             return false;
-        case QEvent::MouseButtonDblClick:
-            if (event->button() == Qt::LeftButton) {
-                Event e = base;
-                e.detail = DoubleClickDetail;
-                Queue(e);
-                press_.target = list;
-                press_.afterDoubleClick = true;
-            }
-            return false;
+        case QEvent::MouseButtonDblClick: DoubleClick(base, list, event); return false;
         case QEvent::MouseButtonRelease: {
             const bool same = press_.target == list && !press_.dragStarted && !press_.afterDoubleClick;
             press_ = PressState{};
-            if (!same) return false;
-            Event e = base;
-            if (event->button() == Qt::LeftButton) {
-                Queue(e);
-            } else if (event->button() == Qt::RightButton) {
-                e.detail = RightClickDetail;
-                gKeyboardPopupList = -1;
-                Queue(e);
-            }
+            if (same) Release(base, event);
             return false;
         }
         default: return false;

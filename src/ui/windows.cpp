@@ -1,18 +1,17 @@
+// Numbered windows: opening and closing them, their owner and the window in
+// front, their caption, size, visibility and state; and the layer's records
+// of windows and its conversions to the toolkit's texts and colours. The
+// widgets behind a window are in window_widgets.cpp, its place on the screen
+// in window_placement.cpp.
 #include "ui/windows.h"
 
+#include "ui/internal/window_placement.h"
 #include "ui/internal/window_registry.h"
 #include "ui/test_seams.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QCursor>
-#include <QMenuBar>
-#include <QPainter>
-#include <QScreen>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace ui {
 namespace detail {
@@ -83,147 +82,6 @@ std::string UnescapeMnemonic(const QString& text)
     return FromQ(out);
 }
 
-// --- WindowWidget
-
-WindowWidget::WindowWidget(int number, unsigned flags) : number_(number), flags_(flags)
-{
-    setObjectName(QStringLiteral("w%1").arg(number));
-    setProperty(WindowProperty, number);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    content_ = new ContentWidget(number, this);
-    content_->setObjectName(QStringLiteral("w%1-content").arg(number));
-}
-
-int WindowWidget::menuHeight() const
-{
-    if (!menuBar_) return 0;
-    return menuBar_->sizeHint().height();
-}
-
-void WindowWidget::attachMenuBar(QMenuBar* bar)
-{
-    if (menuBar_ && menuBar_ != bar) delete menuBar_;
-    menuBar_ = bar;
-    if (bar) {
-        bar->setParent(this);
-        bar->show();
-    }
-    menuChanged();
-}
-
-void WindowWidget::menuChanged()
-{
-    // The menu bar's height comes out of the inner area; the window keeps its size.
-    setMinimumInnerSize(minWidth_, minHeight_);
-    relayout();
-}
-
-void WindowWidget::setInnerSize(int width, int height)
-{
-    const int h = height + menuHeight();
-    if (flags_ & WindowSizable) {
-        resize(width, h);
-    } else {
-        setFixedSize(width, h);
-    }
-    relayout();
-}
-
-void WindowWidget::setMinimumInnerSize(int width, int height)
-{
-    minWidth_ = width;
-    minHeight_ = height;
-    if (flags_ & WindowSizable) setMinimumSize(width, height + menuHeight());
-}
-
-void WindowWidget::relayout()
-{
-    const int mh = menuHeight();
-    if (menuBar_) menuBar_->setGeometry(0, 0, width(), mh);
-    content_->setGeometry(0, mh, width(), qMax(0, height() - mh));
-}
-
-void WindowWidget::closeEvent(QCloseEvent* event)
-{
-    // Only CloseWindow() closes a window; a close box merely asks the program.
-    event->ignore();
-    if (!isEnabled() || !isVisible()) return;
-    if (flags_ & WindowCloseBox) {
-        Queue(Event{WindowCloseEvent, number_, -1, NoDetail, 0, {}});
-        return;
-    }
-    // The window manager's own close box, on a window that asked for none:
-    // it does what the window's own way out does, or nothing.
-    const WindowRec* rec = FindWindow(number_);
-    if (!rec || rec->widget != this) return;
-    switch (rec->closeRequest) {
-    case CloseRequest::Ignore: break;
-    case CloseRequest::Key:
-        if (const int bound = BoundNumber(number_, rec->closeRequestWhat); bound >= 0)
-            Queue(Event{MenuEvent, number_, bound, NoDetail, 0, {}});
-        break;
-    case CloseRequest::Click: {
-        const ControlRec* button = FindControl(rec->closeRequestWhat);
-        if (IsPushButton(button) && button->window == number_ && button->widget->isEnabled())
-            static_cast<QAbstractButton*>(button->widget.data())->click();
-        break;
-    }
-    }
-}
-
-void WindowWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    relayout();
-}
-
-void WindowWidget::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (FindWindowWidget(number_) == this) NoteInFront(number_);
-    if (!shownOnce) {
-        shownOnce = true;
-        QueueOnce(Event{WindowResizeEvent, number_, -1, NoDetail, 0, {}});
-    }
-}
-
-void WindowWidget::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) QueueOnce(Event{OtherEvent, number_, -1, NoDetail, 0, {}});
-}
-
-// --- ContentWidget
-
-ContentWidget::ContentWidget(int window, QWidget* parent) : QWidget(parent), window_(window)
-{
-    setAutoFillBackground(true);
-    setMouseTracking(false);
-}
-
-void ContentWidget::paintEvent(QPaintEvent* event)
-{
-    QWidget::paintEvent(event);
-    if (canvas.isNull()) return;
-    QPainter painter(this);
-    painter.drawImage(0, 0, canvas);
-}
-
-void ContentWidget::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (!canvas.isNull() && (canvas.width() < width() || canvas.height() < height())) {
-        // Keep what was drawn; new parts show the window's background.
-        QImage grown(qMax(canvas.width(), width()), qMax(canvas.height(), height()), canvas.format());
-        grown.fill(palette().color(QPalette::Window));
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, canvas);
-        painter.end();
-        canvas = grown;
-    }
-    QueueOnce(Event{WindowResizeEvent, window_, -1, NoDetail, 0, {}});
-}
-
 void CloseAllWindows()
 {
     std::vector<int> numbers;
@@ -261,108 +119,6 @@ Qt::WindowFlags QtFlags(unsigned flags, bool owned)
     return f;
 }
 
-QRect AvailableArea()
-{
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-// What the window system draws around the inner area of a shown window;
-// nothing while it has not said so yet (a window just shown on X11).
-QMargins FrameOf(const QWidget* w)
-{
-    const QRect inner = w->geometry();
-    const QRect frame = w->frameGeometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
-
-// Keeps the frame of a shown titled window in mind, the widest of each side
-// seen: the window may be hidden when the next one is placed (the main window
-// while a study runs).
-void NoteFrame(const WindowWidget* w)
-{
-    if (!w || !w->isVisible() || (w->flags() & WindowBorderless)) return;
-    const QMargins m = FrameOf(w);
-    QMargins& known = Reg().titledFrame;
-    known = QMargins(qMax(known.left(), m.left()), qMax(known.top(), m.top()), qMax(known.right(), m.right()),
-                     qMax(known.bottom(), m.bottom()));
-}
-
-// The frame that a titled window is about to get: the widest of each side of
-// the frames our titled windows have had. Nothing before the window system
-// has framed one of them (the first window of a run on X11).
-QMargins TitledFrame()
-{
-    for (const auto& [n, rec] : Reg().windows)
-        NoteFrame(rec.widget);
-    return Reg().titledFrame;
-}
-
-// Centres the frame on the screen, before the window is shown: its first
-// frame on the screen is then at its place, never a move of a window just
-// mapped. A window larger than the screen still shows its title bar, where the
-// user can take it: the frame's top-left corner stays on the screen.
-// The window is made first, and the toolkit then places its inner area. Where
-// the window system has not told the frame yet (X11 tells it after the first
-// map), the frame it is about to get is taken from our other titled windows.
-// For the first window of a run nothing is known, and its inner area is
-// centred: a frame that is mostly a title bar is then off by half the
-// difference of its top and bottom, not by half its height.
-void Centre(WindowWidget* w)
-{
-    const QRect area = AvailableArea();
-    if (area.isEmpty()) return;
-    w->winId();
-    QMargins frame = FrameOf(w);
-    const bool framed = !frame.isNull();
-    if (!framed && !(w->flags() & WindowBorderless)) frame = TitledFrame();
-    const QSize outer = w->size().grownBy(frame);
-    const QPoint at(qMax(area.x(), area.x() + (area.width() - outer.width()) / 2),
-                    qMax(area.y(), area.y() + (area.height() - outer.height()) / 2));
-    w->move(framed ? at : at + QPoint(frame.left(), frame.top()));
-}
-
-// The frame a window has, or is about to get when the window system has not
-// told it yet.
-QMargins ExpectedFrame(WindowWidget* w)
-{
-    const QMargins frame = FrameOf(w);
-    if (!frame.isNull() || (w->flags() & WindowBorderless)) return frame;
-    return TitledFrame();
-}
-
-// Moves a shown window back onto the available area as far as it reaches
-// past its right or bottom edge (a window that grew).
-void KeepOnScreen(WindowWidget* w)
-{
-    const QRect area = AvailableArea();
-    if (area.isEmpty()) return;
-    w->winId();
-    const QMargins frame = ExpectedFrame(w);
-    const QPoint inner = w->pos();
-    const bool framed = !FrameOf(w).isNull();
-    // Before the window system frames the window, pos() is its inner area.
-    const QPoint outer = framed ? w->frameGeometry().topLeft() : inner - QPoint(frame.left(), frame.top());
-    const QSize size = w->size().grownBy(frame);
-    const ScreenRect kept = KeptInArea({outer.x(), outer.y(), size.width(), size.height()},
-                                       {area.x(), area.y(), area.width(), area.height()});
-    if (kept.x == outer.x() && kept.y == outer.y()) return;
-    const QPoint to(kept.x, kept.y);
-    w->move(framed ? to : to + QPoint(frame.left(), frame.top()));
-}
-
-// Places a window that is about to show, or that was just shown and is
-// resized before the user saw it, for its size.
-void Place(WindowWidget* w)
-{
-    if (w->flags() & WindowCentered) {
-        Centre(w);
-    } else {
-        KeepOnScreen(w);
-    }
-}
-
 // The window in front after `number` closed: its owner, or the window in front.
 int NextInFront(int owner)
 {
@@ -372,15 +128,6 @@ int NextInFront(int owner)
 }
 
 }  // namespace
-
-ScreenRect KeptInArea(ScreenRect frame, ScreenRect area)
-{
-    const auto keep = [](int at, int size, int areaAt, int areaSize) {
-        return std::max(areaAt, std::min(at, areaAt + areaSize - size));
-    };
-    return {keep(frame.x, frame.width, area.x, area.width), keep(frame.y, frame.height, area.y, area.height),
-            frame.width, frame.height};
-}
 
 bool OpenWindow(int number, int x, int y, int width, int height, const std::string& caption, unsigned flags, int owner)
 {
@@ -550,18 +297,6 @@ void MoveWindow(int number, int x, int y)
     w->move(x == Keep ? p.x() : x, y == Keep ? p.y() : y);
 }
 
-int LargestInnerWidth()
-{
-    const QMargins frame = TitledFrame();
-    return qMax(0, AvailableArea().width() - frame.left() - frame.right());
-}
-
-int LargestInnerHeight()
-{
-    const QMargins frame = TitledFrame();
-    return qMax(0, AvailableArea().height() - frame.top() - frame.bottom());
-}
-
 void ResizeWindow(int number, int width, int height)
 {
     WindowRec* rec = FindWindow(number);
@@ -572,7 +307,7 @@ void ResizeWindow(int number, int width, int height)
                     height == Keep ? w->content()->height() : qMax(0, height));
     if (!w->isVisible() || w->size() == before) return;
     if (rec->placePending) {
-        Place(w);
+        PlaceWindow(w);
     } else {
         KeepOnScreen(w);
     }
@@ -596,7 +331,7 @@ void ShowWindow(int number, bool visible)
     if (w->isVisible()) return;
     const bool first = !w->shownOnce;
     if (first) {
-        Place(w);
+        PlaceWindow(w);
         rec->placePending = true;
     }
     if (!first && rec->home && rec->home->isVisibleTo(w) && rec->home->isEnabled()) {

@@ -181,7 +181,7 @@ QString EscapeMnemonic(const std::string& text);
 std::string UnescapeMnemonic(const QString& text);
 
 // Puts a new combo (of any QComboBox class) in place as MakeCombo does; frees
-// it when the number is refused (controls.cpp).
+// it when the number is refused (control_combos.cpp).
 int PlaceCombo(int window, int number, int x, int y, int width, int height, QComboBox* combo);
 // Reports the scrolling of a scroll area or list as ScrollEvents (scrolling.cpp).
 void WatchScrolling(const ControlRec& rec);
