@@ -1,7 +1,8 @@
 // One-page studies of every kind and numbering drawn and painted as the study
 // window first shows them, at 1,000 and 4,000 items: the counter x_1000 is
 // the time of the larger page over that of the smaller one in the same run,
-// and should stay near 4 (a page costs in proportion to its items). Beside
+// and should stay near 4 (a page costs in proportion to its items); the
+// Matching pages are beside the study window's benchmarks. Beside
 // them, lists filled with many rows: a hundred thousand rows one call each
 // against one batch, and the editor's list of a study of 5,000 questions.
 #include "bench_support.h"
@@ -45,17 +46,6 @@ Study OnePageStudy(const char* type, int count, int field, int style)
     return study;
 }
 
-// Every item matched to a choice of its own: as many choices as items, so
-// that with letters the last choice's label repeats its letter count / 26 times.
-Study MatchingStudy(int count, int style)
-{
-    Study study = OnePageStudy("Matching", count, ItemRow::firstText, style);
-    study.table.SetNumber(StudyHeader::row, StudyHeader::matchChoiceCount, count);
-    for (int k = 1; k <= count; ++k)
-        study.table.SetText(ItemRow::row, FieldIndex(k, ItemRow::matchChoiceText), "Choice " + std::to_string(k));
-    return study;
-}
-
 void DrawPage(benchmark::State& state, bench::SameRunRatios& ratios, Study study)
 {
     const int items = static_cast<int>(state.range(0));
@@ -80,13 +70,6 @@ void DrawPage(benchmark::State& state, bench::SameRunRatios& ratios, Study study
     studying::ForgetPage();
     FreeStudy();
 }
-
-void BM_DrawMatchingPageLetters(benchmark::State& state)
-{
-    static bench::SameRunRatios ratios;
-    DrawPage(state, ratios, MatchingStudy(static_cast<int>(state.range(0)), Letters));
-}
-BENCHMARK(BM_DrawMatchingPageLetters)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_DrawListOrderPageLetters(benchmark::State& state)
 {

@@ -252,12 +252,14 @@ void BreakWord(std::string_view word, int maxWidth, const ui::TextMeasure& measu
     out += '\n';
 }
 
-// Wraps one paragraph of words, known to be too wide as a whole. A break
+// Wraps one paragraph of words; `tooWide` when it is known to be too wide as
+// a whole (a paragraph that fits is written out as it stands). A break
 // between two words takes the one blank between them; every other blank stays
 // where it was. Each line's end is guessed from the estimated widths and
 // checked by measuring the line, and the line with the next word, rather
 // than by measuring the line again for every word it takes.
-void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasure& measure, std::string& out)
+void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasure& measure, std::string& out,
+                   bool tooWide = true)
 {
     std::vector<std::size_t> begins{0};
     std::vector<std::size_t> ends;
@@ -275,8 +277,8 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasu
     auto words = [&](std::size_t b, std::size_t j) { return paragraph.substr(begins[b], ends[j] - begins[b]); };
 
     std::size_t b = 0;  // first word of the line being built
-    // At the start all the words together are known to be too wide.
-    for (std::size_t last = count - 1; b < count; last = count) {
+    // At the start all the words together may be known to be too wide.
+    for (std::size_t last = tooWide ? count - 1 : count; b < count; last = count) {
         // Words b to j are estimated too wide from the j whose end the sum reaches.
         const std::size_t reach = estimate.Reach(begins[b], EstimatedRoom(maxWidth));
         const auto ending = std::lower_bound(ends.begin() + static_cast<std::ptrdiff_t>(b), ends.end(), reach);
@@ -305,14 +307,13 @@ std::string WrapText(std::string_view text, int maxWidth, const ui::TextMeasure&
 {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
+    // A line is not measured whole before it is wrapped: the wrapping finds
+    // a line that fits by the same measure, and a line whose first word is
+    // already too wide (a long letter label) is never measured whole.
     for (std::string_view line : SplitLines(text)) {
-        if (Width(measure, line) <= maxWidth) {
-            out.append(line);
-            out += '\n';
-        } else {
-            WrapParagraph(line, maxWidth, measure, out);
-            if (out.empty() || out.back() != '\n') out += '\n';
-        }
+        const std::size_t before = out.size();
+        WrapParagraph(line, maxWidth, measure, out, false);
+        if (out.size() == before || out.back() != '\n') out += '\n';
     }
     out.pop_back();  // the line break added after the last line
     return out;

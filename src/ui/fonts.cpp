@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -66,8 +67,9 @@ int Rounded(double exact) { return static_cast<int>(std::floor(exact + 0.5)); }
 // once per character by measuring runs of several lengths. A text that is
 // all one run is measured by that sum alone; in a text with other
 // characters a long run is measured with a few of its copies and the rest
-// added as steps, once one copy more is seen to add exactly one step there.
-// The toolkit shapes a long text in pieces of 4096 UTF-16 units and loses
+// added as steps, once one copy more is seen to add exactly one step there;
+// the shortened text is measured once and kept for the texts that shorten
+// to it. The toolkit shapes a long text in pieces of 4096 UTF-16 units and loses
 // the kerning between pieces, so longer texts are always measured whole.
 class FontEntry {
 public:
@@ -90,8 +92,10 @@ private:
     // From this many copies a run inside a text is measured shortened to
     // `KeptCopies` copies: more than any kerning or contextual form around
     // the run reaches into it.
-    static constexpr std::size_t LongRun = 32;
     static constexpr std::size_t KeptCopies = 8;
+    static constexpr std::size_t LongRun = KeptCopies + 1;
+    // How many shortened texts are kept measured before they are forgotten.
+    static constexpr std::size_t KeptShortened = 4096;
     // The longest text in bytes shaped in one piece: it has no more UTF-16 units than bytes.
     static constexpr std::size_t OnePiece = 4096;
 
@@ -105,6 +109,9 @@ private:
     QFontMetricsF exactMetrics_;
     std::array<Character, 128> ascii_{};
     std::unordered_map<char32_t, Character> others_;
+    // Shortened texts measured, by the text and the text with one copy more
+    // in each run: the advance, or nothing when the copy added more than its step.
+    std::unordered_map<std::string, std::optional<double>> shortened_;
 
     Character& Known(char32_t c)
     {
@@ -190,9 +197,30 @@ private:
         if (copied == 0) return std::nullopt;
         shortened.append(text, copied);
         longer.append(text, copied);
-        const double measured = exactMetrics_.horizontalAdvance(QString::fromStdString(shortened));
-        if (exactMetrics_.horizontalAdvance(QString::fromStdString(longer)) != measured + added) return std::nullopt;
-        return Rounded(measured + cut);
+        const std::optional<double> measured = ShortenedAdvance(shortened, longer, added);
+        if (!measured) return std::nullopt;
+        return Rounded(*measured + cut);
+    }
+
+    // The exact advance of a shortened text, when `longer` (one copy more in
+    // each of its runs) is exactly `added` wider; nothing otherwise. Both are
+    // measured once and kept: the labels of a long lettered list share a few
+    // shortened forms ("AAAAAAAA.", "BBBBBBBB.", ...) among thousands of texts.
+    // `added` follows from the two texts (the steps of the copies that
+    // `longer` has over `shortened`), so they alone name the result.
+    std::optional<double> ShortenedAdvance(const std::string& shortened, const std::string& longer, double added)
+    {
+        std::string key = std::to_string(shortened.size());
+        key += ':';
+        key += shortened;
+        key += longer;
+        if (const auto known = shortened_.find(key); known != shortened_.end()) return known->second;
+        if (shortened_.size() >= KeptShortened) shortened_.clear();
+        std::optional<double> measured = exactMetrics_.horizontalAdvance(QString::fromStdString(shortened));
+        if (exactMetrics_.horizontalAdvance(QString::fromStdString(longer)) != *measured + added)
+            measured = std::nullopt;
+        shortened_.emplace(std::move(key), measured);
+        return measured;
     }
 };
 

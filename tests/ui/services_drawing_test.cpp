@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -203,6 +204,42 @@ TEST(ServicesFonts, TextsWithLongRunsMeasureAsTheToolkitMeasuresThem)
         for (const std::string& text : texts)
             EXPECT_EQ(ui::TextWidth(F, text), toolkit.horizontalAdvance(QString::fromStdString(text)))
                     << f.face << " " << f.size << ": " << text;
+    }
+    ui::FreeFont(F);
+}
+
+// A text with runs is measured from its shortened form, which is measured
+// once and then kept: texts that shorten alike (labels of every length with
+// the same letter and tail), texts that shorten to the same characters with
+// other runs cut, and a text measured again must all still be the toolkit's.
+TEST(ServicesFonts, TextsThatShortenAlikeMeasureAsTheToolkitMeasuresThem)
+{
+    auto times = [](std::string_view piece, int count) {
+        std::string s;
+        for (int k = 0; k < count; ++k)
+            s.append(piece);
+        return s;
+    };
+    std::vector<std::string> texts;
+    for (const char* letter : {"A", "T", "V", "f", "ж"}) {
+        for (const int count : {7, 8, 9, 10, 12, 16, 26, 31, 32, 33, 154}) {
+            texts.push_back(times(letter, count) + ".");
+            texts.push_back(times(letter, count) + ". Choice 4000");
+            texts.push_back("V" + times(letter, count) + "AV");
+        }
+    }
+    // The same characters once the runs are cut, with different runs cut.
+    texts.push_back(times("A", 40) + "." + times("V", 8));
+    texts.push_back(times("A", 40) + "." + times("V", 40));
+    texts.push_back(times("A", 8) + "." + times("V", 40));
+    for (const auto& [face, size] : {std::pair{"Arial", 8}, std::pair{"Times New Roman", 10}}) {
+        ASSERT_TRUE(ui::LoadFont(F, face, size, 0));
+        const QFontMetrics toolkit(*ui::FontObject(F));
+        for (int round = 0; round < 2; ++round) {
+            for (const std::string& text : texts)
+                EXPECT_EQ(ui::TextWidth(F, text), toolkit.horizontalAdvance(QString::fromStdString(text)))
+                        << face << " " << size << ": " << text;
+        }
     }
     ui::FreeFont(F);
 }
