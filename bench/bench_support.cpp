@@ -2,8 +2,13 @@
 
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
+#include "studyfile/open_study.h"
+#include "studying/question_display.h"
+#include "studying/run_state.h"
+#include "studying/start_study.h"
 #include "ui/application.h"
 #include "ui/filesystem.h"
+#include "ui/test_seams.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,6 +16,17 @@
 #include <fstream>
 
 namespace bench {
+
+void OpenRun(Study study)
+{
+    StartWindowLayerOnce();
+    ui::ResetForTest();
+    studying::ForgetPage();
+    studying::ResetRunState();
+    InstallStudy(std::move(study));
+    studying::gRun.studyName = "Bench";
+    studying::OpenStudyWindow();
+}
 
 void StartWindowLayerOnce()
 {

@@ -3,6 +3,8 @@
 // small finished studies.
 #pragma once
 
+#include "studyfile/study_pictures.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -15,6 +17,10 @@ namespace bench {
 // Starts the window layer unless it runs already; it then stays for the
 // whole benchmark program.
 void StartWindowLayerOnce();
+
+// Installs `study` as the open study and opens the study window of a run of
+// it named "Bench", from a window layer and a run with nothing left over.
+void OpenRun(Study study);
 
 // The bytes of a finished study with a varied head (type, counts, password,
 // description) followed by `bodyBytes` bytes of a body that the list never reads.

@@ -49,13 +49,7 @@ Study OnePageStudy(const char* type, int count, int field, int style)
 void DrawPage(benchmark::State& state, bench::SameRunRatios& ratios, Study study)
 {
     const int items = static_cast<int>(state.range(0));
-    bench::StartWindowLayerOnce();
-    ui::ResetForTest();
-    studying::ForgetPage();
-    studying::ResetRunState();
-    InstallStudy(std::move(study));
-    studying::gRun.studyName = "Bench";
-    studying::OpenStudyWindow();
+    bench::OpenRun(std::move(study));
     ui::ShowWindow(app::StudyWindow);
     ui::PaintPendingWindows();
     const auto start = std::chrono::steady_clock::now();

@@ -39,20 +39,9 @@ Study LargeStudy(const char* type, int count, int field)
     return study;
 }
 
-void OpenRun(Study study)
-{
-    bench::StartWindowLayerOnce();
-    ui::ResetForTest();
-    studying::ForgetPage();
-    studying::ResetRunState();
-    InstallStudy(std::move(study));
-    studying::gRun.studyName = "Bench";
-    studying::OpenStudyWindow();
-}
-
 void BM_DrawNextQuestionOfLargeStudy(benchmark::State& state)
 {
-    OpenRun(LargeStudy("Question - Answer", 5000, ItemRow::firstText));
+    bench::OpenRun(LargeStudy("Question - Answer", 5000, ItemRow::firstText));
     int p = 1;
     for (auto _ : state) {
         studying::gRun.currentQuestion = p;
@@ -70,7 +59,7 @@ void BM_NextWithStoredAnswer(benchmark::State& state)
 {
     Study study = LargeStudy("Question - Answer", 5000, ItemRow::firstText);
     study.table.SetText(StudyOptions::row, StudyOptions::saveLatestAnswers, "1");
-    OpenRun(std::move(study));
+    bench::OpenRun(std::move(study));
     for (auto _ : state) {
         state.PauseTiming();
         studying::gRun.currentQuestion = 2500;
@@ -90,7 +79,7 @@ BENCHMARK(BM_NextWithStoredAnswer)->Unit(benchmark::kMillisecond);
 void DrawOnePage(benchmark::State& state, bench::SameRunRatios& ratios, Study study)
 {
     const int items = static_cast<int>(state.range(0));
-    OpenRun(std::move(study));
+    bench::OpenRun(std::move(study));
     ui::ShowWindow(app::StudyWindow);
     ui::PaintPendingWindows();
     const size_t before = mallinfo2().uordblks;
@@ -153,7 +142,7 @@ BENCHMARK(BM_DrawMatchingPageLetters)->Arg(1000)->Arg(4000)->Unit(benchmark::kMi
 void BM_ScrollListOrderPage(benchmark::State& state)
 {
     constexpr int items = 4000;
-    OpenRun(LargeStudy("List - Order", items, ItemRow::listItemText));
+    bench::OpenRun(LargeStudy("List - Order", items, ItemRow::listItemText));
     studying::DrawQuestion();
     ui::ShowWindow(app::StudyWindow);
     ui::PaintPendingWindows();
@@ -176,7 +165,7 @@ BENCHMARK(BM_ScrollListOrderPage)->Unit(benchmark::kMillisecond);
 void BM_OpenLargestListOrderPage(benchmark::State& state)
 {
     constexpr int items = 65500;
-    OpenRun(LargeStudy("List - Order", items, ItemRow::listItemText));
+    bench::OpenRun(LargeStudy("List - Order", items, ItemRow::listItemText));
     ui::ShowWindow(app::StudyWindow);
     ui::PaintPendingWindows();
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 #include "text/text_layout.h"
 
 #include "text/lines.h"
+#include "ui/text_ops.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,26 +13,6 @@
 namespace {
 
 int Width(const ui::TextMeasure& measure, std::string_view text) { return measure.width(std::string(text)); }
-
-// Byte length of the UTF-8 character at `i`. A byte that does not start a
-// valid sequence counts as a character of its own, so a damaged text is
-// still broken somewhere and never lost.
-std::size_t CharLength(std::string_view s, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (i + length > s.size()) return 1;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
-}
 
 // The code point of the character of `length` bytes at `i`; U+FFFD for a
 // byte that starts no valid sequence, as the toolkit reads it.
@@ -50,7 +31,7 @@ std::vector<std::size_t> CharOffsets(std::string_view s)
 {
     std::vector<std::size_t> offsets;
     offsets.reserve(s.size() + 1);
-    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i))
+    for (std::size_t i = 0; i < s.size(); i += ui::CharBytes(s, i))
         offsets.push_back(i);
     offsets.push_back(s.size());
     return offsets;
@@ -116,7 +97,7 @@ public:
             characters.clear();
             ends.clear();
             while (i < text_.size() && characters.size() < chunk) {
-                const std::size_t length = CharLength(text_, i);
+                const std::size_t length = ui::CharBytes(text_, i);
                 characters.push_back(CodePoint(text_, i, length));
                 i += length;
                 ends.push_back(i);
@@ -339,7 +320,7 @@ std::string FitTextInBox(std::string_view text, int maxWidth, int maxHeight, con
 std::string JoinFields(std::string_view text, std::string_view separator, int first, int last)
 {
     const std::string_view splitter =
-            separator.empty() ? std::string_view{} : separator.substr(0, CharLength(separator, 0));
+            separator.empty() ? std::string_view{} : separator.substr(0, ui::CharBytes(separator, 0));
     const std::vector<std::string_view> fields = SplitAt(text, splitter);
     auto field = [&](int number) {
         return number >= 1 && static_cast<std::size_t>(number) <= fields.size() ? fields[number - 1]

@@ -7,27 +7,6 @@ namespace ui {
 
 namespace {
 
-// Byte length of the character starting at byte i. A malformed sequence counts
-// as a single byte, so that positions stay defined for any input.
-size_t CharBytes(const std::string& s, size_t i)
-{
-    const auto lead = static_cast<unsigned char>(s[i]);
-    size_t n = 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        n = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        n = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        n = 4;
-    else
-        return 1;
-    if (i + n > s.size()) return 1;
-    for (size_t k = 1; k < n; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    }
-    return n;
-}
-
 // Byte offset of character `index` (0-based); s.size() when the text is shorter.
 size_t ByteOffset(const std::string& s, int64_t index)
 {
@@ -65,6 +44,25 @@ int DigitValue(char c)
 }
 
 }  // namespace
+
+std::size_t CharBytes(std::string_view s, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(s[i]);
+    std::size_t n = 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        n = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        n = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        n = 4;
+    else
+        return 1;
+    if (i + n > s.size()) return 1;
+    for (std::size_t k = 1; k < n; ++k) {
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+    }
+    return n;
+}
 
 int Len(const std::string& text) { return CharsBefore(text, text.size()); }
 

@@ -6,11 +6,18 @@
 // Every comparison is exact and case-sensitive.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
+
+// Byte length of the UTF-8 character that starts at byte `i`. A byte that does
+// not start a valid sequence counts as a character of its own, so positions
+// stay defined, and a damaged text is still broken somewhere and never lost.
+std::size_t CharBytes(std::string_view s, std::size_t i);
 
 // Number of characters.
 int Len(const std::string& text);

@@ -8,6 +8,7 @@
 
 #include "ui/fonts.h"
 #include "ui/text_measure.h"
+#include "ui/text_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -25,27 +26,10 @@ namespace {
 
 int Width(const ui::TextMeasure& measure, std::string_view text) { return measure.width(std::string(text)); }
 
-std::size_t CharLength(std::string_view s, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(s[i]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    if (i + length > s.size()) return 1;
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-    }
-    return length;
-}
-
 std::vector<std::size_t> CharOffsets(std::string_view s)
 {
     std::vector<std::size_t> offsets;
-    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i))
+    for (std::size_t i = 0; i < s.size(); i += ui::CharBytes(s, i))
         offsets.push_back(i);
     offsets.push_back(s.size());
     return offsets;
