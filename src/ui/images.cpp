@@ -84,25 +84,35 @@ codecs::RawImage ToRaw(const QImage& image, bool withAlpha)
     return raw;
 }
 
-// BMP and icons through Qt's own readers (the format is named, never guessed).
+// BMP and icons through Qt's own readers (the format is named, never guessed),
+// reading the bytes where they are.
+struct QtReader {
+    QtReader(const uint8_t* data, size_t size, const char* format)
+        : bytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))),
+          buffer(&bytes)
+    {
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+        reader.setFormat(format);
+        reader.setDecideFormatFromContent(false);
+    }
+
+    // In this order: the reader reads the buffer, which reads the bytes.
+    QByteArray bytes;
+    QBuffer buffer;
+    QImageReader reader;
+};
+
 // The size from the header alone, or an invalid size when it cannot be read.
 QSize SizeWithQt(const uint8_t* data, size_t size, const char* format)
 {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setDecideFormatFromContent(false);
-    return reader.size();
+    return QtReader(data, size, format).reader.size();
 }
 
 QImage DecodeWithQt(const uint8_t* data, size_t size, const char* format)
 {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setDecideFormatFromContent(false);
+    QtReader qt(data, size, format);
+    QImageReader& reader = qt.reader;
     reader.setAutoTransform(false);
     // Qt's reader makes a picture of at most four bytes a pixel, and ours is
     // made from it.

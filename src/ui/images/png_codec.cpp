@@ -164,13 +164,7 @@ bool ReadPng(const uint8_t* data, size_t size, RawImage* out, PictureHead& head)
 
 }  // namespace
 
-bool ReadPngHead(const uint8_t* data, size_t size, PictureHead& head)
-{
-    PictureHead read;
-    if (!ReadPng(data, size, nullptr, read)) return false;
-    head = read;
-    return true;
-}
+bool ReadPngHead(const uint8_t* data, size_t size, PictureHead& head) { return ReadPng(data, size, nullptr, head); }
 
 bool DecodePng(const uint8_t* data, size_t size, RawImage& out)
 {

@@ -209,13 +209,7 @@ bool ReadTiff(const uint8_t* data, size_t size, RawImage* out, PictureHead& head
 
 }  // namespace
 
-bool ReadTiffHead(const uint8_t* data, size_t size, PictureHead& head)
-{
-    PictureHead read;
-    if (!ReadTiff(data, size, nullptr, read)) return false;
-    head = read;
-    return true;
-}
+bool ReadTiffHead(const uint8_t* data, size_t size, PictureHead& head) { return ReadTiff(data, size, nullptr, head); }
 
 bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out)
 {
