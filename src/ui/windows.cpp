@@ -209,27 +209,25 @@ int WindowOwner(int number)
 int FrontWindow()
 {
     const auto shows = [](const WindowRec& rec) { return rec.widget && rec.widget->isVisible(); };
-    int current = ActiveWindow();
-    if (const WindowRec* active = FindWindow(current); !active || !shows(*active)) {
-        current = -1;
-        long long latest = -1;
+    // The shown window that came to the front last among those `among` takes, -1 for none.
+    const auto latestShown = [&shows](const auto& among) {
+        int latest = -1;
+        long long at = -1;
         for (const auto& [n, rec] : Reg().windows) {
-            if (shows(rec) && rec.frontAt > latest) {
-                current = n;
-                latest = rec.frontAt;
+            if (among(n, rec) && shows(rec) && rec.frontAt > at) {
+                latest = n;
+                at = rec.frontAt;
             }
         }
-    }
+        return latest;
+    };
+    int current = ActiveWindow();
+    if (const WindowRec* active = FindWindow(current); !active || !shows(*active))
+        current = latestShown([](int, const WindowRec&) { return true; });
     // Up through the owned windows, which stand above their owners.
     for (size_t depth = 0; current >= 0 && depth < Reg().windows.size(); ++depth) {
-        int above = -1;
-        long long latest = -1;
-        for (const auto& [n, rec] : Reg().windows) {
-            if (rec.owner == current && n != current && shows(rec) && rec.frontAt > latest) {
-                above = n;
-                latest = rec.frontAt;
-            }
-        }
+        const int above =
+                latestShown([current](int n, const WindowRec& rec) { return rec.owner == current && n != current; });
         if (above < 0) break;
         current = above;
     }
