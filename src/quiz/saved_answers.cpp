@@ -63,12 +63,17 @@ bool RunAnswers::Answered(const QuestionPlace& place) const
     return answer && answer->Given();
 }
 
+void PutRunAnswers(TextTable& study, const RunAnswers& run)
+{
+    ClearSavedAnswers(study);
+    for (const auto& [cell, text] : run.cells_)
+        study.SetText(cell.first, cell.second, text);
+}
+
 TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run)
 {
     TextTable answered = study;
-    ClearSavedAnswers(answered);
-    for (const auto& [cell, text] : run.cells_)
-        answered.SetText(cell.first, cell.second, text);
+    PutRunAnswers(answered, run);
     return answered;
 }
 

@@ -49,13 +49,18 @@ public:
     void Clear() { cells_.clear(); }
 
 private:
-    friend TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run);
+    friend void PutRunAnswers(TextTable& study, const RunAnswers& run);
     std::map<std::pair<int, int>, std::string> cells_;  // (row, column) of a givenAnswer
 };
 
+// Gives every question of `study` that keeps an answer the run's answer, or
+// the answer of nothing given where the run has none, so that the study's
+// saved answers say what the run said. A run that started with the saved
+// answers (loaded, or final) leaves those it did not answer again as they are.
+void PutRunAnswers(TextTable& study, const RunAnswers& run);
+
 // The study as the run answered it, for the run's overview and score: a copy
-// of `study` in which every question holds the run's answer, or the answer of
-// nothing given where the run has none.
+// of `study` with the run's answers put in (PutRunAnswers).
 TextTable AnsweredByRun(const TextTable& study, const RunAnswers& run);
 
 }  // namespace quiz

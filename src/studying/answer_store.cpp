@@ -1,6 +1,7 @@
 #include "studying/answer_store.h"
 
 #include "quiz/answer_storing.h"
+#include "quiz/saved_answers.h"
 #include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_state.h"
@@ -104,6 +105,11 @@ void StoreCurrentAnswer()
     if (!KeepsLatestAnswers(gRun)) return;
     for (const quiz::StoredCell& cell : cells)
         StudyTable.SetText(cell.row, cell.column, cell.text);
+}
+
+void KeepRunAnswersInStudy()
+{
+    if (KeepsLatestAnswers(gRun)) quiz::PutRunAnswers(StudyTable, gRun.runAnswers);
 }
 
 }  // namespace studying

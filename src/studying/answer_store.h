@@ -21,4 +21,14 @@ void ShowSnapshot(const quiz::AnswerSnapshot& snapshot);
 // answers (KeepsLatestAnswers).
 void StoreCurrentAnswer();
 
+// As the run starts, while the study keeps its latest answers, makes the open
+// study's givenAnswer cells the run's record: the saved answers stay when they
+// were loaded or are final, and become unanswered when the user chose not to
+// load them. StoreCurrentAnswer keeps the two in step from then on, so every
+// write of the study during and after the run (Save, Finish, the end of a
+// finished run) holds this run's answers alone, never an earlier run's answer
+// to a question this run left unanswered. A cancelled run writes nothing at
+// its end, so the file keeps what it held at the last write.
+void KeepRunAnswersInStudy();
+
 }  // namespace studying

@@ -9,6 +9,7 @@
 #include "quiz/question_order.h"
 #include "quiz/unanswered.h"
 #include "studyfile/study_lock.h"
+#include "studying/answer_store.h"
 #include "studying/end_of_run.h"
 #include "studying/language_texts.h"
 #include "studying/option_windows.h"
@@ -52,6 +53,7 @@ void OpenStudyWindow()
     // The type is the loaded study's own, never the list's: the list may have
     // changed while the options were shown.
     gRun = MakeRun(StudyTable, gRun.studyName, gRun.loadSavedAnswers, ProgramRandom);
+    KeepRunAnswersInStudy();
     // The new window shows no page until the run draws its first.
     ForgetPage();
     BuildStudyWindow(gRun.studyName, OptionsOfRun(gRun));

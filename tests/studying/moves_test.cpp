@@ -259,11 +259,14 @@ TEST_F(MovesTest, AFillInTheBlankSectionAfterAMatchingSectionStoresIntoItsOwnSen
     ASSERT_TRUE(ui::ControlExists(ItemAnswerField(1)));
     EXPECT_FALSE(ui::ControlExists(ItemAnswerField(2)));
     ui::SetText(ItemAnswerField(1), "cat");
+    // The cells the store must leave alone: the other sentence and the matching's.
+    const std::string firstSentence{StudyTable.Text(3, FieldIndex(1, ItemRow::givenAnswer))};
+    const std::string matching{StudyTable.Text(2, FieldIndex(2, ItemRow::givenAnswer))};
     StoreCurrentAnswer();
     EXPECT_EQ(PageOnDisplay().place.row, 3);
     EXPECT_EQ(StudyTable.Text(3, FieldIndex(2, ItemRow::givenAnswer)), "cat\n");
-    EXPECT_EQ(StudyTable.Text(3, FieldIndex(1, ItemRow::givenAnswer)), "");
-    EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, ItemRow::givenAnswer)), "");
+    EXPECT_EQ(StudyTable.Text(3, FieldIndex(1, ItemRow::givenAnswer)), firstSentence);
+    EXPECT_EQ(StudyTable.Text(2, FieldIndex(2, ItemRow::givenAnswer)), matching);
 }
 
 TEST_F(MovesTest, ACardLeftOnItsBackShowsTheNextCardsFront)

@@ -165,16 +165,6 @@ protected:
     static ui::Event Do(int number) { return KeyIn(app::StudyWindow, number); }
     static ui::Event Finish() { return ClickIn(app::StudyWindow, FinishButton); }
 
-    // Writes `table` as the study `name` with `options` set to "1", lists it and selects it.
-    void PrepareTable(TextTable table, const std::string& name, const std::vector<int>& options)
-    {
-        for (const int option : options)
-            table.SetText(StudyOptions::row, option, "1");
-        Write(Study{std::move(table), {}}, name);
-        BuildWindow();
-        Select({name});
-    }
-
     // A "Question - Answer" study of three questions whose answers are "1", "2" and "3".
     static TextTable ThreeQuestions()
     {
@@ -269,17 +259,19 @@ TEST_F(RunAnswersTest, AnAnswerLeftAndComeBackToIsShownAgainInEveryEncoding)
 
 // Answers of an earlier run in the file, the run answering only its first
 // question: the overview counts the saved answer of a question the run left
-// alone only when the user loaded the saved answers.
+// alone only when the user loaded the saved answers, and the file keeps it
+// only then.
 TEST_F(RunAnswersTest, TheOverviewCountsTheSavedAnswersOnlyWhenTheyWereLoaded)
 {
     struct Case {
         int load;
         std::vector<bool> answered;
         std::vector<std::string> answers;
+        std::string secondAfter;  // the file's answer to the question the run left alone
     };
     const Case cases[] = {
-            {ui::MessageNo, {true, false, false}, {"yes", "-", "-"}},
-            {ui::MessageYes, {true, true, false}, {"yes", "old", "-"}},
+            {ui::MessageNo, {true, false, false}, {"yes", "-", "-"}, ""},
+            {ui::MessageYes, {true, true, false}, {"yes", "old", "-"}, "old"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.load == ui::MessageYes ? "loaded" : "not loaded");
@@ -299,11 +291,10 @@ TEST_F(RunAnswersTest, TheOverviewCountsTheSavedAnswersOnlyWhenTheyWereLoaded)
             EXPECT_EQ(row->answered, c.answered[static_cast<size_t>(p - 1)]);
             EXPECT_EQ(row->answer, c.answers[static_cast<size_t>(p - 1)]);
         }
-        // What the run did not answer stays in the file as it was.
         const StudyReadResult read = ReadBack("Earlier");
         ASSERT_TRUE(read.study);
         EXPECT_EQ(GivenOf(read.study->table, 1), "yes");
-        EXPECT_EQ(GivenOf(read.study->table, 2), "old");
+        EXPECT_EQ(GivenOf(read.study->table, 2), c.secondAfter);
     }
 }
 
@@ -477,7 +468,8 @@ TEST_F(RunAnswersTest, TheStartTheMovesTheOverviewAndTheScoreCountTheSameAnswers
             {false, false, none, forth, {true, false, false}, {"new", "", ""}},
             // Not loaded, the saved answer is not shown, and leaving its question stores what the field holds.
             {false, false, some, forth, {true, false, false}, {"new", "", ""}},
-            {false, false, all, forth, {true, false, false}, {"new", "", "c"}},
+            // Not loaded, the saved answer of a question the run never showed is not kept either.
+            {false, false, all, forth, {true, false, false}, {"new", "", ""}},
             {false, true, none, forth, {true, false, false}, {"new", "", ""}},
             // Final, the saved answer of question 2 is skipped both ways and counts at the end.
             {false, true, some, skipping, {true, true, false}, {"new", "old", ""}},

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 // Message boxes answered from the script; a test may also act when a box of
 // a given title comes up (the user typing a name after "Empty"), or look at
@@ -95,6 +96,16 @@ protected:
             study.table.SetText(StudyOptions::row, option, "1");
         if (change) change(study.table);
         Write(study, name);
+        BuildWindow();
+        Select({name});
+    }
+
+    // Writes `table` as the study `name` with `options` set to "1", lists it and selects it.
+    void PrepareTable(TextTable table, const std::string& name, const std::vector<int>& options)
+    {
+        for (const int option : options)
+            table.SetText(StudyOptions::row, option, "1");
+        Write(Study{std::move(table), {}}, name);
         BuildWindow();
         Select({name});
     }
