@@ -10,6 +10,7 @@
 #include "editor/language_texts.h"
 #include "editor/mixed_windows.h"
 #include "quiz/question_kinds.h"
+#include "studyfile/image_block.h"
 #include "studyfile/open_study.h"
 #include "studyfile/study_file.h"
 #include "text/random_order.h"
@@ -23,11 +24,50 @@
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
+#include <set>
+#include <string>
+#include <string_view>
+
 namespace editor {
 
 namespace {
 
 EditorSession gEditor;
+
+// Every record names its picture file in the same field of its items.
+static_assert(QuestionRow::imagePath == ItemRow::imagePath && Section::imagePath == ItemRow::imagePath);
+static_assert(QuestionRow::firstRow == Section::firstRow);
+
+// The picture files the open editor's work names: the picture being composed,
+// the entries' pictures, and those of the questions or sections it keeps in
+// its tables.
+std::set<std::string> PictureFilesInUse()
+{
+    std::set<std::string> paths;
+    const auto add = [&paths](const PictureState& picture) {
+        if (picture.kind == PictureState::Kind::Path) paths.insert(picture.path);
+    };
+    add(gEditor.panel.Picture());
+    for (const EntryRow& row : gEditor.panel.ShownRows())
+        add(row.picture);
+    const TextTable* const tables[] = {&gEditor.questions.Table(), &gEditor.sections};
+    for (const TextTable* table : tables) {
+        for (int row = QuestionRow::firstRow; row < table->RowCount(); ++row) {
+            for (int item = 0; FieldIndex(item, ItemRow::imagePath) < table->ColumnCount(); ++item) {
+                const std::string_view path = table->Text(row, FieldIndex(item, ItemRow::imagePath));
+                if (!path.empty()) paths.emplace(path);
+            }
+        }
+    }
+    return paths;
+}
+
+// A picture removed, replaced, or gone with its entry, question or section
+// gives back its memory.
+void FreeUnusedPictures()
+{
+    if (!gEditor.pictures.Empty()) gEditor.pictures.KeepOnly(PictureFilesInUse());
+}
 
 }  // namespace
 
@@ -63,7 +103,10 @@ void ShowNumberingStyle(const EditorKind& kind, int style)
 
 void FollowPanelPicture()
 {
-    gEditor.panel.OnPictureChange([] { SetImageMenuState(!gEditor.panel.Picture().Empty()); });
+    gEditor.panel.OnPictureChange([] {
+        SetImageMenuState(!gEditor.panel.Picture().Empty());
+        FreeUnusedPictures();
+    });
 }
 
 bool OpenEditorWindow(EditorStart start)
@@ -87,6 +130,7 @@ bool OpenEditorWindow(EditorStart start)
     gEditor.panel = ItemPanel(start.kind);
     gEditor.questions = ChoiceQuestions();
     gEditor.matching = MatchingModel();
+    gEditor.pictures = ChosenPictures();
 
     app::BuildWindow(layout);
     FollowPanelPicture();
@@ -125,7 +169,9 @@ TextTable StudyTableToWrite(const EditorContent& content, bool asDraft)
 
 bool WriteEditorStudy(TextTable table, bool asDraft)
 {
+    FreeUnusedPictures();
     StudyTable = std::move(table);
+    const DecodedPictureFiles chosen(gEditor.pictures.Images());
     const bool written = app::SaveStudy(gEditor.studyName, asDraft ? SaveAs::Draft : SaveAs::Study,
                                         app::Progress::Shown, OpenEditorWindow());
     // The editor keeps its work; the table was only the study to write.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editor/choice_questions.h"
+#include "editor/chosen_pictures.h"
 #include "editor/item_panel.h"
 #include "editor/matching_model.h"
 #include "editor/study_filling.h"
@@ -32,6 +33,8 @@ struct EditorSession {
     // the number of the one shown (from 1).
     TextTable sections{};
     int shownSection = 1;
+    // The pictures of the files chosen, held while the work names them.
+    ChosenPictures pictures{};
 };
 
 // The one open editor (at most one exists at a time).
@@ -55,7 +58,8 @@ bool OpenEditorWindow(EditorStart start);
 // A numbered list's style shown in the kind's two options and given to the panel.
 void ShowNumberingStyle(const EditorKind& kind, int style);
 
-// Keeps the picture entries of EditorMenu following the panel's picture.
+// Keeps the picture entries of EditorMenu following the panel's picture, and
+// lets go of the chosen pictures the work no longer names whenever it changes.
 void FollowPanelPicture();
 
 // The picture entries of EditorMenu: with a picture "Upload image" is disabled
@@ -74,8 +78,10 @@ std::int64_t Today();
 int FileMarker(bool asDraft);
 
 // Writes `table` as the open editor's study or draft with the progress window
-// over the editor; the file it replaces goes only once it is written. A
-// failure is reported and leaves the editor as it was; false then.
+// over the editor; the file it replaces goes only once it is written. The
+// picture files it names are written from the pictures the editor holds,
+// without being read again. A failure is reported and leaves the editor as it
+// was; false then.
 bool WriteEditorStudy(TextTable table, bool asDraft);
 
 // Finish: the study written from the editor replaces the study file; only

@@ -5,6 +5,7 @@
 #include "editor/editor_frame.h"
 #include "editor/editor_numbers.h"
 #include "editor/language_texts.h"
+#include "studyfile/study_pictures.h"
 #include "studying/image_viewer.h"
 #include "studying/study_numbers.h"
 #include "ui/desktop.h"
@@ -19,9 +20,6 @@ namespace editor {
 
 namespace {
 
-// Work images: a chosen file tested, and a chosen file shown.
-constexpr int ScratchImage = 13;
-constexpr int LoadedPictureImage = 14;
 constexpr int LargestSide = 8000;
 
 ItemPanel& Panel() { return OpenEditor().panel; }
@@ -38,26 +36,31 @@ void ChooseImage(bool change)
     if (path.empty()) return;
     int64_t width = 0;
     int64_t height = 0;
+    int image = -1;
     {
         // A large picture takes a while to read and decode.
         const ui::BusyCursor busy;
         std::vector<uint8_t> bytes;
         if (!ui::ReadImageFile(path, bytes) || !ui::ImageSizeFromHeader(bytes, width, height)) return;
         // A picture too large is refused by the size its header gives, before
-        // any of it is decoded; one that is not is decoded once, to see that
-        // it is a picture.
+        // any of it is decoded. One that is not is decoded here, the only
+        // time: the editor keeps it to show and to write with the study.
         if (PictureSizeAccepted(width, height)) {
-            const bool loaded = ui::DecodeImage(ScratchImage, bytes);
-            width = ui::ImageWidth(ScratchImage);
-            height = ui::ImageHeight(ScratchImage);
-            ui::FreeImage(ScratchImage);
-            if (!loaded) return;
+            image = TakeHeldImageNumber();
+            if (!ui::DecodeImage(image, bytes)) {
+                GiveBackHeldImage(image);
+                return;
+            }
+            width = ui::ImageWidth(image);
+            height = ui::ImageHeight(image);
         }
     }
     if (!PictureSizeAccepted(width, height)) {
+        if (image >= 0) GiveBackHeldImage(image);
         ui::AskMessage(ui::Text(Txt::LargeImageTitle), ui::Text(Txt::LargeImage), ui::MessageButtons::Ok);
         return;
     }
+    OpenEditor().pictures.Hold(path, image);
     Panel().SetPicture(PictureState::File(path));
 }
 
@@ -67,24 +70,18 @@ void ViewImage()
 {
     const PictureState picture = Panel().Picture();
     int image = -1;
-    if (picture.kind == PictureState::Kind::Path && ui::LoadImage(LoadedPictureImage, picture.path))
-        image = LoadedPictureImage;
-    if (picture.kind == PictureState::Kind::Slot && ui::IsImage(QuestionImageBase + picture.slot))
-        image = QuestionImageBase + picture.slot;
-    if (image < 0) {
+    if (picture.kind == PictureState::Kind::Path) image = OpenEditor().pictures.ImageOf(picture.path);
+    if (picture.kind == PictureState::Kind::Slot) image = QuestionImageBase + picture.slot;
+    if (image < 0 || !ui::IsImage(image)) {
         if (!picture.Empty())
             ui::AskMessage(ui::Text(Txt::ImageFailedTitle), ui::Text(Txt::ImageFailed), ui::MessageButtons::Ok);
         return;
     }
-    {
-        const int editor = OpenEditorWindow();
-        app::ModalLoop loop(app::ImageWindow, editor);
-        studying::BuildImageViewer(image, editor);
-        loop.Table().OnControl(app::ImageWindow, studying::ImageCloseButton, [&] { loop.End(); });
-        loop.Run();
-    }
-    // A held picture stays for the study; only the shown file goes.
-    if (image == LoadedPictureImage) ui::FreeImage(LoadedPictureImage);
+    const int editor = OpenEditorWindow();
+    app::ModalLoop loop(app::ImageWindow, editor);
+    studying::BuildImageViewer(image, editor);
+    loop.Table().OnControl(app::ImageWindow, studying::ImageCloseButton, [&] { loop.End(); });
+    loop.Run();
 }
 
 void SaveDraft()

@@ -10,8 +10,9 @@
 namespace editor {
 
 // The picture of an entry, or of the entry being composed: none, a picture
-// file chosen in the editor (read only when the study is written), or a
-// picture already held as image QuestionImageBase + slot.
+// file chosen in the editor (decoded when it was chosen, and held by the
+// editor under its path), or a picture already held as image
+// QuestionImageBase + slot.
 struct PictureState {
     enum class Kind { None, Path, Slot };
     Kind kind = Kind::None;

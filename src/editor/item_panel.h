@@ -31,6 +31,8 @@ public:
 
     // The rows with the list's current selection and check states.
     const std::vector<EntryRow>& Rows();
+    // The rows as they were last shown, without reading the list's states.
+    const std::vector<EntryRow>& ShownRows() const { return rows_; }
     // Replaces every row (the filling from a study) and shows them.
     void Fill(std::vector<EntryRow> rows);
 

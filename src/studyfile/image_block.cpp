@@ -168,23 +168,47 @@ bool WriteImageBlockFromImage(ByteWriter& out, int imageNumber)
     return true;
 }
 
+namespace {
+
+DecodedPictureFiles* gDecodedFiles = nullptr;
+
+// A decoded picture file as its block: its own alpha when it has 32 bits.
+bool WritePictureFile(ByteWriter& out, int imageNumber)
+{
+    const int width = ui::ImageWidth(imageNumber);
+    const int height = ui::ImageHeight(imageNumber);
+    if (!FitsBlock(width, height)) {
+        out.Byte(0);
+        return false;
+    }
+    WritePixels(out, imageNumber, width, height, ui::ImageDepth(imageNumber) == 32);
+    return true;
+}
+
+}  // namespace
+
+DecodedPictureFiles::DecodedPictureFiles(const std::map<std::string, int>& images)
+    : previous_(gDecodedFiles), images_(images)
+{
+    gDecodedFiles = this;
+}
+
+DecodedPictureFiles::~DecodedPictureFiles() { gDecodedFiles = previous_; }
+
 bool WriteImageBlock(ByteWriter& out, const TextTable& table, int row, int item)
 {
     const std::string path{table.Text(row, FieldIndex(item, ItemRow::imagePath))};
     if (!path.empty()) {
+        if (gDecodedFiles != nullptr) {
+            const auto decoded = gDecodedFiles->images_.find(path);
+            if (decoded != gDecodedFiles->images_.end() && ui::IsImage(decoded->second))
+                return WritePictureFile(out, decoded->second);
+        }
         if (!ui::LoadImage(LoadedPictureImage, path)) {
             out.Byte(0);
             return false;
         }
-        const int width = ui::ImageWidth(LoadedPictureImage);
-        const int height = ui::ImageHeight(LoadedPictureImage);
-        bool written = false;
-        if (FitsBlock(width, height)) {
-            WritePixels(out, LoadedPictureImage, width, height, ui::ImageDepth(LoadedPictureImage) == 32);
-            written = true;
-        } else {
-            out.Byte(0);
-        }
+        const bool written = WritePictureFile(out, LoadedPictureImage);
         ui::FreeImage(LoadedPictureImage);
         return written;
     }

@@ -7,6 +7,9 @@
 #include "studyfile/study_pictures.h"
 #include "studyfile/study_table.h"
 
+#include <map>
+#include <string>
+
 // The temporary image that holds a newly chosen picture file while it is written.
 inline constexpr int LoadedPictureImage = 14;
 
@@ -94,9 +97,27 @@ private:
     const StudyPictures& from_;
 };
 
+// Picture files already decoded, as image numbers by path: while one is
+// active (the newest constructed), WriteImageBlock writes a file it names from
+// that image, exactly as it would write the file read afresh, and reads only
+// the files it does not name.
+class DecodedPictureFiles {
+public:
+    explicit DecodedPictureFiles(const std::map<std::string, int>& images);
+    ~DecodedPictureFiles();
+    DecodedPictureFiles(const DecodedPictureFiles&) = delete;
+    DecodedPictureFiles& operator=(const DecodedPictureFiles&) = delete;
+
+private:
+    friend bool WriteImageBlock(ByteWriter& out, const TextTable& table, int row, int item);
+    DecodedPictureFiles* previous_;
+    const std::map<std::string, int>& images_;
+};
+
 // Writes exactly one ImageBlock for the row (item 0) or item of `row`:
 //  1. imagePath not empty: that picture file (its own alpha when it has 32 bits,
-//     else alpha 255), or no picture when it cannot be loaded;
+//     else alpha 255), from its image when the active DecodedPictureFiles
+//     holds it, or no picture when it cannot be loaded;
 //  2. otherwise, hasImage reads as 1 and the picture of imageSlot is held (by
 //     the active PictureWriting's value, else image QuestionImageBase +
 //     imageSlot): that held picture;

@@ -12,7 +12,9 @@ constexpr int kFirstHeldImage = 0x40000000;
 int gNextHeldImage = kFirstHeldImage;
 std::vector<int> gFreedHeldImages;
 
-int TakeImageNumber()
+}  // namespace
+
+int TakeHeldImageNumber()
 {
     if (gFreedHeldImages.empty()) return gNextHeldImage++;
     const int number = gFreedHeldImages.back();
@@ -20,13 +22,11 @@ int TakeImageNumber()
     return number;
 }
 
-void GiveBack(int number)
+void GiveBackHeldImage(int number)
 {
     ui::FreeImage(number);
     gFreedHeldImages.push_back(number);
 }
-
-}  // namespace
 
 StudyPictures::~StudyPictures() { Clear(); }
 
@@ -44,7 +44,7 @@ StudyPictures& StudyPictures::operator=(StudyPictures&& other) noexcept
 int StudyPictures::Place(int slot, Cell cell)
 {
     Forget(slot);
-    const int image = TakeImageNumber();
+    const int image = TakeHeldImageNumber();
     held_.emplace(slot, Held{image, cell});
     return image;
 }
@@ -53,7 +53,7 @@ void StudyPictures::Forget(int slot)
 {
     const auto it = held_.find(slot);
     if (it == held_.end()) return;
-    GiveBack(it->second.image);
+    GiveBackHeldImage(it->second.image);
     held_.erase(it);
 }
 
@@ -81,6 +81,6 @@ std::vector<int> StudyPictures::Slots() const
 void StudyPictures::Clear()
 {
     for (const auto& [slot, held] : held_)
-        GiveBack(held.image);
+        GiveBackHeldImage(held.image);
     held_.clear();
 }

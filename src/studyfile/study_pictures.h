@@ -49,6 +49,12 @@ private:
     std::map<int, Held> held_;  // by slot
 };
 
+// A fresh number for an image that only its taker uses, far above every
+// number the program uses itself, and the number given back with its image
+// (freed) once the taker is done with it.
+int TakeHeldImageNumber();
+void GiveBackHeldImage(int number);
+
 // A study file's contents: the table as the reader stores it, and the pictures
 // its hasImage / imageSlot cells name.
 struct Study {

@@ -149,7 +149,10 @@ TEST_F(EditorMenuTest, AnAcceptedPictureIsDecodedOnceUnderTheBusyCursor)
     EXPECT_EQ(ui::PicturesDecodedWhileBusy(), decodedWhileBusy + 1);
     EXPECT_FALSE(ui::BusyCursorShown());
     EXPECT_EQ(editor::OpenEditor().panel.Picture().path, png);
-    EXPECT_FALSE(ui::IsImage(13));  // the picture tested is not kept
+    // The picture decoded is the one the editor keeps.
+    const int held = editor::OpenEditor().pictures.ImageOf(png);
+    EXPECT_EQ(ui::ImageWidth(held), 50);
+    EXPECT_EQ(ui::ImageHeight(held), 40);
 }
 
 TEST_F(EditorMenuTest, AChosenPictureGoesWithTheEntryAndIsWrittenWithTheStudy)

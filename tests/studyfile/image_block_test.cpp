@@ -5,9 +5,12 @@
 #include "common/temp_folder.h"
 #include "ui/colour.h"
 #include "ui/images.h"
+#include "ui/test_seams.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -158,6 +161,54 @@ TEST_F(ImageBlocks, APictureFileKeepsItsAlphaOnlyWhenItHasOne)
     EXPECT_EQ(alpha.Bytes(), Block(1, 1, {ui::Rgba(10, 20, 30, 100)}));
     EXPECT_EQ(plain.Bytes(), Block(1, 1, {ui::Rgba(10, 20, 30, 255)}));
     EXPECT_FALSE(ui::IsImage(LoadedPictureImage));  // the temporary image is freed
+}
+
+TEST_F(ImageBlocks, APictureFileAlreadyDecodedIsWrittenFromItsImageAsReadAfresh)
+{
+    TempFolder dir("studyfile");
+    ASSERT_TRUE(ui::CreateImage(kScratchImage, 3, 2, 32, ui::Rgba(10, 20, 30, 100)));
+    ui::SetImagePixel(kScratchImage, 1, 1, ui::Rgba(200, 150, 100, 50), ui::DrawAlphaBlend);
+    ASSERT_TRUE(ui::SaveImage(kScratchImage, dir / "alpha.png", ui::ImageFormat::Png));
+    ASSERT_TRUE(ui::CreateImage(kScratchImage, 2, 3, 24, ui::Rgb(40, 50, 60)));
+    ui::SetImagePixel(kScratchImage, 0, 2, ui::Rgb(1, 2, 3));
+    ASSERT_TRUE(ui::SaveImage(kScratchImage, dir / "plain.bmp", ui::ImageFormat::Bmp));
+    ASSERT_TRUE(ui::SaveImage(kScratchImage, dir / "other.png", ui::ImageFormat::Png));
+    const std::string paths[] = {dir / "alpha.png", dir / "plain.bmp", dir / "other.png"};
+    TextTable t(3, ColumnsForItems(3));
+    for (int k = 1; k <= 3; ++k)
+        t.SetText(2, FieldIndex(k, ItemRow::imagePath), paths[k - 1]);
+    const auto write = [&t](int item) {
+        ByteWriter out;
+        EXPECT_TRUE(WriteImageBlock(out, t, 2, item));
+        return out.Take();
+    };
+    const std::vector<std::uint8_t> afresh[] = {write(1), write(2), write(3)};
+
+    // The first two decoded before; the third is not among them.
+    ASSERT_TRUE(ui::LoadImage(QuestionImageBase + 901, paths[0]));
+    ASSERT_TRUE(ui::LoadImage(QuestionImageBase + 902, paths[1]));
+    const std::map<std::string, int> decoded = {{paths[0], QuestionImageBase + 901},
+                                                {paths[1], QuestionImageBase + 902}};
+    {
+        const DecodedPictureFiles held(decoded);
+        const std::size_t decodings = ui::PicturesDecoded();
+        EXPECT_EQ(write(1), afresh[0]);
+        EXPECT_EQ(write(2), afresh[1]);
+        EXPECT_EQ(ui::PicturesDecoded(), decodings);
+        EXPECT_EQ(write(3), afresh[2]);
+        EXPECT_EQ(ui::PicturesDecoded(), decodings + 1);
+
+        // What is written is the image held, not the file.
+        ui::SetImagePixel(QuestionImageBase + 902, 0, 0, ui::Rgb(9, 9, 9));
+        ByteWriter out;
+        EXPECT_TRUE(WriteImageBlock(out, t, 2, 2));
+        ByteReader in(out.Bytes());
+        ASSERT_TRUE(ReadImageBlockInto(in, kScratchImage).present);
+        EXPECT_EQ(ui::ImagePixel(kScratchImage, 0, 0), ui::Rgba(9, 9, 9, 255));
+    }
+    // Once the writing is over, the files are read again.
+    EXPECT_EQ(write(2), afresh[1]);
+    EXPECT_TRUE(ui::IsImage(QuestionImageBase + 901));  // the holder's images stay its own
 }
 
 TEST_F(ImageBlocks, AMissingPictureFileWinsOverTheHeldPicture)
