@@ -171,7 +171,8 @@ TEST_F(StudyToolsTest, FinishWithoutSaveLatestAnswersOnlyCountsTheRun)
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::showCorrectAfterAnswer});
     const StudyReadResult before = ReadBack("Geo");
     ASSERT_TRUE(before.study);
-    static int judged = 0;
+    static int judged;
+    judged = 0;  // counted anew when the test is repeated
     gShowAnswerStatus = [](const AnswerStatusCall& call) {
         ++judged;
         EXPECT_EQ(call.snapshot.answerField, "Rome");  // judged from the controls, though nothing is stored
