@@ -194,7 +194,15 @@ void OpenConvertWindow()
 
     std::vector<std::string> admitted;
     for (const std::string& name : selected) {
-        if (CheckStudyAccess(name, LockTest::Made) == 1) admitted.push_back(name);
+        if (CheckStudyAccess(name, LockTest::Made) != 1) continue;
+        // A study that cannot be converted from its listed type is refused
+        // now, as the other commands refuse a study that does not load,
+        // rather than once Convert is pressed.
+        if (LoadableStudyType(StudySavePath(name, SaveAs::Study), Progress::Shown, MainWindow) != source) {
+            ShowUnableToLoad(name);
+            continue;
+        }
+        admitted.push_back(name);
     }
     if (admitted.empty()) return;
 

@@ -57,6 +57,14 @@ bool LoadStudy(const std::string& path, Progress progress, int parentWindow)
     return LoadOpenStudy(path, window.Reporting(), [&window] { window.Open(); });
 }
 
+std::optional<StudyType> LoadableStudyType(const std::string& path, Progress progress, int parentWindow)
+{
+    FileProgressWindow window(progress, ui::Text(Txt::Loading), parentWindow);
+    const StudyReadResult read = ReadStudy(path, {false, window.Reporting(), [&window] { window.Open(); }});
+    if (!read.study) return std::nullopt;
+    return StudyTypeFromName(read.study->table.Text(StudyHeader::row, StudyHeader::studyType));
+}
+
 bool SaveStudy(const std::string& studyName, SaveAs saveAs, Progress progress, int parentWindow)
 {
     if (!IsSavableStudyName(studyName)) return false;

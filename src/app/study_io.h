@@ -3,6 +3,7 @@
 // window over a parent window when asked.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "studyfile/study_file.h"
@@ -19,6 +20,12 @@ enum class Progress { Hidden, Shown };
 // disabled meanwhile, once the file's head is accepted. False when the file is
 // not loaded: StudyTable and the held pictures are then exactly as they were.
 bool LoadStudy(const std::string& path, Progress progress, int parentWindow);
+
+// The study type of the file at `path` when LoadStudy would load it: the file
+// is read as LoadStudy reads it, with the same progress window, but into a
+// value of its own and without making its pictures, so StudyTable and the
+// held pictures do not change. Nothing when LoadStudy would refuse the file.
+std::optional<StudyType> LoadableStudyType(const std::string& path, Progress progress, int parentWindow);
 
 // Writes StudyTable and the open study's pictures (SaveOpenStudy) as
 // "Data/<studyName>.qzm", or ".mzq" for a draft. Progress::Shown shows the

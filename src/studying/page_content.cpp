@@ -6,6 +6,7 @@
 #include "ui/language.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace studying {
 
@@ -42,9 +43,14 @@ void ReadRows(const quiz::RunPositions& run, PageContent& c, int textField, cons
         if (!place) continue;
         PageRow row;
         row.item = place->item;
-        if (textField >= 0) row.text = quiz::ItemText(table, place->row, place->item, textField);
-        // A study labels a field with its item's own number, a section with the place on its page.
-        row.label = quiz::PositionLabel(place->inSection ? i : place->item, c.numberingStyle);
+        // A row shows its text beside its drop-down list, or else a label
+        // beside its field (a label under letters may be far longer than its
+        // text). A study labels a field with its item's own number, a section
+        // with the place on its page.
+        if (textField >= 0)
+            row.text = quiz::ItemText(table, place->row, place->item, textField);
+        else
+            row.label = quiz::PositionLabel(place->inSection ? i : place->item, c.numberingStyle);
         row.stored = AnswerToShow(*place, answers, c);
         c.rows.push_back(std::move(row));
     }
@@ -85,9 +91,14 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, con
     case quiz::PageLayout::Matching: {
         const std::int64_t count = std::clamp<std::int64_t>(place.matchChoiceCount, 0, MaxMatchChoices);
         c.entries = Labels(count, c.numberingStyle);
-        for (std::int64_t k = 1; k <= count; ++k)
-            c.choices.push_back(c.entries[static_cast<size_t>(k - 1)] + " " +
-                                std::string{quiz::ItemText(table, place.row, k, ItemRow::matchChoiceText)});
+        c.choices.reserve(static_cast<size_t>(count));
+        for (std::int64_t k = 1; k <= count; ++k) {
+            const std::string& label = c.entries[static_cast<size_t>(k - 1)];
+            const std::string_view text = quiz::ItemText(table, place.row, k, ItemRow::matchChoiceText);
+            std::string& choice = c.choices.emplace_back();
+            choice.reserve(label.size() + 1 + text.size());
+            choice.append(label).append(" ").append(text);
+        }
         ReadRows(run, c, ItemRow::firstText, answers);
         break;
     }

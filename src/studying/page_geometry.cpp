@@ -240,10 +240,11 @@ void LayOutMatching(const PageContent& c, int W, const MeasureOf& measure, int m
         }
         const int height = LineCount(text) * h;
         tallest = std::max(tallest, height);
+        // A column of long letter labels holds a great deal of text: it is moved, not copied.
         g.controls.push_back({.kind = ControlKind::Label,
                               .number = MatchColumn1Label + col,
                               .rect = {columnX[col], 0, columnWidth, height},
-                              .text = app::Lit(text),
+                              .text = app::Lit(std::move(text)),
                               .font = ItemFont});
     }
     int y0 = tallest + 5;

@@ -34,8 +34,9 @@ std::string NumberingLabel(int k, int style)
     if (k < 1) return {};
     const int letter = 'A' + (k - 1) % 26;
     const int times = (k - 1) / 26 + 1;
-    std::string label(static_cast<std::size_t>(times), static_cast<char>(letter));
-    label += '.';
+    std::string label;
+    label.reserve(static_cast<std::size_t>(times) + 1);
+    label.append(static_cast<std::size_t>(times), static_cast<char>(letter)).push_back('.');
     return label;
 }
 

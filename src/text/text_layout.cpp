@@ -26,12 +26,19 @@ char32_t CodePoint(std::string_view s, std::size_t i, std::size_t length)
     return c;
 }
 
+// The length in bytes of the character at `i`: an ASCII character, as
+// nearly every one is, is one byte.
+std::size_t CharLength(std::string_view s, std::size_t i)
+{
+    return static_cast<unsigned char>(s[i]) < 0x80 ? 1 : ui::CharBytes(s, i);
+}
+
 // Byte offsets of the characters of `s`, followed by s.size().
 std::vector<std::size_t> CharOffsets(std::string_view s)
 {
     std::vector<std::size_t> offsets;
     offsets.reserve(s.size() + 1);
-    for (std::size_t i = 0; i < s.size(); i += ui::CharBytes(s, i))
+    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i))
         offsets.push_back(i);
     offsets.push_back(s.size());
     return offsets;
@@ -79,7 +86,8 @@ bool StandsAlone(char32_t c)
 // How far from a character on the advances of a text's characters, each as
 // measured alone, add up to a given room: the estimate from which a line's
 // end is searched for. The measure is asked for the advances a chunk of
-// characters at a time, only as far as the sum goes.
+// characters at a time, only as far as the sum goes. The last answer is
+// kept: a word too wide for a line is then broken from the sum that found it.
 class AdvanceSums {
 public:
     AdvanceSums(std::string_view text, const ui::TextMeasure& measure) : text_(text), measure_(measure) {}
@@ -90,6 +98,24 @@ public:
     std::size_t Reach(std::size_t from, double room) const
     {
         if (room <= 0) return from;
+        if (from == lastFrom_ && room == lastRoom_) return lastReach_;
+        lastFrom_ = from;
+        lastRoom_ = room;
+        lastReach_ = Sum(from, room);
+        return lastReach_;
+    }
+
+    // The same within the `length` bytes from `first` on: npos when the sum
+    // reaches the room only after them.
+    std::size_t ReachWithin(std::size_t first, std::size_t length, std::size_t from, double room) const
+    {
+        const std::size_t reach = Reach(from, room);
+        return reach == std::string_view::npos || reach > first + length ? std::string_view::npos : reach;
+    }
+
+private:
+    std::size_t Sum(std::size_t from, double room) const
+    {
         double sum = 0;
         std::u32string& characters = characters_;
         std::vector<std::size_t>& ends = ends_;
@@ -97,7 +123,7 @@ public:
             characters.clear();
             ends.clear();
             while (i < text_.size() && characters.size() < chunk) {
-                const std::size_t length = ui::CharBytes(text_, i);
+                const std::size_t length = CharLength(text_, i);
                 characters.push_back(CodePoint(text_, i, length));
                 i += length;
                 ends.push_back(i);
@@ -111,12 +137,14 @@ public:
         return std::string_view::npos;
     }
 
-private:
     std::string_view text_;
     const ui::TextMeasure& measure_;
     // A chunk of characters and where each ends, kept for the next chunk.
     mutable std::u32string characters_;
     mutable std::vector<std::size_t> ends_;
+    mutable std::size_t lastFrom_ = std::string_view::npos;
+    mutable double lastRoom_ = 0;
+    mutable std::size_t lastReach_ = std::string_view::npos;
 };
 
 // The room up to which estimated widths fit `maxWidth`: a measured width is
@@ -186,7 +214,16 @@ std::size_t FirstTooWide(std::size_t first, std::size_t last, std::size_t guess,
 // from the estimate of its advances, a few measures a piece; otherwise (a
 // piece of joined letters may get narrower as it grows) every beginning of
 // the piece is measured in turn until one is too wide.
-void BreakWord(std::string_view word, int maxWidth, const ui::TextMeasure& measure, std::string& out)
+//
+// A piece that lies inside a run of one character repeated (a long letter
+// label) is the same text as the piece before it in that run, so it ends as
+// that one did without being measured: a run is measured for its first piece
+// and for what is left at its end, however long it is.
+//
+// `estimate` sums the advances of the text that holds the word from byte
+// `offset` on.
+void BreakWord(std::string_view word, std::size_t offset, int maxWidth, const ui::TextMeasure& measure,
+               const AdvanceSums& estimate, std::string& out)
 {
     const std::vector<std::size_t> at = CharOffsets(word);
     const std::size_t length = at.size() - 1;
@@ -194,10 +231,24 @@ void BreakWord(std::string_view word, int maxWidth, const ui::TextMeasure& measu
         out += '\n';
         return;
     }
+    // The end of the run of copies of character s (the first character after them).
+    auto runEnd = [&](std::size_t s) {
+        const std::size_t bytes = at[s + 1] - at[s];
+        // A byte that starts no valid sequence may start one in its next copy.
+        if (bytes == 1 && static_cast<unsigned char>(word[at[s]]) >= 0x80) return s + 1;
+        std::size_t end = at[s + 1];
+        if (bytes == 1) {
+            end = std::min(word.find_first_not_of(word[at[s]], end), word.size());
+        } else {
+            while (end + bytes <= word.size() && word.compare(end, bytes, word, at[s], bytes) == 0)
+                end += bytes;
+        }
+        return s + (end - at[s]) / bytes;
+    };
+    // A copy of a character stands as the character does.
     bool searchable = true;
-    for (std::size_t k = 0; k < length && searchable; ++k)
+    for (std::size_t k = 0; k < length && searchable; k = runEnd(k))
         searchable = StandsAlone(CodePoint(word, at[k], at[k + 1] - at[k]));
-    const AdvanceSums estimate(word, measure);
 
     // Characters s to k too wide together.
     auto tooWide = [&](std::size_t s, std::size_t k) {
@@ -212,16 +263,26 @@ void BreakWord(std::string_view word, int maxWidth, const ui::TextMeasure& measu
             return k;
         }
         // Characters s to k are estimated too wide from the k whose end the sum reaches.
-        const std::size_t reach = estimate.Reach(at[s], EstimatedRoom(maxWidth));
+        std::size_t reach = estimate.ReachWithin(offset, word.size(), offset + at[s], EstimatedRoom(maxWidth));
+        if (reach != std::string_view::npos) reach -= offset;
         const auto end = static_cast<std::size_t>(std::lower_bound(at.begin(), at.end(), reach) - at.begin());
         const std::size_t guess = reach == std::string_view::npos ? last : std::max(end, s + 1) - 1;
         return FirstTooWide(s, last, guess, [&](std::size_t k) { return tooWide(s, k); });
     };
 
     std::size_t s = 0;  // first character of the current piece
+    // The last piece measured inside a run: the run's end, and how many
+    // characters after its first the piece's first too wide one lay (0 for none).
+    std::size_t run = 0;
+    std::size_t span = 0;
     // The whole word is known to be too wide: the first piece ends before its last character.
     for (std::size_t last = length - 1;; last = length) {
-        const std::size_t k = firstTooWide(s, last);
+        std::size_t k = s + span;
+        if (span == 0 || k >= run || k >= last) {
+            k = firstTooWide(s, last);
+            run = runEnd(s);
+            span = k < last && k < run ? k - s : 0;
+        }
         if (k == length) break;  // the rest fits
         const std::size_t keep = k >= s + 3 ? k - s - 2 : 1;
         if (s + keep >= length) break;  // the last character alone: no hyphen after it
@@ -272,7 +333,7 @@ void WrapParagraph(std::string_view paragraph, int maxWidth, const ui::TextMeasu
             break;
         }
         if (j == b) {
-            BreakWord(words(j, j), maxWidth, measure, out);
+            BreakWord(words(j, j), begins[j], maxWidth, measure, estimate, out);
             b = j + 1;
         } else {
             out.append(words(b, j - 1));

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -65,7 +66,9 @@ int Rounded(double exact) { return static_cast<int>(std::floor(exact + 0.5)); }
 // (its advance with the kerning of the pair, if any) and the last at its own
 // advance, a run of n copies is (n - 1) steps and one advance wide: found out
 // once per character by measuring runs of several lengths. A text that is
-// all one run is measured by that sum alone; in a text with other
+// all one run is measured by that sum alone, and so is a run ended by one
+// other character (a letter label: "AAA."), from the width of one copy and
+// that end, found out once per pair the same way; in a text with other
 // characters a long run is measured with a few of its copies and the rest
 // added as steps, once one copy more is seen to add exactly one step there;
 // the shortened text is measured once and kept for the texts that shorten
@@ -109,6 +112,10 @@ private:
     QFontMetricsF exactMetrics_;
     std::array<Character, 128> ascii_{};
     std::unordered_map<char32_t, Character> others_;
+    // Runs of a character ended by another, by the two: the advance of one
+    // copy and the end, or nothing when such runs are not (n - 1) steps and
+    // that advance wide.
+    std::map<std::pair<char32_t, char32_t>, std::optional<double>> ended_;
     // Shortened texts measured, by the text and the text with one copy more
     // in each run: the advance, or nothing when the copy added more than its step.
     std::unordered_map<std::string, std::optional<double>> shortened_;
@@ -146,18 +153,49 @@ private:
         return QString::fromUcs4(&valid, 1).repeated(count);
     }
 
-    // The width of a text that is one character written over and over.
+    // The end of the run of copies of the `length` bytes at `from`.
+    static std::size_t RunEnd(const std::string& text, std::size_t from, std::size_t length)
+    {
+        if (length == 1) return std::min(text.find_first_not_of(text[from], from + 1), text.size());
+        std::size_t end = from + length;
+        while (end + length <= text.size() && text.compare(end, length, text, from, length) == 0)
+            end += length;
+        return end;
+    }
+
+    // The exact advance of a copy of `c` followed by `end`, when every run of
+    // `c` so ended is (n - 1) steps and that advance wide; nothing otherwise.
+    std::optional<double> EndedAdvance(const Character& c, char32_t run, char32_t end)
+    {
+        const auto [at, added] = ended_.try_emplace({run, end});
+        if (!added) return at->second;
+        const QString tail = Run(end, 1);
+        const double advance = exactMetrics_.horizontalAdvance(Run(run, 1) + tail);
+        for (const int count : {2, 3, 7, 64}) {
+            if (exactMetrics_.horizontalAdvance(Run(run, count) + tail) != (count - 1) * c.step + advance) return {};
+        }
+        if (metrics_.horizontalAdvance(Run(run, 64) + tail) != Rounded(63 * c.step + advance)) return {};
+        at->second = advance;
+        return advance;
+    }
+
+    // The width of a text that is one character written over and over, or
+    // such a run of two copies or more ended by one other character (two
+    // characters alone are measured as they stand).
     std::optional<int> RunWidth(const std::string& text)
     {
         const auto first = FirstCharacter(text);
-        if (!first || text.size() % first->second != 0) return std::nullopt;
-        const std::size_t length = first->second;
-        for (std::size_t i = length; i < text.size(); i += length) {
-            if (text.compare(i, length, text, 0, length) != 0) return std::nullopt;
-        }
+        if (!first) return std::nullopt;
+        const std::size_t end = RunEnd(text, 0, first->second);
+        const std::size_t copies = end / first->second;
+        const auto last = FirstCharacter(std::string_view(text).substr(end));
+        if (end < text.size() && (copies < 2 || !last || end + last->second != text.size())) return std::nullopt;
         const Character* c = Regular(first->first);
         if (c == nullptr) return std::nullopt;
-        return Rounded(RunAdvance(*c, text.size() / length));
+        if (end == text.size()) return Rounded(RunAdvance(*c, copies));
+        const std::optional<double> ended = EndedAdvance(*c, first->first, last->first);
+        if (!ended) return std::nullopt;
+        return Rounded(static_cast<double>(copies - 1) * c->step + *ended);
     }
 
     // The width of a text that holds long runs of characters set at steps:
@@ -179,9 +217,7 @@ private:
                 continue;
             }
             const std::size_t length = first->second;
-            std::size_t end = i + length;
-            while (end + length <= text.size() && text.compare(end, length, text, i, length) == 0)
-                end += length;
+            const std::size_t end = RunEnd(text, i, length);
             const std::size_t copies = (end - i) / length;
             const Character* c = copies >= LongRun ? Regular(first->first) : nullptr;
             if (c != nullptr) {

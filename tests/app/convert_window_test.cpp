@@ -280,16 +280,62 @@ TEST_F(ConvertWindowTests, ANewNameMustBeValidAndFree)
     EXPECT_EQ(files, (std::vector<std::string>{"Deck.qzm", "Physics.qzm"}));
 }
 
-TEST_F(ConvertWindowTests, ADamagedStudyIsLeftOutAndNamedInTheObservations)
+// A study whose file is damaged or cut is listed with its type but does not
+// load: opening the window says so at once and leaves it out, and the window
+// opens only for the studies that load.
+TEST_F(ConvertWindowTests, AStudyThatDoesNotLoadIsRefusedBeforeTheWindowOpens)
 {
     Save("Good", convert_tables::TwoTexts(StudyType::KnowTerm));
-    WriteFileBytes(DataFile("Bad.qzm"), DamagedStudyBytes(StudyType::KnowTerm));
-    const std::vector<std::uint8_t> bad = ReadAllBytes(DataFile("Bad.qzm"));
-    ASSERT_EQ(Load("Bad").RowCount(), 0);
+    std::vector<std::uint8_t> cut = ReadAllBytes(DataFile("Good.qzm"));
+    cut.resize(HeaderFieldEnd::passwordFlag);
+    const struct {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+    } files[] = {
+            {"a body claiming more items than the file holds", DamagedStudyBytes(StudyType::KnowTerm)},
+            {"a file cut within its head", cut},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
+        WriteFileBytes(DataFile("Bad.qzm"), file.bytes);
+        ASSERT_EQ(Load("Bad").RowCount(), 0);
+        for (const std::vector<std::string>& chosen : {std::vector<std::string>{"Bad"}, {"Bad", "Good"}}) {
+            const size_t before = requesters_.Messages().size();
+            requesters_.AnswerMessage(ui::MessageOk);
+            Open(chosen);
+            ASSERT_EQ(requesters_.Messages().size(), before + 1);
+            EXPECT_EQ(requesters_.Messages().back().title, "Unable to load");
+            EXPECT_EQ(requesters_.Messages().back().text, "Unable to load - Bad");
+            if (chosen.size() == 1) {
+                EXPECT_FALSE(ui::WindowExists(ConvertWindow));
+                ExpectBackToMainWindow();
+                continue;
+            }
+            ASSERT_TRUE(ui::WindowExists(ConvertWindow));
+            EXPECT_EQ(app::StudiesToConvert(), (std::vector<std::string>{"Good"}));
+            EXPECT_EQ(ui::GetText(ConvertSelectedField), "Good");
+            Send(Click(ConvertWindow, ConvertCloseButton));
+        }
+        EXPECT_EQ(ReadAllBytes(DataFile("Bad.qzm")), file.bytes);
+        EXPECT_EQ(ListedType("Bad"), "Know term");
+    }
+    // Nothing read to judge the studies became the open study.
+    EXPECT_EQ(StudyTable.RowCount(), 0);
+}
 
+// A study damaged after the window opened is left out when converting and
+// named in the observations; the others are converted.
+TEST_F(ConvertWindowTests, AStudyDamagedWhileTheWindowIsOpenIsNamedInTheObservations)
+{
+    Save("Good", convert_tables::TwoTexts(StudyType::KnowTerm));
+    Save("Bad", convert_tables::TwoTexts(StudyType::KnowTerm));
     Open({"Bad", "Good"});
     ASSERT_TRUE(ui::WindowExists(ConvertWindow));
+    EXPECT_TRUE(requesters_.Messages().empty());
     EXPECT_EQ(app::StudiesToConvert(), (std::vector<std::string>{"Bad", "Good"}));
+
+    WriteFileBytes(DataFile("Bad.qzm"), DamagedStudyBytes(StudyType::KnowTerm));
+    const std::vector<std::uint8_t> bad = ReadAllBytes(DataFile("Bad.qzm"));
     ChooseTarget(StudyType::KnowDefinition);
     requesters_.AnswerMessage(ui::MessageOk);
     Send(Click(ConvertWindow, ConvertButton));

@@ -159,6 +159,45 @@ TEST_F(FileProgressWindow, ALoadOfManyUnitsPaintsTheBarForAHundredthOfTheWorkAtM
     EXPECT_EQ(seen.back().total, kCards);
 }
 
+// Whether a file would load is judged exactly as LoadStudy judges it, for a
+// sound study with a picture and for the same file cut at every length, and
+// the open study with its pictures stays as it was.
+TEST_F(FileProgressWindow, ALoadableTypeIsFoundAsLoadStudyJudgesAndTheOpenStudyStays)
+{
+    FillCards(StudyTable, 3);
+    StudyTable.SetText(2, FieldIndex(2, ItemRow::hasImage), "1");
+    StudyTable.SetText(2, FieldIndex(2, ItemRow::imageSlot), "2");
+    MakePicture(QuestionImageBase + 2, 3, 2, 5);
+    ASSERT_TRUE(app::SaveStudy("Whole", SaveAs::Study, app::Progress::Hidden, 0));
+    const std::vector<std::uint8_t> whole = FileBytes(DataPath("Whole.qzm"));
+    // The open study: another table, and another picture under the same slot.
+    FillCards(StudyTable, 1);
+    StudyTable.SetText(2, FieldIndex(1, ItemRow::firstText), "open");
+    const TextTable open = StudyTable;
+    MakePicture(QuestionImageBase + 2, 1, 1, 9);
+    const auto pixels = Pixels(QuestionImageBase + 2);
+
+    EXPECT_EQ(app::LoadableStudyType(DataPath("Whole.qzm"), app::Progress::Shown, 0), StudyType::Cards);
+    EXPECT_EQ(app::LoadableStudyType(DataPath("Missing.qzm"), app::Progress::Shown, 0), std::nullopt);
+    int refused = 0;
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        const std::string path =
+                dir_.Write("cut.qzm", std::vector<std::uint8_t>(whole.begin(), whole.begin() + length));
+        const std::optional<StudyType> type = app::LoadableStudyType(path, app::Progress::Shown, 0);
+        EXPECT_EQ(TableDifferences(StudyTable, open), "");
+        EXPECT_EQ(Pixels(QuestionImageBase + 2), pixels);
+        EXPECT_TRUE(ui::WindowEnabled(0));
+        EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
+        refused += type ? 0 : 1;
+        // LoadStudy replaces the open study, so it is judged last and the open study put back.
+        EXPECT_EQ(type.has_value(), app::LoadStudy(path, app::Progress::Hidden, 0));
+        StudyTable = open;
+        MakePicture(QuestionImageBase + 2, 1, 1, 9);
+    }
+    EXPECT_GT(refused, 0);
+}
+
 TEST_F(FileProgressWindow, AValueIsSavedWithItsOwnPicturesOverTheGivenParent)
 {
     ui::OpenWindow(16, 0, 0, 200, 100, "Convert", ui::WindowCentered, 0);

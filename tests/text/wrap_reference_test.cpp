@@ -145,6 +145,20 @@ protected:
     }
 };
 
+// One pixel a character, and three for a byte that starts no valid
+// character, as the toolkit draws a wide box for it.
+class DamagedBytesWide : public ui::TextMeasure {
+public:
+    int width(const std::string& text) const override
+    {
+        int width = 0;
+        for (std::size_t i = 0; i < text.size(); i += ui::CharBytes(text, i))
+            width += ui::CharBytes(text, i) == 1 && static_cast<unsigned char>(text[i]) >= 0x80 ? 3 : 1;
+        return width;
+    }
+    int lineHeight() const override { return 10; }
+};
+
 struct NamedMeasure {
     const char* name;
     const ui::TextMeasure& measure;
@@ -153,15 +167,14 @@ struct NamedMeasure {
 std::vector<NamedMeasure> Measures()
 {
     static const ui::FixedWidthMeasure onePixel(1, 10);
+    static const DamagedBytesWide damagedWide;
     static const ui::FontMeasure programFont(ui::DefaultFont);
     static const ui::FontMeasure sans(SansFont);
     static const ui::FontMeasure serifItalic(SerifItalicFont);
     static const ui::FontMeasure wide(WideFont);
-    return {{"one pixel a character", onePixel},
-            {"program font", programFont},
-            {"sans 12", sans},
-            {"serif italic 10", serifItalic},
-            {"wide bold 14", wide}};
+    return {{"one pixel a character", onePixel}, {"three pixels a damaged byte", damagedWide},
+            {"program font", programFont},       {"sans 12", sans},
+            {"serif italic 10", serifItalic},    {"wide bold 14", wide}};
 }
 
 std::string Repeat(std::string_view piece, int times)
@@ -187,6 +200,15 @@ const std::vector<std::string>& Texts()
                 Repeat("R", 154) + ". Choice 4000",
                 Repeat("W", 300),
                 Repeat("i", 300) + Repeat("m", 100),
+                // Long runs of one character: labels whose end kerns with the
+                // letter, runs inside words, of other scripts, of joining
+                // letters, of damaged bytes that may start a character.
+                Repeat("T", 300) + ". " + Repeat("V", 77) + ". Choice 2000",
+                "x" + Repeat("R", 200) + "yy" + Repeat("R", 5) + "z" + Repeat("i", 90),
+                Repeat("ж", 200) + ". " + Repeat("日", 120) + "。" + Repeat("😀", 60),
+                Repeat("ب", 150) + " " + Repeat("e\u0301", 60) + Repeat("\u0301", 40),
+                Repeat("\xc3", 7) + "\xa9 " + Repeat("\xc3", 8) + "\xa9 " + Repeat("\xc3", 60) + "\xa9" +
+                        Repeat("\xc3\xa9", 40) + "\xc3",
                 "Pneumonoultramicroscopicsilicovolcanoconiosis and "
                 "methylenedioxymethamphetaminehydrochloride",
                 "https://example.org/a/very/long/path/that/never/breaks?query=1&second=two#anchor",
@@ -292,6 +314,32 @@ public:
 private:
     const ui::TextMeasure& inner_;
 };
+
+// A long letter label is broken into pieces that are all the same text: the
+// word is measured whole once, and of its pieces only the first and what is
+// left at its end. Beyond the label's own characters, a label ten or a
+// hundred times longer has no more characters measured than a short one.
+TEST_F(WrapAgainstReference, ALetterLabelIsMeasuredForAFewPiecesHoweverLong)
+{
+    for (const NamedMeasure& m : Measures()) {
+        const int charWidth = std::max(1, m.measure.width("R"));
+        for (const int room : {3, 20, 60}) {
+            std::int64_t shortest = -1;  // the characters measured beyond the shortest label's own
+            for (const int letters : {154, 1540, 15400}) {
+                const std::string label = Repeat("R", letters) + ". Choice 4000";
+                const CountingMeasure counting(m.measure);
+                const std::string wrapped = WrapText(label, room * charWidth, counting);
+                if (letters == 154) {
+                    EXPECT_EQ(wrapped, ReferenceWrapText(label, room * charWidth, m.measure));
+                    shortest = counting.measured - letters;
+                }
+                // Where the last piece ends may shift by a few characters.
+                EXPECT_LE(counting.measured - letters, shortest + 2 * room)
+                        << m.name << ", " << letters << " letters in a room of " << room;
+            }
+        }
+    }
+}
 
 TEST_F(WrapAgainstReference, MeasuresEachCharacterAFewTimesHoweverLongTheLine)
 {

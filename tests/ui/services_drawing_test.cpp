@@ -104,26 +104,28 @@ TEST(ServicesFonts, MissingFontsMeasureNothing)
     EXPECT_EQ(ui::FixedWidthMeasure(2, 5).width("æøå"), 6);
 }
 
+// The program's three faces at sizes and styles its windows use.
+struct Face {
+    const char* face;
+    int size;
+    int style;
+};
+constexpr Face ProgramFaces[] = {{"Arial", 8, 0},
+                                 {"Arial", 12, 256},
+                                 {"Times New Roman", 10, 512},
+                                 {"Comic Sans MS", 11, 0},
+                                 {"Comic Sans MS", 14, 256}};
+
 // A text of one character repeated is measured from the character's advance
 // when the font sets its copies side by side; every such width must be the
 // toolkit's own, whatever the character, the count and the font.
 TEST(ServicesFonts, RunsOfOneCharacterMeasureAsTheToolkitMeasuresThem)
 {
-    struct Face {
-        const char* face;
-        int size;
-        int style;
-    };
-    const Face faces[] = {{"Arial", 8, 0},
-                          {"Arial", 12, 256},
-                          {"Times New Roman", 10, 512},
-                          {"Comic Sans MS", 11, 0},
-                          {"Comic Sans MS", 14, 256}};
     const char* const characters[] = {"R",  "A",  "T",      "W",      "i",      "l", "f", "V",     ".",
                                       "-",  " ",  "\t",     "æ",      "Ø",      "é", "ж", "ש",     "ب",
                                       "日", "か", "\u0301", "\u200D", "\u00AD", "😀", "🇩", "\u009C"};
     const int counts[] = {1, 2, 3, 4, 5, 13, 26, 27, 63, 64, 65, 154, 1000, 4096, 4097, 5000};
-    for (const Face& f : faces) {
+    for (const Face& f : ProgramFaces) {
         ASSERT_TRUE(ui::LoadFont(F, f.face, f.size, f.style));
         const QFontMetrics toolkit(*ui::FontObject(F));
         for (const char* c : characters) {
@@ -134,6 +136,39 @@ TEST(ServicesFonts, RunsOfOneCharacterMeasureAsTheToolkitMeasuresThem)
                 EXPECT_EQ(ui::TextWidth(F, run), toolkit.horizontalAdvance(QString::fromStdString(run)))
                         << f.face << " " << f.size << ", " << count << " x U+" << std::hex
                         << QString::fromStdString(c).toUcs4().value(0);
+            }
+        }
+    }
+    ui::FreeFont(F);
+}
+
+// A run ended by one other character (a letter label and its ".") is
+// measured from the character's step and the width of one copy with that
+// end. The end may kern with the letter (T., V., Y. in these faces), and a
+// few letters kern with their own copies: every width must still be the
+// toolkit's, for every letter, count and end, in each face of the program.
+TEST(ServicesFonts, LetterLabelsMeasureAsTheToolkitMeasuresThem)
+{
+    std::vector<std::string> letters;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        letters.emplace_back(1, c);
+    for (const char* other : {"a", "f", "1", ".", "Æ", "ж", "ש", "ب", "日", "😀", "\u0301"})
+        letters.emplace_back(other);
+    const char* const ends[] = {".", ")", "V", "A", "\u0301", "ب", "\xff"};
+    const int counts[] = {1, 2, 3, 4, 7, 8, 9, 26, 27, 53, 64, 65, 154, 1000};
+    for (const Face& f : ProgramFaces) {
+        ASSERT_TRUE(ui::LoadFont(F, f.face, f.size, f.style));
+        const QFontMetrics toolkit(*ui::FontObject(F));
+        for (const std::string& letter : letters) {
+            for (const char* end : ends) {
+                std::string label;
+                for (int made = 0; const int count : counts) {
+                    for (; made < count; ++made)
+                        label += letter;
+                    const std::string text = label + end;
+                    EXPECT_EQ(ui::TextWidth(F, text), toolkit.horizontalAdvance(QString::fromStdString(text)))
+                            << f.face << " " << f.size << ", " << count << " x " << letter << " and " << end;
+                }
             }
         }
     }
@@ -189,16 +224,7 @@ TEST(ServicesFonts, TextsWithLongRunsMeasureAsTheToolkitMeasuresThem)
             times("x", 4060) + times("T", 40),
             times("x", 4077) + times("T", 40),
     };
-    const struct {
-        const char* face;
-        int size;
-        int style;
-    } faces[] = {{"Arial", 8, 0},
-                 {"Arial", 12, 256},
-                 {"Times New Roman", 10, 512},
-                 {"Comic Sans MS", 11, 0},
-                 {"Comic Sans MS", 14, 256}};
-    for (const auto& f : faces) {
+    for (const Face& f : ProgramFaces) {
         ASSERT_TRUE(ui::LoadFont(F, f.face, f.size, f.style));
         const QFontMetrics toolkit(*ui::FontObject(F));
         for (const std::string& text : texts)
