@@ -120,10 +120,13 @@ std::vector<ScanHead> ReadScans(const uint8_t* data, size_t size)
 // progressive picture pass over any number of blocks in a few bits. So each
 // scan's data must be long enough for its blocks, whichever component they
 // belong to. Arithmetic coding has no such floor and is held to the samples a
-// byte may carry.
+// byte may carry. And as libjpeg passes over every block of every scan, the
+// blocks of all scans together are held to the file's size
+// (JpegScanWorkPerByte).
 bool ScansSound(const jpeg_decompress_struct& info, const std::vector<ScanHead>& scans, size_t size)
 {
     if (scans.empty() || scans.size() > static_cast<size_t>(JpegMaxScans)) return false;
+    uint64_t work = 0;
     const bool progressive = info.progressive_mode != 0;
     // A scan of several components codes whole units of each one's blocks.
     const uint64_t units = Up(info.image_width, uint64_t{8} * static_cast<uint64_t>(info.max_h_samp_factor)) *
@@ -144,7 +147,9 @@ bool ScansSound(const jpeg_decompress_struct& info, const std::vector<ScanHead>&
         }
         const uint64_t bitsPerBlock = info.arith_code ? 0 : !progressive ? 2 : scan.ss == 0 ? 1 : 0;
         if (blocks * bitsPerBlock > uint64_t{scan.dataBytes} * 8) return false;
+        work += blocks * (progressive && scan.ss > 0 && scan.ah != 0 ? JpegRefiningWork : 1);
     }
+    if (!Carried(work, size, JpegScanWorkPerByte, JpegFreeScanWork)) return false;
     uint64_t samples = 0;
     for (int c = 0; c < info.num_components; ++c) {
         if (!coded[static_cast<size_t>(c)]) return false;
