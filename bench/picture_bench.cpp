@@ -56,7 +56,7 @@ void BM_PictureRegressions(benchmark::State& state)
     }
     state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PictureRegressions)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureRegressions)->DenseRange(0, 18)->Unit(benchmark::kMicrosecond);
 
 void BM_PictureCorpus(benchmark::State& state)
 {
