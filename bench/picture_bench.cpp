@@ -43,6 +43,19 @@ std::vector<uint8_t> Bytes(const std::string& path)
     return bytes;
 }
 
+// Reads `bytes` once an iteration, in bytes a second, counting the readings
+// that made a picture.
+void ReadOver(benchmark::State& state, const std::vector<uint8_t>& bytes)
+{
+    int read = 0;
+    for (auto _ : state) {
+        read += ui::DecodeImage(kImage, bytes) ? 1 : 0;
+        ui::FreeImage(kImage);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+}
+
 void BM_PictureRegressions(benchmark::State& state)
 {
     bench::StartWindowLayerOnce();
@@ -54,13 +67,7 @@ void BM_PictureRegressions(benchmark::State& state)
     }
     const std::vector<uint8_t> bytes = Bytes(files[index]);
     state.SetLabel(std::filesystem::path(files[index]).filename().string());
-    int read = 0;
-    for (auto _ : state) {
-        read += ui::DecodeImage(kImage, bytes) ? 1 : 0;
-        ui::FreeImage(kImage);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-    state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+    ReadOver(state, bytes);
 }
 BENCHMARK(BM_PictureRegressions)->DenseRange(0, 18)->Unit(benchmark::kMicrosecond);
 
@@ -105,13 +112,7 @@ void BM_PictureHonest(benchmark::State& state)
         return;
     }
     state.SetLabel(names[format]);
-    int read = 0;
-    for (auto _ : state) {
-        read += ui::DecodeImage(kImage, bytes) ? 1 : 0;
-        ui::FreeImage(kImage);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
-    state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+    ReadOver(state, bytes);
 }
 BENCHMARK(BM_PictureHonest)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
