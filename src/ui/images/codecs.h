@@ -42,6 +42,9 @@ struct PictureHead {
 };
 
 bool ReadJpegHead(const uint8_t* data, size_t size, PictureHead& head);
+// Whether a JPEG's frame, found among its markers as libjpeg finds it, is
+// progressive (a JPEG coding a strip of a TIFF too).
+bool JpegProgressive(const uint8_t* data, size_t size);
 bool ReadPngHead(const uint8_t* data, size_t size, PictureHead& head);
 bool ReadTiffHead(const uint8_t* data, size_t size, PictureHead& head);
 bool ReadJp2Head(const uint8_t* data, size_t size, PictureHead& head);

@@ -132,7 +132,6 @@ bool DataCarried(TIFF* tiff, size_t fileSize)
 // writers code their strips in one sequential pass, and libtiff warns of a
 // progressive one but reads it, passing over every block once for each of up
 // to a hundred scans: three times what an honest picture of its size costs.
-// Each strip's markers are walked up to its frame header.
 bool JpegStripsSequential(TIFF* tiff, const uint8_t* data, size_t size)
 {
     uint16_t compression = COMPRESSION_NONE;
@@ -142,17 +141,8 @@ bool JpegStripsSequential(TIFF* tiff, const uint8_t* data, size_t size)
     for (uint32_t k = 0; k < pieces; ++k) {
         const uint64_t offset = TIFFGetStrileOffset(tiff, k);
         if (offset >= size) continue;  // libtiff refuses a strip outside the file
-        const size_t end = offset + std::min<uint64_t>(TIFFGetStrileByteCount(tiff, k), size - offset);
-        for (size_t at = static_cast<size_t>(offset) + 2; at + 4 <= end && data[at] == 0xFF;) {
-            const uint8_t code = data[at + 1];
-            const bool frame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
-            if (frame) {
-                if ((code & 0x03) == 0x02) return false;  // C2, C6, CA, CE: progressive
-                break;
-            }
-            if (code == 0xDA) break;
-            at += 2 + ((size_t{data[at + 2]} << 8) | data[at + 3]);
-        }
+        const uint64_t bytes = std::min<uint64_t>(TIFFGetStrileByteCount(tiff, k), size - offset);
+        if (JpegProgressive(data + offset, static_cast<size_t>(bytes))) return false;
     }
     return true;
 }
