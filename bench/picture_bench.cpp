@@ -69,7 +69,7 @@ void BM_PictureRegressions(benchmark::State& state)
     state.SetLabel(std::filesystem::path(files[index]).filename().string());
     ReadOver(state, bytes);
 }
-BENCHMARK(BM_PictureRegressions)->DenseRange(0, 18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureRegressions)->DenseRange(0, 19)->Unit(benchmark::kMicrosecond);
 
 // A smooth picture with a little grain, as a photograph compresses.
 ui::codecs::RawImage Photograph(int side)

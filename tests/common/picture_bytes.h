@@ -475,6 +475,13 @@ inline std::vector<NamedPicture> CostlyPictures()
             {"ninety-nine-scans-2048.jpg", ManyScans(2048, 2048, false).Bytes()},
             {"ninety-nine-refining-scans-2048.jpg", ManyScans(2048, 2048, true).Bytes()},
             {"progressive-strip-2048.tif", JpegTiff(GreyScans(2048, 99).Bytes(), 2048, 2048)},
+            // libjpeg passes over bytes between markers, with a warning.
+            {"progressive-strip-after-stray-bytes-2048.tif",
+             [] {
+                 std::vector<uint8_t> jpeg = GreyScans(2048, 99).Bytes();
+                 jpeg.insert(jpeg.begin() + 2 + 2 + 67, {1, 2, 3});  // after the table of steps
+                 return JpegTiff(jpeg, 2048, 2048);
+             }()},
             {"run-length-jumps-7999.bmp", RunLengthJumps(7999)},
             {"run-length-row-ends-7999.bmp", RunLengthRowEnds(7999, 7999)},
     };
