@@ -131,7 +131,7 @@ bool DataCarried(TIFF* tiff, size_t fileSize)
 // Whether no strip or tile of a JPEG-coded picture is progressive. TIFF
 // writers code their strips in one sequential pass, and libtiff warns of a
 // progressive one but reads it, passing over every block once for each of up
-// to a hundred scans: three times what an honest picture of its size costs.
+// to a hundred scans: 3.5 times what the same strip costs in one.
 bool JpegStripsSequential(TIFF* tiff, const uint8_t* data, size_t size)
 {
     uint16_t compression = COMPRESSION_NONE;
