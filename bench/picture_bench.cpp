@@ -1,15 +1,20 @@
 // Reading pictures: each file that once kept the reader busy for seconds or
 // took it gigabytes (fuzz/regressions/picture/: JPEG 2000 headers, small JPEGs
-// and a JPEG 2000 file that name large pictures), and the committed picture
-// corpus of the fuzz target, one of every format the reader takes, at its
-// usual pace.
+// and a JPEG 2000 file that name large pictures, layers over tiny code-blocks,
+// JPEGs of 99 scans, run-length BMPs that write nothing), honest pictures of
+// each format made by its usual encoder, and the committed picture corpus of
+// the fuzz target, one of every format the reader takes, at its usual pace.
+// Each reports bytes a second: a byte of a costly file may cost at most a few
+// times a byte of an honest picture of its format.
 #include "bench_support.h"
 #include "ui/files.h"
 #include "ui/images.h"
+#include "ui/images/codecs.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -38,6 +43,19 @@ std::vector<uint8_t> Bytes(const std::string& path)
     return bytes;
 }
 
+// Reads `bytes` once an iteration, in bytes a second, counting the readings
+// that made a picture.
+void ReadOver(benchmark::State& state, const std::vector<uint8_t>& bytes)
+{
+    int read = 0;
+    for (auto _ : state) {
+        read += ui::DecodeImage(kImage, bytes) ? 1 : 0;
+        ui::FreeImage(kImage);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+}
+
 void BM_PictureRegressions(benchmark::State& state)
 {
     bench::StartWindowLayerOnce();
@@ -49,14 +67,54 @@ void BM_PictureRegressions(benchmark::State& state)
     }
     const std::vector<uint8_t> bytes = Bytes(files[index]);
     state.SetLabel(std::filesystem::path(files[index]).filename().string());
-    int read = 0;
-    for (auto _ : state) {
-        read += ui::DecodeImage(kImage, bytes) ? 1 : 0;
-        ui::FreeImage(kImage);
-    }
-    state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+    ReadOver(state, bytes);
 }
-BENCHMARK(BM_PictureRegressions)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PictureRegressions)->DenseRange(0, 19)->Unit(benchmark::kMicrosecond);
+
+// A smooth picture with a little grain, as a photograph compresses.
+ui::codecs::RawImage Photograph(int side)
+{
+    ui::codecs::RawImage raw;
+    raw.width = side;
+    raw.height = side;
+    raw.pixels.resize(static_cast<size_t>(side) * static_cast<size_t>(side));
+    uint32_t grain = 1;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            grain = grain * 1103515245u + 12345u;
+            const auto channel = [&](int k) {
+                const double v = 128 + 60 * std::sin(x * 6.0 / side + k) * std::cos(y * 5.0 / side + 2 * k) +
+                                 4.0 * static_cast<double>((grain >> (8 + 4 * k)) & 7) - 14.0;
+                return static_cast<uint32_t>(std::clamp(v, 0.0, 255.0));
+            };
+            raw.pixels[static_cast<size_t>(y) * static_cast<size_t>(side) + static_cast<size_t>(x)] =
+                    0xFF000000u | (channel(0) << 16) | (channel(1) << 8) | channel(2);
+        }
+    }
+    return raw;
+}
+
+// The same photograph of 1024 a side in JPEG (quality 75), PNG, TIFF and
+// JPEG 2000 (lossless), as the program's own encoders write them.
+void BM_PictureHonest(benchmark::State& state)
+{
+    bench::StartWindowLayerOnce();
+    const ui::codecs::RawImage photograph = Photograph(1024);
+    std::vector<uint8_t> bytes;
+    const char* names[] = {"JPEG", "PNG", "TIFF", "JPEG 2000"};
+    const int format = static_cast<int>(state.range(0));
+    const bool made = format == 0   ? ui::codecs::EncodeJpeg(photograph, 75, bytes)
+                      : format == 1 ? ui::codecs::EncodePng(photograph, bytes)
+                      : format == 2 ? ui::codecs::EncodeTiff(photograph, bytes)
+                                    : ui::codecs::EncodeJp2(photograph, bytes);
+    if (!made) {
+        state.SkipWithError("the picture could not be written");
+        return;
+    }
+    state.SetLabel(names[format]);
+    ReadOver(state, bytes);
+}
+BENCHMARK(BM_PictureHonest)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_PictureCorpus(benchmark::State& state)
 {

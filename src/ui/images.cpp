@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <memory>
 
@@ -109,22 +110,49 @@ QSize SizeWithQt(const uint8_t* data, size_t size, const char* format)
     return QtReader(data, size, format).reader.size();
 }
 
+// Qt's readers refuse a picture past their own allocation limit (128 MB
+// unless set: a 24-bit BMP of 5,800 a side), which is not ours to keep. While
+// one of ours reads, its limit is what the program's budget leaves beside our
+// pixels, so that the budget decides here as it does for every other format,
+// and Qt makes nothing larger than that (a picture in an icon may be one of 8
+// bytes a pixel).
+class QtAllocationLimit {
+public:
+    explicit QtAllocationLimit(uint64_t bytes) : saved_(QImageReader::allocationLimit())
+    {
+        // In whole megabytes, and never 0, which Qt reads as no limit at all.
+        const uint64_t mb = std::clamp<uint64_t>(bytes >> 20, 1, INT_MAX);
+        QImageReader::setAllocationLimit(static_cast<int>(mb));
+    }
+    ~QtAllocationLimit() { QImageReader::setAllocationLimit(saved_); }
+    QtAllocationLimit(const QtAllocationLimit&) = delete;
+    QtAllocationLimit& operator=(const QtAllocationLimit&) = delete;
+
+private:
+    int saved_;
+};
+
 QImage DecodeWithQt(const uint8_t* data, size_t size, const char* format)
 {
     QtReader qt(data, size, format);
     QImageReader& reader = qt.reader;
     reader.setAutoTransform(false);
-    // Qt's reader makes a picture of at most four bytes a pixel, and ours is
+    // Qt's reader makes a picture, mostly of four bytes a pixel, and ours is
     // made from it.
     const QSize header = reader.size();
     if (!header.isValid() || !codecs::SizeAcceptable(header.width(), header.height())) return {};
     const uint64_t bytesOfPixels = static_cast<uint64_t>(header.width()) * static_cast<uint64_t>(header.height()) * 4;
     if (!codecs::WithinBudget({.library = bytesOfPixels, .ours = bytesOfPixels})) return {};
     QImage image;
-    if (!reader.read(&image)) return {};
+    {
+        const QtAllocationLimit limit(codecs::DecodeBudget() - bytesOfPixels);
+        if (!reader.read(&image)) return {};
+    }
     if (!codecs::SizeAcceptable(image.width(), image.height())) return {};
-    // Copy out of the raw data before it goes away.
+    // Ours, made from Qt's (which is let go first, so that a picture already
+    // in our format is not copied).
     QImage kept = Normalized(image);
+    image = QImage();
     kept.detach();
     return kept;
 }

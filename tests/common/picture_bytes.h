@@ -220,9 +220,11 @@ struct Jpeg {
     }
 };
 
-// A JPEG 2000 codestream whose every packet is empty: one zero byte for each
-// resolution, component and layer of each tile (which is every packet while
-// each resolution has one precinct).
+// A JPEG 2000 codestream of one byte for each resolution, component and
+// layer of each tile (which is every packet while each resolution has one
+// precinct): 0, an empty packet, or 0x80, a packet that says it codes
+// something and then includes none of its code-blocks, which OpenJPEG reads
+// code-block by code-block.
 struct Codestream {
     uint32_t width = 64;
     uint32_t height = 64;
@@ -234,6 +236,7 @@ struct Codestream {
     std::vector<uint8_t> precincts{};  // exponents per resolution, width low; none: the largest
     uint16_t layers = 1;
     bool packets = true;  // false: the tiles' data is left empty
+    uint8_t packet = 0;   // each packet's byte
     uint32_t tilesWritten = UINT32_MAX;
     size_t size = 0;  // zero bytes added to the last tile written up to this file size
 
@@ -273,7 +276,8 @@ struct Codestream {
             Append32Big(b, static_cast<uint32_t>(14 + data));
             b.insert(b.end(), {0, 1});
             Append16Big(b, 0xFF93);
-            b.insert(b.end(), data, 0);
+            b.insert(b.end(), perTile, packet);
+            b.insert(b.end(), data - perTile, 0);
         }
         Append16Big(b, 0xFFD9);
         return b;
@@ -325,6 +329,51 @@ inline std::vector<uint8_t> Jp2File(const std::vector<uint8_t>& codestream, uint
     return b;
 }
 
+// A picture of 8 bits in two colours (red, green), run-length encoded.
+inline std::vector<uint8_t> RunLengthBmp(uint32_t width, uint32_t height, const std::vector<uint8_t>& stream)
+{
+    std::vector<uint8_t> b = {'B', 'M'};
+    Append32Little(b, static_cast<uint32_t>(62 + stream.size()));
+    Append32Little(b, 0);
+    Append32Little(b, 62);  // where the pixels start
+    for (uint32_t v : {40u, width, height})
+        Append32Little(b, v);
+    b.insert(b.end(), {1, 0, 8, 0});  // one plane, 8 bits
+    for (uint32_t v : {1u, static_cast<uint32_t>(stream.size()), 2835u, 2835u, 2u, 0u})
+        Append32Little(b, v);
+    b.insert(b.end(), {0, 0, 255, 0, /**/ 0, 255, 0, 0});  // red, green (blue first)
+    b.insert(b.end(), stream.begin(), stream.end());
+    return b;
+}
+
+// A TIFF of width x height grey pixels in one strip coded as `jpeg`, a whole
+// JPEG of that size.
+inline std::vector<uint8_t> JpegTiff(const std::vector<uint8_t>& jpeg, uint32_t width, uint32_t height)
+{
+    const std::vector<std::pair<uint16_t, uint32_t>> fields = {
+            {256, width},
+            {257, height},
+            {258, 8},
+            {259, 7},  // 8 bits, JPEG
+            {262, 1},
+            {273, 0},
+            {277, 1},
+            {278, height},
+            {279, static_cast<uint32_t>(jpeg.size())},  // strip: where, rows, bytes
+            {284, 1}};
+    std::vector<uint8_t> b = {'I', 'I', 42, 0, 8, 0, 0, 0};
+    const auto dataStart = static_cast<uint32_t>(8 + 2 + 12 * fields.size() + 4);
+    b.push_back(static_cast<uint8_t>(fields.size()));
+    b.push_back(0);
+    for (const auto& [tag, value] : fields) {
+        b.insert(b.end(), {static_cast<uint8_t>(tag), static_cast<uint8_t>(tag >> 8), 4, 0, 1, 0, 0, 0});
+        Append32Little(b, tag == 273 ? dataStart : value);  // every field a LONG
+    }
+    Append32Little(b, 0);  // no more directories
+    b.insert(b.end(), jpeg.begin(), jpeg.end());
+    return b;
+}
+
 // Small files that name large pictures, each one valid for its library: what
 // an attacker would send to make a reader spend seconds and gigabytes. Kept
 // as files too (fuzz/regressions/picture/, written by the costly-pictures
@@ -333,6 +382,52 @@ struct NamedPicture {
     const char* name;
     std::vector<uint8_t> bytes;
 };
+
+// A progressive JPEG of blank colour (luminance sampled 4 x 4) of 99 scans:
+// the DC coefficients of each component, then the AC coefficients of the
+// luminance over and over in a few bytes a scan, each a first scan or, with
+// `refining`, one refining the last (which goes through every coefficient
+// of every block).
+inline Jpeg ManyScans(uint32_t width, uint32_t height, bool refining)
+{
+    Jpeg jpeg{.width = width,
+              .height = height,
+              .progressive = true,
+              .components = {{4, 4}, {1, 1}, {1, 1}},
+              .scans = {{.components = {0}, .se = 0}, {.components = {1}, .se = 0}, {.components = {2}, .se = 0}}};
+    if (refining) jpeg.scans.push_back({.components = {0}, .ss = 1, .se = 63, .al = 1});
+    while (jpeg.scans.size() < 99)
+        jpeg.scans.push_back({.components = {0}, .ss = 1, .se = 63, .ah = static_cast<uint8_t>(refining ? 1 : 0)});
+    return jpeg;
+}
+
+// A progressive grey JPEG: its DC scan, then `scans` - 1 scans of its AC
+// coefficients.
+inline Jpeg GreyScans(uint32_t side, int scans)
+{
+    Jpeg jpeg{.width = side, .height = side, .progressive = true, .scans = {{.components = {0}, .se = 0}}};
+    for (int k = 1; k < scans; ++k)
+        jpeg.scans.push_back({.components = {0}, .ss = 1, .se = 63});
+    return jpeg;
+}
+
+// Run-length BMPs whose streams write no pixel: jumps of 255 rows, or an end
+// for each row.
+inline std::vector<uint8_t> RunLengthJumps(uint32_t side)
+{
+    std::vector<uint8_t> stream;
+    for (uint32_t row = 0; row < side; row += 255)
+        stream.insert(stream.end(), {0, 2, 0, 255});
+    stream.insert(stream.end(), {0, 1});
+    return RunLengthBmp(side, side, stream);
+}
+
+inline std::vector<uint8_t> RunLengthRowEnds(uint32_t width, uint32_t height)
+{
+    std::vector<uint8_t> stream(size_t{height} * 2, 0);
+    stream.insert(stream.end(), {0, 1});
+    return RunLengthBmp(width, height, stream);
+}
 
 inline std::vector<NamedPicture> CostlyPictures()
 {
@@ -372,6 +467,23 @@ inline std::vector<NamedPicture> CostlyPictures()
                      .Bytes()},
             {"four-components-8192.j2k",
              Codestream{.width = 8192, .height = 8192, .components = 4, .levels = 5, .size = 260000}.Bytes()},
+            // Every layer's packet reads each of the tiny code-blocks in turn.
+            {"layers-600-over-1100.j2k",
+             Codestream{.width = 1100, .height = 1100, .block = 0, .layers = 600, .packet = 0x80}.Bytes()},
+            {"layers-4000-over-1400.j2k",
+             Codestream{.width = 1400, .height = 1400, .block = 0, .layers = 4000, .packet = 0x80}.Bytes()},
+            {"ninety-nine-scans-2048.jpg", ManyScans(2048, 2048, false).Bytes()},
+            {"ninety-nine-refining-scans-2048.jpg", ManyScans(2048, 2048, true).Bytes()},
+            {"progressive-strip-2048.tif", JpegTiff(GreyScans(2048, 99).Bytes(), 2048, 2048)},
+            // libjpeg passes over bytes between markers, with a warning.
+            {"progressive-strip-after-stray-bytes-2048.tif",
+             [] {
+                 std::vector<uint8_t> jpeg = GreyScans(2048, 99).Bytes();
+                 jpeg.insert(jpeg.begin() + 2 + 2 + 67, {1, 2, 3});  // after the table of steps
+                 return JpegTiff(jpeg, 2048, 2048);
+             }()},
+            {"run-length-jumps-7999.bmp", RunLengthJumps(7999)},
+            {"run-length-row-ends-7999.bmp", RunLengthRowEnds(7999, 7999)},
     };
 }
 

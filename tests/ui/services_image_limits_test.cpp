@@ -3,6 +3,7 @@
 // it was, and costs no more memory than a picture of its real size.
 #include "common/picture_bytes.h"
 #include "common/temp_folder.h"
+#include "image_measures.h"
 #include "ui/files.h"
 #include "ui/images.h"
 #include "ui/images/codecs.h"
@@ -23,6 +24,7 @@
 namespace {
 
 using namespace picture_bytes;
+using namespace image_measures;
 using ui::Rgb;
 using ui::Rgba;
 
@@ -192,74 +194,6 @@ std::vector<uint8_t> PngWithTexts(int count, int bytes)
     return b;
 }
 
-// A "VmXXX:  n kB" line of the process status.
-long StatusKb(const std::string& key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            std::istringstream in(line.substr(key.size() + 1));
-            long kb = -1;
-            in >> kb;
-            return kb;
-        }
-    }
-    return -1;
-}
-
-// How much the process's resident memory grew at its peak while decoding, in kB.
-// -1 when the peak cannot be reset on this system.
-long PeakGrowthKb(const std::vector<uint8_t>& bytes, bool& decoded)
-{
-    std::ofstream reset("/proc/self/clear_refs");
-    reset << "5";  // sets the peak back to the current size
-    reset.close();
-    if (!reset) return -1;
-    const long before = StatusKb("VmRSS");
-    decoded = ui::DecodeImage(A, bytes);
-    const long peak = StatusKb("VmHWM");
-    if (before < 0 || peak < 0) return -1;
-    return peak - before;
-}
-
-// The same in MB.
-long PeakGrowthMb(const std::vector<uint8_t>& bytes, bool& decoded)
-{
-    const long kb = PeakGrowthKb(bytes, decoded);
-    return kb < 0 ? -1 : kb / 1024;
-}
-
-// Pictures are read under another budget while this lives.
-class BudgetOf {
-public:
-    explicit BudgetOf(uint64_t bytes) : saved_(ui::codecs::DecodeBudget()) { ui::codecs::SetDecodeBudget(bytes); }
-    ~BudgetOf() { ui::codecs::SetDecodeBudget(saved_); }
-    BudgetOf(const BudgetOf&) = delete;
-    BudgetOf& operator=(const BudgetOf&) = delete;
-
-private:
-    uint64_t saved_;
-};
-
-// What the reader of the picture's format reads from its header.
-ui::codecs::PictureHead HeadOf(const std::vector<uint8_t>& b)
-{
-    using namespace ui::codecs;
-    PictureHead head;
-    bool read = false;
-    switch (Detect(b.data(), b.size())) {
-    case Format::Jpeg: read = ReadJpegHead(b.data(), b.size(), head); break;
-    case Format::Png: read = ReadPngHead(b.data(), b.size(), head); break;
-    case Format::Tiff: read = ReadTiffHead(b.data(), b.size(), head); break;
-    case Format::Jp2: read = ReadJp2Head(b.data(), b.size(), head); break;
-    case Format::Tga: read = ReadTgaHead(b.data(), b.size(), head); break;
-    default: break;
-    }
-    EXPECT_TRUE(read);
-    return head;
-}
-
 // A plain 24-bit TGA of noise, stored from the top row.
 std::vector<uint8_t> NoiseTarga(int width, int height)
 {
@@ -327,7 +261,7 @@ TEST_F(ServicesImageLimits, HugeSizesInTinyFilesAreRefusedWithoutTakingTheMemory
     };
     for (const auto& c : cases) {
         bool decoded = true;
-        const long growth = PeakGrowthMb(c.bytes, decoded);
+        const long growth = PeakGrowthMb(A, c.bytes, decoded);
         if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
         EXPECT_FALSE(decoded) << c.name;
         EXPECT_LT(growth, 64) << c.name;
@@ -351,14 +285,13 @@ TEST_F(ServicesImageLimits, SmallFilesNamingLargePicturesAreRefusedOrReadWithinT
     for (NamedPicture& picture : CostlyPictures())
         cases.push_back({picture.name, std::move(picture.bytes), Refused});
     using Scan = Jpeg::Scan;
-    Jpeg hundredScans{.width = 2048, .height = 2048, .progressive = true, .scans = {{.components = {0}, .se = 0}}};
-    for (int k = 1; k < ui::codecs::JpegMaxScans; ++k)
-        hundredScans.scans.push_back({.components = {0}, .ss = 1, .se = 63});
     const std::vector<Jpeg::Component> sampled = {{2, 2}, {1, 1}, {1, 1}};
     const Scan lumaDc{.components = {0}, .se = 0}, blueDc{.components = {1}, .se = 0},
             redDc{.components = {2}, .se = 0};
     const std::vector<Case> more = {
-            {"100 scans of 2048 x 2048", hundredScans.Bytes(), Decoded},
+            // libjpeg passes over every block in every scan: too many blocks for the bytes.
+            {"100 scans of 2048 x 2048", GreyScans(2048, ui::codecs::JpegMaxScans).Bytes(), Refused},
+            {"100 scans of 256 x 256", GreyScans(256, ui::codecs::JpegMaxScans).Bytes(), Decoded},
             {"DC scans of each component of 2048 x 2048",
              Jpeg{.width = 2048,
                   .height = 2048,
@@ -420,7 +353,7 @@ TEST_F(ServicesImageLimits, SmallFilesNamingLargePicturesAreRefusedOrReadWithinT
     for (const Case& c : cases) {
         ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
         bool decoded = false;
-        const long growth = PeakGrowthKb(c.bytes, decoded);
+        const long growth = PeakGrowthKb(A, c.bytes, decoded);
         if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
         EXPECT_EQ(decoded, c.expect == Decoded) << c.name << ", " << c.bytes.size() << " bytes";
         EXPECT_LE(growth, BudgetMb << 10) << c.name;
@@ -467,7 +400,7 @@ TEST_F(ServicesImageLimits, EachReaderHoldsNoMoreThanItsHeaderSays)
         }
         const BudgetOf budget(head.cost.Total());
         bool decoded = false;
-        const long growth = PeakGrowthKb(c.bytes, decoded);
+        const long growth = PeakGrowthKb(A, c.bytes, decoded);
         if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
         EXPECT_TRUE(decoded) << c.name;
         EXPECT_EQ(ui::ImageWidth(A), head.width) << c.name;
@@ -606,28 +539,11 @@ TEST_F(ServicesImageLimits, BmpCutShortIsRefused)
     EXPECT_EQ(ui::ImagePixel(A, 29, 19), Rgba(90, 80, 70, 255));
 }
 
-// A 4 x 2 picture of 8 bits with two colours (red, green), run-length encoded.
-std::vector<uint8_t> RunLengthBmp(const std::vector<uint8_t>& stream)
-{
-    std::vector<uint8_t> b = {'B', 'M'};
-    Append32Little(b, static_cast<uint32_t>(62 + stream.size()));
-    Append32Little(b, 0);
-    Append32Little(b, 62);  // where the pixels start
-    for (uint32_t v : {40u, 4u, 2u})
-        Append32Little(b, v);
-    b.insert(b.end(), {1, 0, 8, 0});  // one plane, 8 bits
-    for (uint32_t v : {1u, static_cast<uint32_t>(stream.size()), 2835u, 2835u, 2u, 0u})
-        Append32Little(b, v);
-    b.insert(b.end(), {0, 0, 255, 0, /**/ 0, 255, 0, 0});  // red, green (blue first)
-    b.insert(b.end(), stream.begin(), stream.end());
-    return b;
-}
-
 TEST_F(ServicesImageLimits, RunLengthBmpMustReachItsEnd)
 {
-    // Bottom row: a run of four greens. Top row: red, green, red, green written out.
+    // A picture of 4 x 2. Bottom row: a run of four greens. Top row: red, green, red, green written out.
     const std::vector<uint8_t> stream = {4, 1, 0, 0, /**/ 0, 4, 0, 1, 0, 1, 0, 0, /**/ 0, 1};
-    ASSERT_TRUE(ui::DecodeImage(A, RunLengthBmp(stream)));
+    ASSERT_TRUE(ui::DecodeImage(A, RunLengthBmp(4, 2, stream)));
     EXPECT_EQ(ui::ImageWidth(A), 4);
     EXPECT_EQ(ui::ImagePixel(A, 0, 1), Rgba(0, 255, 0, 255));
     EXPECT_EQ(ui::ImagePixel(A, 0, 0), Rgba(255, 0, 0, 255));
@@ -637,14 +553,14 @@ TEST_F(ServicesImageLimits, RunLengthBmpMustReachItsEnd)
     // Qt's reader shows most of these with blank pixels where the stream ran out.
     for (long keep : {1, 4, 5, 7, 10}) {
         ExpectRefused("stream cut to " + std::to_string(keep) + " bytes",
-                      RunLengthBmp({stream.begin(), stream.begin() + keep}));
+                      RunLengthBmp(4, 2, {stream.begin(), stream.begin() + keep}));
     }
 }
 
 TEST_F(ServicesImageLimits, PngTextIsPassedOverUnread)
 {
     bool decoded = false;
-    const long growth = PeakGrowthMb(PngWithTexts(64, 4 << 20), decoded);
+    const long growth = PeakGrowthMb(A, PngWithTexts(64, 4 << 20), decoded);
     if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
     EXPECT_TRUE(decoded);
     EXPECT_LT(growth, 64) << "64 text chunks of 4 MB each";
@@ -670,6 +586,10 @@ TEST_F(ServicesImageLimits, Jpeg2000HeadersAreHeldToEachLimit)
     // The smallest file that carries a grey picture of 2000 x 1000 (four bytes a sample in OpenJPEG).
     const uint64_t perByte = MaxBytesPerByte / ui::codecs::Jp2SampleBytes;
     const size_t least = (2000 * 1000 - FreeBytes + perByte - 1) / perByte;
+    // 100 layers over the 4096 code-blocks of 4 x 4 of a picture of 256 x 256:
+    // each packet visits every code-block, 16 visits a byte of the file at most.
+    const size_t leastForVisits =
+            (100 * 4096 - ui::codecs::Jp2FreeVisits + ui::codecs::Jp2VisitsPerByte - 1) / ui::codecs::Jp2VisitsPerByte;
     const std::vector<uint8_t> grey = Codestream{}.Bytes();
     const struct {
         const char* name;
@@ -696,6 +616,14 @@ TEST_F(ServicesImageLimits, Jpeg2000HeadersAreHeldToEachLimit)
              Codestream{.width = 514, .height = 512, .precincts = {0x11}, .packets = false, .size = 70000}.Bytes(),
              Refused},
             {"1000 layers, every packet there", Codestream{.layers = 1000}.Bytes(), Decoded},
+            {"2^16 code-block visits in a few bytes", Codestream{.width = 1024, .height = 1024, .block = 0}.Bytes(),
+             Decoded},
+            {"100 layers of 4096 code-blocks in as few bytes as carry their visits",
+             Codestream{.width = 256, .height = 256, .block = 0, .layers = 100, .size = leastForVisits}.Bytes(),
+             Decoded},
+            {"the same a byte shorter",
+             Codestream{.width = 256, .height = 256, .block = 0, .layers = 100, .size = leastForVisits - 1}.Bytes(),
+             Refused},
             {"1000 layers in a few bytes", Codestream{.layers = 1000, .packets = false}.Bytes(), Refused},
             {"2000 x 1000 samples in as few bytes as carry them",
              Codestream{.width = 2000, .height = 1000, .size = least}.Bytes(), Decoded},

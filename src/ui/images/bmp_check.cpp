@@ -74,8 +74,13 @@ bool BmpDataComplete(const uint8_t* data, size_t size)
         const uint64_t rowBytes = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
         return rowBytes * static_cast<uint64_t>(height) <= left;
     }
-    case 1: return RunLengthComplete(data + start, left, height, false);
-    case 2: return RunLengthComplete(data + start, left, height, true);
+    case 1:
+    case 2:
+        // Qt makes the whole picture however little of it the stream writes
+        // (a jump passes over any number of rows in four bytes), so the stream
+        // must carry it as a run-length writer would.
+        return RunLengthComplete(data + start, left, height, compression == 2) &&
+               Carried(static_cast<uint64_t>(width) * static_cast<uint64_t>(height), left, BmpRunPixelsPerByte);
     default: return true;  // left to the reader, which refuses what it cannot read
     }
 }

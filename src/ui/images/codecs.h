@@ -28,7 +28,8 @@ Format Detect(const uint8_t* data, size_t size);
 
 // BMP is decoded by Qt, which takes a file cut short as a picture whose
 // missing rows stay blank. True when the pixel data the header promises is
-// all there (rows for plain pictures, a whole run-length stream otherwise).
+// all there (rows for plain pictures, a whole run-length stream otherwise,
+// long enough for its picture: BmpRunPixelsPerByte).
 bool BmpDataComplete(const uint8_t* data, size_t size);
 
 // What a picture's header says, read without decoding the picture: its size,
@@ -41,6 +42,9 @@ struct PictureHead {
 };
 
 bool ReadJpegHead(const uint8_t* data, size_t size, PictureHead& head);
+// Whether a JPEG's frame, found among its markers as libjpeg finds it, is
+// progressive (a JPEG coding a strip of a TIFF too).
+bool JpegProgressive(const uint8_t* data, size_t size);
 bool ReadPngHead(const uint8_t* data, size_t size, PictureHead& head);
 bool ReadTiffHead(const uint8_t* data, size_t size, PictureHead& head);
 bool ReadJp2Head(const uint8_t* data, size_t size, PictureHead& head);

@@ -5,7 +5,9 @@
 
 #include <openjpeg.h>
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <vector>
 
 namespace ui::codecs {
 
@@ -66,27 +68,50 @@ void CountError(const char*, void* counter) { ++*static_cast<int*>(counter); }
 
 void Silent(const char*, void*) {}
 
-// One component's sample at (x, y) of the full image, scaled to 8 bits.
-uint32_t Sample(const opj_image_comp_t& c, uint32_t imageX0, uint32_t imageY0, uint32_t x, uint32_t y)
-{
-    const uint32_t dx = c.dx == 0 ? 1 : c.dx;
-    const uint32_t dy = c.dy == 0 ? 1 : c.dy;
-    uint32_t cx = (imageX0 + x) / dx;
-    uint32_t cy = (imageY0 + y) / dy;
-    cx = cx > c.x0 ? cx - c.x0 : 0;
-    cy = cy > c.y0 ? cy - c.y0 : 0;
-    if (c.w == 0 || c.h == 0) return 0;
-    cx = std::min(cx, c.w - 1);
-    cy = std::min(cy, c.h - 1);
-    int64_t v = c.data[static_cast<size_t>(cy) * c.w + cx];
-    if (c.sgnd) v += int64_t{1} << (c.prec - 1);
-    const uint32_t precision = c.prec == 0 ? 8 : c.prec;
-    if (precision > 8)
-        v >>= (precision - 8);
-    else if (precision < 8)
-        v = v * 255 / ((int64_t{1} << precision) - 1);
-    return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, 255));
-}
+// One component laid over the picture: for each column and row of the
+// picture, where its sample lies (components may be subsampled or start
+// further in), worked out once rather than for every pixel, and how a sample
+// becomes 8 bits.
+class Plane {
+public:
+    Plane(const opj_image_comp_t& c, uint32_t imageX0, uint32_t imageY0, uint32_t width, uint32_t height)
+        : c_(c), columns_(Places(imageX0, c.dx, c.x0, c.w, width)), rows_(Places(imageY0, c.dy, c.y0, c.h, height))
+    {}
+
+    const OPJ_INT32* Row(uint32_t y) const { return c_.data + static_cast<size_t>(rows_[y]) * c_.w; }
+
+    // The sample of column x of `row`, scaled to 8 bits.
+    uint32_t At(const OPJ_INT32* row, uint32_t x) const
+    {
+        if (c_.w == 0 || c_.h == 0) return 0;
+        int64_t v = row[columns_[x]];
+        if (c_.sgnd) v += int64_t{1} << (c_.prec - 1);
+        if (c_.prec > 8)
+            v >>= (c_.prec - 8);
+        else if (c_.prec < 8)
+            v = v * 255 / ((int64_t{1} << c_.prec) - 1);
+        return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, 255));
+    }
+
+private:
+    // For each of `count` places from the picture's origin `origin`, the
+    // component's own index: its grid is `step` times coarser and starts at
+    // `start`; places before or past it take its first or last sample.
+    static std::vector<uint32_t> Places(uint32_t origin, uint32_t step, uint32_t start, uint32_t length, uint32_t count)
+    {
+        const uint32_t by = step == 0 ? 1 : step;
+        std::vector<uint32_t> places(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t at = (origin + i) / by;
+            places[i] = length == 0 ? 0 : std::min(at > start ? at - start : 0, length - 1);
+        }
+        return places;
+    }
+
+    const opj_image_comp_t& c_;
+    std::vector<uint32_t> columns_;
+    std::vector<uint32_t> rows_;
+};
 
 uint32_t Clamp8(double v) { return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); }
 
@@ -107,25 +132,32 @@ bool Convert(const opj_image_t& j, RawImage& out)
     out.height = static_cast<int>(height);
     out.alpha = alpha;
     out.pixels.resize(static_cast<size_t>(width) * height);
+    std::vector<Plane> planes;
+    for (uint32_t k = 0; k < n; ++k)
+        planes.emplace_back(j.comps[k], j.x0, j.y0, width, height);
+    std::array<const OPJ_INT32*, 4> rows{};
     for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t k = 0; k < n; ++k)
+            rows[k] = planes[k].Row(y);
+        uint32_t* target = out.pixels.data() + static_cast<size_t>(y) * width;
         for (uint32_t x = 0; x < width; ++x) {
             uint32_t r, g, b, a = 255;
             if (colour) {
-                r = Sample(j.comps[0], j.x0, j.y0, x, y);
-                g = Sample(j.comps[1], j.x0, j.y0, x, y);
-                b = Sample(j.comps[2], j.x0, j.y0, x, y);
+                r = planes[0].At(rows[0], x);
+                g = planes[1].At(rows[1], x);
+                b = planes[2].At(rows[2], x);
                 if (ycc) {
                     const double yy = r, cb = g - 128.0, cr = b - 128.0;
                     r = Clamp8(yy + 1.402 * cr);
                     g = Clamp8(yy - 0.344136 * cb - 0.714136 * cr);
                     b = Clamp8(yy + 1.772 * cb);
                 }
-                if (n == 4) a = Sample(j.comps[3], j.x0, j.y0, x, y);
+                if (n == 4) a = planes[3].At(rows[3], x);
             } else {
-                r = g = b = Sample(j.comps[0], j.x0, j.y0, x, y);
-                if (n == 2) a = Sample(j.comps[1], j.x0, j.y0, x, y);
+                r = g = b = planes[0].At(rows[0], x);
+                if (n == 2) a = planes[1].At(rows[1], x);
             }
-            out.pixels[static_cast<size_t>(y) * width + x] = (a << 24) | (r << 16) | (g << 8) | b;
+            target[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
     return true;

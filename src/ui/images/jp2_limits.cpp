@@ -140,11 +140,15 @@ struct Component {
     int64_t dy = 1;
 };
 
-// What OpenJPEG makes for the tile [x0, x1) x [y0, y1) of one component.
+// What OpenJPEG makes for the tile [x0, x1) x [y0, y1) of one component,
+// and what it walks: each packet (a precinct in one layer) reads the
+// inclusion of every code-block of its precinct, so each code-block is
+// visited once per layer, whether the layer codes anything of it or not.
 struct Counts {
     uint64_t precincts = 0;
     uint64_t codeBlocks = 0;
     uint64_t packets = 0;
+    uint64_t visits = 0;
 };
 
 void CountTileComponent(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Component& component,
@@ -161,22 +165,27 @@ void CountTileComponent(int64_t x0, int64_t y0, int64_t x1, int64_t y1, const Co
         const uint64_t precincts = static_cast<uint64_t>(Cells(rx0, rx1, pw) * Cells(ry0, ry1, ph));
         counts.precincts += precincts;
         counts.packets += precincts * layers;
+        uint64_t codeBlocks = 0;
         if (r == 0) {
             // The lowest resolution is one band; its code-blocks lie within its precincts.
-            counts.codeBlocks += static_cast<uint64_t>(Cells(rx0, rx1, std::min(coding.blockWidth, pw)) *
-                                                       Cells(ry0, ry1, std::min(coding.blockHeight, ph)));
-            continue;
+            codeBlocks = static_cast<uint64_t>(Cells(rx0, rx1, std::min(coding.blockWidth, pw)) *
+                                               Cells(ry0, ry1, std::min(coding.blockHeight, ph)));
+        } else {
+            // Three bands of half the resolution's size, each offset by half a step
+            // where it holds the high-pass samples; their precincts are half as large.
+            const uint32_t bw = std::min(coding.blockWidth, pw > 0 ? pw - 1 : 0u);
+            const uint32_t bh = std::min(coding.blockHeight, ph > 0 ? ph - 1 : 0u);
+            const int64_t step = scale * 2;
+            for (const auto& [ox, oy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
+                const int64_t bx0 = CeilDiv(cx0 - ox * scale, step), bx1 = CeilDiv(cx1 - ox * scale, step);
+                const int64_t by0 = CeilDiv(cy0 - oy * scale, step), by1 = CeilDiv(cy1 - oy * scale, step);
+                codeBlocks += static_cast<uint64_t>(Cells(bx0, bx1, bw) * Cells(by0, by1, bh));
+            }
         }
-        // Three bands of half the resolution's size, each offset by half a step
-        // where it holds the high-pass samples; their precincts are half as large.
-        const uint32_t bw = std::min(coding.blockWidth, pw > 0 ? pw - 1 : 0u);
-        const uint32_t bh = std::min(coding.blockHeight, ph > 0 ? ph - 1 : 0u);
-        const int64_t step = scale * 2;
-        for (const auto& [ox, oy] : {std::pair{1, 0}, std::pair{0, 1}, std::pair{1, 1}}) {
-            const int64_t bx0 = CeilDiv(cx0 - ox * scale, step), bx1 = CeilDiv(cx1 - ox * scale, step);
-            const int64_t by0 = CeilDiv(cy0 - oy * scale, step), by1 = CeilDiv(cy1 - oy * scale, step);
-            counts.codeBlocks += static_cast<uint64_t>(Cells(bx0, bx1, bw) * Cells(by0, by1, bh));
-        }
+        // Every precinct's code-blocks once for each layer: the code-blocks of
+        // the resolution, as its precincts share them out.
+        counts.codeBlocks += codeBlocks;
+        counts.visits += codeBlocks * layers;
     }
 }
 
@@ -293,7 +302,8 @@ bool CodestreamWithinLimits(const uint8_t* data, size_t size, DecodeCost& cost)
                                                   : main.all->coding;
             CountTileComponent(x0, y0, x1, y1, siz.components[k], coding, style.layers, counts);
         }
-        if (counts.codeBlocks > Jp2MaxCodeBlocks || counts.precincts > Jp2MaxPrecincts || counts.packets > size) {
+        if (counts.codeBlocks > Jp2MaxCodeBlocks || counts.precincts > Jp2MaxPrecincts || counts.packets > size ||
+            !Carried(counts.visits, size, Jp2VisitsPerByte, Jp2FreeVisits)) {
             return false;
         }
     }

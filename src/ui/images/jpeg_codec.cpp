@@ -74,14 +74,17 @@ size_t CodedDataEnd(const uint8_t* data, size_t size, size_t at)
     return size;
 }
 
-// The scans of a JPEG in file order, found by walking its markers as libjpeg
-// reads them (bytes between markers passed over) up to the end of the
-// picture, one past the most allowed at most. Reads nothing past `size`.
-std::vector<ScanHead> ReadScans(const uint8_t* data, size_t size)
+// Walks the markers of a JPEG after its start as libjpeg reads them (bytes
+// between markers passed over) up to the end of the picture. Each segment
+// with a length goes to `visit(code, fields, length)`, its fields starting
+// at `fields` and its length counting its own two bytes, which gives where
+// the walk goes on: past the segment, or `size` to stop. Reads nothing past
+// `size`.
+template <typename Visit>
+void WalkMarkers(const uint8_t* data, size_t size, Visit visit)
 {
-    std::vector<ScanHead> scans;
     size_t at = 2;
-    while (scans.size() <= static_cast<size_t>(JpegMaxScans)) {
+    while (at < size) {
         while (at < size && data[at] != 0xFF)
             ++at;
         while (at < size && data[at] == 0xFF)
@@ -93,21 +96,30 @@ std::vector<ScanHead> ReadScans(const uint8_t* data, size_t size)
         if (size - at < 2) break;
         const size_t length = (size_t{data[at]} << 8) | data[at + 1];
         if (length < 2 || length > size - at) break;
-        const uint8_t* fields = data + at + 2;
-        at += length;
-        if (code != 0xDA) continue;
+        at = visit(code, at + 2, length);
+    }
+}
+
+// The scans of a JPEG in file order, one past the most allowed at most.
+std::vector<ScanHead> ReadScans(const uint8_t* data, size_t size)
+{
+    std::vector<ScanHead> scans;
+    WalkMarkers(data, size, [&](uint8_t code, size_t start, size_t length) {
+        const size_t next = start + length - 2;
+        if (code != 0xDA) return next;
+        const uint8_t* fields = data + start;
         ScanHead scan;
         scan.count = length > 2 ? fields[0] : 0;
-        if (scan.count < 1 || scan.count > 4 || length != 6 + 2 * static_cast<size_t>(scan.count)) break;
+        if (scan.count < 1 || scan.count > 4 || length != 6 + 2 * static_cast<size_t>(scan.count)) return size;
         for (int k = 0; k < scan.count; ++k)
             scan.ids[static_cast<size_t>(k)] = fields[1 + 2 * k];
         scan.ss = fields[1 + 2 * scan.count];
         scan.ah = fields[3 + 2 * scan.count] >> 4;
-        const size_t dataStart = at;
-        at = CodedDataEnd(data, size, at);
-        scan.dataBytes = at - dataStart;
+        const size_t dataEnd = CodedDataEnd(data, size, next);
+        scan.dataBytes = dataEnd - next;
         scans.push_back(scan);
-    }
+        return scans.size() > static_cast<size_t>(JpegMaxScans) ? size : dataEnd;
+    });
     return scans;
 }
 
@@ -120,10 +132,13 @@ std::vector<ScanHead> ReadScans(const uint8_t* data, size_t size)
 // progressive picture pass over any number of blocks in a few bits. So each
 // scan's data must be long enough for its blocks, whichever component they
 // belong to. Arithmetic coding has no such floor and is held to the samples a
-// byte may carry.
+// byte may carry. And as libjpeg passes over every block of every scan, the
+// blocks of all scans together are held to the file's size
+// (JpegScanWorkPerByte).
 bool ScansSound(const jpeg_decompress_struct& info, const std::vector<ScanHead>& scans, size_t size)
 {
     if (scans.empty() || scans.size() > static_cast<size_t>(JpegMaxScans)) return false;
+    uint64_t work = 0;
     const bool progressive = info.progressive_mode != 0;
     // A scan of several components codes whole units of each one's blocks.
     const uint64_t units = Up(info.image_width, uint64_t{8} * static_cast<uint64_t>(info.max_h_samp_factor)) *
@@ -144,7 +159,9 @@ bool ScansSound(const jpeg_decompress_struct& info, const std::vector<ScanHead>&
         }
         const uint64_t bitsPerBlock = info.arith_code ? 0 : !progressive ? 2 : scan.ss == 0 ? 1 : 0;
         if (blocks * bitsPerBlock > uint64_t{scan.dataBytes} * 8) return false;
+        work += blocks * (progressive && scan.ss > 0 && scan.ah != 0 ? JpegRefiningWork : 1);
     }
+    if (!Carried(work, size, JpegScanWorkPerByte, JpegFreeScanWork)) return false;
     uint64_t samples = 0;
     for (int c = 0; c < info.num_components; ++c) {
         if (!coded[static_cast<size_t>(c)]) return false;
@@ -358,6 +375,19 @@ bool RunEncode(EncodeContext* c)
 }
 
 }  // namespace
+
+bool JpegProgressive(const uint8_t* data, size_t size)
+{
+    bool progressive = false;
+    if (data == nullptr) return false;
+    WalkMarkers(data, size, [&](uint8_t code, size_t start, size_t length) {
+        // A frame header (C0 to CF but for the tables C4, C8 and CC), or a scan before any.
+        const bool frame = code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+        if (frame) progressive = (code & 0x03) == 0x02;  // C2, C6, CA, CE
+        return frame || code == 0xDA ? size : start + length - 2;
+    });
+    return progressive;
+}
 
 bool ReadJpegHead(const uint8_t* data, size_t size, PictureHead& head)
 {

@@ -7,11 +7,11 @@ bool SizeAcceptable(int64_t width, int64_t height)
     return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide && width * height <= MaxPixels;
 }
 
-bool Carried(uint64_t bytesOrSamples, size_t fileSize, uint64_t perByte)
+bool Carried(uint64_t bytesOrSamples, size_t fileSize, uint64_t perByte, uint64_t free)
 {
-    if (bytesOrSamples <= FreeBytes) return true;
+    if (bytesOrSamples <= free) return true;
     // Divided rather than multiplied, so that no size can overflow.
-    const uint64_t owed = bytesOrSamples - FreeBytes;
+    const uint64_t owed = bytesOrSamples - free;
     return owed / perByte + (owed % perByte != 0 ? 1 : 0) <= fileSize;
 }
 

@@ -25,7 +25,8 @@ bool SizeAcceptable(int64_t width, int64_t height);
 // few take milliseconds, and small blank pictures stay readable.
 inline constexpr uint64_t MaxBytesPerByte = 1032;
 inline constexpr uint64_t FreeBytes = uint64_t{1} << 20;
-bool Carried(uint64_t bytesOrSamples, size_t fileSize, uint64_t perByte = MaxBytesPerByte);
+// Also used for other work a file asks for, at its own rate and allowance.
+bool Carried(uint64_t bytesOrSamples, size_t fileSize, uint64_t perByte = MaxBytesPerByte, uint64_t free = FreeBytes);
 
 // --- Memory ---
 
@@ -73,6 +74,19 @@ inline constexpr uint64_t Jp2MaxCodeBlocks = uint64_t{1} << 18;
 // each quality layer is a packet of at least one byte, which bounds the layers
 // by the file's size.)
 inline constexpr uint64_t Jp2MaxPrecincts = uint64_t{1} << 16;
+// OpenJPEG reads every packet's header code-block by code-block, so each
+// code-block of a precinct is visited once in every quality layer, coded in
+// that layer or not (a few hundred instructions a visit): a file of a few
+// hundred bytes naming hundreds of layers over 4 x 4 code-blocks asks for
+// tens of millions of visits, seconds of work for nothing. The visits
+// (layers times code-blocks, over every tile, component and resolution) are
+// held to 16 a byte of the file, the first 2^16 (a few milliseconds) free.
+// The usual encoder settings (code-blocks of 64 x 64, one layer) ask for
+// less than one visit in ten bytes; twenty layers of 32 x 32 code-blocks at
+// the densest a file may be (MaxBytesPerByte) about five a byte. At 16 a
+// byte the visits cost a fifth of what the samples a byte carries may.
+inline constexpr uint64_t Jp2VisitsPerByte = 16;
+inline constexpr uint64_t Jp2FreeVisits = uint64_t{1} << 16;
 
 // What OpenJPEG keeps for each code-block and each precinct it makes (its
 // own structures, the segments of coded data, the trees of a precinct).
@@ -81,9 +95,9 @@ inline constexpr uint64_t Jp2PrecinctBytes = 512;
 
 // A JPEG 2000 file (JP2 or a bare codestream) whose header keeps within the
 // limits above: image size, components, tiles, levels, code-blocks,
-// precincts, packets, and the bytes OpenJPEG holds for its samples against
-// the bytes that carry them. Gives what decoding it would hold.
-// Reads nothing past `size`.
+// precincts, packets, the visits of code-blocks, and the bytes OpenJPEG
+// holds for its samples against the bytes that carry them. Gives what
+// decoding it would hold. Reads nothing past `size`.
 bool Jp2WithinLimits(const uint8_t* data, size_t size, DecodeCost& cost);
 
 // --- JPEG ---
@@ -91,6 +105,20 @@ bool Jp2WithinLimits(const uint8_t* data, size_t size, DecodeCost& cost);
 // A progressive picture is passed over once per scan; the usual scripts take
 // ten and the finest possible a few hundred.
 inline constexpr int JpegMaxScans = 100;
+// libjpeg passes over every block a scan names, coded in it or not: a file
+// of a blank picture's first DC scan and a hundred AC scans that pass over
+// all blocks in a few bytes each would cost eight times what an honest
+// picture of its size does. The blocks of all scans are counted, those of
+// a scan refining AC coefficients as six (it goes through every coefficient
+// of its band in each block, where a first scan stops at an end of block),
+// and held to 64 a byte of the file (the first 2^18, a few milliseconds,
+// free). The usual script of ten scans over a blank picture at its smallest
+// comes to 55 a byte, and every other honest picture, having more bytes a
+// block, to far fewer; a crafted one costs at most three times an honest one
+// of its size.
+inline constexpr uint64_t JpegRefiningWork = 6;
+inline constexpr uint64_t JpegScanWorkPerByte = 64;
+inline constexpr uint64_t JpegFreeScanWork = uint64_t{1} << 18;
 // libjpeg's own memory: the coefficients of every block of the largest
 // picture (four components of two-byte coefficients) and tables beside them.
 inline constexpr long JpegMaxMemory = static_cast<long>(MaxPixels * 4 * 2 + (int64_t{16} << 20));
@@ -101,6 +129,14 @@ inline constexpr long JpegMaxMemory = static_cast<long>(MaxPixels * 4 * 2 + (int
 // anyway), and how many of them are kept.
 inline constexpr size_t PngMaxChunkBytes = size_t{1} << 20;
 inline constexpr uint32_t PngMaxChunks = 128;
+
+// --- BMP ---
+
+// A run-length BMP spends two bytes on a run of at most 255 pixels, so a
+// picture of one colour from a run-length writer carries 127.5 pixels a
+// byte; a stream that ends its rows early or jumps over them carries fewer
+// pixels, and its picture is held to that.
+inline constexpr uint64_t BmpRunPixelsPerByte = 128;
 
 // --- TIFF ---
 

@@ -128,6 +128,25 @@ bool DataCarried(TIFF* tiff, size_t fileSize)
     return Carried(declared, static_cast<size_t>(std::min<uint64_t>(stored, fileSize)), perByte);
 }
 
+// Whether no strip or tile of a JPEG-coded picture is progressive. TIFF
+// writers code their strips in one sequential pass, and libtiff warns of a
+// progressive one but reads it, passing over every block once for each of up
+// to a hundred scans: 3.5 times what the same strip costs in one.
+bool JpegStripsSequential(TIFF* tiff, const uint8_t* data, size_t size)
+{
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    if (compression != COMPRESSION_JPEG) return true;
+    const uint32_t pieces = TIFFIsTiled(tiff) != 0 ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    for (uint32_t k = 0; k < pieces; ++k) {
+        const uint64_t offset = TIFFGetStrileOffset(tiff, k);
+        if (offset >= size) continue;  // libtiff refuses a strip outside the file
+        const uint64_t bytes = std::min<uint64_t>(TIFFGetStrileByteCount(tiff, k), size - offset);
+        if (JpegProgressive(data + offset, static_cast<size_t>(bytes))) return false;
+    }
+    return true;
+}
+
 // What libtiff holds to turn the picture into pixels: one strip or tile at a
 // time (one of each plane when the samples lie in planes of their own, and
 // the coefficients of a JPEG-coded one), and tables of colours beside; we
@@ -170,7 +189,7 @@ bool ReadTiff(const uint8_t* data, size_t size, RawImage* out, PictureHead& head
     char message[1024] = {0};
     if (ok && out != nullptr) {
         ok = SizeAcceptable(width, height) && WithinBudget(head.cost) && TIFFRGBAImageOK(tiff, message) == 1 &&
-             DataCarried(tiff, size) && gTiffErrors == 0;
+             DataCarried(tiff, size) && JpegStripsSequential(tiff, data, size) && gTiffErrors == 0;
     }
     RawImage image;
     if (ok && out != nullptr) {
