@@ -172,6 +172,7 @@ TEST_F(StudyToolsTest, FinishWithoutSaveLatestAnswersOnlyCountsTheRun)
     const StudyReadResult before = ReadBack("Geo");
     ASSERT_TRUE(before.study);
     static int judged = 0;
+    judged = 0;  // a repeated test finds the count of the run before
     gShowAnswerStatus = [](const AnswerStatusCall& call) {
         ++judged;
         EXPECT_EQ(call.snapshot.answerField, "Rome");  // judged from the controls, though nothing is stored
