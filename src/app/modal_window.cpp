@@ -40,7 +40,7 @@ ModalLoop::~ModalLoop()
     // The owner first, so that it takes the focus back when the window goes.
     if (restoreOwner_ && ui::WindowExists(owner_)) ui::EnableWindow(owner_, ownerWasEnabled_);
     for (const int window : windows_)
-        ui::CloseWindow(window);
+        if (!leftOpen_.contains(window)) ui::CloseWindow(window);
 }
 
 void ModalLoop::Serve(int window) { windows_.insert(window); }

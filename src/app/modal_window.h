@@ -9,7 +9,7 @@
 // End, the close box, or an exception thrown by a handler or the wait, the
 // owner gets back the enabled state it had when the loop was made (a password
 // prompt may open over an already disabled window) and then every served
-// window is closed.
+// window is closed, but those left open with LeaveOpen.
 //
 //   ModalLoop loop(AboutWindow, MainWindow, OwnerMode::Disable);
 //   BuildWindow(AboutLayout());
@@ -47,6 +47,10 @@ public:
     // the way out as well.
     void Serve(int window);
     bool Serves(int window) const { return windows_.contains(window); }
+    // Leaves the served `window` open on the way out, for the caller to close
+    // once another window has taken its place on the screen (the study window
+    // until the score or the main window shows).
+    void LeaveOpen(int window) { leftOpen_.insert(window); }
 
     // Runs after every event the loop takes, dispatched or dropped, and after
     // every wait that ran out (the overview follows the mouse with it).
@@ -78,6 +82,7 @@ private:
 
     DispatchTable table_;
     std::set<int> windows_;
+    std::set<int> leftOpen_;
     int owner_;
     bool restoreOwner_;
     bool ownerWasEnabled_;

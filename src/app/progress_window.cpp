@@ -52,11 +52,13 @@ void ProgressWindow::Open(const std::string& caption, int parentWindow)
     if (open_) Close();
     parent_ = ui::WindowExists(parentWindow) ? parentWindow : -1;
     ui::OpenWindow(ProgressWindowNumber, 0, 0, InnerWidth, InnerHeight, caption,
-                   ui::WindowTitleBar | ui::WindowCentered, parent_);
+                   ui::WindowTitleBar | ui::WindowCentered | ui::WindowHidden, parent_);
     if (parent_ >= 0) ui::DisableWindow(parent_);
     ui::MakeLabel(ProgressWindowNumber, ui::AnyNumber, 5, 5, 290, 15, ui::Text(Txt::Progress));
     ui::MakeProgressBar(ProgressWindowNumber, WorkProgressBar, 5, 20, 290, 20, 0, InitialMaximum);
     ui::MakeLabel(ProgressWindowNumber, ProgressLabel, 5, 45, 290, 15, "");
+    // Shown whole, its bar and labels made.
+    ui::ShowWindow(ProgressWindowNumber);
     open_ = true;
     checkedStep_ = 0;
     // The task runs without returning to the event loop: let the window appear now.

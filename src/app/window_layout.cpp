@@ -130,8 +130,10 @@ void BuildMenuBar(int window, int menu, std::span<const MenuItem> items)
 
 std::vector<int> BuildWindow(const WindowLayout& layout)
 {
+    // The window shows once it is whole: its first picture on the screen has
+    // its menu bar and controls.
     ui::OpenWindow(layout.window, layout.x, layout.y, layout.width, layout.height, layout.caption.Resolve(),
-                   layout.flags, layout.owner);
+                   layout.flags | ui::WindowHidden, layout.owner);
     if (layout.menu >= 0) BuildMenuBar(layout.window, layout.menu, layout.menuItems);
     std::vector<int> made = BuildControls(layout.window, layout.controls);
     for (const Shortcut& s : layout.shortcuts)
@@ -140,6 +142,7 @@ std::vector<int> BuildWindow(const WindowLayout& layout)
     if (layout.minimumWidth > 0 || layout.minimumHeight > 0)
         ui::SetWindowMinimumSize(layout.window, layout.minimumWidth, layout.minimumHeight);
     if (layout.focus >= 0) ui::SetFocus(layout.focus);
+    if (!(layout.flags & ui::WindowHidden)) ui::ShowWindow(layout.window);
     return made;
 }
 

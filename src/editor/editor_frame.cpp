@@ -109,7 +109,7 @@ void FollowPanelPicture()
     });
 }
 
-bool OpenEditorWindow(EditorStart start)
+bool BuildEditorWindow(EditorStart start)
 {
     const EditorKind* kind = EditorOf(start.kind);
     if (kind == nullptr || kind->layout == nullptr) return false;
@@ -117,7 +117,8 @@ bool OpenEditorWindow(EditorStart start)
     app::WindowLayout layout = kind->layout(start.openedBy != OpenedBy::NewStudy);
     layout.window = kind->window;
     layout.caption = app::Lit(kind->caption + start.studyName);
-    layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered;
+    layout.flags =
+            ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowCentered | ui::WindowHidden;
     layout.menu = EditorMenu;
     layout.menuItems = EditorMenuItems();
 
@@ -141,6 +142,13 @@ bool OpenEditorWindow(EditorStart start)
     else
         gEditor.panel.Fill(std::move(start.entries));
     ui::SetFocus(FirstField(*kind));
+    return true;
+}
+
+bool OpenEditorWindow(EditorStart start)
+{
+    if (!BuildEditorWindow(std::move(start))) return false;
+    ui::ShowWindow(OpenEditorWindow());
     return true;
 }
 
@@ -213,11 +221,12 @@ void CloseEditor()
 {
     const int window = OpenEditorWindow();
     FreeStudy();
-    if (window >= 0) ui::CloseWindow(window);
     if (ui::WindowExists(NewStudyWindow)) ui::CloseWindow(NewStudyWindow);
+    // The editor stays on the screen until the main window has taken its place.
+    ui::ReplaceWindow(window, app::MainWindow);
+    if (window >= 0) ui::CloseWindow(window);
     if (ui::IsFont(EqualsSignFont)) ui::FreeFont(EqualsSignFont);
     gEditor = EditorSession{};
-    ui::ShowWindow(app::MainWindow);
 }
 
 }  // namespace editor

@@ -51,8 +51,11 @@ struct EditorStart : EditorContent {
 };
 
 // Builds the window of the kind's editor with EditorMenu, fills it with the
-// entries and gives the first entry field the focus. False, with nothing
-// opened, when the kind has no single-type editor.
+// entries and gives the first entry field the focus, and leaves it hidden
+// until it takes another window's place (ui::ReplaceWindow). False, with
+// nothing opened, when the kind has no single-type editor.
+bool BuildEditorWindow(EditorStart start);
+// BuildEditorWindow, and shows the window.
 bool OpenEditorWindow(EditorStart start);
 
 // A numbered list's style shown in the kind's two options and given to the panel.
@@ -94,8 +97,8 @@ void FinishEditor();
 // and closes the editor (the study file stays as it was).
 void CancelEditor();
 
-// Frees the pictures the editor held, closes its window and the new-study
-// dialog behind it, and shows the main window again.
+// Frees the pictures the editor held, closes the new-study dialog behind it,
+// shows the main window again in the editor's place and closes the editor.
 void CloseEditor();
 
 }  // namespace editor

@@ -34,26 +34,38 @@ bool HasEditor(quiz::QuestionKind kind)
 
 bool OpenEditorFor(EditorStart start)
 {
+    // The main window stays on the screen until the editor, or the task
+    // window before it, has taken its place.
     // A mixed study asks no task: each section has its own.
-    if (MixedWindowOf(start.kind) != nullptr) return OpenMixedEditor(std::move(start));
+    if (const MixedWindow* mixed = MixedWindowOf(start.kind)) {
+        if (!OpenMixedEditor(std::move(start))) return false;
+        ui::ReplaceWindow(app::MainWindow, mixed->window);
+        return true;
+    }
     const EditorKind* editor = EditorOf(start.kind);
     if (editor == nullptr || editor->layout == nullptr) return false;
-    if (editor->asksTask) start.task = AskTaskDescription(start.task);
-    return OpenEditorWindow(std::move(start));
+    const std::string task = start.task;
+    // The editor is made before the task is asked, ready to take the task
+    // window's place the moment it is answered.
+    if (!BuildEditorWindow(std::move(start))) return false;
+    if (editor->asksTask) {
+        OpenEditor().task = AskTaskDescription(task, app::MainWindow, editor->window);
+    } else {
+        ui::ReplaceWindow(app::MainWindow, editor->window);
+    }
+    return true;
 }
 
 bool OpenStoredStudy(const std::string& studyName, const std::string& path, OpenedBy openedBy)
 {
-    ui::HideWindow(app::MainWindow);
-    const bool loaded = app::LoadStudy(path, app::Progress::Shown, -1);
+    const bool loaded = app::LoadStudy(path, app::Progress::Shown, app::MainWindow);
     const std::optional<StudyType> type =
             loaded ? StudyTypeFromName(std::string{StudyTable.Text(StudyHeader::row, StudyHeader::studyType)})
                    : std::nullopt;
     const quiz::QuestionKind kind = type ? quiz::KindOf(*type) : quiz::QuestionKind::None;
     if (!loaded || !HasEditor(kind)) {
-        // Nothing opened: the library comes back as it was.
+        // Nothing opened: the library stays as it was.
         if (loaded) FreeStudy();
-        ui::ShowWindow(app::MainWindow);
         if (!loaded) app::ShowUnableToLoad(studyName);
         return false;
     }

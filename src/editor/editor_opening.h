@@ -14,13 +14,14 @@ namespace editor {
 bool HasEditor(quiz::QuestionKind kind);
 
 // Asks the task where the kind asks one (the content's task as its preset)
-// and opens the kind's editor. False when the kind has no editor.
+// and opens the kind's editor, each in the main window's place in turn. False
+// when the kind has no editor.
 bool OpenEditorFor(EditorStart start);
 
-// Reads the study or draft at `path` with the progress window, with the main
-// window hidden, and opens the editor of its stored type filled with it; its
-// pictures stay held until the editor closes. A file that does not read shows
-// "Unable to load" with the main window shown again; false then.
+// Reads the study or draft at `path` with the progress window over the main
+// window, and opens the editor of its stored type filled with it in the main
+// window's place; its pictures stay held until the editor closes. A file that
+// does not read shows "Unable to load" over the main window; false then.
 bool OpenStoredStudy(const std::string& studyName, const std::string& path, OpenedBy openedBy);
 
 // MenuEdit: the study selected in the list, after its lock and password.

@@ -186,6 +186,8 @@ bool OpenMixedEditor(EditorStart start)
     app::WindowLayout layout = MixedWindowLayout(*w, start.studyName, SectionCountOf(s.sections) > 1);
     layout.menu = EditorMenu;
     layout.menuItems = EditorMenuItems();
+    // Shown once its first section is in it.
+    layout.flags |= ui::WindowHidden;
     app::BuildWindow(layout);
     ui::ReportComboChoice(w->typeCombo);
     FollowPanelPicture();
@@ -194,6 +196,7 @@ bool OpenMixedEditor(EditorStart start)
     // A new study has nothing to finish before a section has a type.
     ui::EnableControl(w->finishButton, start.openedBy != OpenedBy::NewStudy);
     EnterSection(1);
+    ui::ShowWindow(w->window);
     return true;
 }
 

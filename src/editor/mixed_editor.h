@@ -11,8 +11,8 @@ namespace editor {
 
 // Opens the editor of a new mixed study (no study rows in `start`) or of a
 // stored study or draft (its rows in `start.questions`), on its first
-// section, with the main window hidden by the caller. False for a kind that
-// is not mixed.
+// section, shown in front of the main window, which the caller hides. False
+// for a kind that is not mixed.
 bool OpenMixedEditor(EditorStart start);
 
 // The type list: the shown section gets the chosen type and an empty pane;

@@ -190,10 +190,9 @@ void StartNewStudy()
     const QuestionKind kind = NewStudyKind(ui::GetState(StudyTypeCombo), ui::GetState(StudyTargetCombo));
     if (!HasEditor(kind)) return;
 
-    // The dialog stays behind the editor, hidden, until the editor closes.
-    ui::HideWindow(NewStudyWindow);
+    // The dialog stays behind the editor, hidden with the main window that
+    // owns it, until the editor closes.
     ui::EnableWindow(app::MainWindow);
-    ui::HideWindow(app::MainWindow);
 
     EditorStart start;
     start.kind = kind;
@@ -224,11 +223,12 @@ app::WindowLayout TaskLayout(const std::string& task)
     return layout;
 }
 
-std::string AskTaskDescription(const std::string& task)
+std::string AskTaskDescription(const std::string& task, int leaving, int next)
 {
     std::string answer = task;
     app::ModalLoop loop(TaskWindow);
     app::BuildWindow(TaskLayout(task));
+    if (leaving >= 0) ui::ReplaceWindow(leaving, TaskWindow);
     loop.Table().OnControl(TaskWindow, TaskContinueButton, [&] {
         answer = ui::GetText(TaskDescriptionField);
         loop.End();
@@ -238,6 +238,7 @@ std::string AskTaskDescription(const std::string& task)
         loop.End();
     });
     loop.Run();
+    if (next >= 0) ui::ReplaceWindow(TaskWindow, next);
     return answer;
 }
 

@@ -41,8 +41,9 @@ void StartNewStudy();
 
 app::WindowLayout TaskLayout(const std::string& task);
 
-// Shows TaskWindow with `task` and waits for Continue (the typed text) or
-// Skip (the empty text).
-std::string AskTaskDescription(const std::string& task);
+// Shows TaskWindow with `task` in the place of `leaving` and waits for
+// Continue (the typed text) or Skip (the empty text); then the window `next`
+// takes the task window's place (-1: none, for either).
+std::string AskTaskDescription(const std::string& task, int leaving = -1, int next = -1);
 
 }  // namespace editor

@@ -38,8 +38,9 @@ app::WindowLayout ScoreWindowLayout(const ScoreRequest& request)
     layout.width = ScoreWindowWidth;
     layout.height = ScoreWindowHeight;
     layout.caption = Lit("Score - " + request.studyName);
+    // Shown once its rows are made and scored (Build).
     layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox | ui::WindowMaximizeBox |
-                   ui::WindowSizable | ui::WindowCentered;
+                   ui::WindowSizable | ui::WindowCentered | ui::WindowHidden;
     layout.owner = OwnerOf(request);
     layout.menu = ScoreMenu;
     layout.menuItems = {
@@ -175,6 +176,7 @@ void ScoreView::Build()
 
     Rescore();
     FollowView();
+    ui::ReplaceWindow(request_.replacing, app::ScoreWindow);
 }
 
 void ScoreView::Rescore()

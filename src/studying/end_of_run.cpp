@@ -35,9 +35,6 @@ ScoreRun ScoreRunOfRun()
 void EndRun(RunEnd entry)
 {
     CloseImageViewer();
-    if (ui::WindowExists(app::StudyWindow)) ui::CloseWindow(app::StudyWindow);
-    ForgetPage();
-    FreeStudyFonts();
     bool save = false;
     if (entry == RunEnd::FinishedOrCancelled && gRun.runFinished) {
         StudyTable.SetNumber(StudyHeader::row, StudyHeader::timesStudied,
@@ -52,7 +49,12 @@ void EndRun(RunEnd entry)
     }
     if (entry == RunEnd::RefusedSecondRun)
         ui::AskMessage(ui::Text(Txt::AccessDenied), ui::Text(Txt::TakenBefore), ui::MessageButtons::Ok);
-    ui::ShowWindow(app::MainWindow);
+    // The study window, or the score window that took its place, stays on
+    // the screen until the main window has taken it back.
+    ui::ReplaceWindow(app::StudyWindow, app::MainWindow);
+    if (ui::WindowExists(app::StudyWindow)) ui::CloseWindow(app::StudyWindow);
+    ForgetPage();
+    FreeStudyFonts();
     if (save && !app::SaveStudy(gRun.studyName, SaveAs::Study, app::Progress::Shown, app::MainWindow))
         app::ShowStudyNotSaved(gRun.studyName);
     ForgetRunOrder();

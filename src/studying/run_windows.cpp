@@ -8,16 +8,26 @@
 #include "studying/run_hooks.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
+#include "ui/windows.h"
 
 namespace studying {
 
 namespace {
 
-// The score of a finished run, shown over no other window (the main window is
-// hidden then); the answers are those the run gave.
+// The score of a finished run, shown over no other window; the answers are
+// those the run gave. It takes the place of the study window, or of the main
+// window when the run ended before its window showed, and the main window
+// takes its place when it closes.
 void ShowRunScore(const ScoreRun& run)
 {
-    results::ShowScoreWindow({run.answers, run.studyName, run.studyType, run.order, run.answersSavedAt, -1});
+    const int shown = ui::WindowVisible(app::StudyWindow) ? app::StudyWindow : app::MainWindow;
+    results::ShowScoreWindow({.table = run.answers,
+                              .studyName = run.studyName,
+                              .studyType = run.studyType,
+                              .order = run.order,
+                              .answersSavedAt = run.answersSavedAt,
+                              .replacing = shown,
+                              .replacedBy = app::MainWindow});
 }
 
 // The overview of a run being finished, over the study window, which takes

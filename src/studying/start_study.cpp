@@ -99,8 +99,8 @@ void StartStudy()
         if (!first) {
             ui::AskMessage(ui::Text(ui::TextFinish), ui::Text(Txt::AllAnswered), ui::MessageButtons::Ok);
             gRun.runFinished = true;
-            // The end of a run shows the main window again, after the score.
-            ui::HideWindow(app::MainWindow);
+            // The score, when the study shows one, takes the main window's
+            // place until the end of the run shows the main window again.
             EndRun(RunEnd::FinishedOrCancelled);
             return;
         }
@@ -111,9 +111,8 @@ void StartStudy()
         const ui::BusyCursor busy;
         DrawQuestion();
         // The main window stays on the screen until the study window, its
-        // first page drawn, takes its place.
-        ui::ShowWindow(app::StudyWindow);
-        ui::HideWindow(app::MainWindow);
+        // first page drawn, has taken its place.
+        ui::ReplaceWindow(app::MainWindow, app::StudyWindow);
     }
     RunStudyLoop();
     EndRun(RunEnd::FinishedOrCancelled);

@@ -79,6 +79,8 @@ void RunStudyLoop()
 {
     app::ModalLoop loop(app::StudyWindow);
     loop.Serve(app::ImageWindow);
+    // The end of the run closes the study window once the next window shows.
+    loop.LeaveOpen(app::StudyWindow);
     app::DispatchTable& table = loop.Table();
     // Events are served by their number alone, whichever of the two windows sent them.
     for (const int window : {app::StudyWindow, app::ImageWindow}) {

@@ -14,7 +14,8 @@ namespace studying {
 void OnStudyWindowEvent(int number, app::Handler handler);
 
 // Runs the loop until the run is cancelled or finished; the run's outcome is
-// then in gRun.runFinished. The window is open with its first page drawn.
+// then in gRun.runFinished. The window is open with its first page drawn, and
+// stays open on the way out: the end of the run closes it (EndRun).
 void RunStudyLoop();
 
 // Cancels the run: not finished, viewer closed, and the loop ends.

@@ -3,6 +3,7 @@
 // handlers run after WaitEvent() has returned.
 #include "ui/internal/combo_choice.h"
 #include "ui/internal/file_urls.h"
+#include "ui/internal/window_exposure.h"
 #include "ui/internal/window_registry.h"
 #include "ui/menus.h"
 #include "ui/windows.h"
@@ -125,6 +126,8 @@ public:
         case QEvent::DragEnter:
         case QEvent::DragMove:
         case QEvent::Drop: return Drop(watched, static_cast<QDropEvent*>(event));
+        case QEvent::Show:
+        case QEvent::Hide: NoteShowOrHide(watched, event); return false;
         default: return false;
         }
     }

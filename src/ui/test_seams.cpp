@@ -7,6 +7,7 @@
 #include "ui/images.h"
 #include "ui/instance.h"
 #include "ui/internal/layer_defaults.h"
+#include "ui/internal/window_exposure.h"
 #include "ui/internal/window_registry.h"
 #include "ui/requesters.h"
 #include "ui/windows.h"
@@ -82,6 +83,7 @@ void ResetForTest()
         QCoreApplication::processEvents();
     }
     detail::ResetEvents();
+    detail::ResetExposureForTest();
     SetRequesters(nullptr);
     gForcedActive = -2;
     gPopupChoice = -1;

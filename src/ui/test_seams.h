@@ -67,6 +67,14 @@ void FailDocumentsForTest(bool fail);
 // Chooses the entry that the next popup menu in test mode returns (-1 = none chosen).
 void ChoosePopupEntryForTest(int entry);
 
+// Makes the window system seem never to expose `window` from now on, as a
+// window manager might: ReplaceWindow() then waits for it until its time is
+// up. ResetForTest() ends it.
+void WithholdExposureForTest(int window);
+// How long ReplaceWindow() waits for the window system to expose the new
+// window, in milliseconds; ResetForTest() gives back the program's own.
+void SetExposureWaitForTest(int ms);
+
 // How many times a picture was decoded (DecodeImage and LoadImage, whatever
 // came of it) since the program started, and how many of them while a
 // BusyCursor showed.

@@ -95,9 +95,22 @@ void ResizeWindow(int number, int width, int height);
 void SetWindowMinimumSize(int number, int width, int height);
 
 // Showing a hidden window brings it to the front and gives it the focus.
+// A window is drawn whole as it is shown, and its first picture on the screen
+// is that drawing, never a black or empty area: build a window's content
+// before showing it (open it WindowHidden), and it appears complete.
 void ShowWindow(int number, bool visible = true);
 void HideWindow(int number);
 bool WindowVisible(int number);
+
+// Shows window `coming` in the place of window `leaving`: `leaving`, with the
+// windows it owns, is hidden only once the window system has put `coming` on
+// the screen, so that the screen never shows neither. A window manager that
+// frames windows shows a new one some time after the program asked; the wait
+// for it lets the toolkit run but takes no input from the user, and ends
+// after a second at most (a window system that never reports the window).
+// While `leaving` is not on the screen, `coming` shows without a wait; a
+// missing `coming` only hides `leaving`.
+void ReplaceWindow(int leaving, int coming);
 
 // A disabled window takes no input, no drops and raises no close event.
 void EnableWindow(int number, bool enabled = true);

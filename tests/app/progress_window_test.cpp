@@ -2,6 +2,7 @@
 // disabled parent through a task's life.
 #include "app/progress_window.h"
 
+#include "common/window_sequence.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/test_seams.h"
@@ -85,6 +86,21 @@ TEST_F(ProgressWindowTest, ShowsOverDisabledParentAndCountsDown)
     progress.Close();
     EXPECT_FALSE(ui::WindowExists(ProgressWindowNumber));
     EXPECT_TRUE(ui::WindowEnabled(0));
+}
+
+// The task runs without the event loop, so the window must show whole at once.
+TEST_F(ProgressWindowTest, ShowsWithItsBarAndLabelsAlreadyMade)
+{
+    WindowSequence sequence;
+    bool wholeAtShow = false;
+    sequence.onShow = [&wholeAtShow](int window) {
+        if (window == ProgressWindowNumber)
+            wholeAtShow = ui::ControlExists(WorkProgressBar) && ui::ControlExists(ProgressLabel);
+    };
+    ProgressWindow progress;
+    progress.Open("Loading");
+    EXPECT_TRUE(ui::WindowVisible(ProgressWindowNumber));
+    EXPECT_TRUE(wholeAtShow);
 }
 
 TEST_F(ProgressWindowTest, LeavingEarlyStillEnablesTheParent)

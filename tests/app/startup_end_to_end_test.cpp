@@ -109,10 +109,12 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
     }
 
+    // Waits until `path` has content: a copy creates the file before it writes it.
     static bool WaitFor(const std::string& path, int seconds)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!fs::exists(path)) {
+        std::error_code error;
+        while (fs::file_size(path, error) == 0 || error) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             QThread::msleep(20);
         }

@@ -5,6 +5,7 @@
 #include "app/language_window.h"
 #include "app/main_window.h"
 #include "app/rename_window.h"
+#include "common/window_sequence.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/menus.h"
@@ -209,6 +210,37 @@ TEST_F(WindowLayoutTest, EveryKindOfControlIsBuiltWhereItBelongs)
     ui::FreeControl(701);
     EXPECT_TRUE(ui::ControlExists(after));
     EXPECT_FALSE(ui::ControlExists(702));
+}
+
+// A window built from a layout shows once it is whole: as it is shown, its
+// controls, their texts and its menu bar are already there; a layout that asks
+// for a hidden window leaves it hidden.
+TEST_F(WindowLayoutTest, ALayoutsWindowShowsOnlyOnceItIsWhole)
+{
+    for (const bool hidden : {false, true}) {
+        app::WindowLayout layout = app::CentredDialog(61, 200, 100, Lit("Whole"), -1);
+        layout.menu = 610;
+        layout.menuItems = {{.kind = app::MenuItem::Title, .text = Lit("File")},
+                            {.kind = app::MenuItem::Entry, .number = 611, .text = Lit("Close")}};
+        layout.controls = {
+                {.kind = ControlKind::Label, .number = 710, .rect = {5, 5, 100, 15}, .text = Lit("Name:")},
+                {.kind = ControlKind::Combo, .number = 711, .rect = {5, 25, 100, 20}, .items = {Lit("A"), Lit("B")}},
+                {.kind = ControlKind::Button, .number = 712, .rect = {5, 50, 60, 20}, .text = Lit("OK")},
+        };
+        if (hidden) layout.flags |= ui::WindowHidden;
+        WindowSequence sequence;
+        std::vector<std::string> atShow;
+        sequence.onShow = [&atShow](int window) {
+            if (window != 61) return;
+            atShow = {ui::GetText(710), std::to_string(ui::CountItems(711)), ui::GetText(712),
+                      std::to_string(ui::CountMenuEntries(610))};
+        };
+        app::BuildWindow(layout);
+        EXPECT_EQ(ui::WindowVisible(61), !hidden);
+        const std::vector<std::string> whole = {"Name:", "2", "OK", "1"};
+        EXPECT_EQ(atShow, hidden ? std::vector<std::string>() : whole);
+        ui::ResetForTest();
+    }
 }
 
 // The "Cards" layout of the study window: what moves with the inner size W x H.

@@ -74,11 +74,11 @@ TEST_F(ProgramTest, AStudyGoesThroughTheAnswerStatusTheOverviewAndTheScore)
                     t.SetText(ItemRow::row, FieldIndex(q, ItemRow::givenAnswer), "");
             });
     static std::string total;
-    static bool studyWindowOpen = true;
+    static bool studyWindowShown = true;
     total.clear();
     requesters_.onSave = [] {
         total = ui::GetText(results::TotalScoreLabel);
-        studyWindowOpen = ui::WindowExists(app::StudyWindow);
+        studyWindowShown = ui::WindowVisible(app::StudyWindow);
     };
     requesters_.AnswerSave("");  // the results document is not written
     const ui::Event closeStatus = ClickIn(app::AnswerStatusWindow, feedback::StatusCloseImage);
@@ -94,7 +94,7 @@ TEST_F(ProgramTest, AStudyGoesThroughTheAnswerStatusTheOverviewAndTheScore)
     EXPECT_EQ(studying::gRun.incorrectCount, 3);
     EXPECT_EQ(studying::gRun.currentQuestion, 1);
     EXPECT_EQ(total, "0/2");
-    EXPECT_FALSE(studyWindowOpen);
+    EXPECT_FALSE(studyWindowShown);
     EXPECT_EQ(requesters_.AnswersLeft(), 0u);
     for (const int window : {app::StudyWindow, app::AnswerStatusWindow, app::OverviewWindow, app::ScoreWindow})
         EXPECT_FALSE(ui::WindowExists(window)) << window;

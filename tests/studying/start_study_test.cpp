@@ -2,6 +2,10 @@
 // refusals, and the end of a run that was finished at once.
 #include "studying_fixture.h"
 
+#include "common/window_sequence.h"
+#include "results/score_layout.h"
+#include "studying/run_windows.h"
+
 #include "studyfile/study_lock.h"
 #include "studying/option_windows.h"
 #include "ui/language.h"
@@ -149,22 +153,72 @@ TEST_F(StudyingTest, AllAnsweredWithCantGoBackFinishesAtOnceAndKeepsTheName)
     ExpectBackToMainWindow();
 }
 
-TEST_F(StudyingTest, TheScoreWindowFollowsAFinishedRunWhileTheMainWindowIsHidden)
+TEST_F(StudyingTest, TheScoreWindowFollowsAFinishedRunWithTheRunsOrder)
 {
-    static bool mainVisible = true;
     static ScoreRun seen;
-    gShowScoreWindow = [](const ScoreRun& run) {
-        mainVisible = ui::WindowVisible(app::MainWindow);
-        seen = run;
-    };
+    gShowScoreWindow = [](const ScoreRun& run) { seen = run; };
     Prepare("sample_question_answer.qzm", "Scored", {StudyOptions::cantGoBack, StudyOptions::showScore}, AnswerAll);
     requesters_.AnswerMessage(ui::MessageOk);
     PressStudy({});
-    EXPECT_FALSE(mainVisible);
     EXPECT_EQ(seen.studyName, "Scored");
     EXPECT_EQ(seen.studyType, StudyType::QuestionAnswer);
     EXPECT_EQ(seen.order.size(), 3U);  // two positions, index 0 unused
     EXPECT_EQ(seen.order, (quiz::QuestionOrder{0, 1, 2}));
+    EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
+}
+
+// A window that takes another's place is on the screen before the other hides: the
+// main window, the study window and the score window hand the screen on to
+// one another, and the score window shows already scored.
+TEST_F(StudyingTest, EachWindowOfARunTakesThePlaceOfTheOneBeforeIt)
+{
+    RegisterRunWindows();
+    const struct {
+        const char* name;
+        std::initializer_list<int> options;
+        std::vector<ui::Event> script;
+        std::vector<std::string> steps;
+        std::string totalAtShow;  // what the score window showed as it was shown
+    } cases[] = {
+            {"Cancelled",
+             {StudyOptions::ableToQuit},
+             {CloseBox(app::StudyWindow)},
+             {"+27", "*27", "-0", "+0", "*0", "-27"},
+             ""},
+            {"Scored",
+             {StudyOptions::showScore},
+             {ClickIn(app::StudyWindow, FinishButton), ClickIn(app::ScoreWindow, results::ScoreOkButton)},
+             {"+27", "*27", "-0", "+14", "*14", "-27", "+0", "*0", "-14"},
+             "0/2"},
+    };
+    for (const auto& c : cases) {
+        Prepare("sample_question_answer.qzm", c.name, c.options);
+        WindowSequence sequence;
+        std::string totalAtShow;
+        sequence.onShow = [&totalAtShow](int window) {
+            if (window == app::ScoreWindow) totalAtShow = ui::GetText(results::TotalScoreLabel);
+        };
+        PressStudy(c.script);
+        EXPECT_EQ(ui::ScriptedEventsLeft(), 0u) << c.name;
+        EXPECT_EQ(sequence.Of({app::MainWindow, app::StudyWindow, app::ScoreWindow}), c.steps) << c.name;
+        EXPECT_EQ(totalAtShow, c.totalAtShow) << c.name;
+        EXPECT_FALSE(ui::WindowExists(app::StudyWindow)) << c.name;
+        EXPECT_TRUE(ui::WindowVisible(app::MainWindow)) << c.name;
+    }
+}
+
+// A run that finds every question answered shows its score at once: the
+// score window takes the main window's place and gives it back.
+TEST_F(StudyingTest, AScoreWithoutAStudyWindowTakesTheMainWindowsPlace)
+{
+    RegisterRunWindows();
+    Prepare("sample_question_answer.qzm", "Done", {StudyOptions::cantGoBack, StudyOptions::showScore}, AnswerAll);
+    requesters_.AnswerMessage(ui::MessageOk);
+    const WindowSequence sequence;
+    PressStudy({ClickIn(app::ScoreWindow, results::ScoreOkButton)});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(sequence.Of({app::MainWindow, app::StudyWindow, app::ScoreWindow}),
+              (std::vector<std::string>{"+14", "*14", "-0", "+0", "*0", "-14"}));
     EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
 }
 
