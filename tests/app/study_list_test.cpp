@@ -87,6 +87,48 @@ TEST_F(StudyListFill, ListsEveryStudyFileAndLeavesOutEverythingElse)
     EXPECT_EQ(Column(2), (std::vector<std::string>{"", "1", "1", "1", "7", "12", "30"}));
 }
 
+// The refresh reads each study's head and nothing more of it: a first part
+// for nearly every study, and a long head only as far as it goes, whatever
+// the file's size.
+TEST_F(StudyListFill, ReadsEachStudyOnlyAsFarAsItsHead)
+{
+    std::vector<std::uint8_t> large = StudyBytes({.name = "Large", .questionCount = 4});
+    large.resize(200 * 1024);  // a body far longer than the head
+    WriteFile("Data/Large.qzm", large);
+    // A head of long texts, longer than the first part.
+    FileHeader h;
+    h.fileMarker = 215;
+    h.studyType = static_cast<std::uint8_t>(StudyType::Cards);
+    h.questionCount = 6;
+    h.editedDay = 15000;
+    h.hasDescription = true;
+    h.description = std::string(20000, 'd');
+    ByteWriter out;
+    WriteFileHeader(out, h);
+    const std::size_t longHead = out.Size();
+    for (int i = 0; i < 100000; ++i)
+        out.Byte(0);
+    WriteFile("Data/Described.qzm", out.Take());
+    // Files of 2 GB, without room on disk: one that starts as a study and is
+    // none, and one of another kind.
+    for (const auto& [name, first] : {std::pair<std::string, std::uint8_t>{"Zeros.qzm", 0xD4}, {"Other.qzm", 'P'}}) {
+        std::vector<std::uint8_t> start{first};
+        WriteFile("Data/" + name, start);
+        std::filesystem::resize_file(root_ + "Data/" + name, 2'000'000'000);
+    }
+
+    BuildWindow();
+    const std::uint64_t before = ui::FileBytesRead();
+    app::RefreshStudyList();
+    const std::uint64_t read = ui::FileBytesRead() - before;
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Described", "Large", "Zeros"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"6", "4", "2147483647"}));
+    // Four first parts of 4 KiB, and the long head read on in parts that
+    // at most double it.
+    EXPECT_LE(read, 4 * 4096 + 2 * longHead);
+}
+
 TEST_F(StudyListFill, EmptyFolderGivesTotalZeroAndMissingFolderKeepsTheRows)
 {
     BuildWindow();
