@@ -121,13 +121,16 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
     const FileHeader& h = head.header;
     const auto holds = [&bytes](std::size_t end) { return bytes.size() >= end; };
     const std::optional<StudyType> type = holds(HeaderFieldEnd::studyType) ? head.Type() : std::nullopt;
-    if (type) cells[1] = StudyTypeName(*type);
+    // Without a type the layout of the bytes after it is unknown: what they
+    // would give is no study's count or date.
+    if (!type) return cells;
+    cells[1] = StudyTypeName(*type);
     if (holds(HeaderFieldEnd::questionCount)) cells[2] = ui::Str(h.questionCount);
     if (holds(HeaderFieldEnd::passwordFlag)) cells[3] = ui::Text(h.hasPassword ? ui::TextYes : ui::TextNone);
     if (holds(HeaderFieldEnd::timesStudied)) cells[4] = ui::Str(h.timesStudied);
-    if (type && !quiz::HasSectionPoints(*type)) {
+    if (!quiz::HasSectionPoints(*type)) {
         cells[5] = "0";
-    } else if (type && head.complete && holds(head.bodyOffset + TestBodyHeadSize)) {
+    } else if (head.complete && holds(head.bodyOffset + TestBodyHeadSize)) {
         cells[5] = ui::Str(head.totalPoints);
     }
     if (holds(HeaderFieldEnd::editedDay)) cells[6] = ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay);
