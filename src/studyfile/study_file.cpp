@@ -65,11 +65,16 @@ bool WriteStudyBytes(const std::string& studyName, SaveAs saveAs, const std::opt
 
 }  // namespace
 
+StudyReadError JudgeStudyStart(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize)
+{
+    return RunFirstPass(firstBytes, fileSize).error;
+}
+
 std::optional<PlainArray<std::uint8_t>> ReadStudyFileBytes(const std::string& path, StudyReadError* error)
 {
     StudyReadError refused = StudyReadError::None;
     auto bytes = ReadWholeFile(path, kJudgedPart, [&refused](std::span<const std::uint8_t> first, std::uint64_t size) {
-        refused = RunFirstPass(first, size).error;
+        refused = JudgeStudyStart(first, size);
         return refused == StudyReadError::None;
     });
     if (error != nullptr) {

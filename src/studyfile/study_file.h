@@ -61,6 +61,14 @@ StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& optio
 // never the reason); nothing is read outside them.
 StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOptions& options = {});
 
+// What ReadStudy makes of a file of `fileSize` bytes from its first bytes
+// alone: the reason it is refused, which is then the reason the whole file
+// gets, or None when they do not refuse it (the rest may still do so). They
+// refuse a first byte of another kind of file, an unknown type, and a count
+// that the whole file cannot hold; a head that runs beyond them refuses
+// nothing.
+StudyReadError JudgeStudyStart(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize);
+
 // The whole study file or draft at `path`, read only once its first part
 // shows nothing that ReadStudy refuses: not a first byte of another kind of
 // file, an unknown type, a head cut short at the file's end, or a count that
