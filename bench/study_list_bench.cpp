@@ -1,5 +1,5 @@
 // Filling the study list from a library of 1,000 studies: the cost of every
-// refresh, search and library command. Warm cache: the files are read once
+// refresh, search and library command; and reading the rows alone. Warm cache: the files are read once
 // before the timing starts. The counter "of_10ms" is the time of one refresh
 // divided by 10 ms, the most a refresh of 1,000 studies may take.
 #include "app/main_window.h"
@@ -46,5 +46,28 @@ void BM_RefreshStudyList1000(benchmark::State& state)
     ui::DeleteDirectory(root, true);
 }
 BENCHMARK(BM_RefreshStudyList1000)->Unit(benchmark::kMillisecond);
+
+// Reading the rows alone, as start-up does on a thread of its own while the
+// main window is built: listing "Data" and reading each study's head, with
+// no list to fill.
+void BM_ReadStudyListRows1000(benchmark::State& state)
+{
+    const std::string root = bench::MakeProgramFolder(1000, 6000);
+    if (root.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string folder = root + "Data/";
+    app::ReadStudyListRows(folder);  // warms the cache
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const auto read = app::ReadStudyListRows(folder);
+        rows = read ? read->size() : 0;
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    ui::DeleteDirectory(root, true);
+}
+BENCHMARK(BM_ReadStudyListRows1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // "Settings.dat" on any bytes: parsed, read for the program's keys, serialised
 // and parsed again, which must be a fixed point that reads the same values;
 // then the program's writes at exit and in the language window, which must
-// read back as written and keep every other line.
+// read back as written (a negative column width as its column's default) and
+// keep every other line; and the program's own lines alone, which must read
+// the same values.
 #include "fuzz_check.h"
 
 #include "app/preferences.h"
@@ -56,8 +58,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string saved = written.Serialize();
     const app::PreferencesText back = app::PreferencesText::Parse(saved);
     FUZZ_CHECK(back.Serialize() == saved);
-    FUZZ_CHECK(app::ReadMainWindowPreferences(back) == stored);
+    // Every value reads back as written, but a width below zero reads as its
+    // column's default.
+    app::MainWindowPreferences expected = stored;
+    for (int c = 0; c < app::StudyListColumnCount; ++c)
+        if (stored.columnWidths[c] < 0) expected.columnWidths[c] = app::DefaultColumnWidths[c];
+    FUZZ_CHECK(app::ReadMainWindowPreferences(back) == expected);
     FUZZ_CHECK(app::ReadLanguage(back) == (chosen == 1 ? 1 : 0));
     FUZZ_CHECK(back.Lines().size() >= again.Lines().size());
+
+    // What is written in place of a text that grew too large: the same values.
+    const app::PreferencesText own = app::PreferencesText::Parse(app::OwnPreferenceLines(back).Serialize());
+    FUZZ_CHECK(app::ReadLanguage(own) == app::ReadLanguage(back));
+    FUZZ_CHECK(app::ReadMainWindowPreferences(own) == expected);
+    // The group line, the language, the window size and the column widths.
+    FUZZ_CHECK(own.Lines().size() <= 1 + 3 + app::StudyListColumnCount);
     return 0;
 }

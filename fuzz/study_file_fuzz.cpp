@@ -1,7 +1,8 @@
 // The study file reader on any bytes. A file that loads is saved and loaded
 // again: the second load must give the same table, with or without decoding
 // its pictures, and a second save the same bytes. A file that is refused must
-// say why. Neither may touch the open study or its pictures.
+// say why, and a refusal from its first bytes alone must be the same. Neither
+// may touch the open study or its pictures.
 #include "fuzz_check.h"
 
 #include "studyfile/file_header.h"
@@ -45,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OpenStudy();
     const std::span<const std::uint8_t> bytes(data, size);
     const StudyReadResult read = ReadStudy(bytes);
+    // A file refused from its first bytes alone is refused for the same
+    // reason when read whole, and a file that loads is refused by none.
+    for (const std::size_t first : {std::size_t{1}, std::size_t{2}, std::size_t{16}, size / 3, size / 2, size - 1}) {
+        if (first == 0 || first >= size) continue;
+        const StudyReadError judged = JudgeStudyStart(bytes.first(first), size);
+        FUZZ_CHECK(judged == StudyReadError::None || judged == read.error);
+    }
     if (!read.study) {
         FUZZ_CHECK(read.error != StudyReadError::None && read.error != StudyReadError::Unreadable);
         CheckOpenStudyUntouched();

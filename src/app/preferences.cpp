@@ -242,6 +242,25 @@ void PreferencesText::WriteInteger(std::string_view key, int value)
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), KeyLine(key, value));
 }
 
+PreferencesText PreferencesText::OnlyKeysOf(std::string_view name, bool (*wanted)(std::string_view key)) const
+{
+    PreferencesText source = *this;
+    source.SelectGroup(name);
+    PreferencesText kept;
+    kept.SelectGroup(name);
+    kept.changed_ = true;
+    const GroupRange range = source.FindGroup();
+    if (!range.found) return kept;
+    kept.lines_.push_back("[" + std::string(name) + "]");
+    for (size_t i = range.begin; i < range.end; ++i) {
+        std::string_view key, value;
+        // A key is read from its first line only; a later one means nothing.
+        if (!ParseKeyLine(lines_[i], key, value) || !wanted(key) || source.FindKey(range, key) != i) continue;
+        kept.lines_.push_back(KeyLine(key, ParsePreferenceInteger(value)));
+    }
+    return kept;
+}
+
 std::string PreferencesText::Serialize() const
 {
     std::string out(ByteOrderMark);
@@ -250,6 +269,15 @@ std::string PreferencesText::Serialize() const
         out += "\r\n";
     }
     return out;
+}
+
+PreferencesText OwnPreferenceLines(const PreferencesText& text)
+{
+    return text.OnlyKeysOf(PreferencesGroup, [](std::string_view key) {
+        const auto is = [key](const char* own) { return SameIgnoringCase(key, own); };
+        return is(LanguageKey) || is(WindowWidthKey) || is(WindowHeightKey) ||
+               std::any_of(ColumnWidthKeys.begin(), ColumnWidthKeys.end(), is);
+    });
 }
 
 int ReadLanguage(const PreferencesText& text)

@@ -41,6 +41,12 @@ public:
     // empty line.
     void WriteInteger(std::string_view key, int value);
 
+    // The text with only the group `name` (its first group line, which is the
+    // one read) and, in it, the first line of each key that `wanted` takes:
+    // each written anew as "[name]" and "key = value", with the value it reads
+    // now. Every other line is left out. Marked as written.
+    PreferencesText OnlyKeysOf(std::string_view name, bool (*wanted)(std::string_view key)) const;
+
     // True once anything was written.
     bool Changed() const { return changed_; }
     void MarkChanged() { changed_ = true; }
@@ -94,6 +100,12 @@ struct MainWindowPreferences {
     std::array<int, StudyListColumnCount> columnWidths = DefaultColumnWidths;
     friend bool operator==(const MainWindowPreferences&, const MainWindowPreferences&) = default;
 };
+
+// The program's own lines of `text`: the group "#" with the language, window
+// size and column width keys, each as "key = value" with the value it reads.
+// Comments, empty lines, other keys and other groups are left out, so the
+// values the program reads stay as they are in a text of a few lines.
+PreferencesText OwnPreferenceLines(const PreferencesText& text);
 
 // 1 (Danish) when the language key reads 1, else 0 (English).
 int ReadLanguage(const PreferencesText& text);

@@ -72,7 +72,10 @@ bool PreferencesFile::Close()
     const bool needed = text_.Changed();
     const bool readOnly = readOnly_;
     const std::string path = path_;
-    const std::string bytes = text_.Serialize();
+    std::string bytes = text_.Serialize();
+    // The next start reads no larger file: rather than write one, the program
+    // keeps its own lines and leaves out the others.
+    if (bytes.size() > LargestPreferencesFileBytes) bytes = OwnPreferenceLines(text_).Serialize();
     *this = PreferencesFile();
     if (!needed) return true;
     if (readOnly || path.empty()) return false;

@@ -32,8 +32,11 @@ public:
 
     // Writes the whole file back when something was written (or it was created)
     // since it was opened, unless it is read-only. The old file is replaced only
-    // once the new one is completely written. True when nothing needed writing
-    // or the write succeeded; a failure is otherwise silent.
+    // once the new one is completely written. A text that would be larger
+    // than the start reads is written as the program's own lines only
+    // (OwnPreferenceLines), so the file written is always read again. True
+    // when nothing needed writing or the write succeeded; a failure is
+    // otherwise silent.
     bool Close();
 
     bool IsReadOnly() const { return readOnly_; }

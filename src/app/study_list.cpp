@@ -28,8 +28,19 @@ constexpr int64_t SecondsPerDay = 86400;
 // points (a CodedNumber), which the list shows.
 constexpr std::size_t TestBodyHeadSize = 1 + 4;
 
-// Most heads are a few hundred bytes; a head with long texts is read whole.
+// Most heads are a few hundred bytes; a head with long texts is read on.
 constexpr std::size_t FirstPartSize = 4096;
+
+// The cells of the file open in `file`, read through its head; `more` is room
+// for a head that runs beyond the first part.
+std::optional<StudyListCells> ReadCells(ui::FileReader& file, const std::string& studyName,
+                                        std::vector<std::uint8_t>& more)
+{
+    std::array<std::uint8_t, FirstPartSize> first;
+    const auto bytes = ReadStudyHeadBytes(file, first, more);
+    if (!bytes) return std::nullopt;
+    return StudyListCellsFromBytes(*bytes, studyName);
+}
 
 std::string JoinCells(const StudyListCells& cells)
 {
@@ -110,13 +121,16 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
     const FileHeader& h = head.header;
     const auto holds = [&bytes](std::size_t end) { return bytes.size() >= end; };
     const std::optional<StudyType> type = holds(HeaderFieldEnd::studyType) ? head.Type() : std::nullopt;
-    if (type) cells[1] = StudyTypeName(*type);
+    // Without a type the layout of the bytes after it is unknown: what they
+    // would give is no study's count or date.
+    if (!type) return cells;
+    cells[1] = StudyTypeName(*type);
     if (holds(HeaderFieldEnd::questionCount)) cells[2] = ui::Str(h.questionCount);
     if (holds(HeaderFieldEnd::passwordFlag)) cells[3] = ui::Text(h.hasPassword ? ui::TextYes : ui::TextNone);
     if (holds(HeaderFieldEnd::timesStudied)) cells[4] = ui::Str(h.timesStudied);
-    if (type && !quiz::HasSectionPoints(*type)) {
+    if (!quiz::HasSectionPoints(*type)) {
         cells[5] = "0";
-    } else if (type && head.complete && holds(head.bodyOffset + TestBodyHeadSize)) {
+    } else if (head.complete && holds(head.bodyOffset + TestBodyHeadSize)) {
         cells[5] = ui::Str(head.totalPoints);
     }
     if (holds(HeaderFieldEnd::editedDay)) cells[6] = ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay);
@@ -125,20 +139,9 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
 
 std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const std::string& studyName)
 {
-    // One open and one read into the stack for nearly every study; only a
-    // head with long texts, running beyond the first part, is read whole.
-    std::array<std::uint8_t, FirstPartSize> first;
-    const long got = ui::ReadFileStart(path, first);
-    if (got < 0) return std::nullopt;
-    const std::span<const std::uint8_t> bytes(first.data(), static_cast<std::size_t>(got));
-    if (bytes.size() == FirstPartSize && IsStudyFileStart(bytes)) {
-        const StudyHead head = ParseStudyHead(bytes);
-        if (!head.complete || head.bodyOffset + TestBodyHeadSize > bytes.size()) {
-            const std::optional<std::vector<std::uint8_t>> whole = ReadFileBytes(path);
-            if (whole) return StudyListCellsFromBytes(*whole, studyName);
-        }
-    }
-    return StudyListCellsFromBytes(bytes, studyName);
+    ui::FileReader file(path);
+    std::vector<std::uint8_t> more;
+    return ReadCells(file, studyName, more);
 }
 
 StudyListHiddenWhileBusy::StudyListHiddenWhileBusy(int list)
@@ -170,17 +173,22 @@ bool HasControlCharacter(const std::string& text)
 
 std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
 {
+    // The folder is opened once, and each study by its name in it: one open
+    // and one read of its head for nearly every study, and no path looked up.
+    const ui::Folder data(folder);
     std::vector<std::string> names;
     // Only regular files can be studies: a pipe or a device of the name is never read.
-    if (!ui::ListDirectory(folder, "*.qzm", names, ui::EntryKind::RegularFiles)) return std::nullopt;
+    if (!data.List("*.qzm", names, ui::EntryKind::RegularFiles)) return std::nullopt;
     std::vector<std::string> rows;
     rows.reserve(names.size());
+    std::vector<std::uint8_t> more;
     for (const std::string& fileName : names) {
         // A row's cells travel joined by line feeds, so a name holding a
         // control character (possible on Linux) would split into wrong cells.
         if (HasControlCharacter(fileName)) continue;
         const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
-        if (const auto cells = ReadStudyListCells(folder + fileName, studyName)) rows.push_back(JoinCells(*cells));
+        ui::FileReader file = data.Open(fileName);
+        if (const auto cells = ReadCells(file, studyName, more)) rows.push_back(JoinCells(*cells));
     }
     return rows;
 }

@@ -21,8 +21,9 @@ using StudyListCells = std::array<std::string, StudyListColumns>;
 // the day it was created or edited. Nothing when the file is not a study
 // (IsStudyFileStart: its first byte is not 210..230). A damaged study still
 // has its row, with the cells its file does not hold whole left empty: the
-// fields beyond a head cut short, the type and total points of an unknown
-// study type, the total points of a "Test" whose body lacks them.
+// fields beyond a head cut short, every cell but the name of a study whose
+// type is unknown or missing (nothing after its type byte can be read), the
+// total points of a "Test" whose body lacks them.
 std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes,
                                                       const std::string& studyName);
 

@@ -2,7 +2,7 @@
 
 #include "app/study_messages.h"
 #include "export/export_window.h"
-#include "studyfile/byte_buffer.h"
+#include "studyfile/study_file.h"
 #include "studyfile/study_lock.h"
 #include "text/file_name.h"
 #include "ui/files.h"
@@ -13,9 +13,6 @@
 #include "ui/requesters.h"
 #include "ui/windows.h"
 
-#include <cstdint>
-#include <vector>
-
 namespace exporting {
 
 StudyCopyOutcome CopyStudyFile(const std::string& studyPath, const std::string& target)
@@ -24,9 +21,12 @@ StudyCopyOutcome CopyStudyFile(const std::string& studyPath, const std::string& 
     // temporary file and look harmless, but a link or another spelling could
     // make the copy clobber the source while it is read; it is never wanted.
     if (ui::SameFile(studyPath, target)) return StudyCopyOutcome::OntoItself;
-    std::vector<std::uint8_t> bytes;
-    if (!ui::ReadWholeFile(studyPath, bytes, LargestStudyFileBytes)) return StudyCopyOutcome::NotRead;
-    return ui::ReplaceFile(target, bytes) ? StudyCopyOutcome::Copied : StudyCopyOutcome::NotWritten;
+    // Only a file that still reads as a study is copied, and one that does
+    // not is refused from its first part, whatever its size.
+    const auto bytes = ReadStudyFileBytes(studyPath);
+    if (!bytes) return StudyCopyOutcome::NotRead;
+    return ui::ReplaceFile(target, bytes->Data(), bytes->Size()) ? StudyCopyOutcome::Copied
+                                                                 : StudyCopyOutcome::NotWritten;
 }
 
 void ExportStudyFile()

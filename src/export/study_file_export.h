@@ -8,12 +8,13 @@ namespace exporting {
 enum class StudyCopyOutcome {
     Copied,
     OntoItself,  // the chosen path is the study's own file, however it is spelled
-    NotRead,     // the study's file could not be read
+    NotRead,     // the study's file could not be read, or no longer reads as a study
     NotWritten,  // the copy could not be written; nothing was changed at the path
 };
 
 // Copies the file `studyPath` to `target` byte for byte, replacing a file
-// there only once the copy is complete.
+// there only once the copy is complete. A file whose first part is no
+// study's (ReadStudyFileBytes) is not read on, nor copied.
 StudyCopyOutcome CopyStudyFile(const std::string& studyPath, const std::string& target);
 
 // ExportFileButton (245): asks for the path (".qzm" is added or put in place

@@ -96,9 +96,8 @@ void ExportAnsweredStudy(const std::string& studyName)
     if (chosen.empty()) return;
     const std::string target = WithExtension(chosen, "qzm");
     // Read whole before the target is replaced: the target may be the study's own file.
-    std::vector<uint8_t> bytes;
-    if (!ui::ReadWholeFile(StudySavePath(studyName, SaveAs::Study), bytes, LargestStudyFileBytes) ||
-        !ui::ReplaceFile(target, bytes))
+    const auto bytes = ReadStudyFileBytes(StudySavePath(studyName, SaveAs::Study));
+    if (!bytes || !ui::ReplaceFile(target, bytes->Data(), bytes->Size()))
         ShowFailure(ui::LibraryText::StudyNotExported, target);
 }
 

@@ -1,16 +1,14 @@
 #include "studyfile/body_helpers.h"
 
-bool BodyCanHold(const ByteReader& body, std::size_t fixedBytes, std::int64_t count, std::size_t bytesPerUnit)
+bool BodyCanHold(const BodyStart& body, std::size_t fixedBytes, std::int64_t count, std::size_t bytesPerUnit)
 {
     if (count < 0) return false;
     if (count == 0) return true;  // the fixed part is only needed in front of the units
-    if (body.Remaining() < fixedBytes) return false;
-    ByteReader rest = body;
-    rest.Skip(fixedBytes);
-    return rest.CanHold(count, bytesPerUnit);
+    const std::size_t left = body.After(body.lead);
+    return left >= fixedBytes && BytesCanHold(left - fixedBytes, count, bytesPerUnit);
 }
 
-std::optional<TableShape> ItemRowShape(std::int64_t count, const ByteReader& body, std::size_t fixedBytes,
+std::optional<TableShape> ItemRowShape(std::int64_t count, const BodyStart& body, std::size_t fixedBytes,
                                        std::size_t bytesPerItem)
 {
     if (count > MaxItemsInRow || !BodyCanHold(body, fixedBytes, count, bytesPerItem)) return std::nullopt;

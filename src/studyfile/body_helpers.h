@@ -34,16 +34,30 @@ struct TableShape {
 // The most items a single row can hold while its columns still fit an int.
 inline constexpr std::int64_t MaxItemsInRow = (INT32_MAX - FieldsPerItem) / FieldsPerItem;
 
+// The body as the first pass judges it: a reader at its first byte over the
+// bytes at hand, and how many bytes of the file follow them unread (none
+// once the whole file is in memory). Counts are judged against the whole
+// file, so its first part alone can show that a count cannot be true. A field
+// beyond the bytes at hand reads as 0, which never refuses a file: only the
+// read of the whole file can tell what it holds.
+struct BodyStart {
+    ByteReader lead;
+    std::size_t unread = 0;
+
+    // The bytes of the file after `at`, a copy of lead moved on.
+    std::size_t After(const ByteReader& at) const { return at.Remaining() + unread; }
+};
+
 // Whether the bytes left in `body` can hold `fixedBytes` and then `count`
 // units of at least `bytesPerUnit` bytes each. A negative count never fits;
 // a count of 0 always does (a body cut short before its units reads as 0).
 // Used before a count from the file sizes a table or runs a loop.
-bool BodyCanHold(const ByteReader& body, std::size_t fixedBytes, std::int64_t count, std::size_t bytesPerUnit);
+bool BodyCanHold(const BodyStart& body, std::size_t fixedBytes, std::int64_t count, std::size_t bytesPerUnit);
 
 // Rows 0 to 2 with room for items 1 .. count in row 2 (every single type but
 // "Multiple Choice"), when the body can hold `fixedBytes` and then `count`
 // items of at least `bytesPerItem` bytes; nothing when the count cannot be true.
-std::optional<TableShape> ItemRowShape(std::int64_t count, const ByteReader& body, std::size_t fixedBytes,
+std::optional<TableShape> ItemRowShape(std::int64_t count, const BodyStart& body, std::size_t fixedBytes,
                                        std::size_t bytesPerItem);
 
 // Where the picture of the row or item being read goes.

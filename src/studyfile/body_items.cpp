@@ -110,7 +110,7 @@ int SentenceBlankCount(std::string_view sentence)
     return 1 + static_cast<int>(std::count(parts.begin(), parts.end(), '\n'));
 }
 
-std::optional<TableShape> ItemBodyShape(const StudyHead& head, const ByteReader& body)
+std::optional<TableShape> ItemBodyShape(const StudyHead& head, const BodyStart& body)
 {
     const ItemBody kind = BodyOf(*head.Type());
     const std::int64_t questions = CodedCountOf(head.header.questionCount);
@@ -119,9 +119,9 @@ std::optional<TableShape> ItemBodyShape(const StudyHead& head, const ByteReader&
     case Lead::Nothing: return ItemRowShape(questions, body, 0, kind.item->smallestBytes);
     case Lead::SentenceCountTaskText: {
         if (questions < 0) return std::nullopt;
-        ByteReader in = body;
-        const int sentences = in.Word();
-        return ItemRowShape(sentences, in, kTaskTextBytes, kind.item->smallestBytes);
+        BodyStart rest = body;
+        const int sentences = rest.lead.Word();
+        return ItemRowShape(sentences, rest, kTaskTextBytes, kind.item->smallestBytes);
     }
     }
     return std::nullopt;

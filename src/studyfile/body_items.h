@@ -54,7 +54,7 @@ int SentenceBlankCount(std::string_view sentence);
 //
 // The shape: rows 0 to 2 with room for the items; nothing when a count is
 // negative or the items cannot fit in the rest of the file.
-std::optional<TableShape> ItemBodyShape(const StudyHead& head, const ByteReader& body);
+std::optional<TableShape> ItemBodyShape(const StudyHead& head, const BodyStart& body);
 bool ReadItemBody(ByteReader& in, TextTable& table, StudyType type, const FileProgress& progress);
 // False when the count lies outside 0 .. its limit (65535 sentences) or
 // questionCount is negative.

@@ -19,7 +19,7 @@ ListAnswer AnswerOf(StudyType type)
 
 }  // namespace
 
-std::optional<TableShape> ListShape(const StudyHead& head, const ByteReader& body)
+std::optional<TableShape> ListShape(const StudyHead& head, const BodyStart& body)
 {
     return ItemRowShape(CodedCountOf(head.header.questionCount), body, kSmallestListHead, kSmallestItem);
 }

@@ -12,7 +12,7 @@
 
 // Rows 0 to 2 with room for questionCount items; nothing when the count is
 // negative or more than the rest of the file can hold.
-std::optional<TableShape> ListShape(const StudyHead& head, const ByteReader& body);
+std::optional<TableShape> ListShape(const StudyHead& head, const BodyStart& body);
 
 // How a list item's answer is stored.
 enum class ListAnswer {

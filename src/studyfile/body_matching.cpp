@@ -18,17 +18,17 @@ constexpr std::int64_t kMostChoices = 65535;
 
 }  // namespace
 
-std::optional<TableShape> MatchingShape(const StudyHead& head, const ByteReader& body)
+std::optional<TableShape> MatchingShape(const StudyHead& head, const BodyStart& body)
 {
     const std::int64_t matchings = CodedCountOf(head.header.questionCount);
-    ByteReader in = body;
+    ByteReader in = body.lead;
     in.SkipCodedText();
     in.Byte();  // numbering style
     const std::int64_t choices = in.Word();
     if (matchings < 0 || matchings > MaxItemsInRow) return std::nullopt;
     if (matchings > 0 || choices > 0) {
         const std::int64_t needed = kSmallestPicture + matchings * kSmallestMatching + choices * kSmallestChoice;
-        if (static_cast<std::int64_t>(in.Remaining()) < needed) return std::nullopt;
+        if (static_cast<std::int64_t>(body.After(in)) < needed) return std::nullopt;
     }
     return TableShape{I::row + 1, ColumnsForItems(static_cast<int>(std::max(matchings, choices)))};
 }

@@ -13,7 +13,7 @@
 // Rows 0 to 2 with room for the larger of questionCount (matchings) and the
 // body's matchChoiceCount; nothing when a count is negative or the matchings
 // and choices cannot fit in the rest of the file.
-std::optional<TableShape> MatchingShape(const StudyHead& head, const ByteReader& body);
+std::optional<TableShape> MatchingShape(const StudyHead& head, const BodyStart& body);
 
 // Matchings 1 .. count of `row`: firstText, matchLabel and the chosen choice
 // (a drop-down answer of the given width), with a progress step after each

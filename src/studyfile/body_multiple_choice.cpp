@@ -13,7 +13,7 @@ constexpr std::size_t kSmallestTaskText = 2;
 
 }  // namespace
 
-std::optional<TableShape> MultipleChoiceShape(const StudyHead& head, const ByteReader& body)
+std::optional<TableShape> MultipleChoiceShape(const StudyHead& head, const BodyStart& body)
 {
     const std::int32_t count = CodedCountOf(head.header.questionCount);
     if (!BodyCanHold(body, kSmallestTaskText, count, kSmallestQuestion)) return std::nullopt;

@@ -11,7 +11,7 @@
 
 // Rows 0 to questionCount + 1, with room for 32 choices each. Nothing when the
 // header's count is negative or more than the rest of the file can hold.
-std::optional<TableShape> MultipleChoiceShape(const StudyHead& head, const ByteReader& body);
+std::optional<TableShape> MultipleChoiceShape(const StudyHead& head, const BodyStart& body);
 
 // One question into `row`: its text, the choice count, each choice's state
 // and text, the answer (a ChosenMask) and the picture under `slot`. False when

@@ -1,14 +1,10 @@
 #include "studyfile/byte_buffer.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "studyfile/word_lanes.h"
-#include "ui/files.h"
+#include "ui/filesystem.h"
 
 namespace {
 
@@ -238,11 +234,11 @@ void ByteReader::Seek(std::size_t position)
     pastEnd_ = false;
 }
 
-bool ByteReader::CanHold(std::int64_t count, std::size_t bytesPerUnit) const
+bool BytesCanHold(std::size_t bytes, std::int64_t count, std::size_t bytesPerUnit)
 {
     if (count < 0) return false;
     if (bytesPerUnit == 0 || count == 0) return true;
-    return static_cast<std::uint64_t>(count) <= Remaining() / bytesPerUnit;
+    return static_cast<std::uint64_t>(count) <= bytes / bytesPerUnit;
 }
 
 // ---------------------------------------------------------------------------
@@ -302,35 +298,62 @@ void ByteWriter::Append(std::span<const std::uint8_t> bytes)
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Reads on from `file` into `bytes` until the file ends or `limit` bytes are
+// held; false when a read fails. Room is added in chunks only when the room
+// reserved runs out, as for a file that grew meanwhile.
+bool ReadOn(ui::FileReader& file, PlainArray<std::uint8_t>& bytes, std::size_t limit)
+{
+    constexpr std::size_t kChunk = 1 << 16;
+    while (bytes.Size() < limit) {
+        if (bytes.Size() == bytes.Capacity()) bytes.ReserveMore(std::min(kChunk, limit - bytes.Size()));
+        const std::size_t room = std::min(bytes.Capacity(), limit) - bytes.Size();
+        const long got = file.Read({bytes.Data() + bytes.Size(), room});
+        if (got < 0) return false;
+        if (got == 0) break;
+        bytes.SetSize(bytes.Size() + static_cast<std::size_t>(got));
+    }
+    return true;
+}
+
+std::optional<PlainArray<std::uint8_t>> ReadFileInSteps(const std::string& path, std::size_t maxBytes,
+                                                        std::size_t firstPart, const FirstPartCheck& goOn)
+{
+    ui::FileReader file(path);
+    const std::int64_t size = file.Size();
+    if (size < 0 || static_cast<std::uint64_t>(size) > LargestStudyFileBytes) return std::nullopt;
+    // One byte past the bound tells a file that grew beyond it.
+    const std::size_t limit = std::min(maxBytes, LargestStudyFileBytes + 1);
+    // Room for the whole file and one byte more, so that reading its end
+    // needs no second room.
+    const std::size_t whole = std::min(static_cast<std::size_t>(size) + 1, limit);
+    PlainArray<std::uint8_t> bytes;
+    if (goOn) {
+        bytes.Reserve(std::min(whole, firstPart));
+        if (!ReadOn(file, bytes, std::min(limit, firstPart))) return std::nullopt;
+        // A file that ends within its first part is judged whole.
+        const bool ended = bytes.Size() < std::min(limit, firstPart);
+        const std::uint64_t fileSize = ended ? bytes.Size() : std::max<std::uint64_t>(size, bytes.Size());
+        if (!goOn(bytes.Span(), fileSize)) return std::nullopt;
+        if (ended) return bytes;
+    }
+    bytes.Reserve(whole);
+    if (!ReadOn(file, bytes, limit) || bytes.Size() > LargestStudyFileBytes) return std::nullopt;
+    return bytes;
+}
+
+}  // namespace
+
 std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes)
 {
-    const int file = ui::OpenRegularFile(path);
-    if (file < 0) return std::nullopt;
-    struct stat info {};
-    std::optional<PlainArray<std::uint8_t>> bytes;
-    if (::fstat(file, &info) == 0 && static_cast<std::uint64_t>(info.st_size) <= LargestStudyFileBytes) {
-        bytes.emplace();
-        // One byte past the bound tells a file that grew beyond it.
-        const std::size_t limit = std::min(maxBytes, LargestStudyFileBytes + 1);
-        // Room for the whole file and one byte more, so that reading its end
-        // needs no second room; a file that grew is read on in chunks.
-        constexpr std::size_t kChunk = 1 << 16;
-        bytes->Reserve(std::min(static_cast<std::size_t>(info.st_size) + 1, limit));
-        while (bytes->Size() < limit) {
-            if (bytes->Size() == bytes->Capacity()) bytes->ReserveMore(std::min(kChunk, limit - bytes->Size()));
-            const std::size_t room = std::min(bytes->Capacity(), limit) - bytes->Size();
-            const ssize_t got = ::read(file, bytes->Data() + bytes->Size(), room);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                if (got < 0) bytes.reset();
-                break;
-            }
-            bytes->SetSize(bytes->Size() + static_cast<std::size_t>(got));
-        }
-        if (bytes && bytes->Size() > LargestStudyFileBytes) bytes.reset();
-    }
-    ::close(file);
-    return bytes;
+    return ReadFileInSteps(path, maxBytes, 0, {});
+}
+
+std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t firstPart,
+                                                      const FirstPartCheck& goOn)
+{
+    return ReadFileInSteps(path, SIZE_MAX, firstPart, goOn);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -59,6 +60,10 @@ struct StoredText {
     // Writes the UTF-8 text at out (room for MostUtf8Bytes()) and returns its length.
     std::size_t DecodeInto(char* out) const;
 };
+
+// Whether `bytes` bytes can hold count units of at least bytesPerUnit bytes
+// each. A negative count never fits.
+bool BytesCanHold(std::size_t bytes, std::int64_t count, std::size_t bytesPerUnit);
 
 // A cursor over bytes that belong to the caller (the bytes must outlive it).
 // A read that needs more bytes than are left gives 0, moves the cursor to the
@@ -146,7 +151,10 @@ public:
 
     // Whether count units of at least bytesPerUnit bytes each can still follow.
     // A negative count never fits; use it before a count sizes a table or a loop.
-    bool CanHold(std::int64_t count, std::size_t bytesPerUnit) const;
+    bool CanHold(std::int64_t count, std::size_t bytesPerUnit) const
+    {
+        return BytesCanHold(Remaining(), count, bytesPerUnit);
+    }
 
 private:
     bool Take(std::size_t count, const std::uint8_t*& at)
@@ -207,6 +215,18 @@ inline constexpr std::size_t LargestStudyFileBytes = (std::size_t{1} << 31) - 1;
 // regular file (ui::OpenRegularFile) or is larger than LargestStudyFileBytes.
 // A file that grows meanwhile is read to its end, within that bound.
 std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes = SIZE_MAX);
+
+// What a reader makes of the first part of a file before the rest is read:
+// whether to read on, from those bytes and the file's size.
+using FirstPartCheck = std::function<bool(std::span<const std::uint8_t> firstPart, std::uint64_t fileSize)>;
+
+// The whole file as above, read in two steps: its first `firstPart` bytes are
+// read and handed to `goOn` with the file's size, and the rest is read only
+// when goOn returns true. A file no longer than its first part is handed over
+// whole, with its own size. Nothing when goOn refuses: a file whose start
+// already shows that it is not wanted is never read further, whatever its size.
+std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t firstPart,
+                                                      const FirstPartCheck& goOn);
 
 // The whole file, or its first maxBytes bytes; nothing when it cannot be read
 // (as ReadWholeFile).

@@ -1,5 +1,7 @@
 #include "studyfile/file_header.h"
 
+#include <array>
+
 namespace {
 
 namespace H = StudyHeader;
@@ -238,19 +240,55 @@ StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes)
     return head;
 }
 
+namespace {
+
+// The body fields ParseStudyHead reads after the options block: a mixed
+// study's section count (a byte) and a "Test"'s total points (a CodedNumber).
+constexpr std::size_t kBodyFieldsOfHead = 1 + 4;
+
+// A first part that holds nearly every head, texts and all.
+constexpr std::size_t kFirstPartOfHead = 4096;
+
+bool HoldsStudyHead(std::span<const std::uint8_t> bytes)
+{
+    const StudyHead head = ParseStudyHead(bytes);
+    return head.complete && head.bodyOffset + kBodyFieldsOfHead <= bytes.size();
+}
+
+}  // namespace
+
+std::optional<std::span<const std::uint8_t>> ReadStudyHeadBytes(ui::FileReader& file, std::span<std::uint8_t> first,
+                                                                std::vector<std::uint8_t>& more)
+{
+    const long got = file.Read(first);
+    if (got < 0) return std::nullopt;
+    // A regular file gives all that is asked of it unless it ends first.
+    const std::span<const std::uint8_t> start = first.first(static_cast<std::size_t>(got));
+    if (start.size() < first.size() || HoldsStudyHead(start)) return start;
+    more.assign(start.begin(), start.end());
+    std::size_t held = more.size();
+    while (!HoldsStudyHead({more.data(), held})) {
+        if (held == more.size()) {
+            if (held > LargestStudyFileBytes) return std::nullopt;
+            more.resize(2 * held);
+        }
+        const long part = file.Read({more.data() + held, more.size() - held});
+        if (part < 0) return std::nullopt;
+        if (part == 0) break;
+        held += static_cast<std::size_t>(part);
+    }
+    more.resize(held);
+    return std::span<const std::uint8_t>(more);
+}
+
 StudyHead ReadStudyHead(const std::string& path)
 {
-    // The head is small unless its texts are long; read a first part of the
-    // file and the rest only when the head runs beyond it.
-    constexpr std::size_t kFirstPart = 64 * 1024;
-    auto bytes = ReadFileBytes(path, kFirstPart);
-    if (!bytes) return {};
-    if (bytes->size() == kFirstPart) {
-        StudyHead head = ParseStudyHead(*bytes);
-        const std::size_t needed = head.bodyOffset + 5;  // the mixed types' section count and points
-        if (head.complete && needed <= bytes->size()) return head;
-        bytes = ReadFileBytes(path);
-        if (!bytes) return {};
-    }
-    return ParseStudyHead(*bytes);
+    ui::FileReader file(path);
+    // A file larger than any study is none, as for the reader of studies.
+    const std::int64_t size = file.Size();
+    if (size < 0 || static_cast<std::uint64_t>(size) > LargestStudyFileBytes) return {};
+    std::array<std::uint8_t, kFirstPartOfHead> first;
+    std::vector<std::uint8_t> more;
+    const auto bytes = ReadStudyHeadBytes(file, first, more);
+    return bytes ? ParseStudyHead(*bytes) : StudyHead{};
 }

@@ -13,6 +13,7 @@
 
 #include "studyfile/byte_buffer.h"
 #include "studyfile/study_table.h"
+#include "ui/filesystem.h"
 
 // First byte of the file: 210..230 a finished study, 0..20 an editor draft.
 constexpr bool IsFinishedStudyMarker(int marker) { return marker >= 210 && marker <= 230; }
@@ -145,5 +146,15 @@ void StoreStudyHead(const StudyHead& head, TextTable& table);
 // Parses the head from the start of the bytes; sets loaded.
 StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes);
 // The same from a file, reading no more of it than the head needs. loaded is
-// false when the file cannot be read.
+// false when the file cannot be read or is larger than any study file.
 StudyHead ReadStudyHead(const std::string& path);
+
+// The bytes from the start of `file` (open at its start) that hold the whole
+// head with the body fields ParseStudyHead reads after it, or the whole file
+// when it ends first. They are read into `first`, with one read for nearly
+// every study; a head that runs beyond them (long texts) is read on into
+// `more`, in parts that double, as far as the head goes. The bytes are a view
+// of one of the two. Nothing when a read fails or the file runs past the
+// largest study file.
+std::optional<std::span<const std::uint8_t>> ReadStudyHeadBytes(ui::FileReader& file, std::span<std::uint8_t> first,
+                                                                std::vector<std::uint8_t>& more);

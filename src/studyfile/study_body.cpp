@@ -31,7 +31,7 @@ const std::array<StudyBody, StudyTypeCount> kBodies = {{
 
 const StudyBody& StudyBodyOf(StudyType type) { return kBodies[static_cast<std::size_t>(type)]; }
 
-std::optional<TableShape> MixedShape(const StudyHead& head, const ByteReader& body)
+std::optional<TableShape> MixedShape(const StudyHead& head, const BodyStart& body)
 {
     const bool test = head.Type() == StudyType::Test;
     // The section count byte, and for a "Test" the total points, stand before the sections.

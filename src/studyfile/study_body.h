@@ -9,9 +9,9 @@
 #include "studyfile/file_header.h"
 
 struct StudyBody {
-    // The table's shape, from the head and the body (a reader standing at the
-    // body's first byte, read from a copy); nothing when a count cannot be true.
-    std::optional<TableShape> (*shape)(const StudyHead& head, const ByteReader& body);
+    // The table's shape, from the head and the start of the body; nothing
+    // when a count cannot be true.
+    std::optional<TableShape> (*shape)(const StudyHead& head, const BodyStart& body);
     // Reads the body into a fresh table of that shape holding rows 0 and 1;
     // false when the file must not be loaded.
     bool (*read)(ByteReader& in, TextTable& table, StudyType type, const FileProgress& progress);
@@ -24,4 +24,4 @@ const StudyBody& StudyBodyOf(StudyType type);
 
 // "All types" and "Test": one row per section (the head's section count) with
 // room for 250 items each; nothing when the sections cannot fit in the file.
-std::optional<TableShape> MixedShape(const StudyHead& head, const ByteReader& body);
+std::optional<TableShape> MixedShape(const StudyHead& head, const BodyStart& body);

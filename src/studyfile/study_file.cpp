@@ -21,22 +21,32 @@ struct FirstPassResult {
     StudyReadError error = StudyReadError::None;
 };
 
-FirstPassResult RunFirstPass(std::span<const std::uint8_t> bytes)
+// The first pass over the first bytes of a file of `fileSize` bytes (the
+// whole file when they are all of it). A refusal from the first bytes is
+// final: a byte of another kind of file, an unknown type, a count the whole
+// file cannot hold. A head that runs beyond them gives neither a pass nor a
+// refusal, and so does every judgement that needs a field beyond them.
+FirstPassResult RunFirstPass(std::span<const std::uint8_t> bytes, std::uint64_t fileSize)
 {
     if (bytes.empty() || !IsLoadableMarker(bytes[0])) return {std::nullopt, StudyReadError::NotAStudy};
+    const bool whole = bytes.size() >= fileSize;
     FirstPass pass{ParseStudyHead(bytes), StudyType::MultipleChoice, {}};
     // A head cut short would give counts made of the file's missing bytes.
-    if (!pass.head.complete) return {std::nullopt, StudyReadError::Malformed};
+    if (!pass.head.complete) return {std::nullopt, whole ? StudyReadError::Malformed : StudyReadError::None};
     const auto type = pass.head.Type();
     if (!type) return {std::nullopt, StudyReadError::NotAStudy};
     pass.type = *type;
-    ByteReader body(bytes);
-    body.Seek(pass.head.bodyOffset);
+    BodyStart body{ByteReader(bytes), whole ? 0 : static_cast<std::size_t>(fileSize - bytes.size())};
+    body.lead.Seek(pass.head.bodyOffset);
     const auto shape = StudyBodyOf(pass.type).shape(pass.head, body);
     if (!shape) return {std::nullopt, StudyReadError::Malformed};
     pass.shape = *shape;
     return {pass, StudyReadError::None};
 }
+
+// How much of a file is read before its head is judged: the heads of nearly
+// all studies, long texts and all, lie well within it.
+constexpr std::size_t kJudgedPart = 64 * 1024;
 
 // A first guess at the cells of a study: a text of the file takes its words
 // and a number its bytes; a study's cells average more than this.
@@ -55,19 +65,39 @@ bool WriteStudyBytes(const std::string& studyName, SaveAs saveAs, const std::opt
 
 }  // namespace
 
+StudyReadError JudgeStudyStart(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize)
+{
+    return RunFirstPass(firstBytes, fileSize).error;
+}
+
+std::optional<PlainArray<std::uint8_t>> ReadStudyFileBytes(const std::string& path, StudyReadError* error)
+{
+    StudyReadError refused = StudyReadError::None;
+    auto bytes = ReadWholeFile(path, kJudgedPart, [&refused](std::span<const std::uint8_t> first, std::uint64_t size) {
+        refused = JudgeStudyStart(first, size);
+        return refused == StudyReadError::None;
+    });
+    if (error != nullptr) {
+        // Refused by nothing that was read: the file itself could not be read.
+        if (!bytes && refused == StudyReadError::None) refused = StudyReadError::Unreadable;
+        *error = refused;
+    }
+    return bytes;
+}
+
 StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& options)
 {
-    const auto file = ReadWholeFile(path);
-    if (!file) return Refused(StudyReadError::Unreadable);
+    StudyReadError error = StudyReadError::None;
+    const auto file = ReadStudyFileBytes(path, &error);
+    if (!file) return Refused(error);
     return ReadStudy(file->Span(), options);
 }
 
 StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOptions& options)
 {
-    const FirstPassResult first = RunFirstPass(bytes);
+    const FirstPassResult first = RunFirstPass(bytes, bytes.size());
     if (!first.pass) return Refused(first.error);
     const FirstPass& pass = *first.pass;
-
     if (options.bodyStarts) options.bodyStarts();
     Study study{TextTable(pass.shape.rows, pass.shape.columns), {}};
     StoreStudyHead(pass.head, study.table);

@@ -53,11 +53,28 @@ struct StudyReadResult {
 // 210..230, whose head is cut short, whose type byte is above 12, where a
 // count is negative, above its limit or larger than the file can hold, or
 // where a picture runs past its end. A body cut short otherwise reads its
-// missing values as 0.
+// missing values as 0. The head is judged from the file's first part before
+// the rest is read (ReadStudyFileBytes), so a file refused for its first
+// bytes is never read further, whatever its size.
 StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& options = {});
 // The same over the whole file's bytes, already in memory (Unreadable is then
 // never the reason); nothing is read outside them.
 StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOptions& options = {});
+
+// What ReadStudy makes of a file of `fileSize` bytes from its first bytes
+// alone: the reason it is refused, which is then the reason the whole file
+// gets, or None when they do not refuse it (the rest may still do so). They
+// refuse a first byte of another kind of file, an unknown type, and a count
+// that the whole file cannot hold; a head that runs beyond them refuses
+// nothing.
+StudyReadError JudgeStudyStart(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize);
+
+// The whole study file or draft at `path`, read only once its first part
+// shows nothing that ReadStudy refuses: not a first byte of another kind of
+// file, an unknown type, a head cut short at the file's end, or a count that
+// the whole file cannot hold. Nothing when the file is refused or cannot be
+// read, with the reason in `error` when one is given.
+std::optional<PlainArray<std::uint8_t>> ReadStudyFileBytes(const std::string& path, StudyReadError* error = nullptr);
 
 // Reads `path` with ReadStudy and installs it as the open study
 // (InstallStudy). False when the file is not read: StudyTable and the held

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -95,11 +96,11 @@ bool OpenAs(int number, const std::string& path, bool writing)
     return true;
 }
 
-bool WriteAllFd(int fd, const std::vector<uint8_t>& bytes)
+bool WriteAllFd(int fd, const uint8_t* data, std::size_t size)
 {
     size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -283,24 +284,21 @@ int OpenRegularFile(const std::string& path)
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::size_t maxBytes)
 {
     bytes.clear();
-    const int fd = OpenRegularFile(path);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
-    if (ok) bytes.reserve(static_cast<size_t>(st.st_size));
-    uint8_t buffer[65536];
+    FileReader file(path);
+    const int64_t size = file.Size();
+    bool ok = size >= 0 && static_cast<uint64_t>(size) <= maxBytes;
+    if (ok) bytes.reserve(static_cast<size_t>(size));
+    std::array<uint8_t, 65536> buffer;
     while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
+        const long n = file.Read(buffer);
         if (n <= 0) {
             ok = n == 0;
             break;
         }
         // A file that grows while it is read is held to the bound all the same.
         ok = static_cast<size_t>(n) <= maxBytes - bytes.size();
-        if (ok) bytes.insert(bytes.end(), buffer, buffer + n);
+        if (ok) bytes.insert(bytes.end(), buffer.data(), buffer.data() + n);
     }
-    ::close(fd);
     if (!ok) bytes.clear();
     return ok;
 }
@@ -348,6 +346,11 @@ bool IsTemporaryName(const std::string& name, const std::string& targetPattern)
 
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
 {
+    return ReplaceFile(path, bytes.data(), bytes.size());
+}
+
+bool ReplaceFile(const std::string& path, const uint8_t* data, std::size_t size)
+{
     if (path.empty() || path.back() == '/') return false;
     struct stat old {};
     const bool hadOld = ::stat(path.c_str(), &old) == 0;
@@ -367,7 +370,7 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes)
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAllFd(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAllFd(fd, data, size) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {

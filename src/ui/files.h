@@ -87,6 +87,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::si
 // also be replaced, and the temporary name still ends in the extension and
 // the six characters.
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// The same for `size` bytes at `data`.
+bool ReplaceFile(const std::string& path, const uint8_t* data, std::size_t size);
 
 // A save cut off (power loss, the process killed) leaves its temporary file
 // behind. Removes from `folder` every regular file named as ReplaceFile names

@@ -9,9 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace ui {
 
@@ -20,17 +23,12 @@ namespace {
 std::string gProgramFolder;
 bool gProgramFolderSet = false;
 std::vector<std::string> gParameters;
+std::atomic<std::uint64_t> gFileBytesRead{0};
 
 bool IsFolder(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool IsRegularFile(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool Exists(const std::string& path)
@@ -169,52 +167,100 @@ bool DirectoryExists(const std::string& path) { return IsFolder(path); }
 bool ListDirectory(const std::string& folder, const std::string& pattern, std::vector<std::string>& names,
                    EntryKind kind)
 {
+    return Folder(folder).List(pattern, names, kind);
+}
+
+FileReader::FileReader(const std::string& path) : fd_(OpenRegularFile(path)) {}
+
+FileReader::FileReader(FileReader&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileReader& FileReader::operator=(FileReader&& other) noexcept
+{
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileReader::~FileReader()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::int64_t FileReader::Size() const
+{
+    struct stat st {};
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+long FileReader::Read(std::span<std::uint8_t> buffer)
+{
+    if (fd_ < 0) return -1;
+    ssize_t n = 0;
+    do {
+        n = ::read(fd_, buffer.data(), buffer.size());
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) return -1;
+    gFileBytesRead.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
+    return static_cast<long>(n);
+}
+
+Folder::Folder(const std::string& path)
+    : fd_(::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{}
+
+Folder::~Folder()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool Folder::List(const std::string& pattern, std::vector<std::string>& names, EntryKind kind) const
+{
     names.clear();
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (dir == nullptr) return false;
-    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    // The listing gets a descriptor of its own, which closedir closes; it
+    // shares the position in the folder, so it starts from the beginning.
+    const int listing = fd_ < 0 ? -1 : ::dup(fd_);
+    if (listing < 0) return false;
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return false;
+    }
+    ::rewinddir(dir);
     while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        if (::fnmatch(pattern.c_str(), name.c_str(), 0) != 0) continue;
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        if (::fnmatch(pattern.c_str(), name, 0) != 0) continue;
         if (kind != EntryKind::Both) {
             // The folder listing usually says what an entry is; only a link or an
             // unknown kind needs a look at the entry itself.
             const bool known = entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK;
+            struct stat st {};
+            const auto looked = [&] { return ::fstatat(fd_, name, &st, 0) == 0; };
             if (kind == EntryKind::RegularFiles) {
-                if (!(known ? entry->d_type == DT_REG : IsRegularFile(base + name))) continue;
+                if (!(known ? entry->d_type == DT_REG : looked() && S_ISREG(st.st_mode))) continue;
             } else {
-                const bool folderEntry = known ? entry->d_type == DT_DIR : IsFolder(base + name);
+                const bool folderEntry = known ? entry->d_type == DT_DIR : looked() && S_ISDIR(st.st_mode);
                 if (folderEntry != (kind == EntryKind::Folders)) continue;
             }
         }
-        names.push_back(name);
+        names.emplace_back(name);
     }
     ::closedir(dir);
     std::sort(names.begin(), names.end());
     return true;
 }
 
-long ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer)
+FileReader Folder::Open(const std::string& name) const
 {
-    // Not blocking: a pipe named like a file must not stop the caller. The
-    // read is bounded by the buffer, so a device is never read on without end.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return -1;
-    std::size_t got = 0;
-    while (got < buffer.size()) {
-        const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return -1;
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-    return static_cast<long>(got);
+    if (fd_ < 0) return FileReader(-1);
+    // Not blocking: a pipe named like a file must not stop the caller.
+    return FileReader(::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
 }
+
+std::uint64_t FileBytesRead() { return gFileBytesRead.load(std::memory_order_relaxed); }
 
 bool SetHiddenSystem(const std::string& path) { return true; }
 

@@ -51,11 +51,64 @@ enum class EntryKind { Files, Folders, Both, RegularFiles };
 bool ListDirectory(const std::string& folder, const std::string& pattern, std::vector<std::string>& names,
                    EntryKind kind = EntryKind::Files);
 
-// Reads the first bytes of a file into `buffer` with one open and as few reads
-// as it takes to fill it: the number of bytes read (less than the buffer at the
-// end of the file), or -1 when the file cannot be opened or read (a folder,
-// for instance). It never waits: a named pipe gives what it holds, if anything.
-long ReadFileStart(const std::string& path, std::span<std::uint8_t> buffer);
+// A file open for reading, read on from its start in parts and closed when
+// the value goes. It never waits: a named pipe gives what it holds, if
+// anything, and a read is bounded by its buffer.
+class FileReader {
+public:
+    // A regular file (or a link to one) by path, opened as OpenRegularFile
+    // (files.h) opens it: a named pipe, a device or a folder is not opened.
+    explicit FileReader(const std::string& path);
+    FileReader(FileReader&& other) noexcept;
+    FileReader& operator=(FileReader&& other) noexcept;
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+    ~FileReader();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // The file's size as its folder tells it now; -1 when it cannot tell (or
+    // nothing is open).
+    std::int64_t Size() const;
+    // Reads on from where the last read ended, with one read of the system
+    // (again only when a signal cut it off): the number of bytes read, 0 at
+    // the end of the file, or -1 when the read fails or nothing is open. A
+    // regular file gives all of the buffer unless it ends first; a named pipe
+    // gives what it holds.
+    long Read(std::span<std::uint8_t> buffer);
+
+private:
+    friend class Folder;
+    explicit FileReader(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+// A folder opened once: its entries are listed and its files opened by name
+// relative to it, so that the folder's path is not looked up again for each
+// file of it.
+class Folder {
+public:
+    explicit Folder(const std::string& path);
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // Names of the entries as ListDirectory gives them; false (names emptied)
+    // when the folder is not open or cannot be listed.
+    bool List(const std::string& pattern, std::vector<std::string>& names, EntryKind kind = EntryKind::Files) const;
+    // Opens the file `name` of the folder for reading with one call. It does
+    // not look at what the entry is (a listing of regular files already
+    // did), and never waits; not open when it cannot be opened (a folder, a
+    // missing file, no permission).
+    FileReader Open(const std::string& name) const;
+
+private:
+    int fd_ = -1;
+};
+
+// How many bytes the reads of FileReader have given since the program
+// started, over every thread: for tests that count what a reader reads.
+std::uint64_t FileBytesRead();
 
 // Marks a file or folder hidden and system. Linux has no such attributes: it
 // does nothing and succeeds.

@@ -371,6 +371,76 @@ TEST_F(PreferencesFileTest, AFileLargerThanOursIsReplacedByThePreferencesOfTheRu
     EXPECT_EQ(Get(), protectedBytes);
 }
 
+// `text` made exactly `bytes` long by comment lines ended as `end`, the last
+// one cut to fit.
+std::string PaddedWithComments(std::string text, std::size_t bytes, const std::string& end)
+{
+    while (text.size() < bytes)
+        text += "; a note of the user's" + end;
+    text.resize(bytes - end.size());
+    return text + end;
+}
+
+// A file of the largest size that is still read, with the program's keys and
+// lines of others, grows when the program writes into it. Rather than a file
+// the next start would not read, the exit and the language window write the
+// program's own lines alone: the language chosen survives.
+TEST_F(PreferencesFileTest, WritesThatWouldPassTheLargestFileKeepTheProgramsOwnLines)
+{
+    constexpr std::size_t Largest = 16 * 1024;
+    struct Case {
+        const char* name;
+        std::string file;
+    };
+    const Case cases[] = {
+            {"comments after the keys", PaddedWithComments("[#]\r\n, = 1\r\n# = 700\r\n", Largest, "\r\n")},
+            {"lines ended by line feeds alone, which a write ends by CR LF",
+             PaddedWithComments("[#]\n, = 1\n# = 700\n", Largest, "\n")},
+            {"other groups around the program's",
+             PaddedWithComments("[Other]\r\n, = 0\r\n[#]\r\n, = 1\r\n# = 700\r\nfont = 12\r\n[#]\r\n, = 0\r\n"
+                                "[Later]\r\n",
+                                Largest, "\r\n")},
+            {"a language line padded to the size",
+             [] {
+                 std::string text = "[#]\r\n# = 700\r\n, = 1";
+                 text.resize(Largest - 2, ' ');
+                 return text + "\r\n";
+             }()},
+    };
+    app::MainWindowPreferences prefs;
+    prefs.width = 800;
+    prefs.columnWidths[6] = 90;
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.file.size(), Largest) << c.name;
+        Put(c.file);
+        ASSERT_EQ(app::ReadStartupPreferences(path_).language, 1) << c.name;
+
+        ASSERT_TRUE(app::WriteExitPreferences(path_, prefs)) << c.name;
+        EXPECT_LE(Get().size(), Largest) << c.name;
+        const app::StartupPreferences next = app::ReadStartupPreferences(path_);
+        EXPECT_EQ(next.language, 1) << c.name;
+        EXPECT_EQ(next.mainWindow, prefs) << c.name;
+
+        // The language window's Change, on the same file.
+        Put(c.file);
+        app::PreferencesFile file;
+        ASSERT_TRUE(file.Open(path_)) << c.name;
+        file.SelectGroup("#");
+        file.WriteInteger(",", 1);
+        EXPECT_TRUE(file.Close()) << c.name;
+        EXPECT_LE(Get().size(), Largest) << c.name;
+        const app::StartupPreferences after = app::ReadStartupPreferences(path_);
+        EXPECT_EQ(after.language, 1) << c.name;
+        EXPECT_EQ(after.mainWindow.width, 700) << c.name;
+    }
+
+    // What is kept: the program's group and keys, each as the program writes it.
+    Put(cases[2].file);
+    ASSERT_TRUE(app::WriteExitPreferences(path_, prefs));
+    EXPECT_EQ(Get(), Bom + "[#]\r\n, = 1\r\n# = 800\r\n$ = 299\r\n% = 50\r\n& = 50\r\n' = 70\r\n( = 75\r\n"
+                           ") = 50\r\n* = 50\r\n+ = 90\r\n");
+}
+
 TEST_F(PreferencesFileTest, OpeningAMissingFileLetsAWriteCreateIt)
 {
     app::PreferencesFile file;

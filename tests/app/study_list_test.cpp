@@ -69,7 +69,7 @@ TEST_F(StudyListFill, ListsEveryStudyFileAndLeavesOutEverythingElse)
             {"Cut", "Multiple Choice", "1", "", "0", "0", ""},
             {"Exam", "Test", "7", "None", "0", "42", "01/03/2012"},
             {"HalfTest", "Test", "1", "None", "0", "", "26/01/2011"},
-            {"Odd", "", "1", "None", "0", "", "26/01/2011"},
+            {"Odd", "", "", "", "", "", ""},
             {"Words", "Cards", "30", "None", "0", "0", "26/01/2011"},
     };
     ASSERT_EQ(ui::CountItems(StudyList), static_cast<int>(expected.size()));
@@ -83,8 +83,89 @@ TEST_F(StudyListFill, ListsEveryStudyFileAndLeavesOutEverythingElse)
 
     // A sort moves the empty cells as they are, not as numbers.
     app::SortStudyListAscending(2);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Byte", "Cut", "HalfTest", "Odd", "Exam", "Algebra", "Words"}));
-    EXPECT_EQ(Column(2), (std::vector<std::string>{"", "1", "1", "1", "7", "12", "30"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Byte", "Odd", "Cut", "HalfTest", "Exam", "Algebra", "Words"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"", "", "1", "1", "7", "12", "30"}));
+}
+
+// The cells of a row from the first bytes of a file: a study whose type is
+// unknown, or not in the file at all, shows its name and nothing read from
+// the bytes after it, which mean nothing without a type.
+TEST_F(StudyListFill, NothingAfterAnUnknownTypeIsShown)
+{
+    const auto head = [](std::uint8_t type, std::vector<std::uint8_t> rest) {
+        rest.insert(rest.begin(), {215, type});
+        return rest;
+    };
+    // The bytes after the type as a "Multiple Choice" of 12 questions, 3
+    // runs and a password would give them.
+    const std::vector<std::uint8_t> sound =
+            StudyBytes({.name = "Odd", .questionCount = 12, .timesStudied = 3, .password = true});
+    const std::vector<std::uint8_t> fields(sound.begin() + 2, sound.end());
+    // Bytes of another program: 3,781,765,867 questions, a date in the year 6230738.
+    const std::vector<std::uint8_t> noise = {0xEC, 0x2A, 0x69, 0x61, 0x1A, 0x13, 0x3A, 0xBE,
+                                             0x01, 0xE9, 0x99, 0x07, 0x00, 0x64, 0x61, 0x73};
+    const std::vector<std::string> empty = {"Odd", "", "", "", "", "", ""};
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::vector<std::string> cells;
+    };
+    const Case cases[] = {
+            {"the first unknown type", head(13, fields), empty},
+            {"an unknown type", head(40, fields), empty},
+            {"the last byte", head(255, noise), empty},
+            {"the type alone", head(99, {}), empty},
+            {"no type byte", {215}, empty},
+            {"a known type", head(0, fields), {"Odd", "Multiple Choice", "12", "Yes", "3", "0", "26/01/2011"}},
+            {"a known type cut after it", head(2, {}), {"Odd", "True/False", "", "", "", "0", ""}},
+    };
+    for (const Case& c : cases) {
+        const auto cells = app::StudyListCellsFromBytes(c.bytes, "Odd");
+        ASSERT_TRUE(cells.has_value()) << c.name;
+        EXPECT_EQ(std::vector<std::string>(cells->begin(), cells->end()), c.cells) << c.name;
+    }
+}
+
+// The refresh reads each study's head and nothing more of it: a first part
+// for nearly every study, and a long head only as far as it goes, whatever
+// the file's size.
+TEST_F(StudyListFill, ReadsEachStudyOnlyAsFarAsItsHead)
+{
+    std::vector<std::uint8_t> large = StudyBytes({.name = "Large", .questionCount = 4});
+    large.resize(200 * 1024);  // a body far longer than the head
+    WriteFile("Data/Large.qzm", large);
+    // A head of long texts, longer than the first part.
+    FileHeader h;
+    h.fileMarker = 215;
+    h.studyType = static_cast<std::uint8_t>(StudyType::Cards);
+    h.questionCount = 6;
+    h.editedDay = 15000;
+    h.hasDescription = true;
+    h.description = std::string(20000, 'd');
+    ByteWriter out;
+    WriteFileHeader(out, h);
+    const std::size_t longHead = out.Size();
+    for (int i = 0; i < 100000; ++i)
+        out.Byte(0);
+    WriteFile("Data/Described.qzm", out.Take());
+    // Files of 2 GB, without room on disk: one that starts as a study and is
+    // none, and one of another kind.
+    for (const auto& [name, first] : {std::pair<std::string, std::uint8_t>{"Zeros.qzm", 0xD4}, {"Other.qzm", 'P'}}) {
+        std::vector<std::uint8_t> start{first};
+        WriteFile("Data/" + name, start);
+        std::filesystem::resize_file(root_ + "Data/" + name, 2'000'000'000);
+    }
+
+    BuildWindow();
+    const std::uint64_t before = ui::FileBytesRead();
+    app::RefreshStudyList();
+    const std::uint64_t read = ui::FileBytesRead() - before;
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Described", "Large", "Zeros"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"6", "4", "2147483647"}));
+    // Four first parts of 4 KiB, and the long head read on in parts that
+    // at most double it.
+    EXPECT_LE(read, 4 * 4096 + 2 * longHead);
 }
 
 TEST_F(StudyListFill, EmptyFolderGivesTotalZeroAndMissingFolderKeepsTheRows)

@@ -8,9 +8,12 @@
 #include "studyfile/file_header.h"
 #include "studyfile/study_lock.h"
 #include "text/html_text.h"
+#include "ui/filesystem.h"
 
 #include <gtest/gtest.h>
 #include <QWidget>
+
+#include <filesystem>
 
 namespace {
 
@@ -220,6 +223,25 @@ TEST_F(ExportStudyFile, TheStudysOwnFileUnderAnotherSpellingIsRefused)
     EXPECT_EQ(ReadAllBytes(DataFile("Q.qzm")), original);
     EXPECT_TRUE(ui::WindowExists(app::ExportWindow));
     EXPECT_GT(StudyTable.RowCount(), 0);
+}
+
+// A study file replaced meanwhile by one that is no study, of 2 GB, is not
+// copied: it is refused from its first part, without reading it on.
+TEST_F(ExportStudyFile, AFileThatIsNoLongerAStudyIsRefusedFromItsStart)
+{
+    SaveTable("Q", QuestionAnswer());
+    OpenOn("Q");
+    WriteFileBytes(DataFile("Q.qzm"), {0xD4});
+    std::filesystem::resize_file(DataFile("Q.qzm"), 2'000'000'000);
+    requesters_.AnswerSave(outside_ + "copy");
+    requesters_.AnswerMessage(ui::MessageOk);
+    const std::uint64_t before = ui::FileBytesRead();
+    Press(ExportFileButton);
+    EXPECT_LT(ui::FileBytesRead() - before, 1'000'000u);
+    ASSERT_EQ(requesters_.Messages().size(), 1u);
+    EXPECT_EQ(requesters_.Messages()[0].text, "Unable to load - Q");
+    EXPECT_FALSE(ui::FileExists(outside_ + "copy.qzm"));
+    EXPECT_TRUE(ui::WindowExists(app::ExportWindow));
 }
 
 TEST_F(ExportStudyFile, AnUnwritableFolderIsReportedAndTheWindowStays)

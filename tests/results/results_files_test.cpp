@@ -3,6 +3,7 @@
 #include "score_fixture.h"
 
 #include "results/results_files.h"
+#include "studyfile/study_file.h"
 #include "ui/files.h"
 #include "ui/test_seams.h"
 
@@ -27,6 +28,8 @@ protected:
         return bytes;
     }
     std::vector<ui::Request> MessagesAsked() const { return requesters_.Messages(); }
+    // The file of an answered study, as the run saved it.
+    static std::vector<uint8_t> AnsweredStudyFile() { return *EncodeStudy(EqualsStudy(2), SaveAs::Study); }
 };
 
 TEST_F(ResultsFilesTest, CancelWritesNothing)
@@ -123,7 +126,7 @@ TEST_F(ResultsFilesTest, UnwritablePicturesAreReportedOnce)
 
 TEST_F(ResultsFilesTest, TheExportCopiesTheStudyFileUnderTheStudyExtension)
 {
-    const std::vector<uint8_t> study = {'Q', 'Z', 'M', 0, 1, 2, 255};
+    const std::vector<uint8_t> study = AnsweredStudyFile();
     WriteFile("Data/Capitals.qzm", study);
     struct Case {
         const char* chosen;
@@ -147,7 +150,7 @@ TEST_F(ResultsFilesTest, TheExportCopiesTheStudyFileUnderTheStudyExtension)
 
 TEST_F(ResultsFilesTest, ExportingOntoTheStudyItselfLeavesItIntact)
 {
-    const std::vector<uint8_t> study = {'Q', 'Z', 'M', 7, 8, 9};
+    const std::vector<uint8_t> study = AnsweredStudyFile();
     WriteFile("Data/Capitals.qzm", study);
     requesters_.AnswerSave(DataFile("Capitals.qzm"));
     ExportAnsweredStudy("Capitals");
@@ -164,14 +167,20 @@ TEST_F(ResultsFilesTest, AFailedExportIsReported)
     EXPECT_EQ(MessagesAsked()[0].text, "The study could not be exported to \"" + root_ + "copy.qzm\".");
     EXPECT_FALSE(ui::FileExists(root_ + "copy.qzm"));
     // The target's folder is missing.
-    WriteFile("Data/Capitals.qzm", {1, 2, 3});
+    WriteFile("Data/Capitals.qzm", AnsweredStudyFile());
     requesters_.AnswerSave(root_ + "nowhere/copy.qzm").AnswerMessage(ui::MessageOk);
     ExportAnsweredStudy("Capitals");
     EXPECT_EQ(MessagesAsked().size(), 2u);
+    // The study's file no longer holds a study.
+    WriteFile("Data/Capitals.qzm", {'Q', 'Z', 'M', 7, 8, 9});
+    requesters_.AnswerSave(root_ + "copy.qzm").AnswerMessage(ui::MessageOk);
+    ExportAnsweredStudy("Capitals");
+    EXPECT_EQ(MessagesAsked().size(), 3u);
+    EXPECT_FALSE(ui::FileExists(root_ + "copy.qzm"));
     // Cancelled: nothing asked after the requester.
     requesters_.AnswerSave("");
     ExportAnsweredStudy("Capitals");
-    EXPECT_EQ(MessagesAsked().size(), 2u);
+    EXPECT_EQ(MessagesAsked().size(), 3u);
 }
 
 }  // namespace

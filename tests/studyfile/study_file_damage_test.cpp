@@ -311,6 +311,75 @@ TEST_F(Refused, WhatIsNoStudyFileOfSoundSizeIsNotLoaded)
     ExpectUnchanged();
 }
 
+// A sparse file of `size` bytes at `path` that begins with `start` and holds
+// zeros after it, without taking room on disk.
+void WriteSparseFile(const std::string& path, const std::vector<std::uint8_t>& start, off_t size)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, start.data(), start.size()), static_cast<ssize_t>(start.size()));
+    ASSERT_EQ(::ftruncate(fd, size), 0);
+    ::close(fd);
+}
+
+// A file whose first part already shows that it is no study is refused from
+// that part, whatever its size: a file of 2 GB is not read on, by the reader
+// of studies nor by the reader of heads.
+TEST_F(Refused, ALargeFileIsJudgedByItsFirstBytes)
+{
+    const MemoryCap cap;
+    constexpr off_t kSize = 2'000'000'000;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> start;
+        StudyReadError error;
+    };
+    const Case cases[] = {
+            // Type 0, "Multiple Choice", of 2,147,483,647 questions.
+            {"a study's first byte and zeros", {0xD4}, StudyReadError::Malformed},
+            {"a draft's first byte and zeros", {0x05}, StudyReadError::Malformed},
+            {"another kind of file", {'P', 'K', 3, 4}, StudyReadError::NotAStudy},
+            {"an unknown type", Head(215, 99, 2), StudyReadError::NotAStudy},
+            {"more questions than the file can hold", Head(215, 0, 300'000'000), StudyReadError::Malformed},
+            {"more items than a study can hold", Head(215, 3, 1'000'000'000), StudyReadError::Malformed},
+    };
+    const std::string path = dir_ / "large.qzm";
+    for (const Case& c : cases) {
+        WriteSparseFile(path, c.start, kSize);
+        const std::uint64_t before = ui::FileBytesRead();
+        EXPECT_EQ(ReadStudy(path).error, c.error) << c.name;
+        EXPECT_FALSE(LoadOpenStudy(path)) << c.name;
+        EXPECT_FALSE(ReadStudyFileBytes(path).has_value()) << c.name;
+        EXPECT_TRUE(ReadStudyHead(path).loaded) << c.name;
+        EXPECT_LT(ui::FileBytesRead() - before, static_cast<std::uint64_t>(kSize / 1000)) << c.name;
+    }
+    ExpectUnchanged();
+}
+
+// A sound head lets the whole file be read as before: once, and no more.
+TEST_F(StudyFileTest, ASoundStudyLargerThanItsFirstPartIsReadOnce)
+{
+    ByteWriter body;
+    body.CodedText("task");
+    for (int k = 1; k <= 2; ++k) {
+        body.CodedText(std::string(60000, static_cast<char>('a' + k)));
+        body.CodedText("answer");
+        body.CodedText("");
+        body.Byte(0);
+    }
+    const std::vector<std::uint8_t> file = Join(Head(215, 3, 2), body.Bytes());
+    const std::string path = dir_.Write("long.qzm", file);
+
+    const std::uint64_t before = ui::FileBytesRead();
+    const StudyReadResult read = ReadStudy(path);
+    EXPECT_EQ(ui::FileBytesRead() - before, file.size());
+    ASSERT_TRUE(read.study.has_value());
+    EXPECT_EQ(read.study->table.Text(I::row, FieldIndex(2, I::firstText)), std::string(60000, 'c'));
+    const auto bytes = ReadStudyFileBytes(path);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_TRUE(std::equal(file.begin(), file.end(), bytes->Data(), bytes->Data() + bytes->Size()));
+}
+
 TEST_F(StudyFileTest, FirstBytesOfBothRangesLoad)
 {
     for (int marker : {0, 20, 210, 230}) {

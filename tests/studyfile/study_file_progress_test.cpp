@@ -36,7 +36,7 @@ TEST_P(BodyProgress, WriterAndReaderStepAfterEachUnit)
     const StudyType type = *head.Type();
     ByteReader in(*bytes);
     in.Seek(head.bodyOffset);
-    const auto shape = StudyBodyOf(type).shape(head, in);
+    const auto shape = StudyBodyOf(type).shape(head, BodyStart{in});
     ASSERT_TRUE(shape.has_value());
     TextTable read(shape->rows, shape->columns);
     StoreStudyHead(head, read);

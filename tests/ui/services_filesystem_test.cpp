@@ -104,22 +104,65 @@ TEST(ServicesFileSystem, ListDirectoryTellsRegularFilesFromPipesAndDevices)
     EXPECT_EQ(names, (std::vector<std::string>{"pipe.qzm", "plain.qzm", "to plain.qzm", "zero.qzm"}));
 }
 
-TEST(ServicesFileSystem, ReadFileStartReadsAtMostTheBufferWithOneOpen)
+// A folder opened once lists as ListDirectory does, and opens its files by
+// name; each read goes on where the last one ended, at most the buffer, and
+// is counted.
+TEST(ServicesFileSystem, AnOpenFolderListsAndReadsItsFilesByName)
 {
     TempFolder dir{"start"};
-    const std::string file = dir / "file";
-    ASSERT_TRUE(ui::ReplaceFile(file, BytesOf("abcdef")));
-    ASSERT_TRUE(ui::ReplaceFile(dir / "empty", BytesOf("")));
+    ASSERT_TRUE(ui::ReplaceFile(dir / "file.qzm", BytesOf("abcdef")));
+    ASSERT_TRUE(ui::ReplaceFile(dir / "empty.qzm", BytesOf("")));
+    ASSERT_TRUE(ui::CreateDirectory(dir / "folder.qzm"));
+    ASSERT_EQ(mkfifo((dir / "pipe.qzm").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir / "file.qzm", dir / "link.qzm");
 
-    std::array<std::uint8_t, 4> small{};
-    ASSERT_EQ(ui::ReadFileStart(file, small), 4);
-    EXPECT_EQ(std::string(small.begin(), small.end()), "abcd");
-    std::array<std::uint8_t, 16> large{};
-    ASSERT_EQ(ui::ReadFileStart(file, large), 6);
-    EXPECT_EQ(std::string(large.begin(), large.begin() + 6), "abcdef");
-    EXPECT_EQ(ui::ReadFileStart(dir / "empty", large), 0);
-    EXPECT_EQ(ui::ReadFileStart(dir / "missing", large), -1);
-    EXPECT_EQ(ui::ReadFileStart(dir.path(), large), -1);  // a folder
+    const ui::Folder folder(dir.path());
+    ASSERT_TRUE(folder.IsOpen());
+    for (const ui::EntryKind kind :
+         {ui::EntryKind::Files, ui::EntryKind::Folders, ui::EntryKind::Both, ui::EntryKind::RegularFiles}) {
+        std::vector<std::string> listed;
+        std::vector<std::string> byPath;
+        ASSERT_TRUE(folder.List("*.qzm", listed, kind));
+        ASSERT_TRUE(ui::ListDirectory(dir.path(), "*.qzm", byPath, kind));
+        EXPECT_EQ(listed, byPath);
+        // A second listing starts from the beginning again.
+        ASSERT_TRUE(folder.List("*.qzm", listed, kind));
+        EXPECT_EQ(listed, byPath);
+    }
+
+    const std::uint64_t before = ui::FileBytesRead();
+    ui::FileReader file = folder.Open("file.qzm");
+    ASSERT_TRUE(file.IsOpen());
+    EXPECT_EQ(file.Size(), 6);
+    std::array<std::uint8_t, 4> part{};
+    ASSERT_EQ(file.Read(part), 4);
+    EXPECT_EQ(std::string(part.begin(), part.end()), "abcd");
+    ASSERT_EQ(file.Read(part), 2);
+    EXPECT_EQ(std::string(part.begin(), part.begin() + 2), "ef");
+    EXPECT_EQ(file.Read(part), 0);
+    EXPECT_EQ(ui::FileBytesRead() - before, 6u);
+
+    ui::FileReader empty = folder.Open("empty.qzm");
+    EXPECT_EQ(empty.Read(part), 0);
+    ui::FileReader missing = folder.Open("missing.qzm");
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_EQ(missing.Read(part), -1);
+    EXPECT_EQ(missing.Size(), -1);
+    EXPECT_EQ(folder.Open("folder.qzm").Read(part), -1);
+    // A pipe is opened without waiting for a writer and gives nothing.
+    EXPECT_LE(folder.Open("pipe.qzm").Read(part), 0);
+
+    // By path only a regular file (or a link to one) is opened.
+    EXPECT_TRUE(ui::FileReader(dir / "link.qzm").IsOpen());
+    EXPECT_FALSE(ui::FileReader(dir / "pipe.qzm").IsOpen());
+    EXPECT_FALSE(ui::FileReader(dir / "folder.qzm").IsOpen());
+
+    const ui::Folder none(dir / "nowhere");
+    std::vector<std::string> names{"left over"};
+    EXPECT_FALSE(none.IsOpen());
+    EXPECT_FALSE(none.List("*", names));
+    EXPECT_TRUE(names.empty());
+    EXPECT_FALSE(none.Open("file.qzm").IsOpen());
 }
 
 struct PathCase {
