@@ -11,14 +11,36 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <xcb/xcb.h>
+
 #include <cstdlib>
 
 namespace ui {
 namespace {
 
 QApplication* gApplication = nullptr;
+StartFailure gStartFailure = StartFailure::None;
 
 bool Set(const char* name) { return std::getenv(name) && *std::getenv(name); }
+
+// Whether the X display that DISPLAY names answers. The toolkit's X11 platform
+// makes this same connection first, but when it fails the toolkit ends the
+// process (an abort, with its own words about reinstalling): so the program
+// makes it once beforehand, where it can still say what is wrong and end.
+bool DisplayAnswers()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+// What keeps the X11 platform from starting, StartFailure::None when nothing does.
+StartFailure X11Failure()
+{
+    if (!Set("DISPLAY")) return StartFailure::NoDisplay;
+    return DisplayAnswers() ? StartFailure::None : StartFailure::DisplayUnreachable;
+}
 
 }  // namespace
 
@@ -27,11 +49,11 @@ bool StartApplication(int& argc, char** argv)
     if (QCoreApplication::instance()) return true;
     PreparePlatformEnvironment();
     // Wayland is unreliable for our windows; X11 unless told otherwise.
-    if (!Set("QT_QPA_PLATFORM")) {
-        if (!Set("DISPLAY")) return false;
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-    } else if (std::string(std::getenv("QT_QPA_PLATFORM")) == "xcb" && !Set("DISPLAY")) {
-        return false;
+    const bool platformChosen = Set("QT_QPA_PLATFORM");
+    if (!platformChosen || std::string(std::getenv("QT_QPA_PLATFORM")) == "xcb") {
+        gStartFailure = X11Failure();
+        if (gStartFailure != StartFailure::None) return false;
+        if (!platformChosen) setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     gApplication = new QApplication(argc, argv);
     gApplication->setQuitOnLastWindowClosed(false);
@@ -39,6 +61,8 @@ bool StartApplication(int& argc, char** argv)
     detail::EnsureEventFilter();
     return true;
 }
+
+StartFailure LastStartFailure() { return gStartFailure; }
 
 void UseLanguage(int language)
 {
