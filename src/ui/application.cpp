@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <memory>
 
 namespace ui {
 namespace {
@@ -41,6 +42,26 @@ StartFailure X11Failure()
     if (!Set("DISPLAY")) return StartFailure::NoDisplay;
     return DisplayAnswers() ? StartFailure::None : StartFailure::DisplayUnreachable;
 }
+
+// The type the file requesters give a folder or a drive ("Folder"): the
+// toolkit asks for it under a newer name than the one its translations may
+// hold it under, where it is looked up when the newer name has none.
+class FileTypeWords : public QTranslator {
+public:
+    explicit FileTypeWords(const QTranslator& words) : words_(words) {}
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override
+    {
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0) return {};
+        QString word = words_.translate(context, sourceText, disambiguation, n);
+        if (word.isEmpty()) word = words_.translate("QFileDialog", sourceText, nullptr, n);
+        return word;
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator& words_;
+};
 
 }  // namespace
 
@@ -78,20 +99,19 @@ void UseLanguage(int language)
     }
     // The toolkit's words for its standard buttons and requesters; English
     // is the toolkit's own, so only another language loads a translation.
-    static QTranslator* toolkitWords = nullptr;
-    if (toolkitWords != nullptr) {
-        QCoreApplication::removeTranslator(toolkitWords);
-        delete toolkitWords;
-        toolkitWords = nullptr;
+    static std::unique_ptr<QTranslator> toolkitWords;
+    static std::unique_ptr<QTranslator> fileTypeWords;
+    for (std::unique_ptr<QTranslator>* words : {&fileTypeWords, &toolkitWords}) {
+        if (*words) QCoreApplication::removeTranslator(words->get());
+        words->reset();
     }
     if (language != 1 || QCoreApplication::instance() == nullptr) return;
-    auto* words = new QTranslator;
-    if (words->load(QStringLiteral("qtbase_da"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(words);
-        toolkitWords = words;
-    } else {
-        delete words;
-    }
+    auto words = std::make_unique<QTranslator>();
+    if (!words->load(QStringLiteral("qtbase_da"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    QCoreApplication::installTranslator(words.get());
+    toolkitWords = std::move(words);
+    fileTypeWords = std::make_unique<FileTypeWords>(*toolkitWords);
+    QCoreApplication::installTranslator(fileTypeWords.get());
 }
 
 void ShutdownApplication()

@@ -19,9 +19,9 @@ StartFailure LastStartFailure();
 
 // Makes `language` (0 English, 1 Danish) the program's language: the texts of
 // the language table, the toolkit's own words in message boxes and file
-// requesters ("No", "Cancel", "Open" ...), as far as the system has the
-// toolkit's translation installed, and the locale (the calendar's months and
-// weekdays).
+// requesters ("No", "Cancel", "Open", "Folder" ...), as far as the system has
+// the toolkit's translation installed, and the locale (the calendar's months
+// and weekdays, the sizes and dates in the file requesters).
 void UseLanguage(int language);
 
 // Frees every window, control, menu, shortcut, image and font, releases the
