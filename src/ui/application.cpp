@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -24,24 +25,24 @@ StartFailure gStartFailure = StartFailure::None;
 
 bool Set(const char* name) { return std::getenv(name) && *std::getenv(name); }
 
-// Whether the X display that DISPLAY names answers. The toolkit's X11 platform
-// makes this same connection first, but when it fails the toolkit ends the
-// process (an abort, with its own words about reinstalling): so the program
-// makes it once beforehand, where it can still say what is wrong and end.
-bool DisplayAnswers()
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
-}
+// A connection to the X display that DISPLAY names. The toolkit's X11
+// platform makes this same connection first, but when it fails the toolkit
+// ends the process (an abort, with its own words about reinstalling): so the
+// program makes it beforehand, where it can still say what is wrong and end.
+// It is held until the toolkit has its own: an X server that has no other
+// client resets when the last one leaves, refusing connections meanwhile.
+class DisplayProbe {
+public:
+    DisplayProbe() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~DisplayProbe() { xcb_disconnect(connection_); }
+    DisplayProbe(const DisplayProbe&) = delete;
+    DisplayProbe& operator=(const DisplayProbe&) = delete;
 
-// What keeps the X11 platform from starting, StartFailure::None when nothing does.
-StartFailure X11Failure()
-{
-    if (!Set("DISPLAY")) return StartFailure::NoDisplay;
-    return DisplayAnswers() ? StartFailure::None : StartFailure::DisplayUnreachable;
-}
+    bool Answers() const { return xcb_connection_has_error(connection_) == 0; }
+
+private:
+    xcb_connection_t* connection_;
+};
 
 // The type the file requesters give a folder or a drive ("Folder"): the
 // toolkit asks for it under a newer name than the one its translations may
@@ -71,9 +72,14 @@ bool StartApplication(int& argc, char** argv)
     PreparePlatformEnvironment();
     // Wayland is unreliable for our windows; X11 unless told otherwise.
     const bool platformChosen = Set("QT_QPA_PLATFORM");
+    std::optional<DisplayProbe> display;
     if (!platformChosen || std::string(std::getenv("QT_QPA_PLATFORM")) == "xcb") {
-        gStartFailure = X11Failure();
-        if (gStartFailure != StartFailure::None) return false;
+        gStartFailure = StartFailure::NoDisplay;
+        if (!Set("DISPLAY")) return false;
+        display.emplace();
+        gStartFailure = StartFailure::DisplayUnreachable;
+        if (!display->Answers()) return false;
+        gStartFailure = StartFailure::None;
         if (!platformChosen) setenv("QT_QPA_PLATFORM", "xcb", 1);
     }
     gApplication = new QApplication(argc, argv);
