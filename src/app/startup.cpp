@@ -14,6 +14,7 @@
 #include "ui/language.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <optional>
 #include <string>
@@ -98,8 +99,16 @@ void RunStartedProgram(const std::string& programFolder, const std::string& comm
 int RunProgram(int& argc, char** argv, const std::string& startFolder)
 {
     if (!ui::StartApplication(argc, argv)) {
-        // Started from a console without a desktop: say why nothing shows.
-        std::fprintf(stderr, "%s needs a graphical session: no display was found (DISPLAY is not set).\n", ProductName);
+        // Started from a console without a desktop, or with a display that is
+        // gone (a closed remote session): say why nothing shows.
+        if (ui::LastStartFailure() == ui::StartFailure::DisplayUnreachable) {
+            std::fprintf(stderr,
+                         "%s needs a graphical session: the display \"%s\" named by DISPLAY could not be reached.\n",
+                         ProductName, std::getenv("DISPLAY"));
+        } else {
+            std::fprintf(stderr, "%s needs a graphical session: no display was found (DISPLAY is not set).\n",
+                         ProductName);
+        }
         return 1;
     }
     // Taken after the toolkit has removed its own options from the command line.

@@ -34,10 +34,20 @@ void ShowFileNotWritten(const std::string& path)
     ui::AskMessage(ui::ObsTitle, FileNotWrittenMessage(path), ui::MessageButtons::Ok);
 }
 
+namespace {
+
+void SayDocumentNotOpened(const std::string& path)
+{
+    ui::AskMessage(ui::ObsTitle, ui::LibraryTextWith(ui::LibraryText::DocumentNotOpened, path), ui::MessageButtons::Ok);
+}
+
+}  // namespace
+
 void OpenDocumentOrSay(const std::string& path)
 {
-    if (ui::OpenDocument(path)) return;
-    ui::AskMessage(ui::ObsTitle, ui::LibraryTextWith(ui::LibraryText::DocumentNotOpened, path), ui::MessageButtons::Ok);
+    // An opener that fails later is told by a later wait, over the window in
+    // front then: the one that asked may have closed meanwhile.
+    if (!ui::OpenDocument(path, SayDocumentNotOpened)) SayDocumentNotOpened(path);
 }
 
 }  // namespace app

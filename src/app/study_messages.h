@@ -23,8 +23,10 @@ std::string FileNotWrittenMessage(const std::string& path);
 void ShowFileNotWritten(const std::string& path);
 
 // Opens a document that was written (a test sheet, its preview, a results
-// document) with the program the desktop has for it; when there is none (no
-// browser for HTML), says so in a box titled "OBS!" naming the document's path.
+// document) with the program the desktop has for it, without waiting for it.
+// When nothing opens it (no opener, no program for HTML, a browser that will
+// not start, an opener killed), says so in a box titled "OBS!" naming the
+// document's path: at once, or from a later wait once the opener has failed.
 void OpenDocumentOrSay(const std::string& path);
 
 }  // namespace app

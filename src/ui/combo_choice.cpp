@@ -1,6 +1,7 @@
-// Combos that tell a choice made from a step through their entries: the
-// closing of the open list and Return are the user's "this one", the arrow
-// keys and the wheel only look at the entries one by one.
+// Combos that tell a choice made from a step through their entries: an entry
+// picked in the open list and Return are the user's "this one"; the arrow
+// keys and the wheel only look at the entries one by one, and a list
+// dismissed (Escape) chooses nothing.
 #include "ui/internal/combo_choice.h"
 
 #include "ui/controls.h"
@@ -12,6 +13,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMetaObject>
+
+#include <utility>
 
 namespace ui {
 using namespace detail;
@@ -26,23 +29,48 @@ void QueueChoiceMade(const QComboBox* combo)
     if (rec && rec->widget == combo) Queue(Event{ControlEvent, rec->window, rec->number, ChosenDetail, 0, {}});
 }
 
-// Hears the open list of a combo close, however it closes.
+// Hears the open list of a combo close, and tells a choice only when an entry
+// was picked in it: the toolkit says "activated" for an entry picked (the one
+// already shown too), but nothing for a list dismissed with Escape or a click
+// elsewhere, which leaves the combo as it was.
 class ListClosing : public QObject {
 public:
-    explicit ListClosing(QComboBox* combo) : QObject(combo), combo_(combo) {}
+    explicit ListClosing(QComboBox* combo) : QObject(combo), combo_(combo)
+    {
+        // The arrow keys on the closed combo say "activated" too: only a
+        // pick in an open, or just closing, list counts.
+        connect(combo, &QComboBox::activated, this, [this] {
+            if (open_ || closing_) picked_ = true;
+        });
+    }
 
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        // The toolkit takes an entry picked in the list only after the list
-        // has closed: the choice is queued once that change is.
-        if (event->type() == QEvent::Hide)
+        if (event->type() == QEvent::Show) {
+            open_ = true;
+            picked_ = false;
+        } else if (event->type() == QEvent::Hide && open_) {
+            open_ = false;
+            closing_ = true;
+            // The toolkit takes an entry picked in the list only after the
+            // list has closed (or just before, where a style flashes the
+            // entry first): the choice is queued once that change is.
             QMetaObject::invokeMethod(
-                    combo_, [combo = combo_] { QueueChoiceMade(combo); }, Qt::QueuedConnection);
+                    this,
+                    [this] {
+                        closing_ = false;
+                        if (std::exchange(picked_, false)) QueueChoiceMade(combo_);
+                    },
+                    Qt::QueuedConnection);
+        }
         return false;
     }
 
 private:
     QComboBox* combo_;
+    bool open_ = false;
+    bool closing_ = false;
+    bool picked_ = false;
 };
 
 }  // namespace

@@ -124,9 +124,10 @@ int MakeOption(int window, int number, int x, int y, int width, int height, cons
 int MakeCombo(int window, int number, int x, int y, int width, int height);
 // Makes a combo tell a choice made from a step through its entries. Every
 // change still sends ChangeDetail, the arrow keys' and the wheel's too; the
-// combo then also sends ChosenDetail when its open list closes (after the
-// change of an entry picked there) and on Return while its list is closed,
-// which is then the combo's own key, not the window's.
+// combo then also sends ChosenDetail when an entry is picked in its open list
+// (after the change, the entry already shown picked too) and on Return while
+// its list is closed, which is then the combo's own key, not the window's. A
+// list dismissed (Escape, a click elsewhere) sends nothing.
 void ReportComboChoice(int combo);
 // A list with columns (report view, whole rows selected). The first column is
 // made here; AddColumn() adds more. The user can drag column widths; the list

@@ -1,6 +1,7 @@
 // The desktop around the program: clipboard, documents, screen and mouse.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -9,9 +10,18 @@ void SetClipboardText(const std::string& text);
 void ClearClipboard();
 std::string GetClipboardText();
 
+// Told the path of a document whose opener failed.
+using DocumentFailure = std::function<void(const std::string& path)>;
+
 // Opens a local document (an HTML file, a folder) with the program the desktop
-// associates with it; never through a shell. False when nothing could open it.
-bool OpenDocument(const std::string& path);
+// associates with it, through the desktop's opener, never through a shell: the
+// path is the opener's one argument. The program does not wait for the opener
+// (nor for a browser it starts). False at once when there is no opener to
+// start. When the opener starts but fails (it ends with an error status, as it
+// does when no program takes the document or the program refuses to start, or
+// it is killed), `failed` is called with the path from a later WaitEvent() of
+// whichever loop waits then, the window that asked perhaps closed by then.
+bool OpenDocument(const std::string& path, DocumentFailure failed = nullptr);
 
 // Size in pixels of the primary screen.
 int PrimaryScreenWidth();

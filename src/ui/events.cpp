@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QTimer>
 
+#include <functional>
 #include <stdexcept>
 
 namespace ui {
@@ -17,6 +19,23 @@ std::deque<Event> gQueue;
 std::deque<Event> gScript;
 Event gCurrent;
 QEventLoop* gWaitingLoop = nullptr;
+// What the layer itself has to tell the program (an opener that failed), run
+// by the next wait of whatever loop waits then.
+std::deque<std::function<void()>> gDeliveries;
+bool gDelivering = false;
+
+void RunDeliveries()
+{
+    // A delivery may show a message box, whose own loop must not start the next one.
+    if (gDelivering) return;
+    gDelivering = true;
+    const auto done = qScopeGuard([] { gDelivering = false; });
+    while (!gDeliveries.empty()) {
+        const std::function<void()> call = std::move(gDeliveries.front());
+        gDeliveries.pop_front();
+        call();
+    }
+}
 
 bool TakeFrom(std::deque<Event>& from)
 {
@@ -46,8 +65,10 @@ int Wait(bool limited, int timeoutMs)
     // From here on the user sees the windows: one that grows stays where it is.
     detail::SettleNewWindows();
     for (;;) {
+        RunDeliveries();
         if (TakeFrom(gQueue)) return gCurrent.code;
         Settle();
+        RunDeliveries();
         if (TakeFrom(gQueue)) return gCurrent.code;
         if (TakeFrom(gScript)) return gCurrent.code;
         if (!limited && detail::InTestMode())
@@ -104,6 +125,12 @@ void Queue(const Event& event)
     if (gWaitingLoop) gWaitingLoop->quit();
 }
 
+void DeliverInWait(std::function<void()> call)
+{
+    gDeliveries.push_back(std::move(call));
+    if (gWaitingLoop) gWaitingLoop->quit();
+}
+
 void QueueOnce(const Event& event)
 {
     for (const Event& e : gQueue)
@@ -127,6 +154,7 @@ void ResetEvents()
 {
     gQueue.clear();
     gScript.clear();
+    gDeliveries.clear();
     gCurrent = Event{};
 }
 

@@ -34,7 +34,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
                     "The file \"%1\" could not be written.",
                     "The cards are too large to be made into pictures. Please choose a smaller size.",
                     "The text is too long: a field holds at most %1 characters. Nothing was inserted.",
-                    "The document \"%1\" could not be opened: no program to show it was found.",
+                    "The document \"%1\" could not be opened: no program could show it.",
             },
             {
                     "' kunne ikke importeres",
@@ -57,7 +57,7 @@ const std::array<std::array<std::string, LibraryTextCount>, LanguageCount>& Tabl
                     "Filen \"%1\" kunne ikke skrives.",
                     "Kortene er for store til at blive til billeder. Vælg venligst en mindre størrelse.",
                     "Teksten er for lang: et felt kan højst rumme %1 tegn. Intet blev indsat.",
-                    "Dokumentet \"%1\" kunne ikke åbnes: der blev ikke fundet noget program, der kan vise det.",
+                    "Dokumentet \"%1\" kunne ikke åbnes: intet program kunne vise det.",
             },
     }};
     return table;

@@ -7,17 +7,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontComboBox>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
+#include <QTreeView>
 
 namespace ui {
 using namespace detail;
@@ -160,6 +167,60 @@ private:
     QLabel* preview_;
 };
 
+// The file requesters' list in the program's language and locale: the
+// toolkit writes its sizes and dates in the system's locale, whatever
+// language the program speaks ("Dec" in a Danish requester).
+class FilesInProgramLocale : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    // The columns of the toolkit's list of files.
+    static constexpr int FileSizeColumn = 1;
+    static constexpr int FileDateColumn = 3;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr) return QIdentityProxyModel::data(index, role);
+        const QModelIndex file = mapToSource(index);
+        const QLocale locale;  // the program's (UseLanguage)
+        if (index.column() == FileSizeColumn && !files->isDir(file)) return locale.formattedDataSize(files->size(file));
+        if (index.column() == FileDateColumn) return locale.toString(files->lastModified(file), QLocale::ShortFormat);
+        return QIdentityProxyModel::data(index, role);
+    }
+
+    // Widens the date column of `view` to a whole date of the program's
+    // locale where the toolkit's width, made for two-digit years, is too narrow.
+    static void FitDates(QTreeView* view)
+    {
+        const QString sample = QLocale().toString(QDateTime(QDate(2000, 12, 31), QTime(23, 59)), QLocale::ShortFormat);
+        const int margins = 4 * view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view);
+        const int needed = view->fontMetrics().horizontalAdvance(sample) + margins;
+        if (view->header()->sectionSize(FileDateColumn) < needed) view->header()->resizeSection(FileDateColumn, needed);
+    }
+};
+
+// The toolkit's file requester, as its static calls run it, showing its list
+// in the program's locale; `chosenFilter` goes in and comes back chosen. The
+// paths chosen, none when cancelled.
+QStringList RunFileDialog(QFileDialog::FileMode mode, QFileDialog::AcceptMode accept, const std::string& title,
+                          const std::string& preset, const QStringList& filters, QString& chosenFilter)
+{
+    QFileDialog dialog(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(QStringLiteral(";;")));
+    dialog.setFileMode(mode);
+    dialog.setAcceptMode(accept);
+    if (accept == QFileDialog::AcceptSave) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setSupportedSchemes({QStringLiteral("file")});
+    if (!chosenFilter.isEmpty()) dialog.selectNameFilter(chosenFilter);
+    // The requester's own (a requester of the desktop's own ignores it).
+    dialog.setProxyModel(new FilesInProgramLocale(&dialog));
+    if (auto* view = dialog.findChild<QTreeView*>()) FilesInProgramLocale::FitDates(view);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    chosenFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles();
+}
+
 class QtRequesters : public Requesters {
 public:
     int Message(const std::string& title, const std::string& text, MessageButtons buttons) override
@@ -208,15 +269,9 @@ public:
         const FocusComesBack comesBack;
         const QStringList filters = QtFilters(filter);
         QString chosen = filters.value(filterIndex);
+        const QStringList paths = RunFileDialog(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile,
+                                                QFileDialog::AcceptOpen, title, preset, filters, chosen);
         FileAnswer answer;
-        QStringList paths;
-        if (multiple) {
-            paths = QFileDialog::getOpenFileNames(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"), &chosen);
-        } else {
-            const QString one =
-                    QFileDialog::getOpenFileName(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"), &chosen);
-            if (!one.isEmpty()) paths << one;
-        }
         for (const QString& p : paths)
             answer.paths.push_back(FromQ(p));
         answer.filterIndex = FilterIndex(filters, chosen);
@@ -229,10 +284,10 @@ public:
         const FocusComesBack comesBack;
         const QStringList filters = QtFilters(filter);
         QString chosen = filters.value(filterIndex);
-        const QString path = QFileDialog::getSaveFileName(OwnerWidget(), ToQ(title), ToQ(preset), filters.join(";;"),
-                                                          &chosen, QFileDialog::DontConfirmOverwrite);
+        const QStringList paths =
+                RunFileDialog(QFileDialog::AnyFile, QFileDialog::AcceptSave, title, preset, filters, chosen);
         FileAnswer answer;
-        if (!path.isEmpty()) answer.paths.push_back(FromQ(path));
+        if (!paths.isEmpty()) answer.paths.push_back(FromQ(paths.front()));
         answer.filterIndex = FilterIndex(filters, chosen);
         return answer;
     }
@@ -240,8 +295,11 @@ public:
     std::string Folder(const std::string& title, const std::string& preset) override
     {
         const FocusComesBack comesBack;
-        QString path = QFileDialog::getExistingDirectory(OwnerWidget(), ToQ(title), ToQ(preset));
-        if (path.isEmpty()) return {};
+        QString chosen;
+        const QStringList paths =
+                RunFileDialog(QFileDialog::Directory, QFileDialog::AcceptOpen, title, preset, {}, chosen);
+        if (paths.isEmpty() || paths.front().isEmpty()) return {};
+        QString path = paths.front();
         if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
         return FromQ(path);
     }

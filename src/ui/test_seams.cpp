@@ -25,6 +25,7 @@ std::vector<ScreenPoint> gPopupPlaces;
 std::vector<std::string> gDrags;
 std::vector<std::string> gDocuments;
 bool gDocumentsFail = false;
+std::string gDocumentOpener;
 
 }  // namespace
 
@@ -51,6 +52,7 @@ bool RecordDocument(const std::string& path)
     gDocuments.push_back(path);
     return !gDocumentsFail;
 }
+const std::string& TestDocumentOpener() { return gDocumentOpener; }
 
 }  // namespace detail
 
@@ -90,8 +92,10 @@ void ResetForTest()
     gPopups.clear();
     gPopupPlaces.clear();
     gDrags.clear();
+    detail::StopDocumentOpeners();
     gDocuments.clear();
     gDocumentsFail = false;
+    gDocumentOpener.clear();
     detail::gKeyboardPopupList = -1;
     detail::gQuietFocus = false;
     gTestMode = true;
@@ -118,6 +122,7 @@ const std::vector<std::string>& DraggedFiles() { return gDrags; }
 const std::vector<std::string>& OpenedDocuments() { return gDocuments; }
 void ChoosePopupEntryForTest(int entry) { gPopupChoice = entry; }
 void FailDocumentsForTest(bool fail) { gDocumentsFail = fail; }
+void SetDocumentOpenerForTest(const std::string& program) { gDocumentOpener = program; }
 
 std::string WidgetName(int window, int control)
 {

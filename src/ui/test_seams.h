@@ -64,6 +64,14 @@ const std::vector<std::string>& OpenedDocuments();   // paths given to OpenDocum
 // Makes OpenDocument() in test mode fail (the path is still recorded), as on a
 // desktop without a program for the document; ResetForTest() ends it.
 void FailDocumentsForTest(bool fail);
+// In test mode OpenDocument() only records the path. With an opener set it
+// also starts that program (a name found on PATH, or a path) as a real run
+// starts the desktop's opener, with the document's path as its one argument,
+// and watches it the same way. "" = record only; ResetForTest() stops the
+// openers still running and sets it back to "".
+void SetDocumentOpenerForTest(const std::string& program);
+// How many openers that OpenDocument() started are still running.
+size_t DocumentOpenersRunning();
 // Chooses the entry that the next popup menu in test mode returns (-1 = none chosen).
 void ChoosePopupEntryForTest(int entry);
 

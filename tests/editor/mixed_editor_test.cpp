@@ -226,8 +226,9 @@ protected:
 };
 
 // Keys only: the arrow keys step through the types, the pane following each
-// step while the focus stays on the type list; Return, or the list closing
-// however it closes, makes the choice and takes the focus into the pane.
+// step while the focus stays on the type list; Return, or an entry picked in
+// the open list, makes the choice and takes the focus into the pane; Escape
+// on the open list closes it and chooses nothing.
 TEST_F(MixedEditorKeys, ArrowStepsKeepTheFocusOnTheTypeListAndAChoiceMovesIntoThePane)
 {
     StartNew("Keys", "All types");
@@ -263,20 +264,23 @@ TEST_F(MixedEditorKeys, ArrowStepsKeepTheFocusOnTheTypeListAndAChoiceMovesIntoTh
         const char* name;
         Qt::Key key;  // in the open list, after one step down
         int state;    // of the type list afterwards
+        bool chosen;  // the focus goes into the pane
     };
-    for (const Closing& c : {Closing{"an entry picked", Qt::Key_Return, 3}, Closing{"dismissed", Qt::Key_Escape, 3}}) {
+    for (const Closing& c :
+         {Closing{"an entry picked", Qt::Key_Return, 3, true}, Closing{"dismissed", Qt::Key_Escape, 3, false}}) {
         SCOPED_TRACE(c.name);
         ui::SetFocus(Open().typeCombo);
         Settle();
         list->showPopup();
         Settle();
         ASSERT_TRUE(list->view()->isVisible());
-        if (c.key == Qt::Key_Return) QTest::keyClick(list->view(), Qt::Key_Down);
+        QTest::keyClick(list->view(), Qt::Key_Down);
         QTest::keyClick(list->view(), c.key);
         Settle();
         EXPECT_FALSE(list->view()->isVisible());
         EXPECT_EQ(ui::GetState(Open().typeCombo), c.state);
-        EXPECT_EQ(ui::FocusedControl(), PaneFocus(ListedKind()));
+        EXPECT_EQ(editor::SectionKindOf(Sections(), 1), ListedKind());
+        EXPECT_EQ(ui::FocusedControl(), c.chosen ? PaneFocus(ListedKind()) : Open().typeCombo);
     }
     EXPECT_TRUE(requesters_.Requests().empty());
 }

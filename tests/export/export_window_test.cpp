@@ -368,10 +368,9 @@ TEST_F(ExportDocuments, ADocumentNoProgramOpensIsReportedWithItsPath)
     const std::string preview = root_ + "Preview.html";
     const std::string sheet = outside_ + "sheet.html";
     EXPECT_EQ(messages[0].title, "OBS!");
-    EXPECT_EQ(messages[0].text,
-              "The document \"" + preview + "\" could not be opened: no program to show it was found.");
+    EXPECT_EQ(messages[0].text, "The document \"" + preview + "\" could not be opened: no program could show it.");
     EXPECT_EQ(messages[1].title, "Open document?");
-    EXPECT_EQ(messages[2].text, "The document \"" + sheet + "\" could not be opened: no program to show it was found.");
+    EXPECT_EQ(messages[2].text, "The document \"" + sheet + "\" could not be opened: no program could show it.");
     EXPECT_EQ(messages[3].title, "Open document?");  // No: nothing to report
     EXPECT_EQ(ui::OpenedDocuments(), (std::vector<std::string>{preview, sheet}));
     EXPECT_TRUE(ui::WindowEnabled(app::ExportWindow));

@@ -86,8 +86,7 @@ TEST_F(ResultsFilesTest, ADocumentNoProgramOpensIsReportedWithItsPath)
     EXPECT_EQ(requesters_.AnswersLeft(), 0u);
     ASSERT_EQ(MessagesAsked().size(), 2u);
     EXPECT_EQ(MessagesAsked()[1].title, "OBS!");
-    EXPECT_EQ(MessagesAsked()[1].text,
-              "The document \"" + path + "\" could not be opened: no program to show it was found.");
+    EXPECT_EQ(MessagesAsked()[1].text, "The document \"" + path + "\" could not be opened: no program could show it.");
     EXPECT_EQ(ui::OpenedDocuments(), std::vector<std::string>{path});
 }
 

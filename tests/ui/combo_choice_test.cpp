@@ -83,13 +83,38 @@ TEST_F(ComboChoice, ArrowsStepReturnAndTheListClosingChoose)
     EXPECT_EQ(Heard(), (std::vector<std::string>{r + Change, r + Chosen}));
     EXPECT_EQ(ui::GetState(Reporting), 3);
 
-    // The list dismissed is a choice of the entry it had.
+    // The entry already shown, picked again, is a choice too.
     Combo(Reporting)->showPopup();
     Settle();
-    QTest::keyClick(Combo(Reporting)->view(), Qt::Key_Escape);
-    EXPECT_EQ(Heard(), std::vector<std::string>{r + Chosen});
+    QTest::keyClick(Combo(Reporting)->view(), Qt::Key_Return);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{r + Change, r + Chosen}));
     EXPECT_EQ(ui::GetState(Reporting), 3);
-    EXPECT_EQ(ui::FocusedControl(), Reporting);
+}
+
+// Escape on the open list closes it and chooses nothing, even after a step
+// through its entries: the combo keeps its entry and the focus, and the
+// arrow keys after it still only step.
+TEST_F(ComboChoice, EscapeOnTheOpenListChoosesNothing)
+{
+    const std::string r = std::to_string(Reporting);
+    ui::SetFocus(Reporting);
+    Settle();
+    Drain();
+    for (const bool stepFirst : {false, true}) {
+        SCOPED_TRACE(stepFirst ? "after a step in the list" : "at once");
+        Combo(Reporting)->showPopup();
+        Settle();
+        ASSERT_TRUE(Combo(Reporting)->view()->isVisible());
+        if (stepFirst) QTest::keyClick(Combo(Reporting)->view(), Qt::Key_Down);
+        QTest::keyClick(Combo(Reporting)->view(), Qt::Key_Escape);
+        EXPECT_FALSE(Combo(Reporting)->view()->isVisible());
+        EXPECT_EQ(Heard(), std::vector<std::string>{});
+        EXPECT_EQ(ui::GetState(Reporting), 0);
+        EXPECT_EQ(ui::FocusedControl(), Reporting);
+    }
+    QTest::keyClick(Combo(Reporting), Qt::Key_Down);
+    EXPECT_EQ(Heard(), std::vector<std::string>{r + Change});
+    EXPECT_EQ(ui::GetState(Reporting), 1);
 }
 
 TEST_F(ComboChoice, OtherCombosReportChangesOnlyAndLeaveReturnToTheWindow)

@@ -3,6 +3,7 @@
 // message box with its Escape rules.
 #include "window_fixture.h"
 
+#include "common/fake_opener.h"
 #include "ui/desktop.h"
 #include "ui/drawing.h"
 #include "ui/requesters.h"
@@ -99,6 +100,81 @@ TEST_F(WindowDesktop, ClipboardAndDocuments)
     EXPECT_TRUE(ui::OpenDocument("/tmp/Preview.html"));  // recorded in tests, never launched
     EXPECT_EQ(ui::OpenedDocuments(), (std::vector<std::string>{"/tmp/Preview.html"}));
     EXPECT_FALSE(ui::OpenDocument(""));
+}
+
+// The opener gets the document's path, made absolute, as its one argument:
+// no shell reads it, so quotes, semicolons and substitutions stay text.
+TEST_F(WindowDesktop, TheOpenerGetsThePathAsItsOneArgument)
+{
+    TempFolder folder("opener");
+    const std::string said = folder / "said";
+    ui::SetDocumentOpenerForTest(WriteOpener(folder, "opener", "printf '%s|' \"$#\" \"$@\" > '" + said + "'"));
+    const std::string path = folder / "a b; $(touch made) 'q' \"d\" `touch made`.html";
+    ASSERT_TRUE(ui::OpenDocument(path));
+    ASSERT_TRUE(WaitForOpeners());
+    EXPECT_EQ(ReadAllText(said), "1|" + path + "|");
+    EXPECT_FALSE(std::filesystem::exists(folder / "made"));
+
+    const std::string here = std::filesystem::current_path().string();
+    ASSERT_TRUE(ui::OpenDocument("Preview.html"));
+    ASSERT_TRUE(WaitForOpeners());
+    EXPECT_EQ(ReadAllText(said), "1|" + here + "/Preview.html|");
+}
+
+// How an opener ends decides whether the program hears of it: an error status
+// or a kill is told with the document's path by a later wait, once; a missing
+// opener is refused at once and told nothing later.
+TEST_F(WindowDesktop, AnOpenerThatFailsIsToldByALaterWait)
+{
+    TempFolder folder("opener");
+    struct Case {
+        const char* opener;
+        std::string body;  // empty: no such program
+        bool started;
+        bool told;
+    };
+    const Case cases[] = {
+            {"missing", "", false, false},
+            {"opened", "exit 0", true, false},
+            {"no program for the document", "exit 3", true, true},
+            {"the program would not start", "exit 4", true, true},
+            {"killed", "kill -KILL $$", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        const std::string program = folder / c.opener;
+        if (!c.body.empty()) WriteOpener(folder, c.opener, c.body);
+        ui::SetDocumentOpenerForTest(program);
+        std::vector<std::string> told;
+        EXPECT_EQ(ui::OpenDocument("/tmp/Results.html", [&told](const std::string& path) { told.push_back(path); }),
+                  c.started);
+        EXPECT_TRUE(told.empty());  // never from inside the call
+        ASSERT_TRUE(WaitForOpeners());
+        EXPECT_EQ(told, c.told ? std::vector<std::string>{"/tmp/Results.html"} : std::vector<std::string>{});
+    }
+}
+
+// The program goes on while an opener runs: the wait hands out the user's
+// events, and the opener's failure comes in the wait that follows its end.
+TEST_F(WindowDesktop, TheProgramGoesOnWhileAnOpenerRuns)
+{
+    TempFolder folder("opener");
+    const std::string release = folder / "release";
+    ui::SetDocumentOpenerForTest(
+            WriteOpener(folder, "slow", "while [ ! -e '" + release + "' ]; do sleep 0.01; done\nexit 4"));
+    int told = 0;
+    ASSERT_TRUE(ui::OpenDocument("/tmp/Sheet.html", [&told](const std::string&) { ++told; }));
+    ui::PostEvent({ui::ControlEvent, 0, 7, ui::ClickDetail});
+    EXPECT_EQ(ui::WaitEvent(0), ui::ControlEvent);
+    EXPECT_EQ(ui::WaitEvent(50), ui::NoEvent);
+    EXPECT_EQ(ui::DocumentOpenersRunning(), 1u);
+    EXPECT_EQ(told, 0);
+
+    WriteFileText(release, "");
+    ASSERT_TRUE(WaitForOpeners());
+    EXPECT_EQ(told, 1);
+    ui::WaitEvent(0);
+    EXPECT_EQ(told, 1);
 }
 
 // Acts on the message box as soon as it is up, while AskMessage waits in it.

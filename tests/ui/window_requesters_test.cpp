@@ -1,9 +1,23 @@
-// Requesters: the scripted double that tests use, and the filter text the
-// real file dialogs are given.
+// Requesters: the scripted double that tests use, the filter text the real
+// file dialogs are given, and the real file requester in either language.
 #include "window_fixture.h"
 
+#include "common/temp_folder.h"
+#include "ui/application.h"
 #include "ui/requesters.h"
 
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -16,6 +30,48 @@ protected:
         ui::SetRequesters(&scripted_);
     }
     ui::ScriptedRequesters scripted_;
+};
+
+// Acts on the file requester once it shows, while the requester waits in it.
+void OnFileDialog(const std::function<void(QFileDialog*)>& act, int triesLeft = 1000)
+{
+    QTimer::singleShot(10, [act, triesLeft] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (dialog != nullptr && dialog->isVisible()) {
+                act(dialog);
+                return;
+            }
+        }
+        if (triesLeft > 0)
+            OnFileDialog(act, triesLeft - 1);
+        else
+            ADD_FAILURE() << "no file requester";
+    });
+}
+
+// What the Open or the Cancel button does, until the requester has gone: it
+// may have been found while it shows, before it waits for the user.
+void EndRequester(QFileDialog* dialog, bool open)
+{
+    auto* ending = new QTimer(dialog);
+    QObject::connect(ending, &QTimer::timeout, dialog, [dialog, open] {
+        if (open)
+            static_cast<QDialog*>(dialog)->accept();
+        else
+            dialog->reject();
+    });
+    ending->start(20);
+}
+
+// The real requesters, in a fresh layer.
+class RealRequesters : public WindowTest {
+protected:
+    void TearDown() override
+    {
+        ui::UseLanguage(0);
+        WindowTest::TearDown();
+    }
 };
 
 TEST_F(WindowRequesters, MessageBoxIsRecordedAndAnsweredFromTheScript)
@@ -89,6 +145,66 @@ TEST_F(WindowRequesters, FolderFontAndColourAnswers)
 
     EXPECT_EQ(ui::ColourRequester(0xFFFFFF), -1);
     EXPECT_EQ(scripted_.Requests()[3].colour, 0xFFFFFF);
+}
+
+// The real file requester speaks the program's language in its own words and
+// writes its sizes and dates in the program's locale, whatever the system's
+// locale is; what the user picks in it comes back.
+TEST_F(RealRequesters, TheFileRequesterListsInTheProgramsLanguageAndLocale)
+{
+    TempFolder folder("requester");
+    QDir(QString::fromStdString(folder.path())).mkdir(QStringLiteral("Pictures"));
+    const std::string notes = folder.WriteText("notes.txt", std::string(2000, 'x'));
+    {
+        QFile file(QString::fromStdString(notes));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2024, 12, 5), QTime(10, 30)), QFileDevice::FileModificationTime));
+    }
+    struct Case {
+        int language;
+        std::vector<std::string> header;
+        std::string folderType, size, date;
+    };
+    const Case cases[] = {
+            {1, {"Navn", "Størrelse", "Type", "Ændringsdato"}, "Mappe", "1,95 KiB", "05.12.2024 10.30"},
+            {0, {"Name", "Size", "Type", "Date Modified"}, "Folder", "1.95 KiB", "05/12/2024 10:30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ui::UseLanguage(c.language);
+        std::vector<std::string> header;
+        std::map<std::string, std::vector<std::string>> rows;  // name -> the other columns
+        OnFileDialog([&](QFileDialog* dialog) {
+            auto* view = dialog->findChild<QTreeView*>();
+            const QAbstractItemModel* model = view != nullptr ? view->model() : nullptr;
+            // The toolkit lists the folder on a thread of its own.
+            const auto listed = [&] { return model != nullptr && model->rowCount(view->rootIndex()) == 2; };
+            if (!QTest::qWaitFor(listed, 10000)) {
+                ADD_FAILURE() << "the folder was not listed";
+                EndRequester(dialog, false);
+                return;
+            }
+            for (int column = 0; column < model->columnCount(); ++column)
+                header.push_back(model->headerData(column, Qt::Horizontal).toString().toStdString());
+            for (int row = 0; row < 2; ++row) {
+                std::vector<std::string> cells;
+                for (int column = 0; column < model->columnCount(); ++column)
+                    cells.push_back(model->index(row, column, view->rootIndex()).data().toString().toStdString());
+                rows[cells.front()] = std::vector<std::string>(cells.begin() + 1, cells.end());
+            }
+            // The name typed (selectFile() leaves a field that has the focus alone).
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name != nullptr) name->setText(QStringLiteral("notes.txt"));
+            EndRequester(dialog, name != nullptr);
+        });
+        EXPECT_EQ(ui::OpenFileRequester("Import", folder.path(), "Text|*.txt"), notes);
+        EXPECT_EQ(header, c.header);
+        ASSERT_EQ(rows.count("Pictures"), 1u);
+        ASSERT_EQ(rows.count("notes.txt"), 1u);
+        EXPECT_EQ(rows["Pictures"][1], c.folderType);
+        EXPECT_EQ(rows["notes.txt"][0], c.size);
+        EXPECT_EQ(rows["notes.txt"][2], c.date);
+    }
 }
 
 TEST(WindowRequesterFilter, PatternsBecomeQtFiltersWithUpperCaseForms)

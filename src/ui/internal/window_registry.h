@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -150,13 +151,18 @@ int WindowOfWidget(const QWidget* widget);
 
 // Appends to the live queue and wakes a waiting loop.
 void Queue(const Event& event);
+// Runs `call` in the next WaitEvent(), in whichever loop waits then (a nested
+// one too), before it takes an event: for what the layer hears from outside
+// the program's windows and must tell the program, which acts only after a
+// wait, never inside a toolkit callback. Wakes a waiting loop.
+void DeliverInWait(std::function<void()> call);
 // Queues only when no event with the same code and window is still waiting.
 void QueueOnce(const Event& event);
 // Queues only when no event with the same code, window and number is still waiting.
 void QueueOncePerNumber(const Event& event);
 // Removes every waiting event of `window`.
 void ForgetWindowEvents(int window);
-// Empties the queue and the script.
+// Empties the queue, the script and what waits to be delivered.
 void ResetEvents();
 
 // While set, focus changes are the program's own doing and raise no event.
@@ -216,6 +222,11 @@ int TakePopupChoice();
 void RecordDrag(const std::string& paths);
 // Records a document that OpenDocument() was asked to open; false when it is to fail.
 bool RecordDocument(const std::string& path);
+// The opener that OpenDocument() starts in test mode, "" for none.
+const std::string& TestDocumentOpener();
+// Kills and forgets the openers still running (desktop.cpp); what they would
+// have reported is never told.
+void StopDocumentOpeners();
 
 // The image of a numbered image, null when missing.
 QImage ImageForControl(int image);
