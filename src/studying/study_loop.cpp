@@ -1,8 +1,8 @@
 #include "studying/study_loop.h"
 
+#include "app/image_viewer.h"
 #include "app/modal_window.h"
 #include "quiz/unanswered.h"
-#include "studying/image_viewer.h"
 #include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
@@ -54,7 +54,7 @@ void DecideFinish()
             return;
         }
     }
-    CloseImageViewer();
+    app::CloseImageViewer();
     gRun.runFinished = true;
     EndStudyLoop();
 }
@@ -66,7 +66,7 @@ void OnStudyWindowEvent(int number, app::Handler handler) { Handlers()[number] =
 void CancelRun()
 {
     gRun.runFinished = false;
-    CloseImageViewer();
+    app::CloseImageViewer();
     EndStudyLoop();
 }
 
