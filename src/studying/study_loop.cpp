@@ -10,14 +10,15 @@
 #include "studying/study_numbers.h"
 
 #include <map>
+#include <utility>
 
 namespace studying {
 
 namespace {
 
-std::map<int, app::Handler>& Handlers()
+std::map<int, app::Action>& Handlers()
 {
-    static std::map<int, app::Handler> handlers;
+    static std::map<int, app::Action> handlers;
     return handlers;
 }
 
@@ -61,7 +62,7 @@ void DecideFinish()
 
 }  // namespace
 
-void OnStudyWindowEvent(int number, app::Handler handler) { Handlers()[number] = handler; }
+void OnStudyWindowEvent(int number, app::Action handler) { Handlers()[number] = std::move(handler); }
 
 void CancelRun()
 {

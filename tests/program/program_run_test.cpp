@@ -73,10 +73,9 @@ TEST_F(ProgramTest, AStudyGoesThroughTheAnswerStatusTheOverviewAndTheScore)
                 for (int q = 1; q <= 2; ++q)
                     t.SetText(ItemRow::row, FieldIndex(q, ItemRow::givenAnswer), "");
             });
-    static std::string total;
-    static bool studyWindowOpen = true;
-    total.clear();
-    requesters_.onSave = [] {
+    std::string total;
+    bool studyWindowOpen = true;
+    requesters_.onSave = [&] {
         total = ui::GetText(results::TotalScoreLabel);
         studyWindowOpen = ui::WindowExists(app::StudyWindow);
     };

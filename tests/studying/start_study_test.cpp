@@ -151,9 +151,9 @@ TEST_F(StudyingTest, AllAnsweredWithCantGoBackFinishesAtOnceAndKeepsTheName)
 
 TEST_F(StudyingTest, TheScoreWindowFollowsAFinishedRunWhileTheMainWindowIsHidden)
 {
-    static bool mainVisible = true;
-    static ScoreRun seen;
-    gShowScoreWindow = [](const ScoreRun& run) {
+    bool mainVisible = true;
+    ScoreRun seen;
+    gShowScoreWindow = [&](const ScoreRun& run) {
         mainVisible = ui::WindowVisible(app::MainWindow);
         seen = run;
     };
