@@ -6,13 +6,13 @@
 
 namespace app {
 
-Hook gOfferUnfinishedDrafts = nullptr;
-Hook gStartStudy = nullptr;
-Hook gOpenStudySettings = nullptr;
-Hook gStartNewStudy = nullptr;
-Hook gEditSelectedStudy = nullptr;
-Hook gOpenExportWindow = nullptr;
-Hook gOpenCollectWindow = nullptr;
+Hook gOfferUnfinishedDrafts;
+Hook gStartStudy;
+Hook gOpenStudySettings;
+Hook gStartNewStudy;
+Hook gEditSelectedStudy;
+Hook gOpenExportWindow;
+Hook gOpenCollectWindow;
 
 namespace {
 

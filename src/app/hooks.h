@@ -1,17 +1,21 @@
 // Where the shell calls up into the modules above it. Each hook is set once,
 // by the owning module's Register...Handlers(); while it is unset the shell
 // does nothing in its place, so the shell runs alone (and in its tests) as
-// before the module exists.
+// before the module exists. A hook may carry state of its own, as a test's
+// lambda that records what reached it does.
 #pragma once
+
+#include <functional>
 
 namespace app {
 
-using Hook = void (*)();
+using Hook = std::function<void()>;
 
-// Runs `hook` when it is set.
+// Runs `hook` when it is set. The hook runs from a copy of its own, so that
+// it may set the hook it was called through anew.
 inline void RunHook(Hook hook)
 {
-    if (hook != nullptr) hook();
+    if (hook) hook();
 }
 
 // Start-up, after the study list is filled and before the main loop: offers the

@@ -17,6 +17,7 @@
 #include "collect/collected_study.h"
 #include "collect/language_texts.h"
 #include "quiz/conversion.h"
+#include "quiz/listed_types.h"
 #include "studyfile/study_file.h"
 #include "text/random_order.h"
 #include "ui/controls.h"
@@ -41,12 +42,8 @@ namespace collect {
 
 namespace {
 
-// The target types in the order of CollectTypeCombo.
-constexpr std::array<StudyType, 13> Targets = {
-        StudyType::AllTypes,       StudyType::Cards,          StudyType::Equals,   StudyType::FillInTheBlank,
-        StudyType::ListOrder,      StudyType::ListWords,      StudyType::Matching, StudyType::MultipleChoice,
-        StudyType::QuestionAnswer, StudyType::KnowDefinition, StudyType::KnowTerm, StudyType::Test,
-        StudyType::TrueFalse};
+// The target types in the order of CollectTypeCombo: every study type.
+constexpr const auto& Targets = quiz::ListedStudyTypes;
 
 // The studies read at the opening, and what the two lists' rows stand for:
 // each row keeps the index of its record as its attached integer.

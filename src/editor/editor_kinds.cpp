@@ -6,10 +6,10 @@
 #include "editor/language_texts.h"
 #include "editor/matching_editor.h"
 #include "editor/multiple_choice_editor.h"
+#include "quiz/kind_column.h"
 #include "quiz/question_kinds.h"
+#include "quiz/section_kinds.h"
 #include "studyfile/study_table.h"
-
-#include <array>
 
 namespace editor {
 
@@ -279,48 +279,96 @@ const EditorKind& TestEssay()
     return essay;
 }
 
-using Table = std::array<const EditorKind*, quiz::QuestionKindCount>;
-
-const Table& Editors()
+EditorKind KnowTerm()
 {
-    static const EditorKind knowTerm = TwoTexts("Term/Definition - Know term - ", TermNumbers, TermDefinitionLayout,
-                                                FixedPane<TermDefinitionPane>);
-    static const EditorKind knowDefinition = TwoTexts("Term/Definition - Know definition - ", TermNumbers,
-                                                      TermDefinitionLayout, FixedPane<TermDefinitionPane>);
-    static const EditorKind questionAnswer = QuestionAnswer();
-    static const EditorKind cards = Cards();
-    static const EditorKind equals = Equals();
-    static const EditorKind trueFalse = TrueFalse();
-    static const EditorKind multipleChoice = MultipleChoice();
-    static const EditorKind matching = MatchingEditor();
-    static const EditorKind fillInBlank = FillInBlank();
-    static const EditorKind listOrder = List("List - Know the order - ");
-    static const EditorKind listWords = List("List - Know the words - ");
-    static const Table table = [] {
-        Table t{};
-        t[static_cast<std::size_t>(QuestionKind::KnowTerm)] = &knowTerm;
-        t[static_cast<std::size_t>(QuestionKind::KnowDefinition)] = &knowDefinition;
-        t[static_cast<std::size_t>(QuestionKind::QuestionAnswer)] = &questionAnswer;
-        t[static_cast<std::size_t>(QuestionKind::Cards)] = &cards;
-        t[static_cast<std::size_t>(QuestionKind::Equals)] = &equals;
-        t[static_cast<std::size_t>(QuestionKind::TrueFalse)] = &trueFalse;
-        t[static_cast<std::size_t>(QuestionKind::MultipleChoice)] = &multipleChoice;
-        t[static_cast<std::size_t>(QuestionKind::Matching)] = &matching;
-        t[static_cast<std::size_t>(QuestionKind::FillInTheBlank)] = &fillInBlank;
-        t[static_cast<std::size_t>(QuestionKind::ListOrder)] = &listOrder;
-        t[static_cast<std::size_t>(QuestionKind::ListWords)] = &listWords;
-        t[static_cast<std::size_t>(QuestionKind::Essay)] = &AllTypesEssay();
-        return t;
-    }();
-    return table;
+    return TwoTexts("Term/Definition - Know term - ", TermNumbers, TermDefinitionLayout, FixedPane<TermDefinitionPane>);
+}
+
+EditorKind KnowDefinition()
+{
+    return TwoTexts("Term/Definition - Know definition - ", TermNumbers, TermDefinitionLayout,
+                    FixedPane<TermDefinitionPane>);
+}
+
+EditorKind ListOrder() { return List("List - Know the order - "); }
+EditorKind ListWords() { return List("List - Know the words - "); }
+
+// Each editor is made once, at its first use.
+template <EditorKind (*Make)()>
+const EditorKind* Held()
+{
+    static const EditorKind kind = Make();
+    return &kind;
+}
+
+const EditorKind* AllTypesEssayPane() { return &AllTypesEssay(); }
+
+// What the editors do with each kind: its editor (the window of a single-type
+// study, or for Essay the pane of a section), and the entry of the new study's
+// type list that makes a study of it, with the target that tells it from the
+// other type of that entry. A study of sections has no editor here: the mixed
+// editors (mixed_windows.h) serve it.
+struct KindEditing {
+    const EditorKind* (*editor)() = nullptr;
+    const char* newStudyEntry = nullptr;  // nullptr: no study is made of the kind
+    int newStudyTarget = -1;              // language text, -1 for an entry of one type
+};
+
+using K = QuestionKind;
+
+// clang-format off
+constexpr quiz::KindColumn<KindEditing> Editing = quiz::MakeKindColumn<KindEditing>({
+        {K::MultipleChoice, {Held<MultipleChoice>, "Multiple Choice"}},
+        {K::Equals,         {Held<Equals>,         "Equals"}},
+        {K::TrueFalse,      {Held<TrueFalse>,      "True/False"}},
+        {K::QuestionAnswer, {Held<QuestionAnswer>, "Question - Answer"}},
+        {K::Cards,          {Held<Cards>,          "Cards"}},
+        {K::Matching,       {Held<MatchingEditor>, "Matching"}},
+        {K::FillInTheBlank, {Held<FillInBlank>,    "Fill in the blank"}},
+        {K::ListOrder,      {Held<ListOrder>,      "List", Txt::TheOrder}},
+        {K::ListWords,      {Held<ListWords>,      "List", Txt::TheWords}},
+        {K::KnowDefinition, {Held<KnowDefinition>, "Term - Definition", Txt::TheDefinition}},
+        {K::KnowTerm,       {Held<KnowTerm>,       "Term - Definition", Txt::TheTerm}},
+        {K::AllTypes,       {nullptr,              "All types"}},
+        {K::Test,           {nullptr,              "Test"}},
+        {K::Essay,          {AllTypesEssayPane,    nullptr}},
+        {K::None,           {nullptr,              nullptr}},
+});
+// clang-format on
+
+// Every study type can be made new, and edited: by an editor of its own, or
+// by a mixed editor when it holds sections.
+constexpr bool EveryStudyTypeIsEdited()
+{
+    for (int code = 0; code < StudyTypeCount; ++code) {
+        const QuestionKind kind = quiz::KindOf(static_cast<StudyType>(code));
+        const KindEditing& editing = quiz::ValueOf(Editing, kind);
+        if (editing.newStudyEntry == nullptr) return false;
+        if (editing.editor == nullptr && !quiz::HoldsSections(kind)) return false;
+    }
+    return true;
+}
+static_assert(EveryStudyTypeIsEdited(), "every study type has its editor and its entry in the new study's list");
+
+const KindEditing* EditingOf(QuestionKind kind)
+{
+    const auto index = static_cast<std::size_t>(kind);
+    return index < Editing.size() ? &Editing[index] : nullptr;
 }
 
 }  // namespace
 
 const EditorKind* EditorOf(QuestionKind kind)
 {
-    const auto index = static_cast<std::size_t>(kind);
-    return index < Editors().size() ? Editors()[index] : nullptr;
+    const KindEditing* editing = EditingOf(kind);
+    return editing != nullptr && editing->editor != nullptr ? editing->editor() : nullptr;
+}
+
+NewStudyEntry NewStudyEntryOf(QuestionKind kind)
+{
+    const KindEditing* editing = EditingOf(kind);
+    if (editing == nullptr || editing->newStudyEntry == nullptr) return {};
+    return {editing->newStudyEntry, editing->newStudyTarget};
 }
 
 const EditorKind* PaneOf(QuestionKind kind, int window)

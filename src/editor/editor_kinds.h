@@ -121,6 +121,16 @@ struct EditorKind {
 // sections have, has the entry pane of AllTypesEditorWindow and no window.
 const EditorKind* EditorOf(quiz::QuestionKind kind);
 
+// Where the new study's type list offers a study of the kind: the entry of
+// StudyTypeCombo (the same name in every language) and, for an entry of two
+// types, the target (a language text) of StudyTargetCombo that picks this
+// one. No entry (nullptr) for a kind that only sections have.
+struct NewStudyEntry {
+    const char* name = nullptr;
+    int target = -1;  // -1: the entry makes a study of this kind alone
+};
+NewStudyEntry NewStudyEntryOf(quiz::QuestionKind kind);
+
 // The kind's pane in the mixed editor `window`, nullptr for a kind that is
 // never a section. A kind that has no window of its own (Essay) has its
 // controls numbered by the mixed window it is in.

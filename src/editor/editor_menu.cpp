@@ -1,13 +1,12 @@
 #include "editor/editor_menu.h"
 
 #include "app/dispatch.h"
+#include "app/image_viewer.h"
 #include "app/modal_window.h"
 #include "editor/editor_frame.h"
 #include "editor/editor_numbers.h"
 #include "editor/language_texts.h"
 #include "studyfile/study_pictures.h"
-#include "studying/image_viewer.h"
-#include "studying/study_numbers.h"
 #include "ui/desktop.h"
 #include "ui/images.h"
 #include "ui/language.h"
@@ -79,8 +78,8 @@ void ViewImage()
     }
     const int editor = OpenEditorWindow();
     app::ModalLoop loop(app::ImageWindow, editor);
-    studying::BuildImageViewer(image, editor);
-    loop.Table().OnControl(app::ImageWindow, studying::ImageCloseButton, [&] { loop.End(); });
+    app::BuildImageViewer(image, editor);
+    loop.Table().OnControl(app::ImageWindow, app::ImageCloseButton, [&] { loop.End(); });
     loop.Run();
 }
 

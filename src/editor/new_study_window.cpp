@@ -9,6 +9,7 @@
 #include "editor/editor_numbers.h"
 #include "editor/editor_opening.h"
 #include "editor/language_texts.h"
+#include "quiz/listed_types.h"
 #include "ui/controls.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
@@ -29,25 +30,21 @@ struct TypeEntry {
     std::vector<std::pair<int, QuestionKind>> targets;  // target text and its kind, in combo order
 };
 
+// In the order the study types are listed, each type under its entry; the
+// two types of one entry (the lists, the terms) follow each other there.
 const std::vector<TypeEntry>& TypeEntries()
 {
-    static const std::vector<TypeEntry> entries = {
-            {"All types", QuestionKind::AllTypes, {}},
-            {"Cards", QuestionKind::Cards, {}},
-            {"Equals", QuestionKind::Equals, {}},
-            {"Fill in the blank", QuestionKind::FillInTheBlank, {}},
-            {"List",
-             QuestionKind::ListOrder,
-             {{Txt::TheOrder, QuestionKind::ListOrder}, {Txt::TheWords, QuestionKind::ListWords}}},
-            {"Matching", QuestionKind::Matching, {}},
-            {"Multiple Choice", QuestionKind::MultipleChoice, {}},
-            {"Question - Answer", QuestionKind::QuestionAnswer, {}},
-            {"Term - Definition",
-             QuestionKind::KnowDefinition,
-             {{Txt::TheDefinition, QuestionKind::KnowDefinition}, {Txt::TheTerm, QuestionKind::KnowTerm}}},
-            {"Test", QuestionKind::Test, {}},
-            {"True/False", QuestionKind::TrueFalse, {}},
-    };
+    static const std::vector<TypeEntry> entries = [] {
+        std::vector<TypeEntry> list;
+        for (const StudyType type : quiz::ListedStudyTypes) {
+            const QuestionKind kind = quiz::KindOf(type);
+            const NewStudyEntry entry = NewStudyEntryOf(kind);
+            if (list.empty() || std::string_view{list.back().name} != entry.name)
+                list.push_back({entry.name, kind, {}});
+            if (entry.target >= 0) list.back().targets.emplace_back(entry.target, kind);
+        }
+        return list;
+    }();
     return entries;
 }
 

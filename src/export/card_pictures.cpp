@@ -8,7 +8,6 @@
 #include "export/export_window.h"
 #include "export/language_texts.h"
 #include "quiz/cards.h"
-#include "studying/image_viewer.h"
 #include "text/colour_font.h"
 #include "text/html_text.h"
 #include "text/random_order.h"
@@ -200,7 +199,7 @@ void ShowCardPreview()
     // The whole card on the screen: the viewer shows a picture whole when its
     // largest window holds it with the margins, separator and Close around
     // it, which take the same room around a picture of any size.
-    const studying::ViewerGeometry framed = studying::ViewerGeometryFor(1000, 1000);
+    const app::ViewerGeometry framed = app::ViewerGeometryFor(1000, 1000);
     const CardSize side = PreviewSideSize(card, ui::LargestInnerWidth() - (framed.width - 1000),
                                           ui::LargestInnerHeight() - (framed.height - 1000));
     const int pictureHeight = 2 * side.height + 1;
@@ -215,7 +214,7 @@ void ShowCardPreview()
 
     {
         app::ModalLoop loop(app::ImageWindow, app::ExportWindow, app::OwnerMode::Disable);
-        studying::BuildImageViewer(ScratchImage, app::ExportWindow);
+        app::BuildImageViewer(ScratchImage, app::ExportWindow);
         loop.Table().OnControl(app::ImageWindow, ImageCloseButton, [&loop] { loop.End(); });
         loop.Run();
     }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/dispatch.h"
+#include "app/image_viewer.h"
 #include "studyfile/study_table.h"
-#include "studying/study_numbers.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ inline constexpr int ScratchImage = 13;
 // A card side at its own size, drawn for a preview that shows it scaled down:
 // a work image numbered past the last question image.
 inline constexpr int PreviewSideImage = QuestionImageBase + LastImageSlot + 1;
-using studying::ImageCloseButton;  // of the picture window (app::ImageWindow)
+using app::ImageCloseButton;  // of the picture window (app::ImageWindow)
 
 // One side of a card: the background filled over the side's rectangle (full
 // width, `height` high, from `top`) and the text laid out by FitTextInBox in

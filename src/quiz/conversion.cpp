@@ -119,6 +119,18 @@ constexpr std::array Rules = {
 };
 // clang-format on
 
+// The convert window offers every study type at least one target.
+constexpr bool EveryTypeConverts()
+{
+    for (int code = 0; code < StudyTypeCount; ++code) {
+        const auto type = static_cast<StudyType>(code);
+        if (std::none_of(Rules.begin(), Rules.end(), [type](const Rule& rule) { return rule.from == type; }))
+            return false;
+    }
+    return true;
+}
+static_assert(EveryTypeConverts(), "every study type can be converted into another");
+
 const Rule* FindRule(StudyType from, StudyType to)
 {
     for (const Rule& rule : Rules) {

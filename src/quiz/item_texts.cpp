@@ -1,11 +1,11 @@
 #include "quiz/item_texts.h"
 
+#include "quiz/kind_column.h"
 #include "quiz/statement_truth.h"
 #include "text/blank_markup.h"
 #include "text/numbering_label.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace quiz {
@@ -103,26 +103,25 @@ FirstSecondText RequiredWord(const EntrySource& s, const Rows& r, int k, std::st
 
 FirstSecondText NoTexts(const EntrySource&, const Rows&, int, std::string_view) { return {}; }
 
-// One reader a kind, in the order of the kinds' codes.
-constexpr std::array<TextsOf, QuestionKindCount> Readers = {
-        QuestionAndCorrectChoices,  // MultipleChoice
-        FirstThenSecond,            // Equals
-        StatementAndTruth,          // TrueFalse
-        FirstThenSecond,            // QuestionAnswer
-        FirstThenSecond,            // Cards
-        MatchingAndChoice,          // Matching
-        SentenceAndAnswers,         // FillInTheBlank
-        EntryAndPlace,              // ListOrder
-        PlaceAndEntry,              // ListWords
-        SecondThenFirst,            // KnowDefinition
-        FirstThenSecond,            // KnowTerm
-        NoTexts,                    // AllTypes
-        NoTexts,                    // Test
-        RequiredWord,               // Essay
-        NoTexts,                    // None
-};
-static_assert(Readers.size() == QuestionKindCount && static_cast<int>(QuestionKind::None) == QuestionKindCount - 1,
-              "one reader of texts for every kind");
+// clang-format off
+constexpr KindColumn<TextsOf> Readers = MakeKindColumn<TextsOf>({
+        {QuestionKind::MultipleChoice, QuestionAndCorrectChoices},
+        {QuestionKind::Equals,         FirstThenSecond},
+        {QuestionKind::TrueFalse,      StatementAndTruth},
+        {QuestionKind::QuestionAnswer, FirstThenSecond},
+        {QuestionKind::Cards,          FirstThenSecond},
+        {QuestionKind::Matching,       MatchingAndChoice},
+        {QuestionKind::FillInTheBlank, SentenceAndAnswers},
+        {QuestionKind::ListOrder,      EntryAndPlace},
+        {QuestionKind::ListWords,      PlaceAndEntry},
+        {QuestionKind::KnowDefinition, SecondThenFirst},
+        {QuestionKind::KnowTerm,       FirstThenSecond},
+        {QuestionKind::AllTypes,       NoTexts},
+        {QuestionKind::Test,           NoTexts},
+        {QuestionKind::Essay,          RequiredWord},
+        {QuestionKind::None,           NoTexts},
+});
+// clang-format on
 
 }  // namespace
 
@@ -136,7 +135,7 @@ FirstSecondText ItemFirstSecondText(const EntrySource& source, QuestionKind kind
 {
     const int code = static_cast<int>(kind);
     if (code < 0 || code >= QuestionKindCount) return {};
-    return Readers[static_cast<std::size_t>(code)](source, RowsOf(source, k), k, trueWord);
+    return ValueOf(Readers, kind)(source, RowsOf(source, k), k, trueWord);
 }
 
 }  // namespace quiz

@@ -4,35 +4,23 @@
 // cannot be added without deciding its value in every column.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "quiz/question_kind.h"
+#include "studyfile/enum_column.h"
 
 namespace quiz {
 
 template <typename T>
-struct KindEntry {
-    QuestionKind kind;
-    T value;
-};
+using KindEntry = EnumEntry<QuestionKind, T>;
 
 template <typename T>
-using KindColumn = std::array<T, QuestionKindCount>;
+using KindColumn = EnumColumn<QuestionKind, QuestionKindCount, T>;
 
 template <typename T, std::size_t N>
 constexpr KindColumn<T> MakeKindColumn(const KindEntry<T> (&entries)[N])
 {
-    static_assert(N == QuestionKindCount, "a column names every question kind once");
-    KindColumn<T> column{};
-    std::array<bool, QuestionKindCount> named{};
-    for (const KindEntry<T>& entry : entries) {
-        const auto index = static_cast<std::size_t>(entry.kind);
-        if (index >= named.size() || named[index]) throw "a kind is named twice in one column";
-        named[index] = true;
-        column[index] = entry.value;
-    }
-    return column;
+    return MakeEnumColumn<QuestionKind, QuestionKindCount, T>(entries);
 }
 
 template <typename T>

@@ -10,28 +10,49 @@
 
 namespace quiz {
 
-// Codes 0 to 12 are the study types' own codes, so a single-type study's kind
-// is its type; Essay and None exist only as the types of sections.
+// Every study type is a kind under its own code, so a single-type study's kind
+// is its type; Essay and None exist only as the types of sections and follow
+// the study types.
 enum class QuestionKind : int {
-    MultipleChoice = 0,
-    Equals = 1,
-    TrueFalse = 2,
-    QuestionAnswer = 3,
-    Cards = 4,
-    Matching = 5,
-    FillInTheBlank = 6,
-    ListOrder = 7,
-    ListWords = 8,
-    KnowDefinition = 9,
-    KnowTerm = 10,
-    AllTypes = 11,  // a study of sections, without points
-    Test = 12,      // a study of sections with points per section
-    Essay = 13,     // a section only
-    None = 14,      // a section without a type
+    MultipleChoice = static_cast<int>(StudyType::MultipleChoice),
+    Equals = static_cast<int>(StudyType::Equals),
+    TrueFalse = static_cast<int>(StudyType::TrueFalse),
+    QuestionAnswer = static_cast<int>(StudyType::QuestionAnswer),
+    Cards = static_cast<int>(StudyType::Cards),
+    Matching = static_cast<int>(StudyType::Matching),
+    FillInTheBlank = static_cast<int>(StudyType::FillInTheBlank),
+    ListOrder = static_cast<int>(StudyType::ListOrder),
+    ListWords = static_cast<int>(StudyType::ListWords),
+    KnowDefinition = static_cast<int>(StudyType::KnowDefinition),
+    KnowTerm = static_cast<int>(StudyType::KnowTerm),
+    AllTypes = static_cast<int>(StudyType::AllTypes),  // a study of sections, without points
+    Test = static_cast<int>(StudyType::Test),          // a study of sections with points per section
+    Essay = StudyTypeCount,                            // a section only
+    None,                                              // a section without a type
 };
-inline constexpr int QuestionKindCount = 15;
+inline constexpr int QuestionKindCount = static_cast<int>(QuestionKind::None) + 1;
 
-constexpr QuestionKind KindOf(StudyType type) { return static_cast<QuestionKind>(static_cast<int>(type)); }
+// Names every study type once: a study type without its kind here does not
+// compile (see StudyTypesHaveTheirKinds below).
+constexpr QuestionKind KindOf(StudyType type)
+{
+    switch (type) {
+    case StudyType::MultipleChoice: return QuestionKind::MultipleChoice;
+    case StudyType::Equals: return QuestionKind::Equals;
+    case StudyType::TrueFalse: return QuestionKind::TrueFalse;
+    case StudyType::QuestionAnswer: return QuestionKind::QuestionAnswer;
+    case StudyType::Cards: return QuestionKind::Cards;
+    case StudyType::Matching: return QuestionKind::Matching;
+    case StudyType::FillInTheBlank: return QuestionKind::FillInTheBlank;
+    case StudyType::ListOrder: return QuestionKind::ListOrder;
+    case StudyType::ListWords: return QuestionKind::ListWords;
+    case StudyType::KnowDefinition: return QuestionKind::KnowDefinition;
+    case StudyType::KnowTerm: return QuestionKind::KnowTerm;
+    case StudyType::AllTypes: return QuestionKind::AllTypes;
+    case StudyType::Test: return QuestionKind::Test;
+    }
+    return QuestionKind::None;
+}
 
 constexpr QuestionKind KindOf(QuestionType type)
 {
@@ -55,10 +76,28 @@ constexpr QuestionKind KindOf(QuestionType type)
 // The study type of a kind; none for Essay and None, which only sections have.
 constexpr std::optional<StudyType> StudyTypeOf(QuestionKind kind)
 {
-    const int code = static_cast<int>(kind);
-    if (code < 0 || code >= StudyTypeCount) return std::nullopt;
-    return static_cast<StudyType>(code);
+    for (int code = 0; code < StudyTypeCount; ++code) {
+        const auto type = static_cast<StudyType>(code);
+        if (KindOf(type) == kind) return type;
+    }
+    return std::nullopt;
 }
+
+// Every study type has a kind of its own, under the type's own code, and the
+// kinds of sections alone come after them: the tables of kinds, indexed by
+// kind, then serve a study type by its code.
+constexpr bool StudyTypesHaveTheirKinds()
+{
+    for (int code = 0; code < StudyTypeCount; ++code) {
+        const auto type = static_cast<StudyType>(code);
+        if (static_cast<int>(KindOf(type)) != code || StudyTypeOf(KindOf(type)) != type) return false;
+    }
+    for (int code = StudyTypeCount; code < QuestionKindCount; ++code) {
+        if (StudyTypeOf(static_cast<QuestionKind>(code))) return false;
+    }
+    return true;
+}
+static_assert(StudyTypesHaveTheirKinds(), "every study type is the kind of its own code");
 
 // The question type a section of this kind carries; none for Cards and the
 // two mixed kinds, which are never sections.

@@ -6,26 +6,27 @@
 #include "studyfile/body_lists.h"
 #include "studyfile/body_matching.h"
 #include "studyfile/body_multiple_choice.h"
+#include "studyfile/enum_column.h"
 #include "studyfile/section_bodies.h"
 
 namespace {
 
-// By StudyType code.
-const std::array<StudyBody, StudyTypeCount> kBodies = {{
-        {MultipleChoiceShape, ReadMultipleChoiceBody, WriteMultipleChoiceBody},  // Multiple Choice
-        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Equals
-        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // True/False
-        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Question - Answer
-        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Cards
-        {MatchingShape, ReadMatchingBody, WriteMatchingBody},                    // Matching
-        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Fill in the blank
-        {ListShape, ReadListBody, WriteListBody},                                // List - Order
-        {ListShape, ReadListBody, WriteListBody},                                // List - Words
-        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Know definition
-        {ItemBodyShape, ReadItemBody, WriteItemBody},                            // Know term
-        {MixedShape, ReadMixedBody, WriteMixedBody},                             // All types
-        {MixedShape, ReadMixedBody, WriteMixedBody},                             // Test
-}};
+constexpr EnumColumn<StudyType, StudyTypeCount, StudyBody> kBodies =
+        MakeEnumColumn<StudyType, StudyTypeCount, StudyBody>({
+                {StudyType::MultipleChoice, {MultipleChoiceShape, ReadMultipleChoiceBody, WriteMultipleChoiceBody}},
+                {StudyType::Equals, {ItemBodyShape, ReadItemBody, WriteItemBody}},
+                {StudyType::TrueFalse, {ItemBodyShape, ReadItemBody, WriteItemBody}},
+                {StudyType::QuestionAnswer, {ItemBodyShape, ReadItemBody, WriteItemBody}},
+                {StudyType::Cards, {ItemBodyShape, ReadItemBody, WriteItemBody}},
+                {StudyType::Matching, {MatchingShape, ReadMatchingBody, WriteMatchingBody}},
+                {StudyType::FillInTheBlank, {ItemBodyShape, ReadItemBody, WriteItemBody}},
+                {StudyType::ListOrder, {ListShape, ReadListBody, WriteListBody}},
+                {StudyType::ListWords, {ListShape, ReadListBody, WriteListBody}},
+                {StudyType::KnowDefinition, {ItemBodyShape, ReadItemBody, WriteItemBody}},
+                {StudyType::KnowTerm, {ItemBodyShape, ReadItemBody, WriteItemBody}},
+                {StudyType::AllTypes, {MixedShape, ReadMixedBody, WriteMixedBody}},
+                {StudyType::Test, {MixedShape, ReadMixedBody, WriteMixedBody}},
+        });
 
 }  // namespace
 

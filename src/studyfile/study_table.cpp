@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "studyfile/enum_column.h"
+
 #include "ui/language.h"
 #include "ui/language_texts.h"
 
@@ -11,21 +13,22 @@ TextTable StudyTable;
 
 namespace {
 
-constexpr std::array<const char*, StudyTypeCount> kStudyTypeNames = {
-        "Multiple Choice",
-        "Equals",
-        "True/False",
-        "Question - Answer",
-        "Cards",
-        "Matching",
-        "Fill in the blank",
-        "List - Order",
-        "List - Words",
-        "Know definition",
-        "Know term",
-        "All types",
-        "Test",
-};
+constexpr EnumColumn<StudyType, StudyTypeCount, const char*> kStudyTypeNames =
+        MakeEnumColumn<StudyType, StudyTypeCount, const char*>({
+                {StudyType::MultipleChoice, "Multiple Choice"},
+                {StudyType::Equals, "Equals"},
+                {StudyType::TrueFalse, "True/False"},
+                {StudyType::QuestionAnswer, "Question - Answer"},
+                {StudyType::Cards, "Cards"},
+                {StudyType::Matching, "Matching"},
+                {StudyType::FillInTheBlank, "Fill in the blank"},
+                {StudyType::ListOrder, "List - Order"},
+                {StudyType::ListWords, "List - Words"},
+                {StudyType::KnowDefinition, "Know definition"},
+                {StudyType::KnowTerm, "Know term"},
+                {StudyType::AllTypes, "All types"},
+                {StudyType::Test, "Test"},
+        });
 
 // Codes 0..10; code 11 (None) is named by the language table.
 constexpr std::array<const char*, QuestionTypeCount - 1> kQuestionTypeNames = {

@@ -1,5 +1,6 @@
 #include "studying/end_of_run.h"
 
+#include "app/image_viewer.h"
 #include "app/main_window.h"
 #include "app/study_io.h"
 #include "app/study_list.h"
@@ -7,7 +8,6 @@
 #include "quiz/question_kinds.h"
 #include "studyfile/open_study.h"
 #include "studyfile/study_lock.h"
-#include "studying/image_viewer.h"
 #include "studying/language_texts.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
@@ -34,7 +34,7 @@ ScoreRun ScoreRunOfRun()
 
 void EndRun(RunEnd entry)
 {
-    CloseImageViewer();
+    app::CloseImageViewer();
     bool save = false;
     if (entry == RunEnd::FinishedOrCancelled && gRun.runFinished) {
         StudyTable.SetNumber(StudyHeader::row, StudyHeader::timesStudied,

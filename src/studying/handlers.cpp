@@ -1,7 +1,7 @@
 #include "studying/handlers.h"
 
 #include "app/hooks.h"
-#include "studying/image_viewer.h"
+#include "app/image_viewer.h"
 #include "studying/start_study.h"
 #include "studying/study_loop.h"
 #include "studying/study_moves.h"
@@ -24,7 +24,7 @@ void RegisterStudyingHandlers()
     OnStudyWindowEvent(GotoField, GotoFieldEvent);
     OnStudyWindowEvent(QuitButton, CancelRun);
     OnStudyWindowEvent(ShowImageButton, OpenImageViewer);
-    OnStudyWindowEvent(ImageCloseButton, CloseImageViewer);
+    OnStudyWindowEvent(app::ImageCloseButton, app::CloseImageViewer);
 }
 
 }  // namespace studying

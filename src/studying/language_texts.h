@@ -5,7 +5,6 @@
 
 namespace studying::Txt {
 
-inline constexpr int Image = 1;                       // "Image"
 inline constexpr int ImageShortcut = 28;              // "Shortcut: Ctrl + F"
 inline constexpr int NotCounted = 29;                 // "Doesn't count in grade"
 inline constexpr int TipShortcuts = 41;               // "Shortcuts:"

@@ -37,7 +37,7 @@ ControlLayout ImageButton(int x, int y)
     return {.kind = ControlKind::Button,
             .number = ShowImageButton,
             .rect = {x, y, 50, 20},
-            .text = app::LangText(Txt::Image),
+            .text = app::LangText(ui::TextImage),
             .toolTip = app::LangText(Txt::ImageShortcut)};
 }
 

@@ -1,7 +1,7 @@
 #include "studying/question_display.h"
 
+#include "app/image_viewer.h"
 #include "quiz/page_kinds.h"
-#include "studying/image_viewer.h"
 #include "studying/page_rows.h"
 #include "studying/run_state.h"
 #include "studying/study_numbers.h"
@@ -130,7 +130,7 @@ void ForgetPage()
 
 void DrawQuestion()
 {
-    CloseImageViewer();
+    app::CloseImageViewer();
     if (OffersHint(gRun)) {
         ui::SetState(HintButton, 0);
         ui::EnableControl(HintButton);

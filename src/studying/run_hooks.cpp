@@ -2,8 +2,8 @@
 
 namespace studying {
 
-ShowScoreHook gShowScoreWindow = nullptr;
-ShowOverviewHook gShowOverview = nullptr;
-ShowAnswerStatusHook gShowAnswerStatus = nullptr;
+ShowScoreHook gShowScoreWindow;
+ShowOverviewHook gShowOverview;
+ShowAnswerStatusHook gShowAnswerStatus;
 
 }  // namespace studying

@@ -2,7 +2,8 @@
 // built apart from it: the score window (results), the overview of answers
 // and the answer status window (feedback). RegisterRunWindows (run_windows.h)
 // sets each hook to the module's own function; while a hook is unset the run
-// goes on without that window, as the study window's own tests run it.
+// goes on without that window, as the study window's own tests run it. A hook
+// may carry state of its own, as a test's lambda that records its calls does.
 #pragma once
 
 #include "quiz/answer_judging.h"
@@ -10,6 +11,7 @@
 #include "studyfile/study_table.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace studying {
@@ -24,7 +26,7 @@ struct ScoreRun {
 };
 
 // Shows the score of a finished run and returns when the score window is closed.
-using ShowScoreHook = void (*)(const ScoreRun& run);
+using ShowScoreHook = std::function<void(const ScoreRun& run)>;
 extern ShowScoreHook gShowScoreWindow;
 
 // The values of the run that the overview of answers shows.
@@ -37,7 +39,7 @@ struct OverviewRun {
 
 // Shows the overview of answers of a run being finished beside the study
 // window; returns the position the user chose to go back to, or 0 to finish.
-using ShowOverviewHook = int (*)(const OverviewRun& run);
+using ShowOverviewHook = std::function<int(const OverviewRun& run)>;
 extern ShowOverviewHook gShowOverview;
 
 // Answers judged right and wrong since the run started.
@@ -59,7 +61,7 @@ struct AnswerStatusCall {
 // Judges the answer the user is leaving (Previous, Next, Go, Finish, when the
 // study shows whether each answer is correct) and returns the counts after it,
 // once the answer status window has been closed.
-using ShowAnswerStatusHook = AnswerCounts (*)(const AnswerStatusCall& call);
+using ShowAnswerStatusHook = std::function<AnswerCounts(const AnswerStatusCall& call)>;
 extern ShowAnswerStatusHook gShowAnswerStatus;
 
 }  // namespace studying

@@ -1,8 +1,8 @@
 #include "studying/study_loop.h"
 
+#include "app/image_viewer.h"
 #include "app/modal_window.h"
 #include "quiz/unanswered.h"
-#include "studying/image_viewer.h"
 #include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
@@ -10,14 +10,15 @@
 #include "studying/study_numbers.h"
 
 #include <map>
+#include <utility>
 
 namespace studying {
 
 namespace {
 
-std::map<int, app::Handler>& Handlers()
+std::map<int, app::Action>& Handlers()
 {
-    static std::map<int, app::Handler> handlers;
+    static std::map<int, app::Action> handlers;
     return handlers;
 }
 
@@ -54,19 +55,19 @@ void DecideFinish()
             return;
         }
     }
-    CloseImageViewer();
+    app::CloseImageViewer();
     gRun.runFinished = true;
     EndStudyLoop();
 }
 
 }  // namespace
 
-void OnStudyWindowEvent(int number, app::Handler handler) { Handlers()[number] = handler; }
+void OnStudyWindowEvent(int number, app::Action handler) { Handlers()[number] = std::move(handler); }
 
 void CancelRun()
 {
     gRun.runFinished = false;
-    CloseImageViewer();
+    app::CloseImageViewer();
     EndStudyLoop();
 }
 

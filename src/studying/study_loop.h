@@ -10,8 +10,8 @@ namespace studying {
 // Registers the handler of an event number of the study window (and of the
 // viewer beside it, which is served the same way); RegisterStudyingHandlers
 // registers them all. A later registration of a number replaces the earlier
-// one.
-void OnStudyWindowEvent(int number, app::Handler handler);
+// one. A handler may carry state of its own (a test's lambda).
+void OnStudyWindowEvent(int number, app::Action handler);
 
 // Runs the loop until the run is cancelled or finished; the run's outcome is
 // then in gRun.runFinished. The window is open with its first page drawn, and

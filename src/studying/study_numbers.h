@@ -57,9 +57,6 @@ inline constexpr int AnswerFont = 4;
 inline constexpr int PromptCaptionFont = 5;
 inline constexpr int ItemFont = 6;
 
-// --- ImageWindow (25), the picture viewer beside the study window.
-inline constexpr int ImageCloseButton = 292;
-
 // --- StudentNameWindow (28).
 inline constexpr int StudentNameField = 329;
 inline constexpr int StudentNameOkButton = 330;

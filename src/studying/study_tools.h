@@ -1,4 +1,4 @@
-// The study window's Save, Hint and Finish.
+// The study window's Save, Hint, picture and Finish.
 #pragma once
 
 namespace studying {
@@ -10,6 +10,11 @@ void SaveAnswers();
 // Hint (HintButton): pressed, the answer controls show the correct answer;
 // released, they are emptied.
 void ToggleHint();
+
+// Opens the picture viewer (app/image_viewer.h) beside the study window with
+// the picture of the question on display (ShowImageButton, Ctrl+F); does
+// nothing when it has none. A viewer already open is replaced.
+void OpenImageViewer();
 
 // Finish: stores and writes the answer where the study keeps its latest
 // answers, lets it be judged, and asks the run to finish. Unanswered

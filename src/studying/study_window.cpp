@@ -97,7 +97,7 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
         c.push_back({.kind = ControlKind::Button,
                      .number = ShowImageButton,
                      .rect = {5, 0, 75, 20},
-                     .text = LangText(Txt::Image),
+                     .text = LangText(ui::TextImage),
                      .toolTip = LangText(Txt::ImageShortcut)});
         c.push_back({.kind = ControlKind::Button,
                      .number = FlipButton,

@@ -8,6 +8,7 @@
 namespace ui {
 
 inline constexpr int TextNone = 0;                 // "None"
+inline constexpr int TextImage = 1;                // "Image"
 inline constexpr int TextClose = 2;                // "Close"
 inline constexpr int TextQuestion = 4;             // "Question:"
 inline constexpr int TextAnswer = 5;               // "Answer:"

@@ -10,15 +10,8 @@
 
 namespace {
 
-std::vector<int> gCalls;
-
 class HooksTest : public LibraryTest {
 protected:
-    void SetUp() override
-    {
-        LibraryTest::SetUp();
-        gCalls.clear();
-    }
     void TearDown() override
     {
         for (app::Hook* hook : AllHooks())
@@ -33,17 +26,14 @@ protected:
     }
 
     // Each hook records its own position in AllHooks().
-    static void SetAllHooks()
+    void SetAllHooks()
     {
-        static constexpr app::Hook Recorders[] = {
-                [] { gCalls.push_back(0); }, [] { gCalls.push_back(1); }, [] { gCalls.push_back(2); },
-                [] { gCalls.push_back(3); }, [] { gCalls.push_back(4); }, [] { gCalls.push_back(5); },
-                [] { gCalls.push_back(6); },
-        };
         const std::vector<app::Hook*> hooks = AllHooks();
         for (std::size_t i = 0; i < hooks.size(); ++i)
-            *hooks[i] = Recorders[i];
+            *hooks[i] = [this, i] { calls_.push_back(static_cast<int>(i)); };
     }
+
+    std::vector<int> calls_;  // the positions of the hooks reached, in order
 };
 
 constexpr int Offer = 0, Study = 1, Settings = 2, NewStudy = 3, Edit = 4, Export = 5, Collect = 6;
@@ -67,9 +57,9 @@ TEST_F(HooksTest, EachButtonAndMenuEntryReachesItsHook)
             {Click(app::CollectToolButton), Collect}, {Menu(app::MenuCollect), Collect},
     };
     for (const Case& c : cases) {
-        gCalls.clear();
+        calls_.clear();
         Send(c.event);
-        EXPECT_EQ(gCalls, std::vector<int>{c.hook}) << "number " << c.event.number;
+        EXPECT_EQ(calls_, std::vector<int>{c.hook}) << "number " << c.event.number;
     }
 }
 
@@ -83,7 +73,7 @@ TEST_F(HooksTest, ToolbarPicturesActOnALeftClickOnly)
         Send({ui::ControlEvent, app::MainWindow, picture, ui::RightClickDetail});
         Send({ui::MenuEvent, app::MainWindow, picture, ui::NoDetail});  // a shortcut sending its number
     }
-    EXPECT_TRUE(gCalls.empty());
+    EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(HooksTest, ExportPictureNeedsASelectedStudy)
@@ -93,7 +83,7 @@ TEST_F(HooksTest, ExportPictureNeedsASelectedStudy)
     ui::SetState(app::StudyList, -1);
     SetAllHooks();
     Send(Click(app::ExportToolButton));
-    EXPECT_TRUE(gCalls.empty());
+    EXPECT_TRUE(calls_.empty());
 }
 
 TEST_F(HooksTest, UnsetHooksDoNothing)
@@ -117,16 +107,16 @@ TEST_F(HooksTest, UnsetHooksDoNothing)
 TEST_F(HooksTest, StartUpOffersTheDraftsBetweenTheStudyListAndTheMainLoop)
 {
     WriteStudy("Math");
-    static int listedRows = -1;
-    static std::size_t eventsLeft = 0;
-    app::gOfferUnfinishedDrafts = [] {
-        gCalls.push_back(Offer);
+    int listedRows = -1;
+    std::size_t eventsLeft = 0;
+    app::gOfferUnfinishedDrafts = [&] {
+        calls_.push_back(Offer);
         listedRows = ui::CountItems(app::StudyList);
         eventsLeft = ui::ScriptedEventsLeft();
     };
     ui::ScriptEvents({ui::Event(ui::WindowCloseEvent, app::MainWindow, -1)});
     app::RunStartedProgram(root_, "");
-    EXPECT_EQ(gCalls, std::vector<int>{Offer});
+    EXPECT_EQ(calls_, std::vector<int>{Offer});
     EXPECT_EQ(listedRows, 1);
     EXPECT_EQ(eventsLeft, 1u);
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);

@@ -132,6 +132,11 @@ TEST_F(CollectWindow, OpensOverTheLibraryAndStartsAfreshEachTime)
     EXPECT_TRUE(ui::WindowEnabled(W));
     EXPECT_FALSE(ui::WindowExists(app::ProgressWindowNumber));
     EXPECT_EQ(ui::GetText(CollectTypeCombo), "All types");
+    // Every study type is a target, by its name.
+    EXPECT_EQ(ComboTexts(CollectTypeCombo),
+              (std::vector<std::string>{"All types", "Cards", "Equals", "Fill in the blank", "List - Order",
+                                        "List - Words", "Matching", "Multiple Choice", "Question - Answer",
+                                        "Know definition", "Know term", "Test", "True/False"}));
     EXPECT_EQ(ComboTexts(SourceStudyCombo), (std::vector<std::string>{"<All>", "QA1"}));
     EXPECT_EQ(ui::GetState(SourceStudyCombo), 0);
     // The studies in the order of the study list.

@@ -2,10 +2,10 @@
 // and written from what the editor holds, and let go once nothing names it.
 #include "mixed_editor_fixture.h"
 
+#include "app/image_viewer.h"
 #include "editor/editor_menu.h"
 #include "editor/editor_opening.h"
 #include "editor/multiple_choice_editor.h"
-#include "studying/study_numbers.h"
 #include "ui/desktop.h"
 #include "ui/events.h"
 #include "ui/images.h"
@@ -61,7 +61,7 @@ protected:
     // "View image", closed by its Close button; false when no viewer opened.
     static bool View()
     {
-        ui::ScriptEvents({{ui::MenuEvent, app::ImageWindow, studying::ImageCloseButton}});
+        ui::ScriptEvents({{ui::MenuEvent, app::ImageWindow, app::ImageCloseButton}});
         EditorMenu(editor::MenuViewImage);
         return ui::ScriptedEventsLeft() == 0 && !ui::WindowExists(app::ImageWindow);
     }

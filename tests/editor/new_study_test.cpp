@@ -99,6 +99,41 @@ TEST_F(EditorTest, TheTargetRowFollowsTheTypeAndDecidesTheKind)
     EXPECT_EQ(editor::NewStudyKind(4, 1), QuestionKind::ListWords);
 }
 
+// Each study type is made by one entry (and target) of the dialog.
+TEST_F(EditorTest, EveryStudyTypeHasOneEntryOfTheTypeList)
+{
+    FillNewStudyDialog("Words", "List");
+    const std::vector<std::string> entries = {"All types",
+                                              "Cards",
+                                              "Equals",
+                                              "Fill in the blank",
+                                              "List",
+                                              "Matching",
+                                              "Multiple Choice",
+                                              "Question - Answer",
+                                              "Term - Definition",
+                                              "Test",
+                                              "True/False"};
+    ASSERT_EQ(ui::CountItems(editor::StudyTypeCombo), static_cast<int>(entries.size()));
+    for (int e = 0; e < static_cast<int>(entries.size()); ++e)
+        EXPECT_EQ(ui::GetItemText(editor::StudyTypeCombo, e), entries[static_cast<std::size_t>(e)]);
+    ASSERT_EQ(ui::CountItems(editor::StudyTargetCombo), 2);
+    EXPECT_EQ(ui::GetItemText(editor::StudyTargetCombo, 0), "The order");
+    EXPECT_EQ(ui::GetItemText(editor::StudyTargetCombo, 1), "The words");
+
+    std::vector<QuestionKind> made;
+    for (int e = 0; e < static_cast<int>(entries.size()); ++e) {
+        const int targets = static_cast<int>(editor::NewStudyTargets(e).size());
+        for (int t = 0; t < std::max(targets, 1); ++t)
+            made.push_back(editor::NewStudyKind(e, targets > 0 ? t : -1));
+    }
+    std::vector<QuestionKind> everyType;
+    for (int code = 0; code < StudyTypeCount; ++code)
+        everyType.push_back(quiz::KindOf(static_cast<StudyType>(code)));
+    std::sort(made.begin(), made.end());
+    EXPECT_EQ(made, everyType);
+}
+
 TEST_F(EditorTest, KnowTermOpensTheTermEditorWithItsCaptionAfterTheTask)
 {
     FillNewStudyDialog("Words", "Term - Definition", 1);

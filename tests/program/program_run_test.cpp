@@ -73,10 +73,9 @@ TEST_F(ProgramTest, AStudyGoesThroughTheAnswerStatusTheOverviewAndTheScore)
                 for (int q = 1; q <= 2; ++q)
                     t.SetText(ItemRow::row, FieldIndex(q, ItemRow::givenAnswer), "");
             });
-    static std::string total;
-    static bool studyWindowShown = true;
-    total.clear();
-    requesters_.onSave = [] {
+    std::string total;
+    bool studyWindowShown = true;
+    requesters_.onSave = [&] {
         total = ui::GetText(results::TotalScoreLabel);
         studyWindowShown = ui::WindowVisible(app::StudyWindow);
     };

@@ -41,9 +41,11 @@ quiz::AnswerJudgement Judge(const TextTable& table, StudyType type, const Answer
 {
     const auto place = quiz::LocateQuestion(table, type, q);
     EXPECT_TRUE(place);
+    if (!place) return {};
     // The controls' answer as it would be stored.
     const std::optional<quiz::StoredAnswer> given = quiz::AnswerInControls(table, *place, snapshot, 1);
     EXPECT_TRUE(given);
+    if (!given) return {};
     const auto judged = quiz::JudgeCurrentAnswer(table, *place, *given, trueWord);
     EXPECT_TRUE(judged);
     return judged.value_or(quiz::AnswerJudgement{});

@@ -4,7 +4,8 @@
 #include "mixed_studies.h"
 #include "studying_fixture.h"
 
-#include "studying/image_viewer.h"
+#include "app/image_viewer.h"
+#include "studying/study_tools.h"
 #include "ui/control_text.h"
 #include "ui/images.h"
 #include "ui/scrolling.h"
@@ -230,7 +231,7 @@ TEST_F(MixedDisplayTest, TheViewerShowsTheSectionsPictureOrTheQuestionsByTheSect
         if (c.width != 0) {
             EXPECT_EQ(ui::WindowWidth(app::ImageWindow), c.width);
         }
-        CloseImageViewer();
+        app::CloseImageViewer();
     }
 }
 

@@ -15,23 +15,15 @@ namespace {
 using namespace studying;
 using mixed_studies::OpenMixedRun;
 
-// The answers the answer status window was asked to judge: the position and
-// the answer field each time.
-std::vector<std::pair<int, std::string>> gJudged;
-
-AnswerCounts RecordJudged(const AnswerStatusCall& call)
-{
-    gJudged.emplace_back(call.position, call.snapshot.answerField);
-    return {call.counts.right + 1, call.counts.wrong};
-}
-
 class MovesTest : public StudyingTest {
 protected:
     void SetUp() override
     {
         StudyingTest::SetUp();
-        gJudged.clear();
-        gShowAnswerStatus = RecordJudged;
+        gShowAnswerStatus = [this](const AnswerStatusCall& call) {
+            judged_.emplace_back(call.position, call.snapshot.answerField);
+            return AnswerCounts{call.counts.right + 1, call.counts.wrong};
+        };
     }
     void TearDown() override
     {
@@ -70,6 +62,10 @@ protected:
         ASSERT_EQ(ui::WaitEvent(0), ui::ControlEvent);
         handler();
     }
+
+    // The answers the answer status window was asked to judge: the position
+    // and the answer field each time.
+    std::vector<std::pair<int, std::string>> judged_;
 };
 
 using Command = void (*)();
@@ -121,7 +117,7 @@ TEST_F(MovesTest, EachMoveLandsWhereItShouldAndStoresAndJudgesOnlyWhenItActs)
         OpenMixedRun(std::move(t), c.position);
         requesters_.AnswerMessage(ui::MessageOk);
         const size_t messagesBefore = requesters_.Messages().size();
-        gJudged.clear();
+        judged_.clear();
         ui::SetText(AnswerField, "typed");
         if (c.command != nullptr)
             c.command();
@@ -132,9 +128,9 @@ TEST_F(MovesTest, EachMoveLandsWhereItShouldAndStoresAndJudgesOnlyWhenItActs)
         EXPECT_EQ(ui::GetText(QuestionLabel), "Question " + std::to_string(c.landsOn));
         const std::string stored{StudyTable.Text(ItemRow::row, FieldIndex(c.position, ItemRow::givenAnswer))};
         EXPECT_EQ(stored == "typed", c.acts);
-        EXPECT_EQ(gJudged.size(), c.acts ? 1u : 0u);
-        if (c.acts && !gJudged.empty()) {
-            EXPECT_EQ(gJudged.front(), std::make_pair(c.position, std::string("typed")));
+        EXPECT_EQ(judged_.size(), c.acts ? 1u : 0u);
+        if (c.acts && !judged_.empty()) {
+            EXPECT_EQ(judged_.front(), std::make_pair(c.position, std::string("typed")));
         }
         EXPECT_EQ(gRun.correctCount, c.acts ? 1 : 0);
         if (c.message.empty()) {
@@ -225,7 +221,7 @@ TEST_F(MovesTest, WithoutSaveLatestAnswersNoCommandChangesAnAnswer)
     StoreCurrentAnswer();
     EXPECT_EQ(PageOnDisplay().place.row, ItemRow::row);
     EXPECT_EQ(study_file_test::TableDifferences(StudyTable, before), "");
-    EXPECT_EQ(gJudged.size(), 5u);  // judged all the same
+    EXPECT_EQ(judged_.size(), 5u);  // judged all the same
 }
 
 TEST_F(MovesTest, AMatchingSectionIsOnePageForNextAndPreviousAndStoresEachRow)
@@ -282,7 +278,7 @@ TEST_F(MovesTest, ACardLeftOnItsBackShowsTheNextCardsFront)
     FlipCard();
     FlipCard();
     EXPECT_EQ(ui::GetText(FlipButton), "Back");
-    EXPECT_TRUE(gJudged.empty());
+    EXPECT_TRUE(judged_.empty());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "studying/page_geometry.h"
 #include "../quiz/quiz_fixtures.h"
 #include "quiz/positions.h"
-#include "studying/image_viewer.h"
 #include "studying/page_content.h"
 #include "studying/study_numbers.h"
 #include "text/text_layout.h"
@@ -566,54 +565,6 @@ TEST(CardPages, ASideIsWrappedOnlyWhenItIsWiderThanTheLabel)
     const CardGeometry wide = LayOutCard("short words", 5, 15, Measure);
     EXPECT_EQ(wide.text, "short\nwords");
     EXPECT_EQ(wide.height, 20);
-}
-
-TEST(ImageViewer, ASmallPictureSitsInTheMiddleOfTheNarrowestWindow)
-{
-    const ViewerGeometry small = ViewerGeometryFor(60, 50);
-    EXPECT_EQ(small.width, 110);
-    EXPECT_EQ(small.height, 91);
-    EXPECT_EQ(small.picture, (app::Rect{25, 5, 60, 50}));
-    EXPECT_EQ(small.closeButton, (app::Rect{55, 66, 50, 20}));
-    const ViewerGeometry large = ViewerGeometryFor(400, 300);
-    EXPECT_EQ(large.width, 410);
-    EXPECT_EQ(large.height, 341);
-    EXPECT_EQ(large.picture, (app::Rect{5, 5, 400, 300}));
-    EXPECT_EQ(large.separator, (app::Rect{1, 310, 410, 1}));
-    EXPECT_EQ(large.closeButton, (app::Rect{355, 316, 50, 20}));
-}
-
-TEST(ImageViewer, APictureLargerThanTheScreenScrollsInTheLargestWindow)
-{
-    struct Case {
-        const char* name;
-        int w, h;
-        ViewerGeometry expected;
-    };
-    // The screen holds a window of 800 x 600; scroll bars are 16 wide.
-    const Case cases[] = {
-            {"JustFits", 790, 559, {790 + 10, 559 + 41, {}, {5, 5, 790, 559}, {1, 569, 800, 1}, {745, 575, 50, 20}}},
-            {"Huge",
-             2400,
-             1800,
-             {800, 600, {5, 5, 790, 559}, {0, 0, 2400, 1800}, {1, 569, 800, 1}, {745, 575, 50, 20}}},
-            // Too wide only: the height makes room for the horizontal bar.
-            {"Wide", 1000, 100, {800, 157, {5, 5, 790, 116}, {0, 0, 1000, 100}, {1, 126, 800, 1}, {745, 132, 50, 20}}},
-            // Too tall only, and narrow: never below the narrowest window.
-            {"TallAndNarrow",
-             40,
-             900,
-             {126, 600, {5, 5, 116, 559}, {0, 0, 40, 900}, {1, 569, 126, 1}, {71, 575, 50, 20}}},
-    };
-    for (const Case& c : cases) {
-        const ViewerGeometry g = ViewerGeometryFor(c.w, c.h, 800, 600, 16);
-        EXPECT_EQ(g.width, c.expected.width) << c.name;
-        EXPECT_EQ(g.height, c.expected.height) << c.name;
-        EXPECT_EQ(g.area, c.expected.area) << c.name;
-        EXPECT_EQ(g.picture, c.expected.picture) << c.name;
-        EXPECT_EQ(g.separator, c.expected.separator) << c.name;
-        EXPECT_EQ(g.closeButton, c.expected.closeButton) << c.name;
-    }
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ using mixed_tables::Put;
 using study_file_test::FileBytes;
 
 // Events of numbers no control of the study window has, served by its loop
-// as the user's own acts: giving the page on display the answer gGiven,
-// typing the next text of gTyped into the answer field, and looking at the
+// as the user's own acts: giving the page on display the answer given_,
+// typing the next text of typed_ into the answer field, and looking at the
 // page (its position and what its controls hold, as the cells a store of
 // them would write).
 constexpr int AnswerEvent = 9980;
@@ -40,24 +40,6 @@ struct Look {
     int position = 0;
     std::vector<quiz::StoredCell> cells;
 };
-
-quiz::AnswerSnapshot gGiven;
-std::deque<std::string> gTyped;
-std::vector<Look> gLooks;
-
-void GiveAnswer() { ShowSnapshot(gGiven); }
-
-void TypeNext()
-{
-    ui::SetText(AnswerField, gTyped.front());
-    gTyped.pop_front();
-}
-
-void LookAtPage()
-{
-    gLooks.push_back(
-            {gRun.currentQuestion, quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage())});
-}
 
 void Nothing() {}
 
@@ -100,24 +82,6 @@ quiz::AnswerSnapshot Essay(const std::string& text)
     return s;
 }
 
-// What the windows at the end of a run were handed: the study as the run
-// answered it, once per overview and for the score; each overview returns
-// the next position of gOverviewChoices (0, to finish, when none is left).
-std::vector<TextTable> gOverviews;
-std::deque<int> gOverviewChoices;
-std::optional<TextTable> gScored;
-
-int NoteOverview(const OverviewRun& run)
-{
-    gOverviews.push_back(run.answers);
-    if (gOverviewChoices.empty()) return 0;
-    const int chosen = gOverviewChoices.front();
-    gOverviewChoices.pop_front();
-    return chosen;
-}
-
-void NoteScore(const ScoreRun& run) { gScored = run.answers; }
-
 // The row of the overview of answers at position p of a study taken in its
 // own order.
 std::optional<quiz::OverviewTexts> OverviewRow(const TextTable& answers, StudyType type, int p)
@@ -142,17 +106,23 @@ protected:
     void SetUp() override
     {
         StudyingTest::SetUp();
-        OnStudyWindowEvent(AnswerEvent, GiveAnswer);
-        OnStudyWindowEvent(TypeEvent, TypeNext);
-        OnStudyWindowEvent(LookEvent, LookAtPage);
-        gShowOverview = NoteOverview;
-        gShowScoreWindow = NoteScore;
-        gGiven = {};
-        gTyped.clear();
-        gLooks.clear();
-        gOverviews.clear();
-        gOverviewChoices.clear();
-        gScored.reset();
+        OnStudyWindowEvent(AnswerEvent, [this] { ShowSnapshot(given_); });
+        OnStudyWindowEvent(TypeEvent, [this] {
+            ui::SetText(AnswerField, typed_.front());
+            typed_.pop_front();
+        });
+        OnStudyWindowEvent(LookEvent, [this] {
+            looks_.push_back({gRun.currentQuestion,
+                              quiz::StoredAnswers(RunPositionsOfRun(), PageOnDisplay().page, SnapshotOfPage())});
+        });
+        gShowOverview = [this](const OverviewRun& run) {
+            overviews_.push_back(run.answers);
+            if (overviewChoices_.empty()) return 0;
+            const int chosen = overviewChoices_.front();
+            overviewChoices_.pop_front();
+            return chosen;
+        };
+        gShowScoreWindow = [this](const ScoreRun& run) { scored_ = run.answers; };
     }
     void TearDown() override
     {
@@ -175,6 +145,16 @@ protected:
         }
         return t;
     }
+
+    quiz::AnswerSnapshot given_;     // the answer AnswerEvent gives the page
+    std::deque<std::string> typed_;  // the texts TypeEvent types, in order
+    std::vector<Look> looks_;        // what each LookEvent saw
+    // What the windows at the end of a run were handed: the study as the run
+    // answered it, once per overview and for the score; each overview returns
+    // the next position of overviewChoices_ (0, to finish, when none is left).
+    std::vector<TextTable> overviews_;
+    std::deque<int> overviewChoices_;
+    std::optional<TextTable> scored_;
 };
 
 // An answer of every encoding, given on the first page of an "All types"
@@ -234,23 +214,23 @@ TEST_F(RunAnswersTest, AnAnswerLeftAndComeBackToIsShownAgainInEveryEncoding)
             const StudyReadResult before = ReadBack(name);
             ASSERT_TRUE(before.study);
             if (keeps) requesters_.AnswerMessage(ui::MessageNo);  // the saved answers are not loaded
-            gGiven = c.given;
-            gLooks.clear();
-            gScored.reset();
+            given_ = c.given;
+            looks_.clear();
+            scored_.reset();
             PressStudy({Do(AnswerEvent), Do(NextButton), Do(PreviousButton), Do(LookEvent), Finish()});
             EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
 
             std::vector<quiz::StoredCell> expected;
             for (const auto& [item, text] : c.stored)
                 expected.push_back({row, FieldIndex(item, ItemRow::givenAnswer), text});
-            ASSERT_EQ(gLooks.size(), 1u);
-            EXPECT_EQ(gLooks[0].position, 1);
-            EXPECT_EQ(gLooks[0].cells, expected);
-            ASSERT_TRUE(gScored);
+            ASSERT_EQ(looks_.size(), 1u);
+            EXPECT_EQ(looks_[0].position, 1);
+            EXPECT_EQ(looks_[0].cells, expected);
+            ASSERT_TRUE(scored_);
             const StudyReadResult after = ReadBack(name);
             ASSERT_TRUE(after.study);
             for (const quiz::StoredCell& cell : expected) {
-                EXPECT_EQ(CellText(*gScored, cell), cell.text);
+                EXPECT_EQ(CellText(*scored_, cell), cell.text);
                 EXPECT_EQ(CellText(after.study->table, cell), keeps ? cell.text : CellText(before.study->table, cell));
             }
         }
@@ -279,14 +259,14 @@ TEST_F(RunAnswersTest, TheOverviewCountsTheSavedAnswersOnlyWhenTheyWereLoaded)
         Put(t, ItemRow::row, 2, ItemRow::givenAnswer, "old");
         PrepareTable(std::move(t), "Earlier", {StudyOptions::saveLatestAnswers, StudyOptions::showUnanswered});
         requesters_.AnswerMessage(c.load);
-        gTyped = {"yes"};
-        gOverviews.clear();
+        typed_ = {"yes"};
+        overviews_.clear();
         PressStudy({Do(TypeEvent), Finish()});
         EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
-        ASSERT_EQ(gOverviews.size(), 1u);
+        ASSERT_EQ(overviews_.size(), 1u);
         for (int p = 1; p <= 3; ++p) {
             SCOPED_TRACE(p);
-            const std::optional<quiz::OverviewTexts> row = OverviewRow(gOverviews[0], StudyType::QuestionAnswer, p);
+            const std::optional<quiz::OverviewTexts> row = OverviewRow(overviews_[0], StudyType::QuestionAnswer, p);
             ASSERT_TRUE(row);
             EXPECT_EQ(row->answered, c.answered[static_cast<size_t>(p - 1)]);
             EXPECT_EQ(row->answer, c.answers[static_cast<size_t>(p - 1)]);
@@ -307,17 +287,14 @@ TEST_F(RunAnswersTest, TheOverviewWindowCountsWhatTheRunAnswered)
 {
     RegisterRunWindows();
     gShowScoreWindow = nullptr;
-    static int overviews = 0;
-    static ShowOverviewHook program = gShowOverview;
-    program = gShowOverview;
-    overviews = 0;
-    gShowOverview = [](const OverviewRun& run) {
+    int overviews = 0;
+    gShowOverview = [&overviews, program = gShowOverview](const OverviewRun& run) {
         ++overviews;
         return program(run);
     };
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::cantGoBack, StudyOptions::showUnanswered},
             [](TextTable& t) { Put(t, ItemRow::row, 1, ItemRow::givenAnswer, ""); });
-    gTyped = {"Rome"};
+    typed_ = {"Rome"};
     PressStudy({Do(TypeEvent), Do(NextButton), Finish(), ClickIn(app::OverviewWindow, feedback::OverviewRowImage(1, 2)),
                 ClickIn(app::OverviewWindow, feedback::OverviewContinueButton)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
@@ -342,19 +319,19 @@ TEST_F(RunAnswersTest, ASentenceGoneBackToFromTheOverviewShowsItsBlanksAsLeft)
             if (keeps) t.SetText(StudyOptions::row, StudyOptions::saveLatestAnswers, "1");
         });
         if (keeps) requesters_.AnswerMessage(ui::MessageNo);
-        gGiven = Rows({{""}, {"cat"}, {""}});
-        gLooks.clear();
-        gOverviews.clear();
-        gOverviewChoices = {1, 0};  // back to the sentence, then finished
+        given_ = Rows({{""}, {"cat"}, {""}});
+        looks_.clear();
+        overviews_.clear();
+        overviewChoices_ = {1, 0};  // back to the sentence, then finished
         PressStudy({Do(AnswerEvent), Do(NextButton), Finish(), Do(LookEvent), Finish()});
         EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
 
-        ASSERT_EQ(gLooks.size(), 1u);
-        EXPECT_EQ(gLooks[0].position, 1);
-        EXPECT_EQ(gLooks[0].cells,
+        ASSERT_EQ(looks_.size(), 1u);
+        EXPECT_EQ(looks_[0].position, 1);
+        EXPECT_EQ(looks_[0].cells,
                   (std::vector<quiz::StoredCell>{{ItemRow::row, FieldIndex(1, ItemRow::givenAnswer), "\ncat\n\n"}}));
-        ASSERT_EQ(gOverviews.size(), 2u);
-        for (const TextTable& answers : gOverviews) {
+        ASSERT_EQ(overviews_.size(), 2u);
+        for (const TextTable& answers : overviews_) {
             EXPECT_EQ(GivenOf(answers, 1), "\ncat\n\n");
             const std::optional<quiz::OverviewTexts> row = OverviewRow(answers, StudyType::FillInTheBlank, 1);
             ASSERT_TRUE(row);
@@ -383,10 +360,10 @@ TEST_F(RunAnswersTest, TheScoreOfARunThatKeepsNoAnswersIsThatRunsAndTheFileKeeps
     expected.study->table.SetNumber(StudyHeader::row, StudyHeader::timesStudied, 1);
     Write(*expected.study, "Expected");
 
-    static std::string total;
-    requesters_.onSave = [] { total = ui::GetText(results::TotalScoreLabel); };
+    std::string total;
+    requesters_.onSave = [&total] { total = ui::GetText(results::TotalScoreLabel); };
     requesters_.AnswerSave("");  // the results document is not written
-    gTyped = {"Rome", "Rome"};
+    typed_ = {"Rome", "Rome"};
     PressStudy({Do(TypeEvent), Do(NextButton), Do(TypeEvent), Finish(),
                 KeyIn(app::ScoreWindow, results::MenuSaveDocument), ClickIn(app::ScoreWindow, results::ScoreOkButton)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
@@ -410,17 +387,17 @@ TEST_F(RunAnswersTest, CantGoBackStillGoesByTheAnswersInTheFile)
         PrepareTable(std::move(t), "Forward", options);
         if (keeps) requesters_.AnswerMessage(ui::MessageNo);
         requesters_.AnswerMessage(ui::MessageOk);
-        gTyped = {"new"};
-        gLooks.clear();
+        typed_ = {"new"};
+        looks_.clear();
         PressStudy({Do(LookEvent), Do(TypeEvent), Do(PreviousButton), Do(LookEvent), Finish()});
         EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
         ASSERT_FALSE(requesters_.Messages().empty());
         EXPECT_EQ(requesters_.Messages().back().text, "Questions from 1 to 1 have all been answered");
-        ASSERT_EQ(gLooks.size(), 2u);
-        EXPECT_EQ(gLooks[0].position, 2);
-        EXPECT_EQ(gLooks[1].position, 2);
-        ASSERT_EQ(gLooks[1].cells.size(), 1u);
-        EXPECT_EQ(gLooks[1].cells[0].text, "new");
+        ASSERT_EQ(looks_.size(), 2u);
+        EXPECT_EQ(looks_[0].position, 2);
+        EXPECT_EQ(looks_[1].position, 2);
+        ASSERT_EQ(looks_[1].cells.size(), 1u);
+        EXPECT_EQ(looks_[1].cells[0].text, "new");
         const StudyReadResult read = ReadBack("Forward");
         ASSERT_TRUE(read.study);
         EXPECT_EQ(GivenOf(read.study->table, 1), "old");
@@ -496,10 +473,10 @@ TEST_F(RunAnswersTest, TheStartTheMovesTheOverviewAndTheScoreCountTheSameAnswers
         requesters_.AnswerMessage(c.load ? ui::MessageYes : ui::MessageNo);
         if (c.looked.empty()) requesters_.AnswerMessage(ui::MessageOk);  // every question answered
         const size_t messagesBefore = requesters_.Messages().size();
-        gTyped = {"new"};
-        gLooks.clear();
-        gOverviews.clear();
-        gScored.reset();
+        typed_ = {"new"};
+        looks_.clear();
+        overviews_.clear();
+        scored_.reset();
         if (c.looked.empty()) {
             PressStudy({});
         } else {
@@ -511,7 +488,7 @@ TEST_F(RunAnswersTest, TheStartTheMovesTheOverviewAndTheScoreCountTheSameAnswers
         EXPECT_FALSE(ui::WindowExists(app::StudyWindow));
 
         Looked looked;
-        for (const Look& look : gLooks)
+        for (const Look& look : looks_)
             looked.emplace_back(look.position, look.cells.empty() ? "?" : look.cells[0].text);
         EXPECT_EQ(looked, c.looked);
         // The question about loading the answers, and the end at the start when nothing is left.
@@ -520,17 +497,17 @@ TEST_F(RunAnswersTest, TheStartTheMovesTheOverviewAndTheScoreCountTheSameAnswers
         EXPECT_EQ(messages[messagesBefore].text, "Do you want to load already saved answers (if any)?");
         if (c.looked.empty()) {
             EXPECT_EQ(messages.back().text, "All the questions have been answered. Click on 'OK' to finish the study");
-            EXPECT_TRUE(gOverviews.empty());
+            EXPECT_TRUE(overviews_.empty());
         } else {
-            ASSERT_EQ(gOverviews.size(), 1u);
-            EXPECT_EQ(AnsweredIn(gOverviews[0], StudyType::QuestionAnswer, 3), c.answered);
+            ASSERT_EQ(overviews_.size(), 1u);
+            EXPECT_EQ(AnsweredIn(overviews_[0], StudyType::QuestionAnswer, 3), c.answered);
         }
-        ASSERT_TRUE(gScored);
-        EXPECT_EQ(AnsweredIn(*gScored, StudyType::QuestionAnswer, 3), c.answered);
+        ASSERT_TRUE(scored_);
+        EXPECT_EQ(AnsweredIn(*scored_, StudyType::QuestionAnswer, 3), c.answered);
         // The record the moves went by, read over the answered study (laid out as the run's).
         std::vector<bool> recorded;
         for (int q = 1; q <= 3; ++q)
-            recorded.push_back(gRun.runAnswers.Answered(*quiz::LocateQuestion(*gScored, StudyType::QuestionAnswer, q)));
+            recorded.push_back(gRun.runAnswers.Answered(*quiz::LocateQuestion(*scored_, StudyType::QuestionAnswer, q)));
         EXPECT_EQ(recorded, c.answered);
 
         const StudyReadResult read = ReadBack(name);
@@ -551,11 +528,8 @@ TEST_F(RunAnswersTest, TheStartTheMovesTheOverviewAndTheScoreCountTheSameAnswers
 TEST_F(RunAnswersTest, FinalAnswersInTheFileAreCountedByTheScoreAndFinishSkipsTheOverview)
 {
     RegisterRunWindows();
-    static int overviews = 0;
-    static ShowOverviewHook program = gShowOverview;
-    program = gShowOverview;
-    overviews = 0;
-    gShowOverview = [](const OverviewRun& run) {
+    int overviews = 0;
+    gShowOverview = [&overviews, program = gShowOverview](const OverviewRun& run) {
         ++overviews;
         return program(run);
     };
@@ -567,17 +541,16 @@ TEST_F(RunAnswersTest, FinalAnswersInTheFileAreCountedByTheScoreAndFinishSkipsTh
                   StudyOptions::showScore});
     requesters_.AnswerMessage(ui::MessageNo);
     requesters_.AnswerMessage(ui::MessageOk);  // Previous: the questions before are answered
-    static std::string total;
-    total.clear();
-    requesters_.onSave = [] { total = ui::GetText(results::TotalScoreLabel); };
+    std::string total;
+    requesters_.onSave = [&total] { total = ui::GetText(results::TotalScoreLabel); };
     requesters_.AnswerSave("");
-    gTyped = {"3"};
+    typed_ = {"3"};
     PressStudy({Do(LookEvent), Do(PreviousButton), Do(TypeEvent), Finish(),
                 KeyIn(app::ScoreWindow, results::MenuSaveDocument), ClickIn(app::ScoreWindow, results::ScoreOkButton)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
     EXPECT_EQ(requesters_.AnswersLeft(), 0u);
-    ASSERT_EQ(gLooks.size(), 1u);
-    EXPECT_EQ(gLooks[0].position, 3);
+    ASSERT_EQ(looks_.size(), 1u);
+    EXPECT_EQ(looks_[0].position, 3);
     ASSERT_GE(requesters_.Messages().size(), 2u);
     EXPECT_EQ(requesters_.Messages()[1].text, "Questions from 1 to 2 have all been answered");
     EXPECT_EQ(overviews, 0);
@@ -608,9 +581,9 @@ TEST_F(RunAnswersTest, ATestAnsweredInFullEndsAtOnceWithTheScoreOfItsAnswers)
     ASSERT_TRUE(before.study);
     requesters_.AnswerMessage(ui::MessageNo);
     requesters_.AnswerMessage(ui::MessageOk);  // every question answered
-    static std::string total;
-    static std::string points;
-    requesters_.onSave = [] {
+    std::string total;
+    std::string points;
+    requesters_.onSave = [&] {
         total = ui::GetText(results::TotalScoreLabel);
         points = ui::GetText(results::PointsScoreLabel);
     };

@@ -155,8 +155,8 @@ TEST_F(StudyingTest, AllAnsweredWithCantGoBackFinishesAtOnceAndKeepsTheName)
 
 TEST_F(StudyingTest, TheScoreWindowFollowsAFinishedRunWithTheRunsOrder)
 {
-    static ScoreRun seen;
-    gShowScoreWindow = [](const ScoreRun& run) { seen = run; };
+    ScoreRun seen;
+    gShowScoreWindow = [&](const ScoreRun& run) { seen = run; };
     Prepare("sample_question_answer.qzm", "Scored", {StudyOptions::cantGoBack, StudyOptions::showScore}, AnswerAll);
     requesters_.AnswerMessage(ui::MessageOk);
     PressStudy({});

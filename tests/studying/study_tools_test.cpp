@@ -19,7 +19,7 @@ namespace {
 using namespace studying;
 
 // Events of numbers no control of the study window has, served by its loop
-// as the user's own acts: typing the next text of gTyped into the answer
+// as the user's own acts: typing the next text of typed_ into the answer
 // field, answering the page with the correct answer, and putting a folder in
 // the place of the study file (or taking it away again).
 constexpr int TypeEvent = 9990;
@@ -27,24 +27,7 @@ constexpr int AnswerEvent = 9991;
 constexpr int BlockFileEvent = 9992;
 constexpr int FreeFileEvent = 9993;
 
-std::deque<std::string> gTyped;
-std::string gBlockedFile;
-
-void TypeNext()
-{
-    ui::SetText(AnswerField, gTyped.front());
-    gTyped.pop_front();
-}
-
 void AnswerCorrectly() { ShowSnapshot(quiz::CorrectAnswerSnapshot(RunPositionsOfRun(), PageOnDisplay().page)); }
-
-void BlockFile()
-{
-    std::filesystem::remove(gBlockedFile);
-    std::filesystem::create_directory(gBlockedFile);
-}
-
-void FreeFile() { std::filesystem::remove(gBlockedFile); }
 
 void Nothing() {}
 
@@ -53,11 +36,16 @@ protected:
     void SetUp() override
     {
         StudyingTest::SetUp();
-        OnStudyWindowEvent(TypeEvent, TypeNext);
+        OnStudyWindowEvent(TypeEvent, [this] {
+            ui::SetText(AnswerField, typed_.front());
+            typed_.pop_front();
+        });
         OnStudyWindowEvent(AnswerEvent, AnswerCorrectly);
-        OnStudyWindowEvent(BlockFileEvent, BlockFile);
-        OnStudyWindowEvent(FreeFileEvent, FreeFile);
-        gTyped.clear();
+        OnStudyWindowEvent(BlockFileEvent, [this] {
+            std::filesystem::remove(blockedFile_);
+            std::filesystem::create_directory(blockedFile_);
+        });
+        OnStudyWindowEvent(FreeFileEvent, [this] { std::filesystem::remove(blockedFile_); });
     }
     void TearDown() override
     {
@@ -72,6 +60,9 @@ protected:
     {
         return std::string{t.Text(ItemRow::row, FieldIndex(item, ItemRow::givenAnswer))};
     }
+
+    std::deque<std::string> typed_;  // the texts TypeEvent types, in order
+    std::string blockedFile_;        // the file BlockFileEvent puts a folder in place of
 };
 
 TEST_F(StudyToolsTest, HintShowsTheAnswerPressedAndEmptiesTheControlsReleasedAndSaveKeepsIt)
@@ -141,15 +132,15 @@ TEST_F(StudyToolsTest, HintOnPagesOfSeveralControls)
 TEST_F(StudyToolsTest, FinishWithSaveLatestAnswersWritesAtFinishAndAgainAtTheEnd)
 {
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::saveLatestAnswers, StudyOptions::showScore});
-    static std::string answerWhileScored;
-    static std::int64_t timesWhileScored = -1;
-    gShowScoreWindow = [](const ScoreRun& run) {
+    std::string answerWhileScored;
+    std::int64_t timesWhileScored = -1;
+    gShowScoreWindow = [&](const ScoreRun& run) {
         const StudyReadResult onDisk = ReadStudy(StudyFilePath(run.studyName));
         answerWhileScored = onDisk.study ? GivenOf(onDisk.study->table, 2) : "unread";
         timesWhileScored = onDisk.study ? onDisk.study->table.Number(StudyHeader::row, StudyHeader::timesStudied) : -1;
     };
     requesters_.AnswerMessage(ui::MessageNo);  // no saved answers loaded
-    gTyped = {"Lyon"};
+    typed_ = {"Lyon"};
     const std::int64_t from = CurrentMinutes();
     PressStudy({Do(NextButton), Do(TypeEvent), ClickIn(app::StudyWindow, FinishButton)});
     const std::int64_t to = CurrentMinutes();
@@ -171,14 +162,13 @@ TEST_F(StudyToolsTest, FinishWithoutSaveLatestAnswersOnlyCountsTheRun)
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::showCorrectAfterAnswer});
     const StudyReadResult before = ReadBack("Geo");
     ASSERT_TRUE(before.study);
-    static int judged = 0;
-    judged = 0;  // a repeat of the case counts afresh
-    gShowAnswerStatus = [](const AnswerStatusCall& call) {
+    int judged = 0;
+    gShowAnswerStatus = [&judged](const AnswerStatusCall& call) {
         ++judged;
         EXPECT_EQ(call.snapshot.answerField, "Rome");  // judged from the controls, though nothing is stored
         return call.counts;
     };
-    gTyped = {"Rome"};
+    typed_ = {"Rome"};
     PressStudy({Do(TypeEvent), Do(SaveAnswerButton), ClickIn(app::StudyWindow, FinishButton)});
     gShowAnswerStatus = nullptr;
     EXPECT_EQ(judged, 1);
@@ -197,8 +187,8 @@ TEST_F(StudyToolsTest, AFinishedCardRunCountsTheRunAndNothingElse)
             [](TextTable& t) { t.SetNumber(StudyOptions::row, StudyOptions::answersSavedAt, 123); });
     const StudyReadResult before = ReadBack("Deck");
     ASSERT_TRUE(before.study);
-    static bool scored = false;
-    gShowScoreWindow = [](const ScoreRun&) { scored = true; };
+    bool scored = false;
+    gShowScoreWindow = [&scored](const ScoreRun&) { scored = true; };
     requesters_.AnswerMessage(ui::MessageNo);
     PressStudy({Do(FlipButton), Do(NextButton), ClickIn(app::StudyWindow, FinishButton)});
     EXPECT_FALSE(scored);
@@ -213,7 +203,7 @@ TEST_F(StudyToolsTest, CancelAfterSaveKeepsTheSavedAnswersAndTheOldStatistics)
 {
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::saveLatestAnswers, StudyOptions::ableToQuit});
     requesters_.AnswerMessage(ui::MessageNo);
-    gTyped = {"Nice", "changed", "more"};
+    typed_ = {"Nice", "changed", "more"};
     PressStudy({Do(NextButton), Do(TypeEvent), ClickIn(app::StudyWindow, SaveAnswerButton), Do(TypeEvent),
                 Do(PreviousButton), Do(TypeEvent), ClickIn(app::StudyWindow, QuitButton)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
@@ -229,7 +219,7 @@ TEST_F(StudyToolsTest, CtrlSWithoutSaveLatestAnswersDoesNothing)
 {
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::ableToQuit});
     const StudyReadResult before = ReadBack("Geo");
-    gTyped = {"Lyon"};
+    typed_ = {"Lyon"};
     PressStudy({Do(TypeEvent), KeyIn(app::StudyWindow, SaveAnswerButton), ClickIn(app::StudyWindow, QuitButton)});
     const StudyReadResult read = ReadBack("Geo");
     ASSERT_TRUE(read.study && before.study);
@@ -240,15 +230,15 @@ TEST_F(StudyToolsTest, CtrlSWithoutSaveLatestAnswersDoesNothing)
 TEST_F(StudyToolsTest, AFailedSaveIsReportedOverTheStudyWindowAndALaterFinishSaves)
 {
     Prepare("sample_question_answer.qzm", "Stuck", {StudyOptions::saveLatestAnswers});
-    gBlockedFile = DataFile("Stuck.qzm");
-    static bool overStudyWindow = false;
-    static int positionAtMessage = 0;
-    requesters_.onTitle["OBS!"] = [] {
+    blockedFile_ = DataFile("Stuck.qzm");
+    bool overStudyWindow = false;
+    int positionAtMessage = 0;
+    requesters_.onTitle["OBS!"] = [&] {
         overStudyWindow = ui::WindowExists(app::StudyWindow) && ui::WindowVisible(app::StudyWindow);
         positionAtMessage = gRun.currentQuestion;
     };
     requesters_.AnswerMessage(ui::MessageNo).AnswerMessage(ui::MessageOk);
-    gTyped = {"Lyon"};
+    typed_ = {"Lyon"};
     PressStudy({Do(NextButton), Do(TypeEvent), Do(BlockFileEvent), ClickIn(app::StudyWindow, SaveAnswerButton),
                 Do(FreeFileEvent), ClickIn(app::StudyWindow, FinishButton)});
     EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
@@ -316,7 +306,7 @@ TEST_F(StudyToolsTest, TheAnswerStatusWindowJudgesEachAnswerLeftWhenTheStudyAsks
     gShowScoreWindow = nullptr;
     gShowOverview = nullptr;
     Prepare("sample_question_answer.qzm", "Geo", {StudyOptions::showCorrectAfterAnswer});
-    gTyped = {"Paris", "Marseille"};
+    typed_ = {"Paris", "Marseille"};
     const ui::Event closeStatus = ClickIn(app::AnswerStatusWindow, feedback::StatusCloseImage);
     PressStudy({Do(TypeEvent), Do(NextButton), closeStatus, Do(TypeEvent), ClickIn(app::StudyWindow, FinishButton),
                 closeStatus});

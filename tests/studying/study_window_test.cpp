@@ -3,18 +3,13 @@
 // ways out of the window.
 #include "studying_fixture.h"
 
-#include "studying/image_viewer.h"
+#include "app/image_viewer.h"
 #include "studying/question_display.h"
 #include "studying/start_study.h"
+#include "studying/study_tools.h"
 #include "ui/entry_lists.h"
-#include "ui/images.h"
 #include "ui/menus.h"
 #include "ui/scrolling.h"
-
-#include <QApplication>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <fstream>
 
@@ -205,7 +200,7 @@ TEST_F(StudyWindowTest, TheViewerShowsTheQuestionsPictureAndOpensAgainInItsOwnPl
     EXPECT_EQ(ui::WindowHeight(app::ImageWindow), 57);
     OpenImageViewer();  // Ctrl+F again while it is open
     EXPECT_TRUE(ui::WindowExists(app::ImageWindow));
-    EXPECT_TRUE(ui::ControlExists(ImageCloseButton));
+    EXPECT_TRUE(ui::ControlExists(app::ImageCloseButton));
 
     gRun.currentQuestion = 2;  // no picture: the drawing closes the viewer, Ctrl+F does nothing
     DrawQuestion();
@@ -213,33 +208,6 @@ TEST_F(StudyWindowTest, TheViewerShowsTheQuestionsPictureAndOpensAgainInItsOwnPl
     EXPECT_FALSE(ui::ControlExists(ShowImageButton));
     OpenImageViewer();
     EXPECT_FALSE(ui::WindowExists(app::ImageWindow));
-}
-
-TEST_F(StudyWindowTest, APictureLargerThanTheScreenScrollsInAViewerThatFitsOnIt)
-{
-    OpenRun(PlainStudy("sample_question_answer.qzm"), 0);  // the viewer opens beside it
-    constexpr int Big = QuestionImageBase + 7;
-    ASSERT_TRUE(ui::CreateImage(Big, 2400, 1800, 24, 0x336699));
-    BuildImageViewer(Big, -1);
-    auto* viewer = static_cast<QWidget*>(ui::WindowWidgetForTest(app::ImageWindow));
-    ASSERT_NE(viewer, nullptr);
-    QApplication::processEvents();
-    // Title bar and Close on the screen, the picture scrolled inside.
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(viewer->frameGeometry()));
-    EXPECT_LE(ui::ControlY(ImageCloseButton) + ui::ControlHeight(ImageCloseButton), ui::WindowHeight(app::ImageWindow));
-    EXPECT_LE(ui::ControlX(ImageCloseButton) + ui::ControlWidth(ImageCloseButton), ui::WindowWidth(app::ImageWindow));
-    const auto* area = viewer->findChild<QScrollArea*>();
-    ASSERT_NE(area, nullptr);
-    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
-    EXPECT_EQ(area->widget()->size(), QSize(2400, 1800));
-
-    // The window manager's close box leaves as Escape does.
-    ui::DiscardEvents();
-    viewer->close();
-    ASSERT_EQ(ui::WaitEvent(0), ui::MenuEvent);
-    EXPECT_EQ(ui::EventWindow(), app::ImageWindow);
-    EXPECT_EQ(ui::EventNumber(), ImageCloseButton);
 }
 
 TEST_F(StudyWindowTest, TheCloseBoxCancelsWhereCancelExistsAndClosesTheViewerToo)

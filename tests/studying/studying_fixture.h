@@ -59,6 +59,10 @@ protected:
     void TearDown() override
     {
         app::gStartStudy = nullptr;
+        // A hook may hold a case's own state, which ends with the case.
+        studying::gShowScoreWindow = nullptr;
+        studying::gShowOverview = nullptr;
+        studying::gShowAnswerStatus = nullptr;
         studying::ResetRunState();
         FreeStudy();
         CommandWindowTest::TearDown();

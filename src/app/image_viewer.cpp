@@ -1,9 +1,6 @@
-#include "studying/image_viewer.h"
+#include "app/image_viewer.h"
 
-#include "quiz/page_kinds.h"
-#include "studying/language_texts.h"
-#include "studying/run_state.h"
-#include "studying/study_numbers.h"
+#include "app/window_numbers.h"
 #include "ui/images.h"
 #include "ui/language.h"
 #include "ui/language_texts.h"
@@ -15,7 +12,7 @@
 #include <span>
 #include <vector>
 
-namespace studying {
+namespace app {
 
 namespace {
 
@@ -47,52 +44,38 @@ ViewerGeometry ViewerGeometryFor(int w, int h, int maxWidth, int maxHeight, int 
     return g;
 }
 
-void OpenImageViewer()
-{
-    const std::optional<quiz::QuestionPlace> place = RunPositionsOfRun().Locate(gRun.currentQuestion);
-    if (!place) return;
-    const int slot = quiz::PictureSlot(StudyTable, *place);
-    const int image = QuestionImageBase + slot;
-    if (slot == 0 || !ui::IsImage(image)) return;
-    // Opened again, the viewer takes the place of the one open before.
-    CloseImageViewer();
-    // Beside the study window, not over it: the study goes on while it is open.
-    BuildImageViewer(image, -1);
-}
-
 void BuildImageViewer(int image, int owner)
 {
     const ViewerGeometry g = ViewerGeometryFor(ui::ImageWidth(image), ui::ImageHeight(image), ui::LargestInnerWidth(),
                                                ui::LargestInnerHeight(), ui::ScrollBarWidth());
     const bool scrolled = g.area.width > 0;
-    app::WindowLayout layout =
-            app::CentredDialog(app::ImageWindow, g.width, g.height, app::LangText(Txt::Image), owner);
-    app::ControlLayout picture{.kind = app::ControlKind::Picture, .rect = g.picture, .image = image};
+    WindowLayout layout = CentredDialog(ImageWindow, g.width, g.height, LangText(ui::TextImage), owner);
+    ControlLayout picture{.kind = ControlKind::Picture, .rect = g.picture, .image = image};
     layout.controls = {
-            scrolled ? app::ControlLayout{.kind = app::ControlKind::ScrollArea,
-                                          .rect = g.area,
-                                          .innerWidth = g.picture.width,
-                                          .innerHeight = g.picture.height,
-                                          .step = ScrollStep}
+            scrolled ? ControlLayout{.kind = ControlKind::ScrollArea,
+                                     .rect = g.area,
+                                     .innerWidth = g.picture.width,
+                                     .innerHeight = g.picture.height,
+                                     .step = ScrollStep}
                      : picture,
-            {.kind = app::ControlKind::Separator, .rect = g.separator},
-            {.kind = app::ControlKind::Button,
+            {.kind = ControlKind::Separator, .rect = g.separator},
+            {.kind = ControlKind::Button,
              .number = ImageCloseButton,
              .rect = g.closeButton,
-             .text = app::LangText(ui::TextClose),
+             .text = LangText(ui::TextClose),
              .flags = ui::ButtonDefault},
     };
     layout.shortcuts = {{ui::KeyEscape, ImageCloseButton}};
     layout.focus = ImageCloseButton;
-    const std::vector<int> made = app::BuildWindow(layout);
+    const std::vector<int> made = BuildWindow(layout);
     if (!scrolled || made.empty() || made.front() < 0) return;
     picture.parent = made.front();
-    app::BuildControls(app::ImageWindow, std::span(&picture, 1));
+    BuildControls(ImageWindow, std::span(&picture, 1));
 }
 
 void CloseImageViewer()
 {
-    if (ui::WindowExists(app::ImageWindow)) ui::CloseWindow(app::ImageWindow);
+    if (ui::WindowExists(ImageWindow)) ui::CloseWindow(ImageWindow);
 }
 
-}  // namespace studying
+}  // namespace app
