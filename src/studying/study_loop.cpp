@@ -3,7 +3,6 @@
 #include "app/modal_window.h"
 #include "quiz/unanswered.h"
 #include "studying/image_viewer.h"
-#include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
@@ -15,9 +14,17 @@ namespace studying {
 
 namespace {
 
-std::map<int, app::Handler>& Handlers()
+// What RegisterStudyingHandlers gave the loop.
+struct LoopHandlers {
+    std::map<int, app::Handler> events;
+    std::map<int, app::Handler> closes;
+    app::Handler resize = nullptr;
+    app::Handler afterEvent = nullptr;
+};
+
+LoopHandlers& Handlers()
 {
-    static std::map<int, app::Handler> handlers;
+    static LoopHandlers handlers;
     return handlers;
 }
 
@@ -33,9 +40,8 @@ bool OverviewWanted()
     return !gRun.options.cantGoBack || quiz::FirstUnanswered(RunPositionsOfRun(), gRun.runAnswers).has_value();
 }
 
-// The overview decision after an event that asked for finishing: the overview
-// of answers when it is wanted (it may send the user back to a question),
-// else the run ends as finished at once.
+}  // namespace
+
 void DecideFinish()
 {
     if (!gRun.finishRequested) return;
@@ -59,15 +65,24 @@ void DecideFinish()
     EndStudyLoop();
 }
 
-}  // namespace
+void OnStudyWindowEvent(int number, app::Handler handler) { Handlers().events[number] = handler; }
 
-void OnStudyWindowEvent(int number, app::Handler handler) { Handlers()[number] = handler; }
+void OnStudyWindowClose(int window, app::Handler handler) { Handlers().closes[window] = handler; }
+
+void OnStudyWindowResize(app::Handler handler) { Handlers().resize = handler; }
+
+void AfterStudyWindowEvent(app::Handler handler) { Handlers().afterEvent = handler; }
 
 void CancelRun()
 {
     gRun.runFinished = false;
     CloseImageViewer();
     EndStudyLoop();
+}
+
+void CancelRunIfAllowed()
+{
+    if (MayBeLeft(gRun)) CancelRun();
 }
 
 void EndStudyLoop()
@@ -82,22 +97,16 @@ void RunStudyLoop()
     // The end of the run closes the study window once the next window shows.
     loop.LeaveOpen(app::StudyWindow);
     app::DispatchTable& table = loop.Table();
+    const LoopHandlers& handlers = Handlers();
     // Events are served by their number alone, whichever of the two windows sent them.
     for (const int window : {app::StudyWindow, app::ImageWindow}) {
-        for (const auto& [number, handler] : Handlers())
+        for (const auto& [number, handler] : handlers.events)
             table.OnControl(window, number, handler);
-        table.OnResize(window, RelayoutStudyWindow);
+        table.OnResize(window, handlers.resize);
     }
-    // The close box cancels only where the study may be left.
-    table.OnClose(app::StudyWindow, [] {
-        if (MayBeLeft(gRun)) CancelRun();
-    });
-    table.OnClose(app::ImageWindow, [] {});
-    // Rows of a long page come into view by scrolling and resizing.
-    loop.AfterEvent([] {
-        FollowItemRows();
-        DecideFinish();
-    });
+    for (const auto& [window, handler] : handlers.closes)
+        table.OnClose(window, handler);
+    loop.AfterEvent(handlers.afterEvent);
     app::ModalLoop* outer = gLoop;
     gLoop = &loop;
     struct Restore {
