@@ -232,16 +232,17 @@ void ScoreView::OnAll(Column column)
 {
     const bool ignoreCase = column == Column::IgnoreCase;
     const bool checked = ui::GetState(ignoreCase ? AllIgnoreCaseButton : AllInsideButton) == 1;
+    const auto has = [&](int p) {
+        const quiz::ResultBoxes& present = present_[static_cast<std::size_t>(p)];
+        return ignoreCase ? present.ignoreCase : present.inside;
+    };
     for (int p = 1; p <= count_; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        if (ignoreCase ? present_[i].ignoreCase : present_[i].inside) {
-            (ignoreCase ? boxes_[i].ignoreCase : boxes_[i].inside) = checked;
-        }
+        if (has(p)) (ignoreCase ? boxes_[i].ignoreCase : boxes_[i].inside) = checked;
     }
-    for (int p = shown_.first; p <= shown_.last; ++p) {
-        const int box = BoxNumber(p, column);
-        if (ui::ControlExists(box)) ui::SetState(box, checked ? 1 : 0);
-    }
+    // Every row shown has its boxes made (MakeRow).
+    for (int p = shown_.first; p <= shown_.last; ++p)
+        if (has(p)) ui::SetState(BoxNumber(p, column), checked ? 1 : 0);
     Rescore();
     RedrawShown();
 }
@@ -293,8 +294,10 @@ void ScoreView::FreeRow(int p)
     ui::FreeControl(app::ResultImageNumbers.Number(p, count_));
 }
 
-// Draws the picture of row p for the current width, into its control (made
-// when missing; the scroll area must be open for it).
+// Draws the picture of row p for the current width, into its control. A row
+// is without one until a drawing of it succeeds (a row just made, or one whose
+// canvas could not be made before): it is made then, and the scroll area must
+// be open for it.
 void ScoreView::DrawRow(int p)
 {
     if (!pictures_) return;

@@ -2,6 +2,9 @@
 
 #include "app/hooks.h"
 #include "app/image_viewer.h"
+#include "app/window_numbers.h"
+#include "studying/page_rows.h"
+#include "studying/question_display.h"
 #include "studying/start_study.h"
 #include "studying/study_loop.h"
 #include "studying/study_moves.h"
@@ -9,6 +12,19 @@
 #include "studying/study_tools.h"
 
 namespace studying {
+
+namespace {
+
+// After every event of the study window: the rows of a long page that came
+// into view (by scrolling, resizing, Tab) get their controls, then a finish
+// asked for is decided.
+void AfterEvent()
+{
+    FollowItemRows();
+    DecideFinish();
+}
+
+}  // namespace
 
 void RegisterStudyingHandlers()
 {
@@ -25,6 +41,10 @@ void RegisterStudyingHandlers()
     OnStudyWindowEvent(QuitButton, CancelRun);
     OnStudyWindowEvent(ShowImageButton, OpenImageViewer);
     OnStudyWindowEvent(app::ImageCloseButton, app::CloseImageViewer);
+    OnStudyWindowClose(app::StudyWindow, CancelRunIfAllowed);
+    OnStudyWindowClose(app::ImageWindow, app::CloseImageViewer);
+    OnStudyWindowResize(RelayoutStudyWindow);
+    AfterStudyWindowEvent(AfterEvent);
 }
 
 }  // namespace studying

@@ -4,10 +4,11 @@
 
 namespace studying {
 
-// Sets the shell's hook that starts a run, and registers the commands of the
-// study window and of the picture viewer beside it: every control and key of
-// theirs that does something is listed here. Called by the program before
-// start-up, and by the module's tests.
+// Sets the shell's hook that starts a run, and registers every handler of the
+// study window and of the picture viewer beside it: each control and key of
+// theirs that does something, their close boxes, the resize, and what runs
+// after every event. Called by the program before start-up, and by the
+// module's tests.
 void RegisterStudyingHandlers();
 
 }  // namespace studying

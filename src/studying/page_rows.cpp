@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace studying {
 
@@ -45,13 +46,21 @@ std::vector<int> ControlsOfRow(int i)
 
 bool Made(int i, ui::RowSpan view, ui::RowSpan focus) { return view.Holds(i) || focus.Holds(i); }
 
-// Calls f(i) for every row with controls (a row of both spans twice).
+// Calls f(i) once for every row of `view` or `focus`.
+template <class F>
+void ForEachRow(ui::RowSpan view, ui::RowSpan focus, F&& f)
+{
+    for (int i = view.first; i <= view.last; ++i)
+        f(i);
+    for (int i = focus.first; i <= focus.last; ++i)
+        if (!view.Holds(i)) f(i);
+}
+
+// Calls f(i) once for every row with controls.
 template <class F>
 void ForEachMadeRow(F&& f)
 {
-    for (const ui::RowSpan span : {gRows.view, gRows.focus})
-        for (int i = span.first; i <= span.last; ++i)
-            f(i);
+    ForEachRow(gRows.view, gRows.focus, std::forward<F>(f));
 }
 
 // Row i and its neighbours, within the page.
@@ -83,11 +92,10 @@ std::vector<app::ControlLayout> RowControls(int i)
     return {controls.begin(), controls.end()};
 }
 
-// What the user chose or typed in row i while it had its controls.
+// What the user chose or typed in row i, a row with controls.
 void KeepAnswer(int i)
 {
     const auto r = static_cast<size_t>(i - 1);
-    if (!ui::ControlExists(FocusControl(i))) return;
     if (FieldRows())
         gRows.typed[r] = ui::GetText(FocusControl(i));
     else
@@ -117,14 +125,13 @@ void FreeRow(int i)
         ui::FreeControl(control);
 }
 
-// Moves the controls of row i to the row's top; their height stays, as the
-// row was measured when they were made.
+// Moves the controls of row i, a row with controls, to the row's top; their
+// height stays, as the row was measured when they were made.
 void MoveRow(int i)
 {
     const int top = gRows.geometry.rowTops[static_cast<size_t>(i - 1)];
     for (const int control : ControlsOfRow(i))
-        if (ui::ControlExists(control) && ui::ControlY(control) != top)
-            ui::ResizeControl(control, ui::Keep, top, ui::Keep, ui::Keep);
+        if (ui::ControlY(control) != top) ui::ResizeControl(control, ui::Keep, top, ui::Keep, ui::Keep);
 }
 
 // The part of the pane in view; before the window is first shown, when
@@ -144,16 +151,23 @@ ui::ViewRect PartInView()
 // after `moved` rows, the rows that keep their controls move to their tops.
 void MakeRows(ui::RowSpan view, ui::RowSpan focus, bool moved)
 {
-    if (view == gRows.view && focus == gRows.focus && !moved) return;
-    ForEachMadeRow([&](int i) {
+    const ui::RowSpan oldView = gRows.view;
+    const ui::RowSpan oldFocus = gRows.focus;
+    if (view == oldView && focus == oldFocus && !moved) return;
+    ForEachRow(oldView, oldFocus, [&](int i) {
         if (!Made(i, view, focus)) FreeRow(i);
     });
     gRows.view = view;
     gRows.focus = focus;
-    if (moved) ForEachMadeRow(MoveRow);
+    // The rows that keep their controls move; the others are made in place.
+    const auto keptControls = [&](int i) { return Made(i, oldView, oldFocus); };
+    if (moved)
+        ForEachMadeRow([&](int i) {
+            if (keptControls(i)) MoveRow(i);
+        });
     ui::OpenContainer(QuestionArea);
-    ForEachMadeRow([](int i) {
-        if (!ui::ControlExists(FocusControl(i))) MakeRow(i);
+    ForEachMadeRow([&](int i) {
+        if (!keptControls(i)) MakeRow(i);
     });
     ui::CloseContainer();
     // A row made above the others came last in the window's order of Tab.

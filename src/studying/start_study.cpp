@@ -56,7 +56,7 @@ void OpenStudyWindow()
     KeepRunAnswersInStudy();
     // The new window shows no page until the run draws its first.
     ForgetPage();
-    BuildStudyWindow(gRun.studyName, OptionsOfRun(gRun));
+    BuildStudyWindow();
 }
 
 void StartStudy()

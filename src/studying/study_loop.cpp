@@ -3,7 +3,6 @@
 #include "app/image_viewer.h"
 #include "app/modal_window.h"
 #include "quiz/unanswered.h"
-#include "studying/page_rows.h"
 #include "studying/question_display.h"
 #include "studying/run_hooks.h"
 #include "studying/run_state.h"
@@ -16,9 +15,17 @@ namespace studying {
 
 namespace {
 
-std::map<int, app::Action>& Handlers()
+// What RegisterStudyingHandlers gave the loop.
+struct LoopHandlers {
+    std::map<int, app::Action> events;
+    std::map<int, app::Action> closes;
+    app::Action resize;
+    app::Action afterEvent;
+};
+
+LoopHandlers& Handlers()
 {
-    static std::map<int, app::Action> handlers;
+    static LoopHandlers handlers;
     return handlers;
 }
 
@@ -34,9 +41,8 @@ bool OverviewWanted()
     return !gRun.options.cantGoBack || quiz::FirstUnanswered(RunPositionsOfRun(), gRun.runAnswers).has_value();
 }
 
-// The overview decision after an event that asked for finishing: the overview
-// of answers when it is wanted (it may send the user back to a question),
-// else the run ends as finished at once.
+}  // namespace
+
 void DecideFinish()
 {
     if (!gRun.finishRequested) return;
@@ -60,15 +66,24 @@ void DecideFinish()
     EndStudyLoop();
 }
 
-}  // namespace
+void OnStudyWindowEvent(int number, app::Action handler) { Handlers().events[number] = std::move(handler); }
 
-void OnStudyWindowEvent(int number, app::Action handler) { Handlers()[number] = std::move(handler); }
+void OnStudyWindowClose(int window, app::Action handler) { Handlers().closes[window] = std::move(handler); }
+
+void OnStudyWindowResize(app::Action handler) { Handlers().resize = std::move(handler); }
+
+void AfterStudyWindowEvent(app::Action handler) { Handlers().afterEvent = std::move(handler); }
 
 void CancelRun()
 {
     gRun.runFinished = false;
     app::CloseImageViewer();
     EndStudyLoop();
+}
+
+void CancelRunIfAllowed()
+{
+    if (MayBeLeft(gRun)) CancelRun();
 }
 
 void EndStudyLoop()
@@ -83,22 +98,16 @@ void RunStudyLoop()
     // The end of the run closes the study window once the next window shows.
     loop.LeaveOpen(app::StudyWindow);
     app::DispatchTable& table = loop.Table();
+    const LoopHandlers& handlers = Handlers();
     // Events are served by their number alone, whichever of the two windows sent them.
     for (const int window : {app::StudyWindow, app::ImageWindow}) {
-        for (const auto& [number, handler] : Handlers())
+        for (const auto& [number, handler] : handlers.events)
             table.OnControl(window, number, handler);
-        table.OnResize(window, RelayoutStudyWindow);
+        table.OnResize(window, handlers.resize);
     }
-    // The close box cancels only where the study may be left.
-    table.OnClose(app::StudyWindow, [] {
-        if (MayBeLeft(gRun)) CancelRun();
-    });
-    table.OnClose(app::ImageWindow, [] {});
-    // Rows of a long page come into view by scrolling and resizing.
-    loop.AfterEvent([] {
-        FollowItemRows();
-        DecideFinish();
-    });
+    for (const auto& [window, handler] : handlers.closes)
+        table.OnClose(window, handler);
+    loop.AfterEvent(handlers.afterEvent);
     app::ModalLoop* outer = gLoop;
     gLoop = &loop;
     struct Restore {

@@ -23,8 +23,6 @@ using app::ControlLayout;
 using app::LangText;
 using app::Lit;
 
-bool IsCardLayout(quiz::QuestionKind kind) { return quiz::LayoutOf(kind) == quiz::PageLayout::Card; }
-
 void AddGotoControls(std::vector<ControlLayout>& controls, int questionCount)
 {
     controls.push_back({.kind = ControlKind::Label,
@@ -59,29 +57,21 @@ void AddMoveButtons(std::vector<ControlLayout>& controls, int y)
 
 void FitToText(int control) { ui::ResizeControl(control, ui::Keep, ui::Keep, ui::ControlTextWidth(control), ui::Keep); }
 
-StudyWindowOptions OptionsOfRun(const RunState& run)
-{
-    return {.kind = RunKind(run),
-            .saveLatestAnswers = run.options.saveLatestAnswers,
-            .ableToShowAnswer = run.options.ableToShowAnswer,
-            .ableToQuit = run.options.ableToQuit,
-            .questionCount = run.questionCount};
-}
-
-app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWindowOptions& o)
+app::WindowLayout StudyWindowLayout(const RunState& run)
 {
     app::WindowLayout layout;
     layout.window = app::StudyWindow;
     layout.width = 500;
     layout.height = 300;
-    layout.caption = Lit(ui::Text(Txt::StudyCaption) + studyName);
+    layout.caption = Lit(ui::Text(Txt::StudyCaption) + run.studyName);
     // The start of a run shows it once its first page is drawn: never blank.
     layout.flags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMaximizeBox | ui::WindowSizable |
                    ui::WindowCentered | ui::WindowHidden;
     std::vector<ControlLayout>& c = layout.controls;
-    const bool moves = quiz::HasGotoField(o.kind);
-    if (IsCardLayout(o.kind)) {
-        AddGotoControls(c, o.questionCount);
+    const quiz::QuestionKind kind = RunKind(run);
+    const bool moves = quiz::HasGotoField(kind);
+    if (IsCardRun(run)) {
+        AddGotoControls(c, run.questionCount);
         c.push_back({.kind = ControlKind::ScrollArea,
                      .number = QuestionArea,
                      .rect = {5, 30, 1, 1},
@@ -105,11 +95,12 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
                      .text = LangText(ui::TextBack),
                      .toolTip = LangText(Txt::FlipShortcut)});
         c.push_back({.kind = ControlKind::Separator, .number = ButtonSeparatorLine, .rect = {0, 0, 5, 1}});
-        // A card study can always be left.
-        c.push_back({.kind = ControlKind::Button,
-                     .number = QuitButton,
-                     .rect = {5, 0, 50, 20},
-                     .text = LangText(ui::TextCancel)});
+        // Cancel where the run may be left, as a run of cards always may.
+        if (MayBeLeft(run))
+            c.push_back({.kind = ControlKind::Button,
+                         .number = QuitButton,
+                         .rect = {5, 0, 50, 20},
+                         .text = LangText(ui::TextCancel)});
         AddMoveButtons(c, 0);
         c.push_back({.kind = ControlKind::Button,
                      .number = FinishButton,
@@ -124,7 +115,7 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
         layout.minimumHeight = 200;
         return layout;
     }
-    if (o.saveLatestAnswers) {
+    if (KeepsLatestAnswers(run)) {
         c.push_back({.kind = ControlKind::Button,
                      .number = SaveAnswerButton,
                      .rect = {5, 5, 50, 20},
@@ -132,15 +123,15 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
                      .toolTip = LangText(Txt::SaveShortcut)});
         layout.shortcuts.push_back({ui::Ctrl(ui::KeyLetter('S')), SaveAnswerButton});
     }
-    if (o.ableToShowAnswer)
+    if (OffersHint(run))
         c.push_back({.kind = ControlKind::Button,
                      .number = HintButton,
                      .rect = {225, 5, 50, 20},
                      .text = LangText(Txt::Hint),
                      .flags = ui::ButtonToggle});
-    if (moves) AddGotoControls(c, o.questionCount);
+    if (moves) AddGotoControls(c, run.questionCount);
     c.push_back({.kind = ControlKind::Separator, .number = ButtonSeparatorLine, .rect = {1, 30, 5, 1}});
-    if (o.ableToQuit)
+    if (MayBeLeft(run))
         c.push_back({.kind = ControlKind::Button,
                      .number = QuitButton,
                      .rect = {5, 36, 50, 20},
@@ -157,7 +148,7 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
                  .text = LangText(ui::TextTask)});
     c.push_back(
             {.kind = ControlKind::TextField, .number = TaskField, .rect = {10, 67, 1, 20}, .flags = ui::FieldReadOnly});
-    if (quiz::HasSectionPoints(o.kind))
+    if (quiz::HasSectionPoints(kind))
         c.push_back({.kind = ControlKind::Label,
                      .number = QuestionPointsLabel,
                      .rect = {0, 71, 1, 15},
@@ -173,21 +164,21 @@ app::WindowLayout StudyWindowLayout(const std::string& studyName, const StudyWin
     return layout;
 }
 
-void BuildStudyWindow(const std::string& studyName, const StudyWindowOptions& options)
+void BuildStudyWindow()
 {
-    if (IsCardLayout(options.kind)) {
+    const bool cards = IsCardRun(gRun);
+    if (cards) {
         ui::LoadFont(CardFont, "Comic Sans MS", 25);
     } else {
         ui::LoadFont(AnswerFont, "Comic Sans MS", 15);
         ui::LoadFont(PromptCaptionFont, "Comic Sans MS", 18, 256);
         ui::LoadFont(ItemFont, "Comic Sans MS", 11);
     }
-    app::BuildWindow(StudyWindowLayout(studyName, options));
+    app::BuildWindow(StudyWindowLayout(gRun));
     FitToText(GotoLabel);
     FitToText(GotoCountLabel);
     FitToText(TaskCaptionLabel);
-    if (!IsCardLayout(options.kind))
-        ui::ResizeControl(TaskField, ui::ControlWidth(TaskCaptionLabel) + 10, ui::Keep, ui::Keep, ui::Keep);
+    if (!cards) ui::ResizeControl(TaskField, ui::ControlWidth(TaskCaptionLabel) + 10, ui::Keep, ui::Keep, ui::Keep);
     PlaceStudyBars();
 }
 

@@ -160,6 +160,24 @@ TEST_F(LongPageTest, ChoicesAnywhereOnAPageOfFourThousandItemsAreStoredAndShownA
     EXPECT_EQ(ui::GetState(ItemChoiceCombo(3998)), -1);
 }
 
+// A row that the view and the focus leave in one step (the focus gone to the
+// window's buttons as the page scrolled away) keeps the entry chosen in it.
+TEST_F(LongPageTest, ARowLeftByTheViewAndTheFocusAtOnceKeepsItsChoice)
+{
+    OpenMixedRun(ListToOrder(Items, {}));
+    ASSERT_EQ(ui::FocusedControlIn(app::StudyWindow), ItemChoiceCombo(1));
+    ui::SetState(ItemChoiceCombo(2), 5);  // near the view, and beside the focused row
+    ui::SetFocus(FinishButton);
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, Items * RowStep());
+    FollowItemRows();
+    EXPECT_FALSE(ui::ControlExists(ItemChoiceCombo(2)));
+    ASSERT_GE(ChosenEntries().size(), 2u);
+    EXPECT_EQ(ChosenEntries()[1], 5);
+    ui::SetAttribute(QuestionArea, ui::Attribute::ScrollY, 0);
+    FollowItemRows();
+    EXPECT_EQ(ui::GetState(ItemChoiceCombo(2)), 5);
+}
+
 // Rows far below the view are placed by an estimate; scrolled down a view at
 // a time, every row is measured before it comes into view, so that each one
 // shows at its place on the page measured whole, and the page ends up as
