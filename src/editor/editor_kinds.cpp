@@ -40,7 +40,10 @@ void SetListAndButtons(EditorKind& e, int list, int add, int remove, int up, int
 // first column), its list and buttons, and Ctrl+1 and Ctrl+2.
 struct TwoTextNumbers {
     int window;
-    int first, firstEmpty, second, secondEmpty;
+    int first;
+    ui::TextId firstEmpty;
+    int second;
+    ui::TextId secondEmpty;
     int list, add, remove, up, down, cancel, finish, keyFirst, keySecond;
 };
 

@@ -21,7 +21,7 @@ namespace editor {
 // A required entry field and the observation it gives when empty.
 struct RequiredField {
     int control;
-    int observation;  // language text
+    ui::TextId observation;
 };
 
 // A text column of the entry list: the field its text comes from and goes back
@@ -114,7 +114,7 @@ struct EditorKind {
     PaneHooks paneHooks{};
     // The observation of one entry more than a section of a mixed study
     // holds (MaxSectionItems).
-    int sectionLimit = Txt::QuestionLimit;
+    ui::TextId sectionLimit = Txt::QuestionLimit;
 };
 
 // The editor of `kind`, nullptr when the kind has none. Essay, which only

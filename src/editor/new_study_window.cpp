@@ -25,8 +25,8 @@ using quiz::QuestionKind;
 
 struct TypeEntry {
     const char* name;
-    QuestionKind kind;                                  // without a target
-    std::vector<std::pair<int, QuestionKind>> targets;  // target text and its kind, in combo order
+    QuestionKind kind;                                         // without a target
+    std::vector<std::pair<ui::TextId, QuestionKind>> targets;  // target text and its kind, in combo order
 };
 
 const std::vector<TypeEntry>& TypeEntries()
@@ -84,9 +84,9 @@ const std::vector<std::string>& NewStudyTypeEntries()
     return names;
 }
 
-std::vector<int> NewStudyTargets(int typeEntry)
+std::vector<ui::TextId> NewStudyTargets(int typeEntry)
 {
-    std::vector<int> texts;
+    std::vector<ui::TextId> texts;
     if (typeEntry < 0 || typeEntry >= static_cast<int>(TypeEntries().size())) return texts;
     for (const auto& target : TypeEntries()[static_cast<std::size_t>(typeEntry)].targets)
         texts.push_back(target.first);
@@ -159,10 +159,10 @@ void OpenNewStudyWindow()
 
 void ChangeNewStudyType()
 {
-    const std::vector<int> targets = NewStudyTargets(ui::GetState(StudyTypeCombo));
+    const std::vector<ui::TextId> targets = NewStudyTargets(ui::GetState(StudyTypeCombo));
     const bool shown = !targets.empty();
     ui::ClearItems(StudyTargetCombo);
-    for (int text : targets)
+    for (ui::TextId text : targets)
         ui::AddItem(StudyTargetCombo, -1, ui::Text(text));
     if (shown) ui::SetState(StudyTargetCombo, 0);
     ui::HideControl(StudyTargetLabel, !shown);
