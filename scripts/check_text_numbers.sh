@@ -1,51 +1,36 @@
 #!/usr/bin/env bash
-# Checks that every number of the language table is named once: in the
-# language_texts.h of the one module that shows it, or in ui/language_texts.h
-# when more than one module does, and nowhere else. Prints each number named
-# twice, each text namespace outside those headers, and each place that takes a
-# text's number but is given a number written out or a constant of its own
-# (text_numbers.pl says which places those are), as "file:line: ...", and
-# fails when there is one.
+# Checks what the compiler cannot see about the texts of the language table.
+# A text is a ui::TextId, which no number converts to; only two calls make one
+# from a number: TextNumber(n), by which the language_texts.h headers name the
+# texts, and AllTexts(), the walk of the whole table for ui's own code and the
+# tests (ui/text_id.h). So every number is named in a header, written out and
+# once, and no other code calls either. Prints each fault as "file:line: ..."
+# and fails when there is one.
 set -euo pipefail
 root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 tree="${1:-$root_dir/src}"
 
-wrong=0
-report() {
-    echo "$1"
-    wrong=$((wrong + 1))
-}
-
-# Every named number of the headers, as "number file:line name".
-declare -A first=()
-while IFS= read -r entry; do
-    place="${entry%%: *}"
-    if [[ "$entry" =~ inline\ constexpr\ int\ ([A-Za-z0-9_]+)\ =\ ([0-9]+)\; ]]; then
-        name="${BASH_REMATCH[1]}"
-        number="${BASH_REMATCH[2]}"
-        if [[ -n "${first[$number]+x}" ]]; then
-            report "$place: $name names text $number, already named at ${first[$number]}"
-        else
-            first[$number]="$place $name"
-        fi
-    fi
-done < <(grep -rnE --include='language_texts.h' '^inline constexpr int [A-Za-z0-9_]+ = [0-9]+;' "$tree" |
-    sed -E "s|^$tree/||; s|^([^:]+:[0-9]+):|\1: |" | sort -t: -k1,1 -k2,2n || true)
-
-# Text namespaces live only in the headers.
-while IFS= read -r hit; do
-    report "${hit%%:namespace*}: a text namespace outside a language_texts.h"
-done < <(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*namespace ([a-z]+::)?Txt\b' "$tree" |
-    grep -v '/language_texts\.h:' | sed "s|^$tree/||" || true)
-
-# Where a text's number goes, only the headers' names stand.
-places="$(cd "$tree" && find . \( -name '*.h' -o -name '*.cpp' \) -print | sed 's|^\./||' | sort |
-    perl "$root_dir/scripts/text_numbers.pl" .)"
-while IFS= read -r hit; do
-    if [[ -n "$hit" ]]; then report "$hit"; fi
-done <<<"$places"
-
-if ((wrong > 0)); then
-    echo "$wrong faults in the naming of language texts"
-    exit 1
-fi
+cd "$tree"
+{ grep -rnE --include='*.h' --include='*.cpp' '\b(TextNumber|AllTexts)\b' . || true; } |
+    sed -E 's|^\./||; s|//.*$||' | sort -t: -k1,1 -k2,2n |
+    awk -F: '
+    {
+        file = $1; place = $1 ":" $2
+        code = $0; sub(/^[^:]*:[^:]*:/, "", code)
+        if (file == "ui/text_id.h" || file == "ui/language.cpp" || code !~ /(TextNumber|AllTexts)([^A-Za-z0-9_]|$)/) next
+        if (file !~ /(^|\/)language_texts\.h$/) {
+            print place ": a text made from a number outside a language_texts.h"; wrong++; next
+        }
+        while (match(code, /TextNumber[[:space:]]*\([^)]*\)?/)) {
+            call = substr(code, RSTART, RLENGTH); code = substr(code, RSTART + RLENGTH)
+            if (call !~ /\([[:space:]]*[0-9]+[[:space:]]*\)$/) {
+                print place ": " call " does not write its number out"; wrong++; continue
+            }
+            number = call; gsub(/[^0-9]/, "", number); number += 0
+            if (number in first) { print place ": text " number " is named again (first at " first[number] ")"; wrong++ }
+            else first[number] = place
+        }
+    }
+    END {
+        if (wrong > 0) { print wrong " faults in the naming of language texts"; exit 1 }
+    }'

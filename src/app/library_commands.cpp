@@ -139,7 +139,7 @@ void DeleteSelectedStudies()
     for (int r = 0; r < rows && selected < 2; ++r) {
         if (RowSelected(r)) ++selected;
     }
-    const int question = selected >= 2 ? Txt::DeleteSeveral : Txt::DeleteOne;
+    const ui::TextId question = selected >= 2 ? Txt::DeleteSeveral : Txt::DeleteOne;
     if (ui::AskMessage(ui::ObsTitle, ui::Text(question), ui::MessageButtons::YesNoCancel) != ui::MessageYes) return;
 
     ProgressWindow progress;

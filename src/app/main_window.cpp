@@ -24,7 +24,7 @@ int gSortDescending = 0;
 namespace {
 
 // Shorthand for the many language texts the window shows.
-std::string T(int index) { return ui::Text(index); }
+std::string T(ui::TextId text) { return ui::Text(text); }
 
 constexpr unsigned MainWindowFlags = ui::WindowTitleBar | ui::WindowCloseBox | ui::WindowMinimizeBox |
                                      ui::WindowMaximizeBox | ui::WindowSizable | ui::WindowCentered | ui::WindowHidden;
@@ -49,7 +49,7 @@ struct ToolButton {
     int control;
     int image;
     int pictureX;
-    int textIndex;
+    ui::TextId text;
     int captionX;
     int captionWidth;
 };
@@ -71,7 +71,7 @@ void BuildToolbar()
     for (const ToolButton& tool : ToolButtons) {
         ui::MakePicture(MainWindow, tool.control, tool.pictureX, 5, 48, 48, tool.image);
         const int caption = ui::MakeLabel(MainWindow, ui::AnyNumber, tool.captionX, 54, tool.captionWidth, 15,
-                                          T(tool.textIndex), ui::LabelCenter);
+                                          T(tool.text), ui::LabelCenter);
         ui::SetControlFont(caption, ToolCaptionFont);
         if (first) {
             ui::MakeSeparator(MainWindow, ui::AnyNumber, 63, 5, 1, 65);

@@ -22,7 +22,7 @@ int MakeControl(int window, const ControlLayout& c)
         return ui::MakeTextField(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
     case ControlKind::Editor: {
         const int made = ui::MakeEditor(window, n, r.x, r.y, r.width, r.height, c.flags);
-        if (made >= 0 && (c.text.index >= 0 || !c.text.literal.empty())) ui::SetText(made, c.text.Resolve());
+        if (made >= 0 && (c.text.language || !c.text.literal.empty())) ui::SetText(made, c.text.Resolve());
         return made;
     }
     case ControlKind::Button: return ui::MakeButton(window, n, r.x, r.y, r.width, r.height, c.text.Resolve(), c.flags);
@@ -71,7 +71,7 @@ void Finish(int control, const ControlLayout& c)
 
 }  // namespace
 
-std::string LayoutText::Resolve() const { return index >= 0 ? ui::Text(index) : literal; }
+std::string LayoutText::Resolve() const { return language ? ui::Text(*language) : literal; }
 
 WindowLayout CentredDialog(int window, int width, int height, LayoutText caption, int owner)
 {

@@ -7,22 +7,24 @@
 
 #include "ui/controls.h"
 #include "ui/fonts.h"
+#include "ui/text_id.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace app {
 
-// A text of a layout: a language text by its index, or a literal text.
+// A text of a layout: a language text, or a literal text.
 struct LayoutText {
-    int index = -1;         // a language text (ui::Text), -1 for the literal
-    std::string literal{};  // used when index is -1
+    std::optional<ui::TextId> language{};  // a language text (ui::Text), none for the literal
+    std::string literal{};                 // used when there is no language text
     std::string Resolve() const;
 };
-inline LayoutText LangText(int index) { return {index, {}}; }
-inline LayoutText Lit(std::string text) { return {-1, std::move(text)}; }
+inline LayoutText LangText(ui::TextId text) { return {text, {}}; }
+inline LayoutText Lit(std::string text) { return {std::nullopt, std::move(text)}; }
 
 struct Rect {
     int x = 0;

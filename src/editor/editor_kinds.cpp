@@ -40,7 +40,10 @@ void SetListAndButtons(EditorKind& e, int list, int add, int remove, int up, int
 // first column), its list and buttons, and Ctrl+1 and Ctrl+2.
 struct TwoTextNumbers {
     int window;
-    int first, firstEmpty, second, secondEmpty;
+    int first;
+    ui::TextId firstEmpty;
+    int second;
+    ui::TextId secondEmpty;
     int list, add, remove, up, down, cancel, finish, keyFirst, keySecond;
 };
 
@@ -310,8 +313,8 @@ const EditorKind* AllTypesEssayPane() { return &AllTypesEssay(); }
 // editors (mixed_windows.h) serve it.
 struct KindEditing {
     const EditorKind* (*editor)() = nullptr;
-    const char* newStudyEntry = nullptr;  // nullptr: no study is made of the kind
-    int newStudyTarget = -1;              // language text, -1 for an entry of one type
+    const char* newStudyEntry = nullptr;                      // nullptr: no study is made of the kind
+    std::optional<ui::TextId> newStudyTarget = std::nullopt;  // none for an entry of one type
 };
 
 using K = QuestionKind;

@@ -13,6 +13,7 @@
 #include "editor/study_filling.h"
 #include "quiz/question_kind.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ namespace editor {
 // A required entry field and the observation it gives when empty.
 struct RequiredField {
     int control;
-    int observation;  // language text
+    ui::TextId observation;
 };
 
 // A text column of the entry list: the field its text comes from and goes back
@@ -114,7 +115,7 @@ struct EditorKind {
     PaneHooks paneHooks{};
     // The observation of one entry more than a section of a mixed study
     // holds (MaxSectionItems).
-    int sectionLimit = Txt::QuestionLimit;
+    ui::TextId sectionLimit = Txt::QuestionLimit;
 };
 
 // The editor of `kind`, nullptr when the kind has none. Essay, which only
@@ -127,7 +128,7 @@ const EditorKind* EditorOf(quiz::QuestionKind kind);
 // one. No entry (nullptr) for a kind that only sections have.
 struct NewStudyEntry {
     const char* name = nullptr;
-    int target = -1;  // -1: the entry makes a study of this kind alone
+    std::optional<ui::TextId> target;  // none: the entry makes a study of this kind alone
 };
 NewStudyEntry NewStudyEntryOf(quiz::QuestionKind kind);
 

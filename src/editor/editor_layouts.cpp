@@ -29,7 +29,7 @@ ControlLayout Picture(int number, app::Rect r, int image)
     return {.kind = ControlKind::PictureButton, .number = number, .rect = r, .image = image};
 }
 ControlLayout Line(app::Rect r) { return {.kind = ControlKind::Separator, .rect = r}; }
-ControlLayout Button(int number, app::Rect r, int text, unsigned flags = 0)
+ControlLayout Button(int number, app::Rect r, ui::TextId text, unsigned flags = 0)
 {
     return {.kind = ControlKind::Button, .number = number, .rect = r, .text = LangText(text), .flags = flags};
 }
@@ -59,7 +59,7 @@ ControlLayout DeleteHintEndingAt(int number, int listRight, int y)
     return hint;
 }
 // A caption wrapped to its width, as many lines as it needs.
-ControlLayout WrappedLabel(app::Rect r, int text)
+ControlLayout WrappedLabel(app::Rect r, ui::TextId text)
 {
     const std::string wrapped = WrapText(ui::Text(text), r.width, ui::FontMeasure(ui::DefaultFont));
     return Label(r, Lit(wrapped));

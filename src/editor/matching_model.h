@@ -7,6 +7,7 @@
 
 #include "editor/entry_list.h"
 #include "studyfile/study_table.h"
+#include "ui/text_id.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ struct Matching {
 // study holds fewer than a study of its own.
 struct ChoiceLimit {
     int most;
-    int observation;  // language text
+    ui::TextId observation;
 };
 ChoiceLimit MatchChoiceLimit(bool inMixedStudy);
 

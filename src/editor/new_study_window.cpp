@@ -26,8 +26,8 @@ using quiz::QuestionKind;
 
 struct TypeEntry {
     const char* name;
-    QuestionKind kind;                                  // without a target
-    std::vector<std::pair<int, QuestionKind>> targets;  // target text and its kind, in combo order
+    QuestionKind kind;                                         // without a target
+    std::vector<std::pair<ui::TextId, QuestionKind>> targets;  // target text and its kind, in combo order
 };
 
 // In the order the study types are listed, each type under its entry; the
@@ -41,7 +41,7 @@ const std::vector<TypeEntry>& TypeEntries()
             const NewStudyEntry entry = NewStudyEntryOf(kind);
             if (list.empty() || std::string_view{list.back().name} != entry.name)
                 list.push_back({entry.name, kind, {}});
-            if (entry.target >= 0) list.back().targets.emplace_back(entry.target, kind);
+            if (entry.target) list.back().targets.emplace_back(*entry.target, kind);
         }
         return list;
     }();
@@ -81,9 +81,9 @@ const std::vector<std::string>& NewStudyTypeEntries()
     return names;
 }
 
-std::vector<int> NewStudyTargets(int typeEntry)
+std::vector<ui::TextId> NewStudyTargets(int typeEntry)
 {
-    std::vector<int> texts;
+    std::vector<ui::TextId> texts;
     if (typeEntry < 0 || typeEntry >= static_cast<int>(TypeEntries().size())) return texts;
     for (const auto& target : TypeEntries()[static_cast<std::size_t>(typeEntry)].targets)
         texts.push_back(target.first);
@@ -156,10 +156,10 @@ void OpenNewStudyWindow()
 
 void ChangeNewStudyType()
 {
-    const std::vector<int> targets = NewStudyTargets(ui::GetState(StudyTypeCombo));
+    const std::vector<ui::TextId> targets = NewStudyTargets(ui::GetState(StudyTypeCombo));
     const bool shown = !targets.empty();
     ui::ClearItems(StudyTargetCombo);
-    for (int text : targets)
+    for (ui::TextId text : targets)
         ui::AddItem(StudyTargetCombo, -1, ui::Text(text));
     if (shown) ui::SetState(StudyTargetCombo, 0);
     ui::HideControl(StudyTargetLabel, !shown);

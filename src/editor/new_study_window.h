@@ -17,7 +17,7 @@ const std::vector<std::string>& NewStudyTypeEntries();
 
 // The entries of StudyTargetCombo (language texts) for a type entry; none for
 // the types without a choice of target.
-std::vector<int> NewStudyTargets(int typeEntry);
+std::vector<ui::TextId> NewStudyTargets(int typeEntry);
 
 // The kind of study the dialog's choice makes.
 quiz::QuestionKind NewStudyKind(int typeEntry, int targetEntry);

@@ -11,6 +11,7 @@
 #include "editor/study_filling.h"
 #include "quiz/question_kind.h"
 #include "studyfile/study_table.h"
+#include "ui/text_id.h"
 
 #include <cstdint>
 #include <string>
@@ -77,7 +78,7 @@ std::vector<SectionNumbering> SectionNumberings(const TextTable& table);
 // the study, a section counting its stored questions or 1 when it has none.
 struct SectionPosition {
     std::string label;
-    int caption;  // "Continue no." for a section that restarts, "Restart no." for one that continues
+    ui::TextId caption;  // "Continue no." for a section that restarts, "Restart no." for one that continues
     friend bool operator==(const SectionPosition&, const SectionPosition&) = default;
 };
 SectionPosition PositionOfSection(const std::vector<SectionNumbering>& sections, int shown);

@@ -122,7 +122,7 @@ std::vector<ControlLayout> DocumentTabControls(bool hasDescription, bool isTest)
     // The font rows, 25 pixels apart: caption, the font's description and its Change button.
     struct FontRow {
         int caption;  // number of the caption label, or ui::AnyNumber
-        int captionText;
+        ui::TextId captionText;
         int label;
         int button;
         const char* description;
@@ -178,7 +178,9 @@ std::vector<ControlLayout> PicturesTabControls()
 
     const char* regular = "Times New Roman, 12, Regular";
     struct Side {
-        int frameY, caption, font, fontButton, sample, sampleButton;
+        int frameY;
+        ui::TextId caption;
+        int font, fontButton, sample, sampleButton;
     };
     for (const Side& side :
          {Side{70, ui::TextFront, FrontFontLabel, FrontFontButton, FrontBackgroundLabel, FrontBackgroundButton},

@@ -71,8 +71,8 @@ ControlLayout Picture(int number, Rect rect, int image, int parent = -1)
 }
 
 // Adds a pane: its area, caption and text label.
-void AddPane(std::vector<ControlLayout>& controls, const PaneLayout& pane, int area, int caption, int captionText,
-             int label, unsigned labelFlags)
+void AddPane(std::vector<ControlLayout>& controls, const PaneLayout& pane, int area, int caption,
+             ui::TextId captionText, int label, unsigned labelFlags)
 {
     controls.push_back(Area(area, pane));
     controls.push_back(PaneLabel(caption, area, pane.caption, LangText(captionText), CaptionFont, ui::LabelCenter));

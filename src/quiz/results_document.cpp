@@ -25,7 +25,7 @@ std::string Head(const ResultsDocumentInput& in)
 
 std::string HeaderRow(int language, bool withPoints)
 {
-    const auto text = [language](int index) { return ui::TextIn(language, index); };
+    const auto text = [language](ui::TextId text) { return ui::TextIn(language, text); };
     std::string row =
             "<br /><table border=\"0\" cellspacing=\"15px\"><tr style=\"font-weight:bold; "
             "border-bottom-style:solid; border-bottom-color:#000000; border-bottom:1px;\">"

@@ -3,9 +3,11 @@
 // named in ui/language_texts.h.
 #pragma once
 
+#include "ui/text_id.h"
+
 namespace Txt {
 
-inline constexpr int LockedTitle = 64;  // "Study locked - "
-inline constexpr int LockedUntil = 65;  // "The study is locked until "
+inline constexpr auto LockedTitle = ui::TextNumber(64);  // "Study locked - "
+inline constexpr auto LockedUntil = ui::TextNumber(65);  // "The study is locked until "
 
 }  // namespace Txt

@@ -20,7 +20,7 @@ namespace studying {
 namespace {
 
 // The texts of each tips page, a line each.
-const std::vector<std::vector<int>> TipsPageTexts = {
+const std::vector<std::vector<ui::TextId>> TipsPageTexts = {
         {Txt::TipShortcuts, Txt::TipGotoKey, Txt::TipImageKey, Txt::TipPreviousKey, Txt::TipNextKey, Txt::TipFlipKey,
          Txt::TipSaveKey},
         {Txt::TipAbleToQuit, Txt::TipAbleToQuitText},
@@ -100,7 +100,7 @@ std::string AskStudentName(const std::string& studyName)
 std::vector<std::string> TipsPages()
 {
     std::vector<std::string> pages;
-    for (const std::vector<int>& texts : TipsPageTexts) {
+    for (const std::vector<ui::TextId>& texts : TipsPageTexts) {
         std::string page;
         for (size_t i = 0; i < texts.size(); ++i) {
             if (i > 0) page += '\n';

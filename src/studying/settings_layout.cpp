@@ -54,7 +54,7 @@ ControlLayout Label(int number, app::Rect rect, app::LayoutText text, unsigned f
     return {.kind = ControlKind::Label, .number = number, .rect = rect, .text = std::move(text), .flags = flags};
 }
 
-ControlLayout Button(int number, int x, int y, int width, int text, unsigned flags = 0)
+ControlLayout Button(int number, int x, int y, int width, ui::TextId text, unsigned flags = 0)
 {
     return {.kind = ControlKind::Button,
             .number = number,
@@ -63,7 +63,7 @@ ControlLayout Button(int number, int x, int y, int width, int text, unsigned fla
             .flags = flags};
 }
 
-ControlLayout Frame(int y, int height, int wider, int text)
+ControlLayout Frame(int y, int height, int wider, ui::TextId text)
 {
     return {.kind = ControlKind::Frame, .rect = {5, y, 280 + wider, height}, .text = LangText(text)};
 }
@@ -91,7 +91,7 @@ WindowLayout SettingsWindowLayout(const std::string& studyName, StudyType type, 
 {
     const quiz::QuestionKind kind = quiz::KindOf(type);
     const std::vector<OptionBox> boxes = OfferedOptionBoxes(kind);
-    const auto textWidth = [&measure](int text) { return measure.width(LangText(text).Resolve()); };
+    const auto textWidth = [&measure](ui::TextId text) { return measure.width(LangText(text).Resolve()); };
 
     int width = Width;
     for (const OptionBox& box : boxes)

@@ -20,7 +20,7 @@ namespace studying {
 // One option check box of the settings window.
 struct OptionBox {
     int control;
-    int text;            // its language text
+    ui::TextId text;     // its language text
     int field;           // the StudyOptions field it edits
     bool whileStudying;  // listed under "While studying/taking test:"
 };

@@ -6,6 +6,7 @@
 #include "quiz/positions.h"
 #include "studyfile/study_table.h"
 #include "text/random_order.h"
+#include "ui/text_id.h"
 
 #include <cstdint>
 #include <optional>
@@ -68,7 +69,7 @@ struct PasswordEntry {
 
 // Why a new password is refused: the text of the message and the field to fix.
 struct PasswordRefusal {
-    int text;
+    ui::TextId text;
     int field;
 };
 

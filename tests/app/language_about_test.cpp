@@ -202,7 +202,7 @@ TEST_F(LibraryTest, AboutWindowShowsTheNoticeAndClosesOnCloseOrEscape)
 
             EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
             EXPECT_EQ(caption, language == 0 ? "About" : "Om");
-            std::vector<std::string> expected = {ui::Text(396), ui::AboutNotice};
+            std::vector<std::string> expected = {ui::Text(app::Txt::Website), ui::AboutNotice};
             std::sort(expected.begin(), expected.end());
             EXPECT_EQ(labels, expected);
             EXPECT_EQ(pictures, std::vector<QSize>{QSize(407, 232)});
@@ -217,15 +217,15 @@ TEST_F(LibraryTest, AboutWindowShowsTheNoticeAndClosesOnCloseOrEscape)
 
 TEST(AppTexts, NamedNumbersStandForTheTextsTheyAreNamedAfter)
 {
-    const std::pair<int, const char*> named[] = {
+    const std::pair<ui::TextId, const char*> named[] = {
             {app::Txt::Rename, "Rename"},
             {app::Txt::CopyWord, " Copy "},
             {app::Txt::Observations, "The following observations has occured:"},
             {app::Txt::Convert, "Convert"},
             {app::Txt::About, "About"},
     };
-    for (const auto& [index, english] : named)
-        EXPECT_EQ(ui::TextIn(0, index), english) << index;
+    for (const auto& [text, english] : named)
+        EXPECT_EQ(ui::TextIn(0, text), english) << text.Index();
 }
 
 }  // namespace

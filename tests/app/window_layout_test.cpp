@@ -2,12 +2,14 @@
 // out by hand, every kind of layout, menu bars with their keys, and resize rules.
 #include "app/window_layout.h"
 #include "app/about_window.h"
+#include "app/language_texts.h"
 #include "app/language_window.h"
 #include "app/main_window.h"
 #include "app/rename_window.h"
 #include "common/window_sequence.h"
 #include "ui/controls.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 #include "ui/menus.h"
 #include "ui/test_seams.h"
 #include "ui/windows.h"
@@ -62,12 +64,13 @@ protected:
 std::vector<int> BuildRenameWindowByHand()
 {
     const int w = app::RenameWindow;
-    ui::OpenWindow(w, 0, 0, 160, 70, ui::Text(134), ui::WindowTitleBar | ui::WindowCentered, app::MainWindow);
+    ui::OpenWindow(w, 0, 0, 160, 70, ui::Text(app::Txt::RenameCaption), ui::WindowTitleBar | ui::WindowCentered,
+                   app::MainWindow);
     std::vector<int> made;
-    made.push_back(ui::MakeLabel(w, ui::AnyNumber, 5, 5, 150, 15, ui::Text(135)));
+    made.push_back(ui::MakeLabel(w, ui::AnyNumber, 5, 5, 150, 15, ui::Text(app::Txt::EnterNewName)));
     made.push_back(ui::MakeTextField(w, app::RenameField, 5, 20, 150, 20, ""));
-    made.push_back(ui::MakeButton(w, app::RenameButton, 54, 45, 50, 20, ui::Text(136), ui::ButtonDefault));
-    made.push_back(ui::MakeButton(w, app::RenameCancelButton, 105, 45, 50, 20, ui::Text(77)));
+    made.push_back(ui::MakeButton(w, app::RenameButton, 54, 45, 50, 20, ui::Text(app::Txt::Rename), ui::ButtonDefault));
+    made.push_back(ui::MakeButton(w, app::RenameCancelButton, 105, 45, 50, 20, ui::Text(ui::TextCancel)));
     ui::AddShortcut(w, ui::KeyReturn, app::RenameButton);
     ui::AddShortcut(w, ui::KeyEscape, app::RenameCancelButton);
     ui::SetFocus(app::RenameField);
@@ -123,7 +126,7 @@ TEST_F(WindowLayoutTest, EveryKindOfControlIsBuiltWhereItBelongs)
     layout.flags = ui::WindowTitleBar | ui::WindowSizable;
     layout.menu = 600;
     layout.menuItems = {
-            {.kind = app::MenuItem::Title, .text = LangText(8)},
+            {.kind = app::MenuItem::Title, .text = LangText(ui::TextFile)},
             {.kind = app::MenuItem::Entry,
              .number = 601,
              .text = Lit("Save"),

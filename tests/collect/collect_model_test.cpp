@@ -3,6 +3,7 @@
 #include "collect/collect_model.h"
 #include "collect/collect_codes.h"
 
+#include "app/language_texts.h"
 #include "app/progress_window.h"
 #include "collect_library.h"
 #include "quiz/question_kind.h"
@@ -10,6 +11,7 @@
 #include "studyfile/file_header.h"
 #include "text/blank_markup.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -354,11 +356,11 @@ TEST_F(CollectModelTest, LabelsAndTruthReadAsTheirStudiesSay)
     for (int language : {0, 1}) {
         ui::gLanguage = language;
         const CollectModel m = Build({Row("TF", "True/False")});
-        EXPECT_EQ(CollectSecondText(m, 0, 1), ui::Text(6));
+        EXPECT_EQ(CollectSecondText(m, 0, 1), ui::Text(ui::TextTrue));
         EXPECT_EQ(CollectSecondText(m, 0, 2), "False");
     }
     ui::gLanguage = 1;
-    EXPECT_EQ(ui::Text(6), "Sandt");
+    EXPECT_EQ(ui::Text(ui::TextTrue), "Sandt");
 }
 
 TEST_F(CollectModelTest, FillInTheBlankSentencesShowTheirBlanksAndAnswers)
@@ -396,9 +398,10 @@ TEST(CollectProgress, TheEstimateCountsTheReadingsStillToCome)
             [&](int value, int maximum) { steps.emplace_back(value, maximum); });
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.front(), std::make_pair(1, 20));
-    EXPECT_EQ(app::EstimatedTimeText(steps.front().second - steps.front().first), ui::Text(3) + "19s");
-    EXPECT_EQ(app::EstimatedTimeText(2 * 40 - 1), ui::Text(3) + "01m 19s");
-    EXPECT_EQ(app::EstimatedTimeText(2 * 2000 - 1), ui::Text(3) + "01h 06m 39s");
+    EXPECT_EQ(app::EstimatedTimeText(steps.front().second - steps.front().first),
+              ui::Text(app::Txt::EstimatedTime) + "19s");
+    EXPECT_EQ(app::EstimatedTimeText(2 * 40 - 1), ui::Text(app::Txt::EstimatedTime) + "01m 19s");
+    EXPECT_EQ(app::EstimatedTimeText(2 * 2000 - 1), ui::Text(app::Txt::EstimatedTime) + "01h 06m 39s");
 }
 
 }  // namespace

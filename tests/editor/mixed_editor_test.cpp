@@ -3,6 +3,7 @@
 #include "mixed_editor_fixture.h"
 
 #include "editor/editor_kinds.h"
+#include "editor/language_texts.h"
 #include "ui/control_text.h"
 #include "ui/desktop.h"
 #include "ui/test_seams.h"
@@ -86,7 +87,7 @@ TEST_F(MixedEditorTest, EssayWordsAreAddedByReturnAndMayRepeat)
     requesters_.AnswerMessage(ui::MessageOk);
     Key(editor::TestEssayWordAddButton);  // an empty word
     ASSERT_EQ(requesters_.Messages().size(), 1u);
-    EXPECT_NE(requesters_.Messages()[0].text.find(ui::Text(284)), std::string::npos);
+    EXPECT_NE(requesters_.Messages()[0].text.find(ui::Text(editor::Txt::WordEmpty)), std::string::npos);
     EXPECT_EQ(ui::CountItems(editor::TestEssayWordList), 2);
 }
 
@@ -105,8 +106,8 @@ TEST_F(MixedEditorTest, TheSectionAndEntryLimitsAreKept)
     requesters_.AnswerMessage(ui::MessageOk);
     Key(W().nextButton);
     ASSERT_EQ(requesters_.Messages().size(), 1u);
-    EXPECT_EQ(requesters_.Messages()[0].title, ui::Text(280));
-    EXPECT_EQ(requesters_.Messages()[0].text, ui::Text(281));
+    EXPECT_EQ(requesters_.Messages()[0].title, ui::Text(editor::Txt::GroupLimitTitle));
+    EXPECT_EQ(requesters_.Messages()[0].text, ui::Text(editor::Txt::GroupLimit));
     EXPECT_EQ(editor::SectionCountOf(Sections()), editor::MaxSections);
 
     std::vector<EntryRow> rows(MaxSectionItems, EntryRow{{"q", "a"}});
@@ -116,7 +117,7 @@ TEST_F(MixedEditorTest, TheSectionAndEntryLimitsAreKept)
     ui::SetText(editor::QaAnswerField, "a");
     Key(editor::QaAddButton);
     ASSERT_EQ(requesters_.Messages().size(), 2u);
-    EXPECT_NE(requesters_.Messages()[1].text.find(ui::Text(242)), std::string::npos);
+    EXPECT_NE(requesters_.Messages()[1].text.find(ui::Text(editor::Txt::QuestionLimit)), std::string::npos);
     EXPECT_EQ(ui::CountItems(editor::QaList), MaxSectionItems);
 }
 

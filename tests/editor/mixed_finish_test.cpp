@@ -5,6 +5,7 @@
 
 #include "app/observations.h"
 #include "editor/editor_opening.h"
+#include "editor/language_texts.h"
 
 #include <QApplication>
 
@@ -50,7 +51,9 @@ TEST_F(MixedFinishTest, ChecksInOneBoxThenTheEmptySectionsThenTheStudy)
     ASSERT_EQ(requesters_.Messages().size(), 1u);
     EXPECT_EQ(requesters_.Messages()[0].title, "OBS!");
     EXPECT_EQ(requesters_.Messages()[0].text,
-              app::ObservationsMessage("\n" + ui::Text(251) + "2\n" + ui::Text(252) + "2\n" + ui::Text(253) + "4"));
+              app::ObservationsMessage("\n" + ui::Text(editor::Txt::NoExpression) + "2\n" +
+                                       ui::Text(editor::Txt::NoChoices) + "2\n" +
+                                       ui::Text(editor::Txt::NoCorrectChoice) + "4"));
     EXPECT_EQ(Window(), editor::AllTypesEditorWindow);
     EXPECT_FALSE(ui::FileExists(DataFile("Checks.qzm")));
 
@@ -60,7 +63,8 @@ TEST_F(MixedFinishTest, ChecksInOneBoxThenTheEmptySectionsThenTheStudy)
     requesters_.AnswerMessage(ui::MessageNo);
     Finish();
     ASSERT_EQ(requesters_.Messages().size(), 2u);
-    EXPECT_EQ(requesters_.Messages()[1].text, ui::Text(282) + "\n\n" + ui::Text(283));
+    EXPECT_EQ(requesters_.Messages()[1].text,
+              ui::Text(editor::Txt::EmptyGroups) + "\n\n" + ui::Text(editor::Txt::DeleteEmptyGroups));
     EXPECT_EQ(editor::SectionCountOf(Sections()), 4);
 
     requesters_.AnswerMessage(ui::MessageYes);

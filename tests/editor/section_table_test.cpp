@@ -2,6 +2,7 @@
 // pictures, a change of type, empty sections and what is written.
 #include "editor/section_table.h"
 
+#include "editor/language_texts.h"
 #include "text/blank_markup.h"
 #include "ui/language.h"
 
@@ -16,8 +17,8 @@ using editor::SectionNumbering;
 using editor::SectionPosition;
 using quiz::QuestionKind;
 
-constexpr int Continue = 116;
-constexpr int Restart = 117;
+constexpr ui::TextId Continue = editor::Txt::ContinueNumbering;
+constexpr ui::TextId Restart = editor::Txt::RestartNumbering;
 
 std::string Cell(const TextTable& t, int row, int column) { return std::string{t.Text(row, column)}; }
 
@@ -191,8 +192,9 @@ TEST(SectionTableTest, MultipleChoiceProblemsNameTheirSections)
     TextTable t = Sections(
             {Content(QuestionKind::QuestionAnswer, {{{"q", "a"}}}), blank, Content(QuestionKind::Essay, {}), unticked});
     EXPECT_EQ(Cell(t, editor::SectionRowOf(2), Section::questionCount), "1");
-    EXPECT_EQ(editor::MultipleChoiceSectionObservations(t),
-              "\n" + ui::Text(251) + "2" + "\n" + ui::Text(252) + "2" + "\n" + ui::Text(253) + "4");
+    EXPECT_EQ(editor::MultipleChoiceSectionObservations(t), "\n" + ui::Text(editor::Txt::NoExpression) + "2" + "\n" +
+                                                                    ui::Text(editor::Txt::NoChoices) + "2" + "\n" +
+                                                                    ui::Text(editor::Txt::NoCorrectChoice) + "4");
 }
 
 TEST(SectionTableTest, EmptySectionsGoAndWithNoneLeftTheStudyStartsOverKeepingItsOptions)

@@ -5,6 +5,7 @@
 
 #include "quiz_fixtures.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 namespace {
 
@@ -122,8 +123,8 @@ TEST(JudgeCurrentAnswer, TrueFalseInEitherLanguage)
         AnswerSnapshot snapshot;
         snapshot.trueChosen = c.trueChosen;
         snapshot.falseChosen = c.falseChosen;
-        Expect(Judge(table, StudyType::TrueFalse, snapshot, ui::TextIn(c.language, 6)), c.right, c.given, c.correct,
-               c.given);
+        Expect(Judge(table, StudyType::TrueFalse, snapshot, ui::TextIn(c.language, ui::TextTrue)), c.right, c.given,
+               c.correct, c.given);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "quiz_fixtures.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(OverviewRowTexts, QuestionAndAnswerOfEachKind)
 {
     const int savedLanguage = ui::gLanguage;
     ui::gLanguage = 1;  // Danish: "True" follows the language, "False" does not
-    const std::string trueWord = ui::Text(6);
+    const std::string trueWord = ui::Text(ui::TextTrue);
     ASSERT_EQ(trueWord, "Sandt");
 
     const RowCase cases[] = {

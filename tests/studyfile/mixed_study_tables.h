@@ -7,6 +7,7 @@
 #include "ui/colour.h"
 #include "ui/images.h"
 #include "ui/language.h"
+#include "ui/language_texts.h"
 
 #include <initializer_list>
 #include <string>
@@ -117,7 +118,7 @@ inline TextTable MixedStudy(StudyType type, int firstSlot)
     int slot = firstSlot;
     int* pic = &slot;
 
-    PutSection(t, type, 1, ui::Text(0), 1, "Read this first", 0, 0);
+    PutSection(t, type, 1, ui::Text(ui::TextNone), 1, "Read this first", 0, 0);
 
     int r = 3;
     PutSection(t, type, 2, "Multiple Choice", 1, "Pick every prime", 1, 10);

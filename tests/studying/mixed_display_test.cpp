@@ -8,6 +8,7 @@
 #include "studying/study_tools.h"
 #include "ui/control_text.h"
 #include "ui/images.h"
+#include "ui/language_texts.h"
 #include "ui/scrolling.h"
 
 namespace {
@@ -120,9 +121,9 @@ TEST_F(MixedDisplayTest, AnAllTypesTaskTakesTheWidthBesideItsCaption)
 // of 2 sentences and 5 blanks, and an "Essay" section.
 TextTable NoneBlanksEssay()
 {
-    TextTable t =
-            MixedTable(StudyType::AllTypes,
-                       {{ui::Text(0), 1, "Read first"}, {"Fill in the blank", 5, "Fill in"}, {"Essay", 2, "Write"}});
+    TextTable t = MixedTable(
+            StudyType::AllTypes,
+            {{ui::Text(ui::TextNone), 1, "Read first"}, {"Fill in the blank", 5, "Fill in"}, {"Essay", 2, "Write"}});
     t.SetNumber(3, Section::sentenceCount, 2);
     mixed_tables::Put(t, 3, 1, ItemRow::firstText, "A /[\\\"b\"/]\\ c /[\\\"d\"/]\\ e /[\\\"f\"/]\\.");
     mixed_tables::Put(t, 3, 2, ItemRow::firstText, "/[\\\"g\"/]\\ and /[\\\"h\"/]\\");

@@ -3,6 +3,7 @@
 // time of the fields, the checks of a new password, what Save writes and the
 // order of the saved answers shown.
 #include "studying/settings_values.h"
+#include "studying/language_texts.h"
 #include "studying/settings_layout.h"
 #include "studying/settings_numbers.h"
 
@@ -27,10 +28,10 @@ std::vector<int> ControlsOf(const app::WindowLayout& layout, ui::ControlKind kin
     return numbers;
 }
 
-bool HasText(const app::WindowLayout& layout, int text)
+bool HasText(const app::WindowLayout& layout, ui::TextId text)
 {
     return std::any_of(layout.controls.begin(), layout.controls.end(),
-                       [text](const app::ControlLayout& c) { return c.text.index == text; });
+                       [text](const app::ControlLayout& c) { return c.text.language == text; });
 }
 
 const app::ControlLayout& Control(const app::WindowLayout& layout, int number)
@@ -85,7 +86,7 @@ TEST(SettingsLayout, EachStudyTypeOffersItsBoxesInOrderAndTheHeightFollows)
                       c.answers)
                     << n;
         }
-        EXPECT_EQ(HasText(layout, 371), c.answers);  // "While studying/taking test:"
+        EXPECT_EQ(HasText(layout, studying::Txt::WhileStudying), c.answers);
         // Cancel and Save sit on the last row.
         EXPECT_EQ(Control(layout, SettingsSaveButton).rect, (app::Rect{235, c.height - 25, 50, 20}));
     }
@@ -138,16 +139,19 @@ TEST(SettingsValues, OnlyTheFirstFailingPasswordCheckIsReported)
     struct Case {
         PasswordForm form;
         PasswordEntry entry;
-        std::optional<int> text;
+        std::optional<ui::TextId> text;
         int field;
     };
     const Case cases[] = {
-            {PasswordForm::Edit, {"Secret", "", "x"}, 293, CurrentPasswordField},  // letter case counts
-            {PasswordForm::Edit, {"secret", "", ""}, 292, NewPasswordField},
-            {PasswordForm::Edit, {"secret", "new", "New"}, 291, ConfirmPasswordField},
+            {PasswordForm::Edit,
+             {"Secret", "", "x"},
+             studying::Txt::WrongCurrentPassword,
+             CurrentPasswordField},  // letter case counts
+            {PasswordForm::Edit, {"secret", "", ""}, studying::Txt::NoNewPassword, NewPasswordField},
+            {PasswordForm::Edit, {"secret", "new", "New"}, studying::Txt::PasswordsDiffer, ConfirmPasswordField},
             {PasswordForm::Edit, {"secret", "new", "new"}, std::nullopt, 0},
-            {PasswordForm::Create, {"whatever", "", "x"}, 292, NewPasswordField},
-            {PasswordForm::Create, {"", "a b", "a b "}, 291, ConfirmPasswordField},
+            {PasswordForm::Create, {"whatever", "", "x"}, studying::Txt::NoNewPassword, NewPasswordField},
+            {PasswordForm::Create, {"", "a b", "a b "}, studying::Txt::PasswordsDiffer, ConfirmPasswordField},
             {PasswordForm::Create, {"", " ", " "}, std::nullopt, 0},
     };
     for (const Case& c : cases) {

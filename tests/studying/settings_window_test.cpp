@@ -12,6 +12,7 @@
 #include "studyfile/byte_buffer.h"
 #include "studyfile/file_header.h"
 #include "studyfile/study_lock.h"
+#include "studying/language_texts.h"
 #include "studying/settings_numbers.h"
 #include "studying/settings_window.h"
 #include "ui/dates.h"
@@ -261,10 +262,11 @@ TEST_F(SettingsTest, PasswordFormsReportTheFirstFailureAndFocusTheFieldToFix)
 
     struct Attempt {
         std::string fresh, confirmation;
-        int text;
+        ui::TextId text;
         int field;
     };
-    const Attempt failing[] = {{"", "x", 292, NewPasswordField}, {"Pa ss", "pa ss", 291, ConfirmPasswordField}};
+    const Attempt failing[] = {{"", "x", studying::Txt::NoNewPassword, NewPasswordField},
+                               {"Pa ss", "pa ss", studying::Txt::PasswordsDiffer, ConfirmPasswordField}};
     requesters_.AnswerMessage(ui::MessageOk).AnswerMessage(ui::MessageOk);
     for (const Attempt& a : failing) {
         ui::SetText(NewPasswordField, a.fresh);
@@ -295,7 +297,7 @@ TEST_F(SettingsTest, PasswordFormsReportTheFirstFailureAndFocusTheFieldToFix)
     ui::SetText(CurrentPasswordField, "pa ss");
     requesters_.AnswerMessage(ui::MessageOk);
     Press(app::PasswordEditWindow, PasswordAcceptButton);
-    EXPECT_EQ(requesters_.Messages().back().text, ui::Text(293));
+    EXPECT_EQ(requesters_.Messages().back().text, ui::Text(studying::Txt::WrongCurrentPassword));
     EXPECT_EQ(ui::FocusedControlIn(app::PasswordEditWindow), CurrentPasswordField);
     Key(app::PasswordEditWindow, PasswordEditCancelButton);  // Escape
     EXPECT_FALSE(ui::WindowExists(app::PasswordEditWindow));

@@ -7,6 +7,7 @@
 #include "studying/run_windows.h"
 
 #include "studyfile/study_lock.h"
+#include "studying/language_texts.h"
 #include "studying/option_windows.h"
 #include "ui/language.h"
 
@@ -110,7 +111,7 @@ TEST_F(StudyingTest, OnlyOnceRefusesASecondRunAndLeavesTheFileAsItWas)
         EXPECT_TRUE(ui::WindowVisible(app::MainWindow));
     }
     EXPECT_EQ(MessageTitles(), (std::vector<std::string>{"Access denied"}));
-    EXPECT_EQ(requesters_.Messages().front().text, ui::Text(89));
+    EXPECT_EQ(requesters_.Messages().front().text, ui::Text(studying::Txt::TakenBefore));
 }
 
 TEST_F(StudyingTest, ALockedStudyAndNoSelectedRowTakeNothing)
@@ -141,7 +142,7 @@ TEST_F(StudyingTest, AllAnsweredWithCantGoBackFinishesAtOnceAndKeepsTheName)
     const std::int64_t to = CurrentMinutes();
 
     EXPECT_EQ(MessageTitles(), (std::vector<std::string>{"Empty", "Load answers", "Finish"}));
-    EXPECT_EQ(requesters_.Messages().back().text, ui::Text(84));
+    EXPECT_EQ(requesters_.Messages().back().text, ui::Text(studying::Txt::AllAnswered));
     const StudyReadResult read = ReadBack("Done");
     ASSERT_TRUE(read.study);
     const TextTable& t = read.study->table;
@@ -256,8 +257,9 @@ TEST_F(StudyingTest, TipsPagesJoinTheirTextsAndTheLastEndsWithALineBreak)
 {
     const std::vector<std::string> pages = TipsPages();
     ASSERT_EQ(pages.size(), 7u);
-    EXPECT_EQ(pages[1], ui::Text(48) + "\n" + ui::Text(49));
-    EXPECT_EQ(pages[0].substr(0, ui::Text(41).size() + 1), ui::Text(41) + "\n");
+    EXPECT_EQ(pages[1], ui::Text(studying::Txt::TipAbleToQuit) + "\n" + ui::Text(studying::Txt::TipAbleToQuitText));
+    EXPECT_EQ(pages[0].substr(0, ui::Text(studying::Txt::TipShortcuts).size() + 1),
+              ui::Text(studying::Txt::TipShortcuts) + "\n");
     EXPECT_EQ(pages[6].back(), '\n');
 }
 

@@ -12,11 +12,32 @@
 
 #include <set>
 #include <string>
+#include <type_traits>
 
 namespace {
 
 using ui::LanguageTextCount;
+using ui::TextId;
 using ui::TextIn;
+
+// A number is never a text: not by conversion, not by a cast, not in braces;
+// and a text is not a number either. A text comes from a name of the
+// language_texts.h headers.
+template <class T>
+concept BracedFromNumber = requires
+{
+    T{78};
+};
+static_assert(!std::is_convertible_v<int, TextId>);
+static_assert(!std::is_constructible_v<TextId, int>);
+static_assert(!BracedFromNumber<TextId>);
+static_assert(!std::is_default_constructible_v<TextId>);
+static_assert(!std::is_convertible_v<TextId, int>);
+static_assert(!std::is_invocable_v<decltype(ui::Text), int>);
+static_assert(std::is_invocable_v<decltype(ui::Text), TextId>);
+
+// The table's entry `index`, for the checks of the table itself.
+TextId Entry(int index) { return ui::AllTexts().at(static_cast<std::size_t>(index)); }
 
 const std::set<int>& EmptyEntries()
 {
@@ -41,25 +62,27 @@ std::string TrailingBlanks(const std::string& s)
 TEST(LanguageTexts, EmptyEntriesAreExactlyTheUnusedOnes)
 {
     for (int lang = 0; lang < ui::LanguageCount; ++lang)
-        for (int i = 0; i < LanguageTextCount; ++i)
-            EXPECT_EQ(TextIn(lang, i).empty(), EmptyEntries().count(i) == 1) << "language " << lang << " entry " << i;
+        for (const TextId text : ui::AllTexts())
+            EXPECT_EQ(TextIn(lang, text).empty(), EmptyEntries().count(text.Index()) == 1)
+                    << "language " << lang << " entry " << text.Index();
 }
 
 TEST(LanguageTexts, NoEntryHoldsALineBreakTabOrDoubleQuote)
 {
     for (int lang = 0; lang < ui::LanguageCount; ++lang)
-        for (int i = 0; i < LanguageTextCount; ++i)
-            EXPECT_EQ(TextIn(lang, i).find_first_of("\r\n\t\""), std::string::npos) << lang << ":" << i;
+        for (const TextId text : ui::AllTexts())
+            EXPECT_EQ(TextIn(lang, text).find_first_of("\r\n\t\""), std::string::npos) << lang << ":" << text.Index();
 }
 
 // Texts are glued to names and numbers, so both languages must keep the same
 // blanks and quotes at their ends; 30 is written differently on purpose.
 TEST(LanguageTexts, DanishKeepsTheEndsOfTheEnglishText)
 {
-    for (int i = 0; i < LanguageTextCount; ++i) {
+    for (const TextId text : ui::AllTexts()) {
+        const int i = text.Index();
         if (i == 30) continue;
-        const std::string& en = TextIn(0, i);
-        const std::string& da = TextIn(1, i);
+        const std::string& en = TextIn(0, text);
+        const std::string& da = TextIn(1, text);
         EXPECT_EQ(LeadingBlanks(en), LeadingBlanks(da)) << i;
         EXPECT_EQ(TrailingBlanks(en), TrailingBlanks(da)) << i;
         const auto trimmed = [](const std::string& s) {
@@ -103,14 +126,14 @@ TEST(LanguageTexts, TextsOtherPartsOfTheProgramRelyOn)
             {397, "Answer", "Svar"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TextIn(0, c.index), c.english) << c.index;
-        EXPECT_EQ(TextIn(1, c.index), c.danish) << c.index;
+        EXPECT_EQ(TextIn(0, Entry(c.index)), c.english) << c.index;
+        EXPECT_EQ(TextIn(1, Entry(c.index)), c.danish) << c.index;
     }
 }
 
 TEST(LanguageTexts, NamedNumbersStandForTheTextsTheyAreNamedAfter)
 {
-    const std::pair<int, const char*> named[] = {
+    const std::pair<TextId, const char*> named[] = {
             {ui::TextNone, "None"},
             {ui::TextClose, "Close"},
             {ui::TextTrue, "True"},
@@ -120,13 +143,13 @@ TEST(LanguageTexts, NamedNumbersStandForTheTextsTheyAreNamedAfter)
             {ui::TextSearchHint, "Search..."},
             {ui::TextNameTaken, "There is already a study with the name '"},
     };
-    for (const auto& [index, english] : named)
-        EXPECT_EQ(TextIn(0, index), english) << index;
+    for (const auto& [text, english] : named)
+        EXPECT_EQ(TextIn(0, text), english) << text.Index();
 }
 
 TEST(LanguageTexts, PictureFilterDiffersOnlyInItsFirstLabel)
 {
-    const std::string en = TextIn(0, 347), da = TextIn(1, 347);
+    const std::string en = TextIn(0, Entry(347)), da = TextIn(1, Entry(347));
     ASSERT_EQ(en.rfind("All pictures (", 0), 0u);
     ASSERT_EQ(da.rfind("Alle billeder (", 0), 0u);
     EXPECT_EQ(en.substr(std::string("All pictures").size()), da.substr(std::string("Alle billeder").size()));
@@ -136,7 +159,7 @@ TEST(LanguageTexts, PictureFilterDiffersOnlyInItsFirstLabel)
 // both languages; the notice under it is one line without a line break.
 TEST(LanguageTexts, WebsiteLineGivesOneAddressInBothLanguages)
 {
-    const std::string en = TextIn(0, 396), da = TextIn(1, 396);
+    const std::string en = TextIn(0, Entry(396)), da = TextIn(1, Entry(396));
     const std::string enLabel = "Website: ", daLabel = "Hjemmeside: ";
     ASSERT_EQ(en.rfind(enLabel, 0), 0u) << en;
     ASSERT_EQ(da.rfind(daLabel, 0), 0u) << da;
@@ -150,18 +173,22 @@ TEST(LanguageTexts, WebsiteLineGivesOneAddressInBothLanguages)
     EXPECT_EQ(notice.find('\n'), std::string::npos);
 }
 
-TEST(LanguageTexts, TextFollowsTheCurrentLanguageAndIgnoresBadIndexes)
+// A text out of the table cannot be made (see the checks at the top); the
+// walk of the table gives every entry once, in order.
+TEST(LanguageTexts, TextFollowsTheCurrentLanguageAndIgnoresABadLanguage)
 {
     const int saved = ui::gLanguage;
     ui::gLanguage = 1;
-    EXPECT_EQ(ui::Text(141), " Kopi ");
+    EXPECT_EQ(ui::Text(Entry(141)), " Kopi ");
     ui::gLanguage = 5;  // anything but 1 is English
-    EXPECT_EQ(ui::Text(141), " Copy ");
+    EXPECT_EQ(ui::Text(Entry(141)), " Copy ");
     ui::gLanguage = 0;
-    EXPECT_EQ(ui::Text(-1), "");
-    EXPECT_EQ(ui::Text(LanguageTextCount), "");
-    EXPECT_EQ(TextIn(2, 0), "");
+    EXPECT_EQ(TextIn(2, ui::TextNone), "");
+    EXPECT_EQ(TextIn(-1, ui::TextNone), "");
     ui::gLanguage = saved;
+    ASSERT_EQ(ui::AllTexts().size(), static_cast<std::size_t>(LanguageTextCount));
+    for (int i = 0; i < LanguageTextCount; ++i)
+        EXPECT_EQ(Entry(i).Index(), i);
 }
 
 }  // namespace
