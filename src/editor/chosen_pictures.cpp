@@ -1,55 +1,31 @@
 #include "editor/chosen_pictures.h"
 
-#include "studyfile/study_pictures.h"
-
 #include <utility>
 
 namespace editor {
 
-ChosenPictures::~ChosenPictures() { Clear(); }
-
-ChosenPictures::ChosenPictures(ChosenPictures&& other) noexcept : images_(std::exchange(other.images_, {})) {}
-
-ChosenPictures& ChosenPictures::operator=(ChosenPictures&& other) noexcept
+void ChosenPictures::Hold(const std::string& path, HeldImage image)
 {
-    if (this != &other) {
-        Clear();
-        images_ = std::exchange(other.images_, {});
-    }
-    return *this;
-}
-
-void ChosenPictures::Hold(const std::string& path, int image)
-{
-    auto [it, added] = images_.try_emplace(path, image);
-    if (added) return;
-    if (it->second != image) GiveBackHeldImage(it->second);
-    it->second = image;
+    images_.insert_or_assign(path, std::move(image));
 }
 
 int ChosenPictures::ImageOf(const std::string& path) const
 {
     const auto it = images_.find(path);
-    return it == images_.end() ? -1 : it->second;
+    return it == images_.end() ? -1 : it->second.Number();
 }
 
 void ChosenPictures::KeepOnly(const std::set<std::string>& inUse)
 {
-    for (auto it = images_.begin(); it != images_.end();) {
-        if (inUse.contains(it->first)) {
-            ++it;
-        } else {
-            GiveBackHeldImage(it->second);
-            it = images_.erase(it);
-        }
-    }
+    std::erase_if(images_, [&](const auto& held) { return !inUse.contains(held.first); });
 }
 
-void ChosenPictures::Clear()
+std::map<std::string, int> ChosenPictures::Images() const
 {
+    std::map<std::string, int> numbers;
     for (const auto& [path, image] : images_)
-        GiveBackHeldImage(image);
-    images_.clear();
+        numbers.emplace(path, image.Number());
+    return numbers;
 }
 
 }  // namespace editor

@@ -3,6 +3,8 @@
 // study and its drafts are written from it without reading the file again.
 #pragma once
 
+#include "studyfile/study_pictures.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -11,17 +13,9 @@ namespace editor {
 
 class ChosenPictures {
 public:
-    ChosenPictures() = default;
-    // Frees every picture held.
-    ~ChosenPictures();
-    ChosenPictures(ChosenPictures&& other) noexcept;
-    ChosenPictures& operator=(ChosenPictures&& other) noexcept;
-    ChosenPictures(const ChosenPictures&) = delete;
-    ChosenPictures& operator=(const ChosenPictures&) = delete;
-
-    // Holds image `image` (a number of TakeHeldImageNumber, decoded from the
-    // file) as the picture of `path`; the picture held for it before is freed.
-    void Hold(const std::string& path, int image);
+    // Holds `image` (decoded from the file) as the picture of `path`; the
+    // picture held for it before is freed. Destroying the value frees them all.
+    void Hold(const std::string& path, HeldImage image);
 
     // The image holding the picture of `path`, -1 when none is held.
     int ImageOf(const std::string& path) const;
@@ -30,13 +24,11 @@ public:
     void KeepOnly(const std::set<std::string>& inUse);
 
     bool Empty() const { return images_.empty(); }
-    // The images held, by path.
-    const std::map<std::string, int>& Images() const { return images_; }
+    // The image numbers held, by path.
+    std::map<std::string, int> Images() const;
 
 private:
-    void Clear();
-
-    std::map<std::string, int> images_;
+    std::map<std::string, HeldImage> images_;
 };
 
 }  // namespace editor

@@ -13,6 +13,7 @@
 #include "ui/requesters.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace editor {
@@ -35,7 +36,7 @@ void ChooseImage(bool change)
     if (path.empty()) return;
     int64_t width = 0;
     int64_t height = 0;
-    int image = -1;
+    HeldImage image;
     {
         // A large picture takes a while to read and decode.
         const ui::BusyCursor busy;
@@ -45,21 +46,17 @@ void ChooseImage(bool change)
         // any of it is decoded. One that is not is decoded here, the only
         // time: the editor keeps it to show and to write with the study.
         if (PictureSizeAccepted(width, height)) {
-            image = TakeHeldImageNumber();
-            if (!ui::DecodeImage(image, bytes)) {
-                GiveBackHeldImage(image);
-                return;
-            }
-            width = ui::ImageWidth(image);
-            height = ui::ImageHeight(image);
+            image = HeldImage::Take();
+            if (!ui::DecodeImage(image.Number(), bytes)) return;
+            width = ui::ImageWidth(image.Number());
+            height = ui::ImageHeight(image.Number());
         }
     }
     if (!PictureSizeAccepted(width, height)) {
-        if (image >= 0) GiveBackHeldImage(image);
         ui::AskMessage(ui::Text(Txt::LargeImageTitle), ui::Text(Txt::LargeImage), ui::MessageButtons::Ok);
         return;
     }
-    OpenEditor().pictures.Hold(path, image);
+    OpenEditor().pictures.Hold(path, std::move(image));
     Panel().SetPicture(PictureState::File(path));
 }
 

@@ -4,6 +4,8 @@
 #include "ui/colour.h"
 #include "ui/images.h"
 
+#include <utility>
+
 namespace {
 
 // A stored colour laid over opaque black by its alpha.
@@ -187,8 +189,8 @@ bool WritePictureFile(ByteWriter& out, int imageNumber)
 
 }  // namespace
 
-DecodedPictureFiles::DecodedPictureFiles(const std::map<std::string, int>& images)
-    : previous_(gDecodedFiles), images_(images)
+DecodedPictureFiles::DecodedPictureFiles(std::map<std::string, int> images)
+    : previous_(gDecodedFiles), images_(std::move(images))
 {
     gDecodedFiles = this;
 }

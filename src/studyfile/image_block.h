@@ -103,7 +103,7 @@ private:
 // the files it does not name.
 class DecodedPictureFiles {
 public:
-    explicit DecodedPictureFiles(const std::map<std::string, int>& images);
+    explicit DecodedPictureFiles(std::map<std::string, int> images);
     ~DecodedPictureFiles();
     DecodedPictureFiles(const DecodedPictureFiles&) = delete;
     DecodedPictureFiles& operator=(const DecodedPictureFiles&) = delete;
@@ -111,7 +111,7 @@ public:
 private:
     friend bool WriteImageBlock(ByteWriter& out, const TextTable& table, int row, int item);
     DecodedPictureFiles* previous_;
-    const std::map<std::string, int>& images_;
+    std::map<std::string, int> images_;
 };
 
 // Writes exactly one ImageBlock for the row (item 0) or item of `row`:

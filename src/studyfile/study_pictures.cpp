@@ -14,53 +14,47 @@ std::vector<int> gFreedHeldImages;
 
 }  // namespace
 
-int TakeHeldImageNumber()
+HeldImage HeldImage::Take()
 {
-    if (gFreedHeldImages.empty()) return gNextHeldImage++;
+    if (gFreedHeldImages.empty()) return HeldImage(gNextHeldImage++);
     const int number = gFreedHeldImages.back();
     gFreedHeldImages.pop_back();
-    return number;
+    return HeldImage(number);
 }
 
-void GiveBackHeldImage(int number)
-{
-    ui::FreeImage(number);
-    gFreedHeldImages.push_back(number);
-}
+HeldImage::HeldImage(HeldImage&& other) noexcept : number_(std::exchange(other.number_, -1)) {}
 
-StudyPictures::~StudyPictures() { Clear(); }
-
-StudyPictures::StudyPictures(StudyPictures&& other) noexcept : held_(std::exchange(other.held_, {})) {}
-
-StudyPictures& StudyPictures::operator=(StudyPictures&& other) noexcept
+HeldImage& HeldImage::operator=(HeldImage&& other) noexcept
 {
     if (this != &other) {
-        Clear();
-        held_ = std::exchange(other.held_, {});
+        Release();
+        number_ = std::exchange(other.number_, -1);
     }
     return *this;
+}
+
+void HeldImage::Release()
+{
+    if (number_ < 0) return;
+    ui::FreeImage(number_);
+    gFreedHeldImages.push_back(std::exchange(number_, -1));
 }
 
 int StudyPictures::Place(int slot, Cell cell)
 {
     Forget(slot);
-    const int image = TakeHeldImageNumber();
-    held_.emplace(slot, Held{image, cell});
-    return image;
+    HeldImage image = HeldImage::Take();
+    const int number = image.Number();
+    held_.emplace(slot, Held{std::move(image), cell});
+    return number;
 }
 
-void StudyPictures::Forget(int slot)
-{
-    const auto it = held_.find(slot);
-    if (it == held_.end()) return;
-    GiveBackHeldImage(it->second.image);
-    held_.erase(it);
-}
+void StudyPictures::Forget(int slot) { held_.erase(slot); }
 
 int StudyPictures::ImageOf(int slot) const
 {
     const auto it = held_.find(slot);
-    return it == held_.end() ? -1 : it->second.image;
+    return it == held_.end() ? -1 : it->second.image.Number();
 }
 
 StudyPictures::Cell StudyPictures::CellOf(int slot) const
@@ -76,11 +70,4 @@ std::vector<int> StudyPictures::Slots() const
     for (const auto& [slot, held] : held_)
         slots.push_back(slot);
     return slots;
-}
-
-void StudyPictures::Clear()
-{
-    for (const auto& [slot, held] : held_)
-        GiveBackHeldImage(held.image);
-    held_.clear();
 }

@@ -9,16 +9,35 @@
 
 #include "studyfile/study_table.h"
 
+// One picture under an image number that only its holder uses, far above
+// every number the program uses itself. The picture is freed, and its number
+// given back for reuse, when the holder lets it go.
+class HeldImage {
+public:
+    // A fresh number, for the caller to make its picture under.
+    static HeldImage Take();
+
+    HeldImage() = default;
+    ~HeldImage() { Release(); }
+    HeldImage(HeldImage&& other) noexcept;
+    HeldImage& operator=(HeldImage&& other) noexcept;
+    HeldImage(const HeldImage&) = delete;
+    HeldImage& operator=(const HeldImage&) = delete;
+
+    // The image number, -1 when nothing is held.
+    int Number() const { return number_; }
+
+private:
+    explicit HeldImage(int number) : number_(number) {}
+    void Release();
+
+    int number_ = -1;
+};
+
+// The pictures of a study, each held by its slot. Moving the value moves the
+// pictures; destroying it frees them.
 class StudyPictures {
 public:
-    StudyPictures() = default;
-    // Frees every picture held.
-    ~StudyPictures();
-    StudyPictures(StudyPictures&& other) noexcept;
-    StudyPictures& operator=(StudyPictures&& other) noexcept;
-    StudyPictures(const StudyPictures&) = delete;
-    StudyPictures& operator=(const StudyPictures&) = delete;
-
     // Where a study's cells name a picture: row and item (0 for the row's own).
     struct Cell {
         int row = 0;
@@ -39,21 +58,15 @@ public:
     bool Empty() const { return held_.empty(); }
 
     // Frees every picture held.
-    void Clear();
+    void Clear() { held_.clear(); }
 
 private:
     struct Held {
-        int image;
+        HeldImage image;
         Cell cell;
     };
     std::map<int, Held> held_;  // by slot
 };
-
-// A fresh number for an image that only its taker uses, far above every
-// number the program uses itself, and the number given back with its image
-// (freed) once the taker is done with it.
-int TakeHeldImageNumber();
-void GiveBackHeldImage(int number);
 
 // A study file's contents: the table as the reader stores it, and the pictures
 // its hasImage / imageSlot cells name.
