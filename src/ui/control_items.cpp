@@ -43,10 +43,7 @@ constexpr int ExactBytesRole = Qt::UserRole + 1;
 // or nothing when the shown text gives them back by itself.
 QVariant ExactBytes(const QString& shown, std::string_view text)
 {
-    // Only a text holding U+FFFD can have lost bytes; one that merely spells it loses nothing.
-    if (!shown.contains(QChar::ReplacementCharacter)) return {};
-    const QByteArray back = shown.toUtf8();
-    if (std::string_view(back.constData(), static_cast<std::size_t>(back.size())) == text) return {};
+    if (ShowsWhole(shown, text)) return {};
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -62,6 +59,14 @@ QString Shown(std::string_view text) { return QString::fromUtf8(text.data(), sta
 }  // namespace
 
 namespace detail {
+
+bool ShowsWhole(const QString& shown, std::string_view text)
+{
+    // Only a text holding U+FFFD can have lost bytes; one that merely spells it loses nothing.
+    if (!shown.contains(QChar::ReplacementCharacter)) return true;
+    const QByteArray back = shown.toUtf8();
+    return std::string_view(back.constData(), static_cast<std::size_t>(back.size())) == text;
+}
 
 void SetCellText(QTreeWidgetItem* row, int column, std::string_view text)
 {

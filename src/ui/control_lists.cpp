@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -35,6 +37,10 @@ void PrepareListItem(QTreeWidgetItem* item, bool checkList, int data)
     item->setFlags(flags);
     item->setData(0, Qt::UserRole, data);
 }
+
+// A list row not yet in its list: `cells` (those beyond `columns` dropped),
+// the flags of every row and `data`.
+QTreeWidgetItem* MakeListRow(std::span<const std::string_view> cells, int columns, bool checkList, int data);
 
 }  // namespace
 
@@ -57,46 +63,47 @@ int FirstSelectedRow(QTreeWidget* list)
     return first;
 }
 
-// A list row not yet in its list, its cells from a text of line-feed-separated cells.
 QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool checkList)
 {
-    // Cut apart before converting: one string per cell, without a converted
-    // copy of the whole row to split.
-    auto* item = new QTreeWidgetItem;
-    PrepareListItem(item, checkList, 0);
+    // Cut apart before converting: the cells are views into the text.
     const int columns = list->columnCount();
+    QVarLengthArray<std::string_view, 8> cells;
     std::string_view rest = text;
     for (int c = 0; c < columns; ++c) {
         const std::size_t end = rest.find('\n');
-        SetCellText(item, c, rest.substr(0, end));
+        cells.append(rest.substr(0, end));
         if (end == std::string_view::npos) break;
         rest.remove_prefix(end + 1);
     }
-    return item;
+    return MakeListRow({cells.data(), static_cast<std::size_t>(cells.size())}, columns, checkList, 0);
 }
 
 }  // namespace detail
 
 namespace {
 
-// A row added by a batch: its cells kept in one text and cut apart only when
-// one is read, which the list does for the rows in view, and the program's
-// integer beside them, so that a hundred thousand rows take a few
-// allocations each. A cell written later makes it an ordinary row first.
-class BatchListItem : public QTreeWidgetItem {
+// A row with its cells kept in one text and cut apart only when one is read,
+// which the list does for the rows in view, and the program's integer beside
+// them: a row takes a few allocations where one cell after the other took a
+// few for each cell, and a hundred thousand rows are made quickly. A cell
+// written later makes it an ordinary row first.
+class CompactListItem : public QTreeWidgetItem {
 public:
-    void AppendCell(std::string_view cell)
+    // Takes `cells`, those beyond `columns` dropped. False when a cell's bytes
+    // are not UTF-8 that its text gives back: only an ordinary row keeps them.
+    bool SetCells(std::span<const std::string_view> cells, int columns)
     {
-        // Plain ASCII, most cells, is converted in place.
-        const auto size = static_cast<qsizetype>(cell.size());
-        if (std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-            cells_.append(QLatin1StringView(cell.data(), size));
-        } else {
-            cells_.append(QString::fromUtf8(cell.data(), size));
+        std::size_t bytes = 0;
+        for (std::string_view cell : cells)
+            bytes += cell.size();
+        cells_.reserve(static_cast<qsizetype>(bytes));
+        int column = 0;
+        for (std::string_view cell : cells) {
+            if (column++ >= columns) break;
+            if (!AppendCell(cell)) return false;
         }
-        ends_.append(static_cast<int>(cells_.size()));
+        return true;
     }
-    void ReserveCells(std::size_t utf8Bytes) { cells_.reserve(static_cast<qsizetype>(utf8Bytes)); }
 
     QVariant data(int column, int role) const override
     {
@@ -128,6 +135,21 @@ public:
     }
 
 private:
+    bool AppendCell(std::string_view cell)
+    {
+        // Plain ASCII, most cells, is converted in place.
+        const auto size = static_cast<qsizetype>(cell.size());
+        if (std::all_of(cell.begin(), cell.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+            cells_.append(QLatin1StringView(cell.data(), size));
+        } else {
+            const QString text = QString::fromUtf8(cell.data(), size);
+            if (!ShowsWhole(text, cell)) return false;
+            cells_.append(text);
+        }
+        ends_.append(static_cast<int>(cells_.size()));
+        return true;
+    }
+
     void MakeOrdinary()
     {
         const QString cells = std::exchange(cells_, QString());
@@ -142,6 +164,24 @@ private:
     bool ordinary_ = false;
     int data_ = 0;
 };
+
+QTreeWidgetItem* MakeListRow(std::span<const std::string_view> cells, int columns, bool checkList, int data)
+{
+    auto compact = std::make_unique<CompactListItem>();
+    QTreeWidgetItem* item = nullptr;
+    if (compact->SetCells(cells, columns)) {
+        item = compact.release();
+    } else {
+        item = new QTreeWidgetItem;
+        int column = 0;
+        for (std::string_view cell : cells) {
+            if (column >= columns) break;
+            SetCellText(item, column++, cell);
+        }
+    }
+    PrepareListItem(item, checkList, data);
+    return item;
+}
 
 // Rows made apart put at the end of the list in one insertion, with one
 // repaint however many they are.
@@ -244,18 +284,7 @@ ListRowBatch::~ListRowBatch()
 void ListRowBatch::Add(std::span<const std::string_view> cells, int data)
 {
     if (!rows_) return;
-    auto* item = new BatchListItem;
-    std::size_t bytes = 0;
-    for (std::string_view cell : cells)
-        bytes += cell.size();
-    item->ReserveCells(bytes);
-    int column = 0;
-    for (std::string_view cell : cells) {
-        if (column++ >= rows_->columns) break;
-        item->AppendCell(cell);
-    }
-    PrepareListItem(item, rows_->checkList, data);
-    rows_->items.append(item);
+    rows_->items.append(MakeListRow(cells, rows_->columns, rows_->checkList, data));
 }
 
 int GetItemState(int control, int item)

@@ -319,6 +319,14 @@ TEST_F(WindowLists, CellsGiveBackTheExactBytesTheyWereGiven)
     EXPECT_EQ(ui::GetItemText(2, 4, 0), spelled);
     EXPECT_EQ(ui::GetItemText(2, 5, 0), "cut \xC3");
     EXPECT_EQ(ui::GetItemText(2, 5, 1), invalid);
+    {
+        ui::ListRowBatch batch(2);
+        batch.Add({"Æble", invalid, spelled}, 3);
+    }
+    EXPECT_EQ(ui::GetItemText(2, 6, 0), "Æble");
+    EXPECT_EQ(ui::GetItemText(2, 6, 1), invalid);
+    EXPECT_EQ(ui::GetItemText(2, 6, 2), spelled);
+    EXPECT_EQ(ui::GetItemData(2, 6), 3);
     EXPECT_EQ(List()->topLevelItem(3)->text(0), QString(2, QChar::ReplacementCharacter));
     EXPECT_EQ(List()->topLevelItem(4)->text(0), QString(2, QChar::ReplacementCharacter));
     ui::SetState(2, 3);

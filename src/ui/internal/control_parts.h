@@ -11,6 +11,7 @@
 
 class QAbstractButton;
 class QComboBox;
+class QString;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -57,6 +58,9 @@ QTreeWidgetItem* NewListRow(QTreeWidget* list, const std::string& text, bool che
 
 // --- Item texts (control_items.cpp)
 
+// Whether `shown`, the text made of the bytes `text`, gives them back by
+// itself; when not (bytes that are not UTF-8), an item keeps the bytes too.
+bool ShowsWhole(const QString& shown, std::string_view text);
 void SetCellText(QTreeWidgetItem* row, int column, std::string_view text);
 std::string CellText(const QTreeWidgetItem* row, int column);
 void SetEntryText(QComboBox* combo, int item, std::string_view text);
