@@ -16,6 +16,10 @@
 #include "ui/text_ops.h"
 
 #include <algorithm>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <span>
 #include <vector>
 
 namespace app {
@@ -169,16 +173,15 @@ bool HasControlCharacter(const std::string& text)
     return std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
-}  // namespace
+// A long list is read in parts, each on a thread of its own: nearly all of a
+// study's cost is the system's work of opening, reading and closing its file,
+// which threads do side by side. A part of fewer files is not worth a thread.
+constexpr std::size_t FilesPerPart = 256;
+constexpr std::size_t MostParts = 4;
 
-std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
+// The rows of the studies `names` of the folder `data`, in their order.
+std::vector<std::string> ReadRows(const ui::Folder& data, std::span<const std::string> names)
 {
-    // The folder is opened once, and each study by its name in it: one open
-    // and one read of its head for nearly every study, and no path looked up.
-    const ui::Folder data(folder);
-    std::vector<std::string> names;
-    // Only regular files can be studies: a pipe or a device of the name is never read.
-    if (!data.List("*.qzm", names, ui::EntryKind::RegularFiles)) return std::nullopt;
     std::vector<std::string> rows;
     rows.reserve(names.size());
     std::vector<std::uint8_t> more;
@@ -189,6 +192,35 @@ std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& fol
         const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
         ui::FileReader file = data.Open(fileName);
         if (const auto cells = ReadCells(file, studyName, more)) rows.push_back(JoinCells(*cells));
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
+{
+    // The folder is opened once, and each study by its name in it: one open
+    // and one read of its head for nearly every study, and no path looked up.
+    const ui::Folder data(folder);
+    std::vector<std::string> names;
+    // Only regular files can be studies: a pipe or a device of the name is never read.
+    if (!data.List("*.qzm", names, ui::EntryKind::RegularFiles)) return std::nullopt;
+    const std::span<const std::string> all(names);
+    const std::size_t parts = std::clamp<std::size_t>(names.size() / FilesPerPart, 1, MostParts);
+    const auto part = [&all, parts](std::size_t k) {
+        const std::size_t begin = all.size() * k / parts;
+        return all.subspan(begin, all.size() * (k + 1) / parts - begin);
+    };
+    // Where no thread can be started, a part is read when its rows are wanted.
+    std::vector<std::future<std::vector<std::string>>> later;
+    for (std::size_t k = 1; k < parts; ++k)
+        later.push_back(std::async(std::launch::async | std::launch::deferred, ReadRows, std::cref(data), part(k)));
+    std::vector<std::string> rows = ReadRows(data, part(0));
+    rows.reserve(names.size());
+    for (auto& rest : later) {
+        std::vector<std::string> more = rest.get();
+        rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
     return rows;
 }

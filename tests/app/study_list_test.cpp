@@ -19,6 +19,19 @@ using app::StudyList;
 
 class StudyListFill : public MainWindowTest {};
 
+// The rows of `list`, each its cells followed by "|".
+std::vector<std::string> RowsOf(int list)
+{
+    std::vector<std::string> rows;
+    for (int r = 0; r < ui::CountItems(list); ++r) {
+        std::string row;
+        for (int c = 0; c < app::StudyListColumns; ++c)
+            row += ui::GetItemText(list, r, c) + "|";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 // Every file whose first byte is a study's is listed, a damaged one with the
 // cells its file does not hold left empty; nothing else is.
 TEST_F(StudyListFill, ListsEveryStudyFileAndLeavesOutEverythingElse)
@@ -168,6 +181,44 @@ TEST_F(StudyListFill, ReadsEachStudyOnlyAsFarAsItsHead)
     EXPECT_LE(read, 4 * 4096 + 2 * longHead);
 }
 
+// A large library is read in parts side by side: every study still gets its
+// row, read as from its own file alone, in the folder's order, and a part
+// holding files that are no studies leaves nothing out of the others.
+TEST_F(StudyListFill, ALargeLibraryIsListedWholeInTheFoldersOrder)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 1100; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "S%04d", i);
+        names.emplace_back(name);
+        if (i % 97 == 5) {
+            WriteFile("Data/" + names.back() + ".qzm", {'P', 'K'});
+            continue;
+        }
+        WriteStudy({.name = names.back(),
+                    .type = static_cast<StudyType>(i % 13),
+                    .questionCount = i,
+                    .timesStudied = i % 7,
+                    .editedDay = 14000 + i,
+                    .password = i % 3 == 0});
+    }
+    std::vector<std::string> expected;
+    for (const std::string& name : names) {
+        if (const auto cells = app::ReadStudyListCells(root_ + "Data/" + name + ".qzm", name)) {
+            std::string row;
+            for (const std::string& cell : *cells)
+                row += cell + "|";
+            expected.push_back(row);
+        }
+    }
+    ASSERT_EQ(expected.size(), 1100u - 12u);
+
+    BuildWindow();
+    app::RefreshStudyList();
+    EXPECT_EQ(RowsOf(StudyList), expected);
+    EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 1088");
+}
+
 TEST_F(StudyListFill, EmptyFolderGivesTotalZeroAndMissingFolderKeepsTheRows)
 {
     BuildWindow();
@@ -224,16 +275,6 @@ TEST_F(StudyListFill, AnotherWindowsListIsFilledAndFilteredLeavingTheMainListAnd
     ui::MakeList(OtherWindow, OtherList, 0, 0, 400, 200, "Name", 100, ui::ListMultiSelect);
     for (int c = 1; c < app::StudyListColumns; ++c)
         ui::AddColumn(OtherList, c, "column", 40);
-    const auto rowsOf = [](int list) {
-        std::vector<std::string> rows;
-        for (int r = 0; r < ui::CountItems(list); ++r) {
-            std::string row;
-            for (int c = 0; c < app::StudyListColumns; ++c)
-                row += ui::GetItemText(list, r, c) + "|";
-            rows.push_back(row);
-        }
-        return rows;
-    };
 
     WriteStudy({.name = "Added"});  // the main list does not show it until it is refreshed
     app::RefreshStudyList(OtherList);
@@ -253,7 +294,7 @@ TEST_F(StudyListFill, AnotherWindowsListIsFilledAndFilteredLeavingTheMainListAnd
     // The other list holds the same rows the main list gets.
     app::RefreshStudyList(OtherList);
     app::RefreshStudyList();
-    EXPECT_EQ(rowsOf(OtherList), rowsOf(StudyList));
+    EXPECT_EQ(RowsOf(OtherList), RowsOf(StudyList));
     EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 4");
 }
 
