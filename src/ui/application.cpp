@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 #include "ui/images.h"
 #include "ui/instance.h"
+#include "ui/internal/program_style.h"
 #include "ui/internal/window_registry.h"
 #include "ui/language.h"
 
@@ -85,6 +86,7 @@ bool StartApplication(int& argc, char** argv)
     gApplication = new QApplication(argc, argv);
     gApplication->setQuitOnLastWindowClosed(false);
     UseProgramDefaultFont();
+    detail::UseProgramStyle();
     detail::EnsureEventFilter();
     return true;
 }
