@@ -28,20 +28,10 @@ namespace {
 
 constexpr int64_t SecondsPerDay = 86400;
 
-// The body of a "Test" begins with its section count (a byte) and its total
-// points (a CodedNumber), which the list shows.
-constexpr std::size_t TestBodyHeadSize = 1 + 4;
-
-// Most heads are a few hundred bytes; a head with long texts is read on.
-constexpr std::size_t FirstPartSize = 4096;
-
-// The cells of the file open in `file`, read through its head; `more` is room
-// for a head that runs beyond the first part.
-std::optional<StudyListCells> ReadCells(ui::FileReader& file, const std::string& studyName,
-                                        std::vector<std::uint8_t>& more)
+// The cells of the file open in `file`, read through its head into `room`.
+std::optional<StudyListCells> ReadCells(ui::FileReader& file, const std::string& studyName, StudyHeadBuffer& room)
 {
-    std::array<std::uint8_t, FirstPartSize> first;
-    const auto bytes = ReadStudyHeadBytes(file, first, more);
+    const auto bytes = ReadStudyHeadBytes(file, room);
     if (!bytes) return std::nullopt;
     return StudyListCellsFromBytes(*bytes, studyName);
 }
@@ -134,7 +124,7 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
     if (holds(HeaderFieldEnd::timesStudied)) cells[4] = ui::Str(h.timesStudied);
     if (!quiz::HasSectionPoints(*type)) {
         cells[5] = "0";
-    } else if (head.complete && holds(head.bodyOffset + TestBodyHeadSize)) {
+    } else if (head.complete && holds(head.bodyOffset + StudyHeadBodyFields)) {
         cells[5] = ui::Str(head.totalPoints);
     }
     if (holds(HeaderFieldEnd::editedDay)) cells[6] = ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay);
@@ -144,8 +134,8 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
 std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const std::string& studyName)
 {
     ui::FileReader file(path);
-    std::vector<std::uint8_t> more;
-    return ReadCells(file, studyName, more);
+    StudyHeadBuffer room;
+    return ReadCells(file, studyName, room);
 }
 
 StudyListHiddenWhileBusy::StudyListHiddenWhileBusy(int list)
@@ -184,14 +174,14 @@ std::vector<std::string> ReadRows(const ui::Folder& data, std::span<const std::s
 {
     std::vector<std::string> rows;
     rows.reserve(names.size());
-    std::vector<std::uint8_t> more;
+    StudyHeadBuffer room;
     for (const std::string& fileName : names) {
         // A row's cells travel joined by line feeds, so a name holding a
         // control character (possible on Linux) would split into wrong cells.
         if (HasControlCharacter(fileName)) continue;
         const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
         ui::FileReader file = data.Open(fileName);
-        if (const auto cells = ReadCells(file, studyName, more)) rows.push_back(JoinCells(*cells));
+        if (const auto cells = ReadCells(file, studyName, room)) rows.push_back(JoinCells(*cells));
     }
     return rows;
 }

@@ -1,7 +1,5 @@
 #include "studyfile/file_header.h"
 
-#include <array>
-
 namespace {
 
 namespace H = StudyHeader;
@@ -242,24 +240,18 @@ StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes)
 
 namespace {
 
-// The body fields ParseStudyHead reads after the options block: a mixed
-// study's section count (a byte) and a "Test"'s total points (a CodedNumber).
-constexpr std::size_t kBodyFieldsOfHead = 1 + 4;
-
-// A first part that holds nearly every head, texts and all.
-constexpr std::size_t kFirstPartOfHead = 4096;
-
 bool HoldsStudyHead(std::span<const std::uint8_t> bytes)
 {
     const StudyHead head = ParseStudyHead(bytes);
-    return head.complete && head.bodyOffset + kBodyFieldsOfHead <= bytes.size();
+    return head.complete && head.bodyOffset + StudyHeadBodyFields <= bytes.size();
 }
 
 }  // namespace
 
-std::optional<std::span<const std::uint8_t>> ReadStudyHeadBytes(ui::FileReader& file, std::span<std::uint8_t> first,
-                                                                std::vector<std::uint8_t>& more)
+std::optional<std::span<const std::uint8_t>> ReadStudyHeadBytes(ui::FileReader& file, StudyHeadBuffer& room)
 {
+    const std::span<std::uint8_t> first(room.first);
+    std::vector<std::uint8_t>& more = room.more;
     const long got = file.Read(first);
     if (got < 0) return std::nullopt;
     // A regular file gives all that is asked of it unless it ends first.
@@ -287,8 +279,7 @@ StudyHead ReadStudyHead(const std::string& path)
     // A file larger than any study is none, as for the reader of studies.
     const std::int64_t size = file.Size();
     if (size < 0 || static_cast<std::uint64_t>(size) > LargestStudyFileBytes) return {};
-    std::array<std::uint8_t, kFirstPartOfHead> first;
-    std::vector<std::uint8_t> more;
-    const auto bytes = ReadStudyHeadBytes(file, first, more);
+    StudyHeadBuffer room;
+    const auto bytes = ReadStudyHeadBytes(file, room);
     return bytes ? ParseStudyHead(*bytes) : StudyHead{};
 }

@@ -4,6 +4,7 @@
 // all read the head through ParseStudyHead, so they agree on every flag byte.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -149,12 +150,23 @@ StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes);
 // false when the file cannot be read or is larger than any study file.
 StudyHead ReadStudyHead(const std::string& path);
 
+// The body fields ParseStudyHead reads after the options block: a mixed
+// study's section count (a byte) and a "Test"'s total points (a CodedNumber).
+inline constexpr std::size_t StudyHeadBodyFields = 1 + 4;
+
+// Room for the bytes of a study's head: a first part that holds nearly every
+// head, texts and all, and more for a head that runs beyond it. One buffer
+// serves the heads of many files read in turn.
+struct StudyHeadBuffer {
+    std::array<std::uint8_t, 4096> first;
+    std::vector<std::uint8_t> more;
+};
+
 // The bytes from the start of `file` (open at its start) that hold the whole
-// head with the body fields ParseStudyHead reads after it, or the whole file
-// when it ends first. They are read into `first`, with one read for nearly
-// every study; a head that runs beyond them (long texts) is read on into
-// `more`, in parts that double, as far as the head goes. The bytes are a view
-// of one of the two. Nothing when a read fails or the file runs past the
-// largest study file.
-std::optional<std::span<const std::uint8_t>> ReadStudyHeadBytes(ui::FileReader& file, std::span<std::uint8_t> first,
-                                                                std::vector<std::uint8_t>& more);
+// head with StudyHeadBodyFields after it, or the whole file when it ends
+// first. They are read into room.first, with one read for nearly every study;
+// a head that runs beyond them (long texts) is read on into room.more, in
+// parts that double, as far as the head goes. The bytes are a view of one of
+// the two. Nothing when a read fails or the file runs past the largest study
+// file.
+std::optional<std::span<const std::uint8_t>> ReadStudyHeadBytes(ui::FileReader& file, StudyHeadBuffer& room);

@@ -11,21 +11,28 @@
 
 namespace {
 
+// The five layouts of a body.
+constexpr StudyBody MultipleChoiceBody{MultipleChoiceShape, ReadMultipleChoiceBody, WriteMultipleChoiceBody};
+constexpr StudyBody ItemBody{ItemBodyShape, ReadItemBody, WriteItemBody};
+constexpr StudyBody MatchingBody{MatchingShape, ReadMatchingBody, WriteMatchingBody};
+constexpr StudyBody ListBody{ListShape, ReadListBody, WriteListBody};
+constexpr StudyBody MixedBody{MixedShape, ReadMixedBody, WriteMixedBody};
+
 constexpr EnumColumn<StudyType, StudyTypeCount, StudyBody> kBodies =
         MakeEnumColumn<StudyType, StudyTypeCount, StudyBody>({
-                {StudyType::MultipleChoice, {MultipleChoiceShape, ReadMultipleChoiceBody, WriteMultipleChoiceBody}},
-                {StudyType::Equals, {ItemBodyShape, ReadItemBody, WriteItemBody}},
-                {StudyType::TrueFalse, {ItemBodyShape, ReadItemBody, WriteItemBody}},
-                {StudyType::QuestionAnswer, {ItemBodyShape, ReadItemBody, WriteItemBody}},
-                {StudyType::Cards, {ItemBodyShape, ReadItemBody, WriteItemBody}},
-                {StudyType::Matching, {MatchingShape, ReadMatchingBody, WriteMatchingBody}},
-                {StudyType::FillInTheBlank, {ItemBodyShape, ReadItemBody, WriteItemBody}},
-                {StudyType::ListOrder, {ListShape, ReadListBody, WriteListBody}},
-                {StudyType::ListWords, {ListShape, ReadListBody, WriteListBody}},
-                {StudyType::KnowDefinition, {ItemBodyShape, ReadItemBody, WriteItemBody}},
-                {StudyType::KnowTerm, {ItemBodyShape, ReadItemBody, WriteItemBody}},
-                {StudyType::AllTypes, {MixedShape, ReadMixedBody, WriteMixedBody}},
-                {StudyType::Test, {MixedShape, ReadMixedBody, WriteMixedBody}},
+                {StudyType::MultipleChoice, MultipleChoiceBody},
+                {StudyType::Equals, ItemBody},
+                {StudyType::TrueFalse, ItemBody},
+                {StudyType::QuestionAnswer, ItemBody},
+                {StudyType::Cards, ItemBody},
+                {StudyType::Matching, MatchingBody},
+                {StudyType::FillInTheBlank, ItemBody},
+                {StudyType::ListOrder, ListBody},
+                {StudyType::ListWords, ListBody},
+                {StudyType::KnowDefinition, ItemBody},
+                {StudyType::KnowTerm, ItemBody},
+                {StudyType::AllTypes, MixedBody},
+                {StudyType::Test, MixedBody},
         });
 
 }  // namespace

@@ -236,14 +236,7 @@ void BreakWord(std::string_view word, std::size_t offset, int maxWidth, const ui
         const std::size_t bytes = at[s + 1] - at[s];
         // A byte that starts no valid sequence may start one in its next copy.
         if (bytes == 1 && static_cast<unsigned char>(word[at[s]]) >= 0x80) return s + 1;
-        std::size_t end = at[s + 1];
-        if (bytes == 1) {
-            end = std::min(word.find_first_not_of(word[at[s]], end), word.size());
-        } else {
-            while (end + bytes <= word.size() && word.compare(end, bytes, word, at[s], bytes) == 0)
-                end += bytes;
-        }
-        return s + (end - at[s]) / bytes;
+        return s + (ui::CopiesEnd(word, at[s], bytes) - at[s]) / bytes;
     };
     // A copy of a character stands as the character does.
     bool searchable = true;

@@ -1,6 +1,7 @@
 #include "ui/fonts.h"
 
 #include "ui/internal/qt_bridge.h"
+#include "ui/text_ops.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -153,16 +154,6 @@ private:
         return QString::fromUcs4(&valid, 1).repeated(count);
     }
 
-    // The end of the run of copies of the `length` bytes at `from`.
-    static std::size_t RunEnd(const std::string& text, std::size_t from, std::size_t length)
-    {
-        if (length == 1) return std::min(text.find_first_not_of(text[from], from + 1), text.size());
-        std::size_t end = from + length;
-        while (end + length <= text.size() && text.compare(end, length, text, from, length) == 0)
-            end += length;
-        return end;
-    }
-
     // The exact advance of a copy of `c` followed by `end`, when every run of
     // `c` so ended is (n - 1) steps and that advance wide; nothing otherwise.
     std::optional<double> EndedAdvance(const Character& c, char32_t run, char32_t end)
@@ -186,7 +177,7 @@ private:
     {
         const auto first = FirstCharacter(text);
         if (!first) return std::nullopt;
-        const std::size_t end = RunEnd(text, 0, first->second);
+        const std::size_t end = CopiesEnd(text, 0, first->second);
         const std::size_t copies = end / first->second;
         const auto last = FirstCharacter(std::string_view(text).substr(end));
         if (end < text.size() && (copies < 2 || !last || end + last->second != text.size())) return std::nullopt;
@@ -217,7 +208,7 @@ private:
                 continue;
             }
             const std::size_t length = first->second;
-            const std::size_t end = RunEnd(text, i, length);
+            const std::size_t end = CopiesEnd(text, i, length);
             const std::size_t copies = (end - i) / length;
             const Character* c = copies >= LongRun ? Regular(first->first) : nullptr;
             if (c != nullptr) {

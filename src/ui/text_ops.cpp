@@ -1,6 +1,7 @@
 #include "ui/text_ops.h"
 
 #include <QString>
+#include <algorithm>
 #include <string_view>
 
 namespace ui {
@@ -62,6 +63,15 @@ std::size_t CharBytes(std::string_view s, std::size_t i)
         if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
     }
     return n;
+}
+
+std::size_t CopiesEnd(std::string_view s, std::size_t from, std::size_t length)
+{
+    if (length == 1) return std::min(s.find_first_not_of(s[from], from + 1), s.size());
+    std::size_t end = from + length;
+    while (end + length <= s.size() && s.compare(end, length, s, from, length) == 0)
+        end += length;
+    return end;
 }
 
 int Len(const std::string& text) { return CharsBefore(text, text.size()); }

@@ -19,6 +19,10 @@ namespace ui {
 // stay defined, and a damaged text is still broken somewhere and never lost.
 std::size_t CharBytes(std::string_view s, std::size_t i);
 
+// Where the run of copies of the `length` bytes at `from` ends: the byte
+// after the last whole copy that follows them without a gap.
+std::size_t CopiesEnd(std::string_view s, std::size_t from, std::size_t length);
+
 // Number of characters.
 int Len(const std::string& text);
 
