@@ -264,10 +264,14 @@ using namespace detail;
 
 void ReplaceWindow(int leaving, int coming)
 {
+    // Only a window on the screen can leave it. No window (-1), or one that
+    // is hidden already, hides nothing: least of all every window without an
+    // owner, which is what "the windows that -1 owns" would be.
+    const bool leaves = leaving != coming && WindowVisible(leaving);
     ShowWindow(coming);
-    WindowWidget* w = FindWindowWidget(coming);
-    if (w && leaving != coming && WindowVisible(leaving)) AwaitExposure(w);
-    if (leaving != coming) HideWithOwned(leaving, coming);
+    if (!leaves) return;
+    if (WindowWidget* w = FindWindowWidget(coming)) AwaitExposure(w);
+    HideWithOwned(leaving, coming);
 }
 
 void WithholdExposureForTest(int window) { gWithheld.insert(window); }

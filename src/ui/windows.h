@@ -108,8 +108,8 @@ bool WindowVisible(int number);
 // frames windows shows a new one some time after the program asked; the wait
 // for it lets the toolkit run but takes no input from the user, and ends
 // after a second at most (a window system that never reports the window).
-// While `leaving` is not on the screen, `coming` shows without a wait; a
-// missing `coming` only hides `leaving`.
+// While `leaving` is not on the screen (or is -1), `coming` shows without a
+// wait and nothing is hidden; a missing `coming` only hides `leaving`.
 void ReplaceWindow(int leaving, int coming);
 
 // A disabled window takes no input, no drops and raises no close event.

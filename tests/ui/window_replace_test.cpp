@@ -76,6 +76,8 @@ TEST_F(WindowReplace, AMissingOrHiddenWindowOnEitherSide)
         Steps steps;
     } cases[] = {
             {"NothingLeaves", Missing, Study, -1, -1, {"+27"}},
+            // No window at all leaves: not every window without an owner.
+            {"NoWindowLeaves", -1, Study, -1, -1, {"+27"}},
             {"LeavingAlreadyHidden", Main, Study, -1, Main, {"+27"}},
             {"NothingComes", Main, Missing, -1, -1, {"-0"}},
             {"ComingAlreadyShown", Main, Study, Study, -1, {"-0"}},
