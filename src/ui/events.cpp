@@ -70,6 +70,8 @@ int Wait(bool limited, int timeoutMs)
         Settle();
         RunDeliveries();
         if (TakeFrom(gQueue)) return gCurrent.code;
+        // The program has nothing left to do: it waits for the user.
+        detail::CheckUsableWindowForTest();
         if (TakeFrom(gScript)) return gCurrent.code;
         if (!limited && detail::InTestMode())
             throw std::logic_error("WaitEvent() without a time limit found no event: the test script is used up");

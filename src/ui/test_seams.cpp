@@ -14,6 +14,8 @@
 
 #include <QApplication>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
@@ -26,6 +28,13 @@ std::vector<std::string> gDrags;
 std::vector<std::string> gDocuments;
 bool gDocumentsFail = false;
 std::string gDocumentOpener;
+// The rule of a usable window: who hears of a break, whether the case allows
+// one, whether a window has shown since the reset, and whether the present
+// stretch without a usable window was told already.
+UsableWindowReport gNoUsableWindowReport;
+bool gNoUsableWindowAllowed = false;
+bool gWindowShown = false;
+bool gNoUsableWindowTold = false;
 
 }  // namespace
 
@@ -54,7 +63,35 @@ bool RecordDocument(const std::string& path)
 }
 const std::string& TestDocumentOpener() { return gDocumentOpener; }
 
+void NoteWindowShownForTest() { gWindowShown = true; }
+
+void CheckUsableWindowForTest()
+{
+    if (!gTestMode || !gWindowShown || gNoUsableWindowAllowed || !gNoUsableWindowReport) return;
+    std::string windows;
+    for (const auto& [number, rec] : Reg().windows) {
+        const QWidget* w = rec.widget;
+        if (!w) continue;
+        if (w->isVisible() && w->isEnabled()) {
+            gNoUsableWindowTold = false;
+            return;
+        }
+        windows += (windows.empty() ? "" : ", ") + std::to_string(number) + (w->isVisible() ? " disabled" : " hidden");
+    }
+    if (gNoUsableWindowTold) return;
+    gNoUsableWindowTold = true;
+    gNoUsableWindowReport("The program waits for the user with no window of its own shown and enabled (" +
+                          (windows.empty() ? std::string("no window open") : "windows " + windows) + ")");
+}
+
 }  // namespace detail
+
+UsableWindowReport ReportWaitsWithoutUsableWindowForTest(UsableWindowReport report)
+{
+    return std::exchange(gNoUsableWindowReport, std::move(report));
+}
+
+void AllowWaitsWithoutUsableWindowForTest() { gNoUsableWindowAllowed = true; }
 
 void SetTestMode(bool on) { gTestMode = on; }
 bool TestMode() { return gTestMode; }
@@ -98,6 +135,9 @@ void ResetForTest()
     gDocumentOpener.clear();
     detail::gKeyboardPopupList = -1;
     detail::gQuietFocus = false;
+    gWindowShown = false;
+    gNoUsableWindowAllowed = false;
+    gNoUsableWindowTold = false;
     gTestMode = true;
 }
 

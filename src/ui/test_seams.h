@@ -14,6 +14,7 @@
 
 #include "ui/events.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,20 @@ size_t ScriptedEventsLeft();
 // menus, drags and opened documents are recorded instead of shown.
 void SetTestMode(bool on);
 bool TestMode();
+
+// The rule every test program keeps: once a window of the program has shown,
+// the program never waits for the user while none of its windows is shown
+// and enabled. A user would face an empty screen, or windows that take no
+// input, and could only kill the program. In test mode every wait for the
+// user checks it, and the first wait of each stretch that breaks it calls
+// `report` with what the windows are; the test main makes that a failure of
+// the case. The reporter stays set through ResetForTest(); the one it
+// replaces is returned, to be put back.
+using UsableWindowReport = std::function<void(const std::string&)>;
+UsableWindowReport ReportWaitsWithoutUsableWindowForTest(UsableWindowReport report);
+// A case that leaves the program without a usable window on purpose (a
+// window tried alone, then hidden or disabled) says so; ResetForTest() ends it.
+void AllowWaitsWithoutUsableWindowForTest();
 
 // Makes ActiveWindow() and the shortcut routing treat `window` as the window in
 // front (-1 = none), and activates it in the toolkit too; -2 gives the decision

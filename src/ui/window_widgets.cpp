@@ -108,7 +108,10 @@ void WindowWidget::resizeEvent(QResizeEvent* event)
 void WindowWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (FindWindowWidget(number_) == this) NoteInFront(number_);
+    if (FindWindowWidget(number_) == this) {
+        NoteInFront(number_);
+        NoteWindowShownForTest();
+    }
     if (!shownOnce) {
         shownOnce = true;
         QueueOnce(Event{WindowResizeEvent, number_, -1, NoDetail, 0, {}});

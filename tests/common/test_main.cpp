@@ -41,5 +41,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::UseProgramDefaultFont();
     testing::UnitTest::GetInstance()->listeners().Append(new FreshLayerForEachCase);
+    // No case may leave the user facing no window that takes input.
+    ui::ReportWaitsWithoutUsableWindowForTest([](const std::string& what) { ADD_FAILURE() << what; });
     return RUN_ALL_TESTS();
 }

@@ -186,6 +186,8 @@ TEST_F(DesktopPopupKeys, GreyedWindowBehindItsDialogTakesNoClicksOrKeys)
 {
     ui::MakePicture(14, 8, 170, 160, 48, 48, -1);
     ui::SetFocus(2);
+    // The window is greyed alone: the dialog that would stand over it is left out.
+    ui::AllowWaitsWithoutUsableWindowForTest();
     ui::DisableWindow(14);
     Settle();
     Drain();

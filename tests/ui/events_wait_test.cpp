@@ -133,7 +133,11 @@ TEST_P(EventsCloseBox, CloseRequestIsReportedOnlyForAnEnabledWindowWithACloseBox
 {
     const CloseCase c = GetParam();
     ui::OpenWindow(3, 0, 0, 200, 100, "Editor", c.flags);
-    if (c.disabled) ui::DisableWindow(3);
+    if (c.disabled) {
+        // The window is greyed alone, without the dialog that would stand over it.
+        ui::AllowWaitsWithoutUsableWindowForTest();
+        ui::DisableWindow(3);
+    }
     Drain();
     WindowWidget(3)->close();  // what the close box and Alt+F4 do
     Settle();

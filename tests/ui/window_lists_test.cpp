@@ -444,7 +444,11 @@ TEST_P(WindowListsRefused, DropIsRefused)
 {
     const RefusedDrop c = GetParam();
     if (c.target) ui::SetDropTarget(2);
-    if (c.disabled) ui::DisableWindow(0);
+    if (c.disabled) {
+        // The main window is greyed alone, without the dialog that would stand over it.
+        ui::AllowWaitsWithoutUsableWindowForTest();
+        ui::DisableWindow(0);
+    }
     bool accepted = true;
     DropFiles(Viewport(), {QUrl(QString::fromUtf8(c.url))}, c.offered, accepted);
     EXPECT_FALSE(accepted);

@@ -227,6 +227,12 @@ const std::string& TestDocumentOpener();
 // Kills and forgets the openers still running (desktop.cpp); what they would
 // have reported is never told.
 void StopDocumentOpeners();
+// A numbered window has shown: from now on the program must always leave
+// the user a window to act in (CheckUsableWindowForTest).
+void NoteWindowShownForTest();
+// Called by every wait for the user: in test mode, tells the reporter when no
+// window of the program is shown and enabled.
+void CheckUsableWindowForTest();
 
 // The image of a numbered image, null when missing.
 QImage ImageForControl(int image);
