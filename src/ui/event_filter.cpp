@@ -392,6 +392,7 @@ void EnsureEventFilter()
     qApp->installEventFilter(gFilter);
     // A change of the window in front wakes a loop that waits without a limit.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, gFilter, [] {
+        Reg().activating = -1;
         const int window = WindowOfWidget(QApplication::activeWindow());
         // A click on a window greyed by its dialog takes the keys to the
         // dialog, which the window system keeps above it.

@@ -138,6 +138,7 @@ void ResetForTest()
     gWindowShown = false;
     gNoUsableWindowAllowed = false;
     gNoUsableWindowTold = false;
+    gScriptWatch = nullptr;
     gTestMode = true;
 }
 

@@ -180,7 +180,9 @@ void CloseWindow(int number)
     if (it == windows.end()) return;
     QPointer<WindowWidget> widget = it->second.widget;
     const int owner = it->second.owner;
-    const bool hadFocus = widget && (QApplication::activeWindow() == widget.data() || TestActiveWindow() == number);
+    const bool hadFocus = widget && (QApplication::activeWindow() == widget.data() || TestActiveWindow() == number ||
+                                     Reg().activating == number);
+    if (Reg().activating == number) Reg().activating = -1;
     windows.erase(it);
     ForgetControlsOf(number);
     ForgetMenusOf(number);
@@ -408,6 +410,7 @@ void ActivateWindow(int number)
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();  // offscreen only warns
     w->activateWindow();
     NoteInFront(number);
+    Reg().activating = number;
 }
 
 int WindowMouseX(int number)

@@ -176,6 +176,29 @@ TEST_F(WindowFront, PromptOverAProgressWindowTakesTheKeysAndGivesThemBack)
     EXPECT_EQ(QApplication::activeWindow(), WindowWidget(Main));
 }
 
+// A window closed the moment after the window over it closed, before the
+// window system has made it the active one (the settings window saved as its
+// progress window goes), still gives the keys on to the window it stood over.
+TEST_F(WindowFront, KeysPassOnThroughAWindowClosedBeforeItWasMadeActive)
+{
+    constexpr int Settings = 21;
+    ui::OpenWindow(Main, 20, 20, 400, 300, "Quizmora", MainFlags);
+    ui::OpenWindow(Settings, 0, 0, 290, 300, "Settings - Geo", ui::WindowCentered, Main);
+    ui::DisableWindow(Main);
+    ui::OpenWindow(Progress, 0, 0, 300, 65, "Saving - Geo", ui::WindowCentered, Settings);
+    ui::DisableWindow(Settings);
+    ui::SetActiveWindowForTest(-2);
+    Settle();
+    ASSERT_EQ(QApplication::activeWindow(), WindowWidget(Progress));
+    ui::EnableWindow(Settings);
+    ui::CloseWindow(Progress);
+    // The window system has not answered yet.
+    ui::EnableWindow(Main);
+    ui::CloseWindow(Settings);
+    Settle();
+    EXPECT_EQ(QApplication::activeWindow(), WindowWidget(Main));
+}
+
 // Escape in a Yes/No question means No, as its close box does; in a
 // Yes/No/Cancel question Cancel, in an OK box OK.
 TEST_F(WindowFront, EscapeAndTheCloseBoxAnswerNoOrCancel)

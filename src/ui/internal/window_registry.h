@@ -131,6 +131,11 @@ struct Registry {
     QMargins titledFrame;
     // The last stamp given to a window shown or activated (WindowRec::frontAt).
     long long frontStamp = 0;
+    // The window the program asked to bring to the front, while the window
+    // system has not yet told which window is active: it has the keys for
+    // the program, so a close before the window system answers still gives
+    // them on to the window it stood over.
+    int activating = -1;
 };
 
 Registry& Reg();
