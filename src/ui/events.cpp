@@ -72,7 +72,10 @@ int Wait(bool limited, int timeoutMs)
         if (TakeFrom(gQueue)) return gCurrent.code;
         // The program has nothing left to do: it waits for the user.
         detail::CheckUsableWindowForTest();
-        if (TakeFrom(gScript)) return gCurrent.code;
+        if (TakeFrom(gScript)) {
+            detail::NoteScriptedEventForTest(gCurrent);
+            return gCurrent.code;
+        }
         if (!limited && detail::InTestMode())
             throw std::logic_error("WaitEvent() without a time limit found no event: the test script is used up");
         if (deadline.hasExpired()) {

@@ -35,6 +35,7 @@ UsableWindowReport gNoUsableWindowReport;
 bool gNoUsableWindowAllowed = false;
 bool gWindowShown = false;
 bool gNoUsableWindowTold = false;
+std::function<void(const Event&)> gScriptWatch;
 
 }  // namespace
 
@@ -84,7 +85,14 @@ void CheckUsableWindowForTest()
                           (windows.empty() ? std::string("no window open") : "windows " + windows) + ")");
 }
 
+void NoteScriptedEventForTest(const Event& event)
+{
+    if (gScriptWatch) gScriptWatch(event);
+}
+
 }  // namespace detail
+
+void WatchScriptedEventsForTest(std::function<void(const Event&)> watch) { gScriptWatch = std::move(watch); }
 
 UsableWindowReport ReportWaitsWithoutUsableWindowForTest(UsableWindowReport report)
 {
@@ -116,6 +124,7 @@ void ResetForTest()
     reg.lastGroup = nullptr;
     reg.lastKind = ControlKind::None;
     reg.titledFrame = {};
+    reg.activating = -1;
     // Let Qt finish deleting what was closed before the next test builds anew.
     if (QCoreApplication::instance()) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

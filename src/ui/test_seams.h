@@ -28,6 +28,10 @@ void PostEvent(const Event& event);
 // user acting on a settled window.
 void ScriptEvents(std::vector<Event> events);
 size_t ScriptedEventsLeft();
+// Runs `watch` with each scripted event as WaitEvent() hands it out, before
+// the program sees it: the moment the user acts, on the windows as they are
+// then. ResetForTest() ends it.
+void WatchScriptedEventsForTest(std::function<void(const Event&)> watch);
 
 // Test mode: a WaitEvent() without time limit that finds nothing in the queue,
 // the script or the toolkit throws std::logic_error instead of hanging; popup

@@ -238,6 +238,8 @@ void NoteWindowShownForTest();
 // Called by every wait for the user: in test mode, tells the reporter when no
 // window of the program is shown and enabled.
 void CheckUsableWindowForTest();
+// Shows the scripted event the wait hands out now to the watcher of the test.
+void NoteScriptedEventForTest(const Event& event);
 
 // The image of a numbered image, null when missing.
 QImage ImageForControl(int image);
