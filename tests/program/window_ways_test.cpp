@@ -25,7 +25,10 @@
 #include "ui/menus.h"
 
 #include <QApplication>
+#include <QPlatformSurfaceEvent>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 #include <sstream>
@@ -500,6 +503,64 @@ const Way Ways[] = {
           Over(app::ExportWindow, Click(Viewer, app::ImageCloseButton)),
           {Click(app::ExportWindow, exporting::PicturesCancelButton)}}},
 };
+
+// What happens to one numbered window on the toolkit's side: shown, hidden,
+// its native window made or given up, exposed or covered again.
+class WindowLife : public QObject {
+public:
+    explicit WindowLife(int window) : name_(QString::fromStdString(ui::WindowName(window)))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowLife() override { qApp->removeEventFilter(this); }
+    WindowLife(const WindowLife&) = delete;
+    WindowLife& operator=(const WindowLife&) = delete;
+
+    std::string steps;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool widget = watched->objectName() == name_ && watched->isWidgetType();
+        const bool native = watched->objectName() == name_ + QStringLiteral("Window");
+        if (widget && event->type() == QEvent::Show) steps += "show ";
+        if (widget && event->type() == QEvent::Hide) steps += "hide ";
+        if (native && event->type() == QEvent::PlatformSurface) {
+            const auto type = static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType();
+            steps += type == QPlatformSurfaceEvent::SurfaceCreated ? "made " : "given up ";
+        }
+        if (native && event->type() == QEvent::Expose && !static_cast<QWindow*>(watched)->isExposed())
+            steps += "covered ";
+        return false;
+    }
+
+private:
+    QString name_;
+};
+
+// Once on the screen, the study window stays there until the run ends: it is
+// never hidden, its native window is never made anew, and the window system
+// is never told it went away, whatever passes while the user reads the page.
+TEST_F(StudyingTest, TheStudyWindowStaysOnTheScreenFromItsShowToTheEndOfTheRun)
+{
+    RegisterProgramHandlers();
+    Prepare(QuestionAnswer, "Way", {StudyOptions::ableToQuit});
+    const WindowLife life(Study);
+    std::string whileShown;
+    // The user looks at the page for a while; timers of the toolkit and the
+    // program run meanwhile. Then Cancel.
+    const ui::Event idle{ui::OtherEvent, Study, -1};
+    int idles = 0;
+    ui::WatchScriptedEventsForTest([&](const ui::Event& event) {
+        if (event.code != ui::OtherEvent) return;
+        QTest::qWait(300);
+        if (++idles == 3) whileShown = life.steps;
+    });
+    PressStudy({idle, idle, idle, Click(Study, QuitButton)});
+    EXPECT_EQ(ui::ScriptedEventsLeft(), 0u);
+    EXPECT_EQ(whileShown, "made show ");
+    EXPECT_EQ(life.steps, "made show hide given up ");
+}
 
 INSTANTIATE_TEST_SUITE_P(Ways, WindowWaysTest, testing::ValuesIn(Ways),
                          [](const testing::TestParamInfo<Way>& info) { return std::string(info.param.name); });
