@@ -107,7 +107,15 @@ PageContent ReadPage(const quiz::RunPositions& run, int p, bool showingBack, con
         ReadRows(run, c, ItemRow::listItemText, answers);
         break;
     case quiz::PageLayout::ListWords: ReadRows(run, c, -1, answers); break;
-    default:
+    case quiz::PageLayout::Essay:  // one editor, which shows the stored answer
+    case quiz::PageLayout::Empty:
+    case quiz::PageLayout::Sections: break;
+    case quiz::PageLayout::ChoiceList:
+    case quiz::PageLayout::Equals:
+    case quiz::PageLayout::TrueFalse:
+    case quiz::PageLayout::QuestionAnswer:
+    case quiz::PageLayout::KnowDefinition:
+    case quiz::PageLayout::KnowTerm:
         for (const StackPart& part : StackedParts(c.layout))
             c.texts.push_back(part.field >= 0 ? std::string{quiz::ItemText(table, place.row, ownItem, part.field)}
                                               : std::string{part.literal});

@@ -436,7 +436,12 @@ PageGeometry LayOutPage(const PageContent& content, int width, int height, const
     case quiz::PageLayout::Card:
     case quiz::PageLayout::Empty:
     case quiz::PageLayout::Sections: break;
-    default: LayOutStack(content, width, measure, g); break;
+    case quiz::PageLayout::ChoiceList:
+    case quiz::PageLayout::Equals:
+    case quiz::PageLayout::TrueFalse:
+    case quiz::PageLayout::QuestionAnswer:
+    case quiz::PageLayout::KnowDefinition:
+    case quiz::PageLayout::KnowTerm: LayOutStack(content, width, measure, g); break;
     }
     return g;
 }

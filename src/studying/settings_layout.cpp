@@ -9,6 +9,9 @@
 #include "ui/windows.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <iterator>
 
 namespace studying {
 
@@ -37,6 +40,30 @@ constexpr OptionBox Boxes[] = {
         {ShowCorrectnessCheckBox, Txt::ShowCorrectness, O::showCorrectAfterAnswer, true},
         {ShowUnansweredCheckBox, Txt::ShowUnanswered, O::showUnanswered, true},
 };
+
+// The options of the boxes, each once.
+constexpr quiz::OptionSet BoxedOptions()
+{
+    quiz::OptionSet set = 0;
+    for (const OptionBox& box : Boxes)
+        set |= quiz::OptionFields({box.field});
+    return set;
+}
+
+// The options that some kind of study offers.
+constexpr quiz::OptionSet AnyOfferedOptions()
+{
+    quiz::OptionSet set = 0;
+    for (const quiz::OptionSet offered : quiz::OfferedOptionsOfKind)
+        set |= offered;
+    return set;
+}
+
+// An option offered without a box would never be shown, and a box whose option
+// no study offers never appears: the two lists must name the same options.
+static_assert(BoxedOptions() == AnyOfferedOptions(), "every offered option has one box, every box an offered option");
+static_assert(static_cast<std::size_t>(std::popcount(BoxedOptions())) == std::size(Boxes),
+              "no two boxes edit the same option");
 
 constexpr int Width = 290;  // at least; wider where a text needs it
 constexpr int Margin = 5;

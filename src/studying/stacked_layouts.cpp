@@ -56,7 +56,14 @@ std::span<const StackPart> StackedParts(quiz::PageLayout layout)
     case quiz::PageLayout::QuestionAnswer: return QuestionAnswerParts;
     case quiz::PageLayout::KnowDefinition: return KnowDefinitionParts;
     case quiz::PageLayout::KnowTerm: return KnowTermParts;
-    default: break;
+    case quiz::PageLayout::Card:
+    case quiz::PageLayout::Matching:
+    case quiz::PageLayout::BlankFlow:
+    case quiz::PageLayout::ListOrder:
+    case quiz::PageLayout::ListWords:
+    case quiz::PageLayout::Essay:
+    case quiz::PageLayout::Empty:
+    case quiz::PageLayout::Sections: break;
     }
     return {};
 }

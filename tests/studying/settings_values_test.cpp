@@ -1,12 +1,15 @@
 // The rules behind the per-study settings window, without a window: which
 // boxes each study type offers and how high that makes the window, the lock
-// time of the fields, the checks of a new password, what Save writes and the
-// order of the saved answers shown.
+// time of the fields, the checks of a new password, what Save writes, that the
+// study file keeps each option offered, and the order of the saved answers
+// shown.
 #include "studying/settings_values.h"
 #include "studying/language_texts.h"
 #include "studying/settings_layout.h"
 #include "studying/settings_numbers.h"
 
+#include "quiz/question_kind.h"
+#include "studyfile/file_header.h"
 #include "studyfile/study_file.h"
 #include "ui/language.h"
 
@@ -196,6 +199,34 @@ TEST(SettingsValues, WhatIsOffLeavesEmptyTextsAndTheOptionsTheirStates)
     const StudySettings back = ReadStudySettings(table);
     EXPECT_TRUE(back.hasPassword && back.hasDescription && back.locked);
     EXPECT_EQ(back.lockedUntil, 36817919);
+}
+
+// Each box the window offers for a study type edits an option that the study
+// file of that type keeps: ticked alone and saved, it reads back ticked and the
+// others not.
+TEST(SettingsValues, EveryOfferedOptionIsKeptAloneByTheFileOfItsStudyType)
+{
+    for (int code = 0; code < StudyTypeCount; ++code) {
+        const auto type = static_cast<StudyType>(code);
+        SCOPED_TRACE(StudyTypeName(type));
+        const std::vector<OptionBox> boxes = OfferedOptionBoxes(quiz::KindOf(type));
+        for (const OptionBox& ticked : boxes) {
+            SCOPED_TRACE(ticked.control);
+            std::vector<OptionState> states;
+            for (const OptionBox& box : boxes)
+                states.push_back({box.field, box.control == ticked.control ? 1 : 0});
+            TextTable table(2, 32);
+            table.SetText(StudyHeader::row, StudyHeader::studyType, StudyTypeName(type));
+            WriteStudySettings(table, {}, states);
+
+            ByteWriter file;
+            ASSERT_TRUE(WriteStudyHead(file, table));
+            TextTable back(2, 32);
+            StoreStudyHead(ParseStudyHead(file.Bytes()), back);
+            for (const OptionState& state : states)
+                EXPECT_EQ(back.Number(StudyOptions::row, state.field), state.state) << "option " << state.field;
+        }
+    }
 }
 
 TEST(SettingsValues, SavedAnswersComeInOrderWithEachKnowOrderSectionShuffledWithinItself)
