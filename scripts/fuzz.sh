@@ -27,10 +27,11 @@ cmake --build "$build" --parallel "$workers"
 
 targets="${QUIZMORA_FUZZ_TARGETS:-$(cd "$root/fuzz" && ls -- *_fuzz.cpp | sed 's/_fuzz\.cpp$//')}"
 
-# The targets' replay programs as the program itself is built (Release, the
-# usual compiler, no sanitizers): what a slow unit costs a user is timed there.
+# The targets' replay programs built as scripts/build.sh builds the program
+# (optimised, the usual compiler, no sanitizers): what a slow unit costs a
+# user is timed there.
 release="$build/release"
-cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUIZMORA_TESTS=OFF -DQUIZMORA_BENCH=OFF -DQUIZMORA_REPLAY=ON >/dev/null
 # shellcheck disable=SC2046
 cmake --build "$release" --parallel "$workers" --target $(for name in $targets; do echo "replay_$name"; done)
