@@ -2,8 +2,9 @@
 // took it gigabytes (fuzz/regressions/picture/: JPEG 2000 headers, small JPEGs
 // and a JPEG 2000 file that name large pictures, layers over tiny code-blocks,
 // JPEGs of 99 scans, run-length BMPs that write nothing), honest pictures of
-// each format made by its usual encoder, and the committed picture corpus of
-// the fuzz target, one of every format the reader takes, at its usual pace.
+// each format made by its usual encoder, a large JPEG 2000 photograph read on
+// every core, and the committed picture corpus of the fuzz target, one of
+// every format the reader takes, at its usual pace.
 // Each reports bytes a second: a byte of a costly file may cost at most a few
 // times a byte of an honest picture of its format.
 #include "bench_support.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,6 +117,36 @@ void BM_PictureHonest(benchmark::State& state)
     ReadOver(state, bytes);
 }
 BENCHMARK(BM_PictureHonest)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The photograph of 4000 a side in JPEG 2000 (lossless, one tile), as the
+// program's own encoder writes it, read on every core: the time is the wall
+// time of a reading, "processor" the processor time of all its threads a
+// reading (more than the wall time where OpenJPEG shares the code-blocks out).
+void BM_PictureLargeJpeg2000(benchmark::State& state)
+{
+    bench::StartWindowLayerOnce();
+    std::vector<uint8_t> bytes;
+    if (!ui::codecs::EncodeJp2(Photograph(static_cast<int>(state.range(0))), bytes)) {
+        state.SkipWithError("the picture could not be written");
+        return;
+    }
+    int read = 0;
+    timespec before{}, after{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    for (auto _ : state) {
+        read += ui::DecodeImage(kImage, bytes) ? 1 : 0;
+        ui::FreeImage(kImage);
+    }
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    const double processor = static_cast<double>(after.tv_sec - before.tv_sec) +
+                             static_cast<double>(after.tv_nsec - before.tv_nsec) / 1e9;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+    state.counters["read"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+    state.counters["processor_s"] = benchmark::Counter(processor, benchmark::Counter::kAvgIterations);
+    state.counters["threads"] = ui::codecs::LastJp2Reading().threads;
+    state.counters["parts"] = ui::codecs::LastJp2Reading().parts;
+}
+BENCHMARK(BM_PictureLargeJpeg2000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_PictureCorpus(benchmark::State& state)
 {

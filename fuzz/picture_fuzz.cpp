@@ -1,11 +1,15 @@
 // Any bytes through the one picture decoder that question pictures and the
 // built-in pictures go through (JPEG, PNG, TIFF, JPEG 2000, BMP, icons, TGA,
 // told apart by content). A picture it makes must be one the program can hold;
-// bytes it refuses must leave the image number as it was.
+// bytes it refuses must leave the image number as it was. JPEG 2000 pictures
+// are read in parts of 1 MB (a quarter of a million samples) rather than
+// 64 MB, so that files of a few kilobytes are read a part at a time as the
+// largest pictures are.
 #include "fuzz_check.h"
 
 #include "ui/colour.h"
 #include "ui/images.h"
+#include "ui/images/codecs.h"
 
 #include <cstdint>
 
@@ -18,6 +22,7 @@ constexpr std::uint32_t kBefore = ui::Rgba(4, 5, 6, 255);
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    ui::codecs::SetJp2PartBytes(std::uint64_t{1} << 20);
     // What the number held before: a picture refused bytes must leave alone.
     FUZZ_CHECK(ui::CreateImage(kImage, 3, 1, 24, kBefore));
     if (ui::DecodeImage(kImage, data, size)) {

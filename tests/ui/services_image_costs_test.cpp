@@ -17,7 +17,6 @@
 #include <QImageWriter>
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -236,46 +235,62 @@ std::vector<uint8_t> Icon(int side)
 }
 
 // Honest pictures of each format at the largest size each takes (7999 a
-// side, an icon 256), made here, and read pixel for pixel. BMP and icons go
-// through Qt's readers, whose own limit of 128 MB would refuse a BMP past
-// 5,800 a side: the program's budget decides instead.
-TEST_F(ServicesImageCosts, HonestPicturesOfEveryFormatAreReadExactlyUpToTheLargestSize)
+// side, an icon 256), made here, and read pixel for pixel, one case a format.
+// BMP and icons go through Qt's readers, whose own limit of 128 MB would
+// refuse a BMP past 5,800 a side: the program's budget decides instead.
+constexpr uint32_t LargestSide = 7999;
+
+uint32_t Rows(uint32_t x, uint32_t y) { return Expected(x, y, LargestSide); }
+
+uint32_t RedAndGreen(uint32_t, uint32_t y)
 {
-    constexpr uint32_t Side = 7999;
-    const auto rows = [](uint32_t x, uint32_t y) { return Expected(x, y, Side); };
-    const auto redAndGreen = [](uint32_t, uint32_t y) {
-        return (Side - 1 - y) % 2 == 0 ? Rgba(255, 0, 0, 255) : Rgba(0, 255, 0, 255);
-    };
-    const auto grey = [](uint32_t, uint32_t) { return Rgba(128, 128, 128, 255); };
-    // Samples of the JPEG 2000 picture carried by its bytes at the most a byte may.
+    return (LargestSide - 1 - y) % 2 == 0 ? Rgba(255, 0, 0, 255) : Rgba(0, 255, 0, 255);
+}
+
+uint32_t Grey(uint32_t, uint32_t) { return Rgba(128, 128, 128, 255); }
+
+// The grey JPEG 2000 picture whose bytes carry its samples at the most a byte may.
+std::vector<uint8_t> DensestGreyJpeg2000()
+{
     const uint64_t perByte = ui::codecs::MaxBytesPerByte / ui::codecs::Jp2SampleBytes;
-    const auto least = static_cast<size_t>((uint64_t{Side} * Side - ui::codecs::FreeBytes + perByte - 1) / perByte);
-    const struct {
-        const char* name;
-        std::function<std::vector<uint8_t>()> bytes;
-        uint32_t side;
-        std::function<uint32_t(uint32_t, uint32_t)> colour;
-    } cases[] = {
-            {"BMP of 24 bits", [] { return PlainBmp(Side); }, Side, rows},
-            {"run-length BMP", [] { return HonestRunLengthBmp(Side); }, Side, redAndGreen},
-            {"run-length TGA", [] { return RunLengthTarga(Side); }, Side, rows},
-            {"TIFF", [] { return Tiff(Side); }, Side, rows},
-            {"grey JPEG 2000", [least] { return Codestream{.width = Side, .height = Side, .size = least}.Bytes(); },
-             Side, grey},
-            {"icon", [] { return Icon(256); }, 256, [](uint32_t x, uint32_t y) { return Expected(x, y, 256); }},
-    };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(ui::DecodeImage(A, c.bytes())) << c.name;
-        EXPECT_EQ(ui::ImageWidth(A), static_cast<int>(c.side)) << c.name;
-        EXPECT_EQ(ui::ImageHeight(A), static_cast<int>(c.side)) << c.name;
-        const uint32_t last = c.side - 1;
-        for (const auto& [x, y] : {std::pair{0u, 0u}, std::pair{last, last}, std::pair{last - 1, last},
-                                   std::pair{17u, last / 2}, std::pair{last, last / 3}}) {
-            EXPECT_EQ(ui::ImagePixel(A, static_cast<int>(x), static_cast<int>(y)), c.colour(x, y))
-                    << c.name << " at " << x << "," << y;
-        }
-        ui::FreeImage(A);
+    const auto least =
+            static_cast<size_t>((uint64_t{LargestSide} * LargestSide - ui::codecs::FreeBytes + perByte - 1) / perByte);
+    return Codestream{.width = LargestSide, .height = LargestSide, .size = least}.Bytes();
+}
+
+struct HonestPicture {
+    const char* name;  // the case's name
+    std::vector<uint8_t> (*bytes)();
+    uint32_t side;
+    uint32_t (*colour)(uint32_t x, uint32_t y);
+};
+
+const HonestPicture kHonestPictures[] = {
+        {"BmpOf24Bits", [] { return PlainBmp(LargestSide); }, LargestSide, Rows},
+        {"RunLengthBmp", [] { return HonestRunLengthBmp(LargestSide); }, LargestSide, RedAndGreen},
+        {"RunLengthTga", [] { return RunLengthTarga(LargestSide); }, LargestSide, Rows},
+        {"Tiff", [] { return Tiff(LargestSide); }, LargestSide, Rows},
+        {"GreyJpeg2000", DensestGreyJpeg2000, LargestSide, Grey},
+        {"Icon", [] { return Icon(256); }, 256, [](uint32_t x, uint32_t y) { return Expected(x, y, 256); }},
+};
+
+class HonestPicturesOfEveryFormat : public ServicesImageCosts, public ::testing::WithParamInterface<HonestPicture> {};
+
+TEST_P(HonestPicturesOfEveryFormat, AreReadExactlyUpToTheLargestSize)
+{
+    const HonestPicture& c = GetParam();
+    ASSERT_TRUE(ui::DecodeImage(A, c.bytes()));
+    EXPECT_EQ(ui::ImageWidth(A), static_cast<int>(c.side));
+    EXPECT_EQ(ui::ImageHeight(A), static_cast<int>(c.side));
+    const uint32_t last = c.side - 1;
+    for (const auto& [x, y] : {std::pair{0u, 0u}, std::pair{last, last}, std::pair{last - 1, last},
+                               std::pair{17u, last / 2}, std::pair{last, last / 3}}) {
+        EXPECT_EQ(ui::ImagePixel(A, static_cast<int>(x), static_cast<int>(y)), c.colour(x, y))
+                << "at " << x << "," << y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, HonestPicturesOfEveryFormat, ::testing::ValuesIn(kHonestPictures),
+                         [](const ::testing::TestParamInfo<HonestPicture>& info) { return info.param.name; });
 
 }  // namespace

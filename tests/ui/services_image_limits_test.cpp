@@ -365,76 +365,110 @@ TEST_F(ServicesImageLimits, SmallFilesNamingLargePicturesAreRefusedOrReadWithinT
 
 // What each reader says a picture will cost, from its header, is what
 // reading it holds at most: a budget of that much reads it, a byte less
-// refuses it.
-TEST_F(ServicesImageLimits, EachReaderHoldsNoMoreThanItsHeaderSays)
+// refuses it. One case a reader, each making its picture of noise.
+std::vector<uint8_t> Encoded(bool (*encode)(const ui::codecs::RawImage&, std::vector<uint8_t>&), int side)
 {
-    std::vector<uint8_t> jpeg, png, tiff, jp2;
-    const ui::codecs::RawImage noise = Noise(2048, 2048);
-    ASSERT_TRUE(ui::codecs::EncodeJpeg(noise, 90, jpeg));
-    ASSERT_TRUE(ui::codecs::EncodePng(noise, png));
-    ASSERT_TRUE(ui::codecs::EncodeTiff(noise, tiff));
-    ASSERT_TRUE(ui::codecs::EncodeJp2(Noise(1024, 1024), jp2));
-    const struct {
-        const char* name;
-        std::vector<uint8_t> bytes;
-    } cases[] = {
-            {"baseline JPEG", jpeg},
-            {"progressive JPEG",
-             Jpeg{.width = 2048,
-                  .height = 2048,
-                  .progressive = true,
-                  .components = {{2, 2}, {1, 1}, {1, 1}},
-                  .scans = {{.components = {0, 1, 2}, .se = 0}, {.components = {0}, .ss = 1, .se = 63}}}
-                     .Bytes()},
-            {"PNG", png},
-            {"TIFF", tiff},
-            {"JPEG 2000", jp2},
-            {"TGA", NoiseTarga(2048, 2048)},
-    };
-    constexpr long SlackKb = 512;  // the allocator's own pages
-    for (const auto& c : cases) {
-        const ui::codecs::PictureHead head = HeadOf(c.bytes);
-        {
-            const BudgetOf budget(head.cost.Total() - 1);
-            ExpectRefused(c.name, c.bytes);
-        }
-        const BudgetOf budget(head.cost.Total());
-        bool decoded = false;
-        const long growth = PeakGrowthKb(A, c.bytes, decoded);
-        if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
-        EXPECT_TRUE(decoded) << c.name;
-        EXPECT_EQ(ui::ImageWidth(A), head.width) << c.name;
-        EXPECT_LE(growth, static_cast<long>(head.cost.Total() >> 10) + SlackKb) << c.name;
-        ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
-    }
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(encode(Noise(side, side), bytes));
+    return bytes;
 }
 
-// Pictures of 7999 a side are read under the budget every reader keeps to,
-// pixel for pixel; the costliest honest one of that size fits the budget,
-// and the same of 8192 a side does not.
-TEST_F(ServicesImageLimits, PicturesOfTheLargestAcceptedSizeAreReadExactly)
+struct CostedPicture {
+    const char* name;  // the case's name
+    std::vector<uint8_t> (*bytes)();
+};
+
+const CostedPicture kCostedPictures[] = {
+        {"BaselineJpeg",
+         [] {
+             std::vector<uint8_t> bytes;
+             EXPECT_TRUE(ui::codecs::EncodeJpeg(Noise(2048, 2048), 90, bytes));
+             return bytes;
+         }},
+        {"ProgressiveJpeg",
+         [] {
+             return Jpeg{.width = 2048,
+                         .height = 2048,
+                         .progressive = true,
+                         .components = {{2, 2}, {1, 1}, {1, 1}},
+                         .scans = {{.components = {0, 1, 2}, .se = 0}, {.components = {0}, .ss = 1, .se = 63}}}
+                     .Bytes();
+         }},
+        {"Png", [] { return Encoded(ui::codecs::EncodePng, 2048); }},
+        {"Tiff", [] { return Encoded(ui::codecs::EncodeTiff, 2048); }},
+        {"Jpeg2000", [] { return Encoded(ui::codecs::EncodeJp2, 1024); }},
+        {"Tga", [] { return NoiseTarga(2048, 2048); }},
+};
+
+class EachReaderHoldsNoMoreThanItsHeaderSays : public ServicesImageLimits,
+                                               public ::testing::WithParamInterface<CostedPicture> {};
+
+TEST_P(EachReaderHoldsNoMoreThanItsHeaderSays, ItsPicture)
 {
-    // Every coefficient 0: every sample is the middle grey.
-    const std::vector<uint8_t> jpeg =
-            Jpeg{.width = 7999,
-                 .height = 7999,
-                 .progressive = true,
-                 .components = {{2, 2}, {1, 1}, {1, 1}},
-                 .scans = {{.components = {0}, .se = 0}, {.components = {1}, .se = 0}, {.components = {2}, .se = 0}}}
-                    .Bytes();
-    ASSERT_TRUE(ui::DecodeImage(A, jpeg));
+    const std::vector<uint8_t> bytes = GetParam().bytes();
+    const ui::codecs::PictureHead head = HeadOf(bytes);
+    {
+        const BudgetOf budget(head.cost.Total() - 1);
+        ExpectRefused(GetParam().name, bytes);
+    }
+    constexpr long SlackKb = 512;  // the allocator's own pages
+    const BudgetOf budget(head.cost.Total());
+    bool decoded = false;
+    const long growth = PeakGrowthKb(A, bytes, decoded);
+    if (growth < 0) GTEST_SKIP() << "the peak memory of a process cannot be reset here";
+    EXPECT_TRUE(decoded);
+    EXPECT_EQ(ui::ImageWidth(A), head.width);
+    EXPECT_LE(growth, static_cast<long>(head.cost.Total() >> 10) + SlackKb);
+}
+
+INSTANTIATE_TEST_SUITE_P(Costs, EachReaderHoldsNoMoreThanItsHeaderSays, ::testing::ValuesIn(kCostedPictures),
+                         [](const ::testing::TestParamInfo<CostedPicture>& info) { return info.param.name; });
+
+// Pictures of 7999 a side are read under the budget every reader keeps to,
+// pixel for pixel, one case a reader: a progressive JPEG in three scans whose
+// every coefficient is 0 (every sample the middle grey) and a black PNG.
+struct LargestPicture {
+    const char* name;  // the case's name
+    std::vector<uint8_t> (*bytes)();
+    uint32_t colour;
+};
+
+const LargestPicture kLargestPictures[] = {
+        {"ProgressiveJpeg",
+         [] {
+             return Jpeg{.width = 7999,
+                         .height = 7999,
+                         .progressive = true,
+                         .components = {{2, 2}, {1, 1}, {1, 1}},
+                         .scans = {{.components = {0}, .se = 0},
+                                   {.components = {1}, .se = 0},
+                                   {.components = {2}, .se = 0}}}
+                     .Bytes();
+         },
+         Rgba(128, 128, 128, 255)},
+        {"Png", [] { return BlackPng(7999, 7999); }, Rgba(0, 0, 0, 255)},
+};
+
+class PicturesOfTheLargestAcceptedSize : public ServicesImageLimits,
+                                         public ::testing::WithParamInterface<LargestPicture> {};
+
+TEST_P(PicturesOfTheLargestAcceptedSize, AreReadExactly)
+{
+    ASSERT_TRUE(ui::DecodeImage(A, GetParam().bytes()));
     EXPECT_EQ(ui::ImageWidth(A), 7999);
     EXPECT_EQ(ui::ImageHeight(A), 7999);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{7998, 7998}, std::pair{4000, 17}, std::pair{17, 7998}})
-        EXPECT_EQ(ui::ImagePixel(A, x, y), Rgba(128, 128, 128, 255)) << x << "," << y;
-    ASSERT_TRUE(ui::CreateImage(A, 3, 4, 24, Rgb(1, 2, 3)));
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{7998, 7998}, std::pair{4000, 17}, std::pair{17, 7998}, std::pair{7998, 0}})
+        EXPECT_EQ(ui::ImagePixel(A, x, y), GetParam().colour) << x << "," << y;
+}
 
-    ASSERT_TRUE(ui::DecodeImage(A, BlackPng(7999, 7999)));
-    EXPECT_EQ(ui::ImageWidth(A), 7999);
-    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{7998, 7998}, std::pair{7998, 0}})
-        EXPECT_EQ(ui::ImagePixel(A, x, y), Rgba(0, 0, 0, 255)) << x << "," << y;
-    ui::FreeImage(A);
+INSTANTIATE_TEST_SUITE_P(Readers, PicturesOfTheLargestAcceptedSize, ::testing::ValuesIn(kLargestPictures),
+                         [](const ::testing::TestParamInfo<LargestPicture>& info) { return info.param.name; });
 
+// The costliest honest picture of 7999 a side fits the budget, and the same
+// of 8192 a side does not.
+TEST_F(ServicesImageLimits, TheCostliestHonestPictureOfTheLargestSizeFitsTheBudget)
+{
     EXPECT_TRUE(ui::codecs::WithinBudget(HeadOf(CarriedCodestream(7999)).cost));
     EXPECT_FALSE(ui::codecs::WithinBudget(HeadOf(CarriedCodestream(8192)).cost));
 }

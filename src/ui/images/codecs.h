@@ -55,7 +55,37 @@ bool ReadTgaHead(const uint8_t* data, size_t size, PictureHead& head);
 bool DecodeJpeg(const uint8_t* data, size_t size, RawImage& out);
 bool DecodePng(const uint8_t* data, size_t size, RawImage& out);
 bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out);
+// JPEG 2000 pictures of Jp2ThreadedPixels or more are decoded on every core
+// (OpenJPEG decodes code-blocks, and the wavelet of a whole tile, side by
+// side); a smaller one takes milliseconds on one. A picture whose samples
+// would hold more than four parts (Jp2PartBytes at OpenJPEG's four bytes a
+// sample) is decoded a part at a time where the codec allows, each part
+// turned into our pixels before the next is decoded: a band of whole tiles,
+// or a band of rows of a picture of one tile. OpenJPEG holds about three
+// times a band of rows while it decodes one, beside structures for the whole
+// tile, and runs its wavelet on one thread, so only pictures of more than
+// four parts gain. A JP2 file whose header maps channels (a palette, a
+// definition of channels) is decoded whole: OpenJPEG maps a whole picture
+// only.
 bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out);
+inline constexpr uint64_t Jp2ThreadedPixels = uint64_t{1} << 20;
+inline constexpr uint64_t Jp2DefaultPartBytes = uint64_t{64} << 20;
+// OpenJPEG's threads for a picture of `pixels` pixels on a machine of `cores`.
+int Jp2Threads(uint64_t pixels, unsigned cores);
+// How the last JPEG 2000 picture decoded was read: the threads OpenJPEG was
+// given and the parts decoded (1 for a whole picture).
+struct Jp2Reading {
+    int threads = 0;
+    int parts = 0;
+};
+Jp2Reading LastJp2Reading();
+// The part size in force (Jp2DefaultPartBytes unless set), and a new one:
+// tests read small pictures in parts to see them read exactly.
+uint64_t Jp2PartBytes();
+void SetJp2PartBytes(uint64_t bytes);
+// Whether a JP2 file's header maps channels or cannot be walked (false for a
+// bare codestream).
+bool Jp2MapsChannels(const uint8_t* data, size_t size);
 bool DecodeTga(const uint8_t* data, size_t size, RawImage& out);
 
 // `quality` 1..100. The alpha is dropped.

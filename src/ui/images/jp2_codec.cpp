@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
+#include <numeric>
+#include <thread>
 #include <vector>
 
 namespace ui::codecs {
@@ -115,23 +118,23 @@ private:
 
 uint32_t Clamp8(double v) { return static_cast<uint32_t>(std::clamp(v + 0.5, 0.0, 255.0)); }
 
-bool Convert(const opj_image_t& j, RawImage& out)
+// Turns the area OpenJPEG decoded into `j` into the rows and columns of `out`
+// it covers (`out` is the whole picture, whose top left is at x0, y0 on the
+// reference grid).
+bool Convert(const opj_image_t& j, uint32_t x0, uint32_t y0, RawImage& out)
 {
-    const uint32_t width = j.x1 - j.x0;
-    const uint32_t height = j.y1 - j.y0;
-    if (j.x1 <= j.x0 || j.y1 <= j.y0 || !SizeAcceptable(width, height)) return false;
     const uint32_t n = j.numcomps;
-    if (n < 1 || n > 4) return false;
+    if (j.x1 <= j.x0 || j.y1 <= j.y0 || j.x0 < x0 || j.y0 < y0 || j.x1 - x0 > static_cast<uint32_t>(out.width) ||
+        j.y1 - y0 > static_cast<uint32_t>(out.height) || n < 1 || n > 4) {
+        return false;
+    }
     for (uint32_t k = 0; k < n; ++k) {
         if (j.comps[k].data == nullptr || j.comps[k].prec < 1 || j.comps[k].prec > 31) return false;
     }
+    const uint32_t width = j.x1 - j.x0;
+    const uint32_t height = j.y1 - j.y0;
     const bool colour = n >= 3;
-    const bool alpha = n == 2 || n == 4;
     const bool ycc = colour && j.color_space == OPJ_CLRSPC_SYCC;
-    out.width = static_cast<int>(width);
-    out.height = static_cast<int>(height);
-    out.alpha = alpha;
-    out.pixels.resize(static_cast<size_t>(width) * height);
     std::vector<Plane> planes;
     for (uint32_t k = 0; k < n; ++k)
         planes.emplace_back(j.comps[k], j.x0, j.y0, width, height);
@@ -139,7 +142,8 @@ bool Convert(const opj_image_t& j, RawImage& out)
     for (uint32_t y = 0; y < height; ++y) {
         for (uint32_t k = 0; k < n; ++k)
             rows[k] = planes[k].Row(y);
-        uint32_t* target = out.pixels.data() + static_cast<size_t>(y) * width;
+        uint32_t* target =
+                out.pixels.data() + static_cast<size_t>(j.y0 - y0 + y) * static_cast<size_t>(out.width) + (j.x0 - x0);
         for (uint32_t x = 0; x < width; ++x) {
             uint32_t r, g, b, a = 255;
             if (colour) {
@@ -163,52 +167,182 @@ bool Convert(const opj_image_t& j, RawImage& out)
     return true;
 }
 
+// One pass of OpenJPEG over the file: its stream, codec and the picture of
+// its header. Errors are counted; OpenJPEG's other reports are silenced.
+class Pass {
+public:
+    Pass(const uint8_t* data, size_t size, int threads)
+    {
+        source_.data = data;
+        source_.size = size;
+        stream_ = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE);
+        if (stream_ == nullptr) return;
+        opj_stream_set_user_data(stream_, &source_, nullptr);
+        opj_stream_set_user_data_length(stream_, size);
+        opj_stream_set_read_function(stream_, StreamRead);
+        opj_stream_set_skip_function(stream_, StreamSkip);
+        opj_stream_set_seek_function(stream_, StreamSeek);
+        const bool codestream = data[0] == 0xFF && data[1] == 0x4F;
+        codec_ = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
+        if (codec_ == nullptr) return;
+        opj_set_error_handler(codec_, CountError, &errors_);
+        opj_set_warning_handler(codec_, Silent, nullptr);
+        opj_set_info_handler(codec_, Silent, nullptr);
+        opj_dparameters_t parameters;
+        opj_set_default_decoder_parameters(&parameters);
+        // Strict: a codestream cut short is an error, not a picture grey where its data ended.
+        // The threads are set between the decoder's setup and its header; one thread is
+        // OpenJPEG's own default, set too so that its environment variable cannot change it.
+        read_ = opj_setup_decoder(codec_, &parameters) && opj_decoder_set_strict_mode(codec_, OPJ_TRUE) &&
+                (threads <= 1 || opj_has_thread_support() == OPJ_FALSE || opj_codec_set_threads(codec_, threads)) &&
+                opj_read_header(stream_, codec_, &image_) && image_ != nullptr &&
+                SizeAcceptable(static_cast<int64_t>(image_->x1) - image_->x0,
+                               static_cast<int64_t>(image_->y1) - image_->y0) &&
+                // OpenJPEG makes room for every component it is told of: only grey, grey and
+                // alpha, colour, and colour and alpha are pictures of ours.
+                image_->numcomps >= 1 && image_->numcomps <= 4 && errors_ == 0;
+    }
+    ~Pass()
+    {
+        if (image_ != nullptr) opj_image_destroy(image_);
+        if (codec_ != nullptr) opj_destroy_codec(codec_);
+        if (stream_ != nullptr) opj_stream_destroy(stream_);
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+    // Whether the header was read as a picture of ours.
+    bool Read() const { return read_; }
+    const opj_image_t& Image() const { return *image_; }
+
+    // Decodes the area [x0, x1) x [y0, y1) of the reference grid (the whole
+    // picture when it is the picture's), without an error.
+    bool Decode(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1)
+    {
+        const bool whole = x0 == image_->x0 && y0 == image_->y0 && x1 == image_->x1 && y1 == image_->y1;
+        return read_ &&
+               (whole || opj_set_decode_area(codec_, image_, static_cast<OPJ_INT32>(x0), static_cast<OPJ_INT32>(y0),
+                                             static_cast<OPJ_INT32>(x1), static_cast<OPJ_INT32>(y1))) &&
+               opj_decode(codec_, stream_, image_) && errors_ == 0;
+    }
+
+    bool End() { return opj_end_decompress(codec_, stream_) && errors_ == 0; }
+
+    // The tiles across and down, and their size and origin on the reference grid.
+    struct Tiling {
+        uint32_t across = 0, down = 0, width = 0, height = 0, y0 = 0;
+    };
+    Tiling Tiles() const
+    {
+        Tiling t;
+        opj_codestream_info_v2_t* info = opj_get_cstr_info(codec_);
+        if (info == nullptr) return t;
+        t = {info->tw, info->th, info->tdx, info->tdy, info->ty0};
+        opj_destroy_cstr_info(&info);
+        return t;
+    }
+
+private:
+    Stream source_;
+    opj_stream_t* stream_ = nullptr;
+    opj_codec_t* codec_ = nullptr;
+    opj_image_t* image_ = nullptr;
+    int errors_ = 0;
+    bool read_ = false;
+};
+
+uint64_t gPartBytes = Jp2DefaultPartBytes;
+Jp2Reading gLastReading;
+
 }  // namespace
+
+int Jp2Threads(uint64_t pixels, unsigned cores)
+{
+    // More threads than this only wait for each other's code-blocks.
+    constexpr unsigned MostThreads = 32;
+    return pixels < Jp2ThreadedPixels ? 1 : static_cast<int>(std::clamp(cores, 1u, MostThreads));
+}
+
+Jp2Reading LastJp2Reading() { return gLastReading; }
+
+uint64_t Jp2PartBytes() { return gPartBytes; }
+
+void SetJp2PartBytes(uint64_t bytes) { gPartBytes = bytes; }
 
 bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out)
 {
+    gLastReading = {};
     DecodeCost cost;
     if (data == nullptr || size < 12 || !Jp2WithinLimits(data, size, cost) || !WithinBudget(cost)) return false;
-    const bool codestream = data[0] == 0xFF && data[1] == 0x4F;
-    Stream source;
-    source.data = data;
-    source.size = size;
-
-    opj_stream_t* stream = opj_stream_create(OPJ_J2K_STREAM_CHUNK_SIZE, OPJ_TRUE);
-    if (stream == nullptr) return false;
-    opj_stream_set_user_data(stream, &source, nullptr);
-    opj_stream_set_user_data_length(stream, size);
-    opj_stream_set_read_function(stream, StreamRead);
-    opj_stream_set_skip_function(stream, StreamSkip);
-    opj_stream_set_seek_function(stream, StreamSeek);
-
-    opj_codec_t* codec = opj_create_decompress(codestream ? OPJ_CODEC_J2K : OPJ_CODEC_JP2);
-    if (codec == nullptr) {
-        opj_stream_destroy(stream);
-        return false;
-    }
-    int errors = 0;
-    opj_set_error_handler(codec, CountError, &errors);
-    opj_set_warning_handler(codec, Silent, nullptr);
-    opj_set_info_handler(codec, Silent, nullptr);
-
-    opj_dparameters_t parameters;
-    opj_set_default_decoder_parameters(&parameters);
-    opj_image_t* image = nullptr;
+    const uint64_t pixels = cost.ours / 4;  // ours are four bytes a pixel
+    const int threads = Jp2Threads(pixels, std::thread::hardware_concurrency());
+    auto first = std::make_unique<Pass>(data, size, threads);
+    if (!first->Read()) return false;
+    const opj_image_t& image = first->Image();
+    const uint32_t x0 = image.x0, y0 = image.y0, x1 = image.x1, y1 = image.y1;
+    const uint32_t width = x1 - x0, height = y1 - y0;
     RawImage result;
-    // Strict: a codestream cut short is an error, not a picture grey where its data ended.
-    bool ok =
-            opj_setup_decoder(codec, &parameters) && opj_decoder_set_strict_mode(codec, OPJ_TRUE) &&
-            opj_read_header(stream, codec, &image) && image != nullptr &&
-            SizeAcceptable(static_cast<int64_t>(image->x1) - image->x0, static_cast<int64_t>(image->y1) - image->y0) &&
-            // OpenJPEG makes room for every component it is told of: only grey, grey and
-            // alpha, colour, and colour and alpha are pictures of ours.
-            image->numcomps >= 1 && image->numcomps <= 4 && opj_decode(codec, stream, image) &&
-            opj_end_decompress(codec, stream) && errors == 0;
-    if (ok) ok = Convert(*image, result);
-    if (image != nullptr) opj_image_destroy(image);
-    opj_destroy_codec(codec);
-    opj_stream_destroy(stream);
+    result.width = static_cast<int>(width);
+    result.height = static_cast<int>(height);
+    result.alpha = image.numcomps == 2 || image.numcomps == 4;
+    result.pixels.resize(static_cast<size_t>(width) * height);
+
+    // A picture of four parts or less is decoded whole. Otherwise each part
+    // is a band of rows as large as keeps its samples within the part size
+    // (OpenJPEG's four bytes a sample): whole rows of tiles of a tiled
+    // picture, each band in a pass of its own (OpenJPEG decodes the tiles of
+    // one area a pass); bands of a multiple of 64 rows (the usual
+    // code-block's height) of a picture of one tile, all in the first pass.
+    // A band's first row is one where every component has a row of samples
+    // of its own (a component may have a sample every few rows), so that each
+    // row of ours takes the sample it takes in the whole picture.
+    const uint32_t components = image.numcomps;
+    uint64_t sampleRows = 1;  // the rows where every component has a sample are its multiples
+    for (uint32_t k = 0; k < components; ++k)
+        sampleRows = std::lcm(sampleRows, uint64_t{std::max(image.comps[k].dy, 1u)});
+    const uint64_t rowBytes = uint64_t{width} * components * Jp2SampleBytes;
+    const Pass::Tiling tiles = first->Tiles();
+    const bool tiled = uint64_t{tiles.across} * tiles.down > 1;
+    const bool inParts = rowBytes * height > 4 * gPartBytes && tiles.height != 0 && sampleRows < height &&
+                         !Jp2MapsChannels(data, size);
+    uint64_t partRows = height;
+    if (inParts && tiled) {
+        partRows = std::max<uint64_t>(1, gPartBytes / (rowBytes * tiles.height)) * tiles.height;
+    } else if (inParts) {
+        const uint64_t step = std::lcm(sampleRows, uint64_t{64});
+        partRows = std::max<uint64_t>(1, gPartBytes / rowBytes / step) * step;
+    }
+    if (inParts && tiled) first.reset();
+
+    bool ok = true;
+    int parts = 0;
+    std::unique_ptr<Pass> band;
+    for (uint32_t top = y0; ok && top < y1; ++parts) {
+        uint64_t bottom = 0;
+        if (tiled) {
+            // Whole rows of tiles, ending where a row of tiles ends on a row of every component's.
+            bottom = tiles.y0 + uint64_t{(top - tiles.y0) / tiles.height} * tiles.height + partRows;
+            while (bottom < y1 && bottom % sampleRows != 0)
+                bottom += tiles.height;
+        } else if (inParts) {
+            bottom = (top / partRows + 1) * partRows;
+        } else {
+            bottom = y1;
+        }
+        bottom = std::min<uint64_t>(bottom, y1);
+        Pass* pass = first.get();
+        if (first == nullptr) {
+            band.reset();  // the band before is let go first
+            band = std::make_unique<Pass>(data, size, threads);
+            pass = band.get();
+            ok = pass->Read() && pass->Image().x0 == x0 && pass->Image().y0 == y0 && pass->Image().x1 == x1 &&
+                 pass->Image().y1 == y1 && pass->Image().numcomps == components;
+        }
+        ok = ok && pass->Decode(x0, top, x1, static_cast<uint32_t>(bottom)) && Convert(pass->Image(), x0, y0, result);
+        top = static_cast<uint32_t>(bottom);
+    }
+    ok = ok && (first != nullptr ? first->End() : band->End());
+    gLastReading = {threads, parts};
     if (!ok) return false;
     out = std::move(result);
     return true;

@@ -371,6 +371,24 @@ bool FindCodestream(const uint8_t* data, size_t size, bool checkHeader, const ui
     return false;
 }
 
+// Whether the boxes of a JP2 header [data, data + size) name a palette, a
+// mapping of components to channels or a definition of channels, or cannot
+// be walked.
+bool HeaderMapsChannels(const uint8_t* data, size_t size)
+{
+    for (size_t at = 0; size - at >= 8;) {
+        Fields f{data, size, at};
+        const uint64_t length = f.Long();
+        const uint32_t type = f.Long();
+        if (length < 8 || length > size - at) return true;
+        if (type == Box('p', 'c', 'l', 'r') || type == Box('c', 'm', 'a', 'p') || type == Box('c', 'd', 'e', 'f')) {
+            return true;
+        }
+        at += static_cast<size_t>(length);
+    }
+    return false;
+}
+
 }  // namespace
 
 bool Jp2WithinLimits(const uint8_t* data, size_t size, DecodeCost& cost)
@@ -393,6 +411,22 @@ bool ReadJp2Head(const uint8_t* data, size_t size, PictureHead& head)
     head.height = siz.Height();
     // A picture past the limits is never decoded: its samples alone give its cost.
     if (!Jp2WithinLimits(data, size, head.cost)) head.cost = CostOf(siz, 1, Counts{}, size);
+    return true;
+}
+
+bool Jp2MapsChannels(const uint8_t* data, size_t size)
+{
+    if (data == nullptr || size < 2 || (data[0] == 0xFF && data[1] == 0x4F)) return false;
+    for (size_t at = 0; size - at >= 8;) {
+        Fields f{data, size, at};
+        uint64_t length = f.Long();
+        const uint32_t type = f.Long();
+        if (length == 1) length = f.Long64();
+        if (!f.ok || length == 0 || length < f.at - at || length > size - at) return true;
+        if (type == Box('j', 'p', '2', 'h')) return HeaderMapsChannels(data + f.at, at + length - f.at);
+        if (type == Box('j', 'p', '2', 'c')) return false;
+        at += static_cast<size_t>(length);
+    }
     return true;
 }
 
