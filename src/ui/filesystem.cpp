@@ -1,6 +1,7 @@
 #include "ui/filesystem.h"
 
 #include "ui/files.h"
+#include "ui/internal/file_reads.h"
 #include "ui/internal/layer_defaults.h"
 
 #include <dirent.h>
@@ -14,6 +15,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace ui {
@@ -203,7 +205,7 @@ long FileReader::Read(std::span<std::uint8_t> buffer)
         n = ::read(fd_, buffer.data(), buffer.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0) return -1;
-    gFileBytesRead.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
+    detail::CountFileBytesRead(static_cast<std::uint64_t>(n));
     return static_cast<long>(n);
 }
 
@@ -229,10 +231,19 @@ bool Folder::List(const std::string& pattern, std::vector<std::string>& names, E
         return false;
     }
     ::rewinddir(dir);
+    // A pattern of one "*" before plain characters ("*.qzm") asks only how a
+    // name ends: its bytes are compared, what the system's matching does with
+    // such a pattern, at a fraction of the cost for a folder of many studies.
+    const std::string_view pat(pattern);
+    const bool endingOnly = pat.starts_with('*') && pat.find_first_of("*?[\\", 1) == std::string_view::npos;
+    const std::string_view ending = endingOnly ? pat.substr(1) : std::string_view();
+    const auto matches = [&](const char* name) {
+        return endingOnly ? std::string_view(name).ends_with(ending) : ::fnmatch(pattern.c_str(), name, 0) == 0;
+    };
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        if (::fnmatch(pattern.c_str(), name, 0) != 0) continue;
+        if (!matches(name)) continue;
         if (kind != EntryKind::Both) {
             // The folder listing usually says what an entry is; only a link or an
             // unknown kind needs a look at the entry itself.
@@ -261,6 +272,8 @@ FileReader Folder::Open(const std::string& name) const
 }
 
 std::uint64_t FileBytesRead() { return gFileBytesRead.load(std::memory_order_relaxed); }
+
+void detail::CountFileBytesRead(std::uint64_t bytes) { gFileBytesRead.fetch_add(bytes, std::memory_order_relaxed); }
 
 bool SetHiddenSystem(const std::string& path) { return true; }
 

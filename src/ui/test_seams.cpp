@@ -114,6 +114,7 @@ void RestoreDefaultsForTest()
     ReleaseSingleInstance();
     ClearClipboard();
     detail::ForgetChosenFilePattern();
+    detail::AllowFileBatches();
 }
 
 const std::vector<int>& PopupMenusShown() { return gPopups; }
