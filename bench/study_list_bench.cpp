@@ -111,7 +111,8 @@ BENCHMARK(BM_ReadStudyListRows1000)->UseManualTime()->MeasureProcessCPUTime()->U
 // first on a thread of its own: where more parts shorten the wall time, and
 // what their threads cost in CPU. The program's own choice of parts for N
 // studies (app::StudyListReadParts) is the counter "chosen". Read the wall
-// times on a quiet machine: on a busy one the threads wait for a core.
+// times on a quiet machine, or with the benchmark given a high priority
+// (nice -n -20): on a busy one the threads wait for a core.
 void BM_ReadStudyListRowsInParts(benchmark::State& state)
 {
     const int studies = static_cast<int>(state.range(0));
@@ -135,7 +136,7 @@ void BM_ReadStudyListRowsInParts(benchmark::State& state)
     ui::DeleteDirectory(root, true);
 }
 BENCHMARK(BM_ReadStudyListRowsInParts)
-        ->ArgsProduct({{1000, 2000, 5000, 10000}, {1, 2, 3, 4}})
+        ->ArgsProduct({{1000, 1500, 2000, 5000, 10000}, {1, 2, 3, 4}})
         ->UseManualTime()
         ->MeasureProcessCPUTime()
         ->Unit(benchmark::kMillisecond);

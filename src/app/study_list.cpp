@@ -178,7 +178,11 @@ bool HasControlCharacter(const std::string& text)
 
 // A long list is read in parts, each on a thread of its own: nearly all of a
 // study's cost is the system's work of opening, reading and closing its file,
-// which threads do side by side. A part of fewer files is not worth a thread.
+// which threads do side by side. But a thread costs more CPU than it saves
+// wall time on a short list: measured (bench/, BM_ReadStudyListRowsInParts),
+// 1,000 studies are read as fast on one thread as on two to four, each extra
+// thread adding half again of the CPU time, while from 2,000 studies a part
+// of 1,000 or more shortens the wait (2,000: a fifth; 10,000: half in four).
 constexpr std::size_t FilesPerPart = 1000;
 constexpr std::size_t MostParts = 4;
 
@@ -260,8 +264,9 @@ std::optional<std::vector<std::string>> StudyFileNames(const ui::Folder& data)
 
 std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
 {
-    // The folder is opened once, and each study by its name in it: one open
-    // and one read of its head for nearly every study, and no path looked up.
+    // The folder is opened once, and each study by its name in it, a batch
+    // of them at a time: no path looked up, and one read of its head for
+    // nearly every study.
     const ui::Folder data(folder);
     const auto names = StudyFileNames(data);
     if (!names) return std::nullopt;

@@ -48,7 +48,8 @@ std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& fol
 // the first on a thread of its own, whatever their number: the rows are the
 // same for every number of parts.
 std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder, std::size_t parts);
-// How many parts ReadStudyListRows reads `files` study files in.
+// How many parts ReadStudyListRows reads `files` study files in: one below
+// 2,000 files, then one for each 1,000, at most four.
 std::size_t StudyListReadParts(std::size_t files);
 void FillStudyList(int list, const std::optional<std::vector<std::string>>& rows);
 
