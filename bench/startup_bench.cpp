@@ -11,7 +11,9 @@
 // leave that work out. The counter "x_none" is the median CPU time divided by
 // the median CPU time of starts with no studies made between them; with 1,000
 // studies it should stay within 1.3. "cpu_ms" and "wall_ms" are the medians
-// of the starts with studies, and "wall_x_none" the ratio of wall times.
+// of the starts with studies, and "wall_x_none" the ratio of wall times;
+// "paint_ms" and "none_paint_ms" the CPU time of the first paint of the
+// window with studies and with none.
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "bench_support.h"
@@ -39,11 +41,17 @@ void EndProgram()
     StudyTable.Clear();
 }
 
+// What a start costs: in all, and of it the first paint of the window.
+struct StartUpSpent {
+    bench::Spent total;
+    double paintCpuSeconds = 0;
+};
+
 // The time from starting the toolkit to the main window painted with its
 // list filled from the program folder at root, or nothing when the toolkit
 // does not start; the rows listed and whether the window was shown are left
 // in rows and shown.
-std::optional<bench::Spent> StartUp(const std::string& root, int& rows, bool& shown)
+std::optional<StartUpSpent> StartUp(const std::string& root, int& rows, bool& shown)
 {
     static int argc = 1;
     static char name[] = "quizmora";
@@ -51,8 +59,9 @@ std::optional<bench::Spent> StartUp(const std::string& root, int& rows, bool& sh
     const bench::ProcessStopwatch watch;
     if (!ui::StartApplication(argc, argv)) return std::nullopt;
     app::OpenMainWindow(root, "");
+    const bench::ProcessStopwatch painting;
     ui::PaintPendingWindows();
-    const bench::Spent spent = watch.Elapsed();
+    const StartUpSpent spent{watch.Elapsed(), painting.Elapsed().cpuSeconds};
     rows = ui::CountItems(app::StudyList);
     shown = ui::WindowVisible(app::MainWindow);
     EndProgram();
@@ -78,24 +87,28 @@ void BM_StartUpToFilledMainWindow(benchmark::State& state)
     // load of the machine, whatever else runs meanwhile.
     std::vector<double> cpu;
     std::vector<double> wall;
+    std::vector<double> paint;
     std::vector<double> cpuWithNone;
     std::vector<double> wallWithNone;
+    std::vector<double> paintWithNone;
     int rows = -1;
     bool shown = false;
     for (auto _ : state) {
-        const std::optional<bench::Spent> spent = StartUp(root, rows, shown);
+        const std::optional<StartUpSpent> spent = StartUp(root, rows, shown);
         int noRows = 0;
         bool noneShown = false;
-        const std::optional<bench::Spent> none = spent ? StartUp(empty, noRows, noneShown) : std::nullopt;
+        const std::optional<StartUpSpent> none = spent ? StartUp(empty, noRows, noneShown) : std::nullopt;
         if (!none) {
             state.SkipWithError("the toolkit did not start");
             break;
         }
-        state.SetIterationTime(spent->cpuSeconds);
-        cpu.push_back(spent->cpuSeconds);
-        wall.push_back(spent->wallSeconds);
-        cpuWithNone.push_back(none->cpuSeconds);
-        wallWithNone.push_back(none->wallSeconds);
+        state.SetIterationTime(spent->total.cpuSeconds);
+        cpu.push_back(spent->total.cpuSeconds);
+        wall.push_back(spent->total.wallSeconds);
+        paint.push_back(spent->paintCpuSeconds);
+        cpuWithNone.push_back(none->total.cpuSeconds);
+        wallWithNone.push_back(none->total.wallSeconds);
+        paintWithNone.push_back(none->paintCpuSeconds);
     }
     if (rows != studies || !shown) state.SkipWithError("the main window was not shown with every study listed");
     state.counters["rows"] = rows;
@@ -107,6 +120,9 @@ void BM_StartUpToFilledMainWindow(benchmark::State& state)
     state.counters["wall_x_none"] = ratio(wall, wallWithNone);
     state.counters["cpu_ms"] = bench::Median(cpu) * 1e3;
     state.counters["wall_ms"] = bench::Median(wall) * 1e3;
+    // The first paint shows the rows in view: its share of the difference.
+    state.counters["paint_ms"] = bench::Median(paint) * 1e3;
+    state.counters["none_paint_ms"] = bench::Median(paintWithNone) * 1e3;
 
     ui::SetCurrentDirectory(savedFolder);
     ui::DeleteDirectory(root, true);
