@@ -264,9 +264,8 @@ std::optional<std::vector<std::string>> StudyFileNames(const ui::Folder& data)
 
 std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
 {
-    // The folder is opened once, and each study by its name in it, a batch
-    // of them at a time: no path looked up, and one read of its head for
-    // nearly every study.
+    // The folder is opened once, and each study by its name in it: no path
+    // looked up, and one read of its head for nearly every study.
     const ui::Folder data(folder);
     const auto names = StudyFileNames(data);
     if (!names) return std::nullopt;

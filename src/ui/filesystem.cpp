@@ -1,7 +1,6 @@
 #include "ui/filesystem.h"
 
 #include "ui/files.h"
-#include "ui/internal/file_reads.h"
 #include "ui/internal/layer_defaults.h"
 
 #include <dirent.h>
@@ -205,7 +204,7 @@ long FileReader::Read(std::span<std::uint8_t> buffer)
         n = ::read(fd_, buffer.data(), buffer.size());
     } while (n < 0 && errno == EINTR);
     if (n < 0) return -1;
-    detail::CountFileBytesRead(static_cast<std::uint64_t>(n));
+    gFileBytesRead.fetch_add(static_cast<std::uint64_t>(n), std::memory_order_relaxed);
     return static_cast<long>(n);
 }
 
@@ -271,9 +270,19 @@ FileReader Folder::Open(const std::string& name) const
     return FileReader(::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
 }
 
-std::uint64_t FileBytesRead() { return gFileBytesRead.load(std::memory_order_relaxed); }
+void Folder::ReadStarts(std::span<const std::string> names,
+                        const std::function<void(std::size_t, FileStart)>& take) const
+{
+    std::vector<std::uint8_t> room(FileStartBytes);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        FileReader file = Open(names[i]);
+        const long got = file.Read(room);
+        take(i, got < 0 ? FileStart()
+                        : FileStart(std::span<const std::uint8_t>(room.data(), static_cast<std::size_t>(got))));
+    }
+}
 
-void detail::CountFileBytesRead(std::uint64_t bytes) { gFileBytesRead.fetch_add(bytes, std::memory_order_relaxed); }
+std::uint64_t FileBytesRead() { return gFileBytesRead.load(std::memory_order_relaxed); }
 
 bool SetHiddenSystem(const std::string& path) { return true; }
 

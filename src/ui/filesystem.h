@@ -106,13 +106,8 @@ public:
 
     // The start of each file `names[i]`, in order: `take(i, bytes)` gets what
     // Open and one Read of FileStartBytes bytes give, or nothing when the file
-    // cannot be opened or that read fails. Where the system allows it, a batch
-    // of files is opened, read and closed with one call to it (an io_uring),
-    // where each file took three calls: on a library of studies most of the
-    // cost was those calls. A file the batch did not read whole at once (not
-    // in memory, not a regular file, an error) is opened and read again in
-    // the ordinary way, as is every file where batches are not allowed; so
-    // nothing ever waits, as with Open.
+    // cannot be opened or that read fails. One room serves every file, so a
+    // library of studies is read without an allocation a study.
     using FileStart = std::optional<std::span<const std::uint8_t>>;
     void ReadStarts(std::span<const std::string> names, const std::function<void(std::size_t, FileStart)>& take) const;
 

@@ -114,7 +114,6 @@ void RestoreDefaultsForTest()
     ReleaseSingleInstance();
     ClearClipboard();
     detail::ForgetChosenFilePattern();
-    detail::AllowFileBatches();
 }
 
 const std::vector<int>& PopupMenusShown() { return gPopups; }

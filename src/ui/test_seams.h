@@ -52,10 +52,6 @@ void ResetForTest();
 // before it left, even when that one stopped half-way.
 void RestoreDefaultsForTest();
 
-// Off: Folder::ReadStarts reads every file in the ordinary way, as where the
-// system has no batches, so that tests can compare the two ways. On by default.
-void AllowFileBatchesForTest(bool on);
-
 // What test mode recorded instead of showing.
 const std::vector<int>& PopupMenusShown();  // menu numbers, in order
 struct ScreenPoint {

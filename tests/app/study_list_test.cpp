@@ -183,12 +183,10 @@ TEST_F(StudyListFill, ReadsEachStudyOnlyAsFarAsItsHead)
     EXPECT_LE(read, 4 * 4096 + 2 * longHead);
 }
 
-// A large library is read a batch of files at a time, and in parts side by
-// side for the largest: every study still gets its row, read as from its own
-// file alone, in the folder's order, in any number of parts and whether the
-// system's batches are used or not; files that are no studies, heads longer
-// than a file's start and files shorter than their head leave nothing out of
-// the others.
+// A large library is read in parts side by side: every study still gets its
+// row, read as from its own file alone, in the folder's order, in any number
+// of parts; files that are no studies, heads longer than a file's start and
+// files shorter than their head leave nothing out of the others.
 TEST_F(StudyListFill, ALargeLibraryIsListedWholeInTheFoldersOrder)
 {
     std::vector<std::string> names;
@@ -246,12 +244,8 @@ TEST_F(StudyListFill, ALargeLibraryIsListedWholeInTheFoldersOrder)
         }
         return cells;
     };
-    for (const bool batches : {true, false}) {
-        ui::AllowFileBatchesForTest(batches);
-        for (std::size_t parts = 1; parts <= 4; ++parts)
-            EXPECT_EQ(joined(app::ReadStudyListRows(root_ + "Data/", parts)), expected) << parts << " " << batches;
-    }
-    ui::AllowFileBatchesForTest(true);
+    for (std::size_t parts = 1; parts <= 4; ++parts)
+        EXPECT_EQ(joined(app::ReadStudyListRows(root_ + "Data/", parts)), expected) << parts;
 
     BuildWindow();
     app::RefreshStudyList();

@@ -1,7 +1,6 @@
 #include "common/temp_folder.h"
 #include "ui/files.h"
 #include "ui/filesystem.h"
-#include "ui/test_seams.h"
 
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -194,16 +193,15 @@ TEST(ServicesFileSystem, AnEndingPatternListsWhatTheSystemsPatternsList)
     }
 }
 
-// The starts of many files, read a batch at a time where the system allows
-// it: each is what opening the file and one read of FileStartBytes give,
-// handed over in order and counted, whether batches are allowed or not. A
-// file that cannot be read whole at once (a folder, a pipe with a writer and
-// nothing in it, a missing one) is read the ordinary way, and nothing waits.
+// The starts of many files: each is what opening the file and one read of
+// FileStartBytes give, handed over in order and counted. A file that is no
+// study's (a folder, a pipe with a writer and nothing in it, a missing one)
+// gives nothing, and nothing waits.
 TEST(ServicesFileSystem, FileStartsAreWhatOpeningAndOneReadGive)
 {
     TempFolder dir{"starts"};
     std::vector<std::string> names;
-    // More files than a batch holds, of every length around the start's.
+    // Files of every length around the start's, several of each.
     for (const std::size_t length : {std::size_t{0}, std::size_t{1}, ui::FileStartBytes - 1, ui::FileStartBytes,
                                      ui::FileStartBytes + 1, 3 * ui::FileStartBytes}) {
         for (int copy = 0; copy < 7; ++copy) {
@@ -235,24 +233,20 @@ TEST(ServicesFileSystem, FileStartsAreWhatOpeningAndOneReadGive)
     ASSERT_EQ(std::count(expected.begin(), expected.end(), Start()), 3);
     ASSERT_EQ(expected.back()->size(), ui::FileStartBytes);
 
-    for (const bool batches : {true, false}) {
-        ui::AllowFileBatchesForTest(batches);
-        std::vector<std::size_t> order;
-        std::vector<Start> starts;
-        std::uint64_t given = 0;
-        const std::uint64_t before = ui::FileBytesRead();
-        folder.ReadStarts(names, [&](std::size_t i, ui::Folder::FileStart start) {
-            order.push_back(i);
-            starts.push_back(start ? Start(std::vector<std::uint8_t>(start->begin(), start->end())) : Start());
-            given += start ? start->size() : 0;
-        });
-        ASSERT_EQ(order.size(), names.size()) << batches;
-        for (std::size_t i = 0; i < order.size(); ++i)
-            EXPECT_EQ(order[i], i) << batches;
-        EXPECT_EQ(starts, expected) << batches;
-        EXPECT_EQ(ui::FileBytesRead() - before, given) << batches;
-    }
-    ui::AllowFileBatchesForTest(true);
+    std::vector<std::size_t> order;
+    std::vector<Start> starts;
+    std::uint64_t given = 0;
+    const std::uint64_t before = ui::FileBytesRead();
+    folder.ReadStarts(names, [&](std::size_t i, ui::Folder::FileStart start) {
+        order.push_back(i);
+        starts.push_back(start ? Start(std::vector<std::uint8_t>(start->begin(), start->end())) : Start());
+        given += start ? start->size() : 0;
+    });
+    ASSERT_EQ(order.size(), names.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i], i);
+    EXPECT_EQ(starts, expected);
+    EXPECT_EQ(ui::FileBytesRead() - before, given);
     ::close(writer);
 
     // A folder that is not open reads nothing.

@@ -8,8 +8,6 @@ namespace ui::detail {
 void ForgetProgramFolder();
 // Closes every numbered file (files.cpp).
 void CloseAllFiles();
-// Files are read in batches where the system allows it (file_starts.cpp).
-void AllowFileBatches();
 // No file pattern was chosen in a file requester (requesters.cpp).
 void ForgetChosenFilePattern();
 
