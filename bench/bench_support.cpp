@@ -11,8 +11,10 @@
 #include "ui/test_seams.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 namespace bench {
@@ -72,6 +74,20 @@ std::string MakeProgramFolder(int studies, int bodyBytes)
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     return root;
+}
+
+Spent ProcessStopwatch::Now()
+{
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now().time_since_epoch();
+    return {static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9, wall.count()};
+}
+
+Spent ProcessStopwatch::Elapsed() const
+{
+    const Spent now = Now();
+    return {now.cpuSeconds - start_.cpuSeconds, now.wallSeconds - start_.wallSeconds};
 }
 
 double Median(std::vector<double> values)

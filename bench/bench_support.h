@@ -30,6 +30,26 @@ std::vector<std::uint8_t> StudyFileBytes(int i, int bodyBytes);
 // study files; "" when it cannot be made. The caller removes it.
 std::string MakeProgramFolder(int studies, int bodyBytes);
 
+// CPU time spent by the whole process, summed over every thread (those that
+// have ended included), beside the wall clock. The program reads on threads of
+// its own, which a benchmark's own thread does not see: what a piece of work
+// costs the machine is the process's CPU time.
+struct Spent {
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+};
+class ProcessStopwatch {
+public:
+    ProcessStopwatch() : start_(Now()) {}
+    // The time since the stopwatch was made, or last restarted.
+    Spent Elapsed() const;
+    void Restart() { start_ = Now(); }
+
+private:
+    static Spent Now();
+    Spent start_;
+};
+
 // The middle value (the upper of the two middle ones of an even count); 0
 // for none.
 double Median(std::vector<double> values);

@@ -5,9 +5,15 @@
 // program and the X connection are not in it: scripts/bench-startup.sh
 // measures the whole process under an X server.
 //
-// The counter "x_none" is the median time divided by the median time of
-// starts with no studies made between them; with 1,000 studies it should stay
-// within 1.5.
+// The time reported is CPU time of the whole process, summed over every
+// thread (bench::ProcessStopwatch): start-up reads the study files on threads
+// of its own while it builds the window, and the benchmark's own thread would
+// leave that work out. The counter "x_none" is the median CPU time divided by
+// the median CPU time of starts with no studies made between them; with 1,000
+// studies it should stay within 1.3. "cpu_ms" and "wall_ms" are the medians
+// of the starts with studies, and "wall_x_none" the ratio of wall times;
+// "paint_ms" and "none_paint_ms" the CPU time of the first paint of the
+// window with studies and with none.
 #include "app/main_window.h"
 #include "app/startup.h"
 #include "bench_support.h"
@@ -20,8 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,23 +41,31 @@ void EndProgram()
     StudyTable.Clear();
 }
 
-// Seconds from starting the toolkit to the main window painted with its
-// list filled from the program folder at root; the rows listed and whether
-// the window was shown are left in rows and shown.
-double StartUpSeconds(const std::string& root, int& rows, bool& shown)
+// What a start costs: in all, and of it the first paint of the window.
+struct StartUpSpent {
+    bench::Spent total;
+    double paintCpuSeconds = 0;
+};
+
+// The time from starting the toolkit to the main window painted with its
+// list filled from the program folder at root, or nothing when the toolkit
+// does not start; the rows listed and whether the window was shown are left
+// in rows and shown.
+std::optional<StartUpSpent> StartUp(const std::string& root, int& rows, bool& shown)
 {
     static int argc = 1;
     static char name[] = "quizmora";
     static char* argv[] = {name, nullptr};
-    const auto start = std::chrono::steady_clock::now();
-    if (!ui::StartApplication(argc, argv)) return -1;
+    const bench::ProcessStopwatch watch;
+    if (!ui::StartApplication(argc, argv)) return std::nullopt;
     app::OpenMainWindow(root, "");
+    const bench::ProcessStopwatch painting;
     ui::PaintPendingWindows();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    const StartUpSpent spent{watch.Elapsed(), painting.Elapsed().cpuSeconds};
     rows = ui::CountItems(app::StudyList);
     shown = ui::WindowVisible(app::MainWindow);
     EndProgram();
-    return spent.count();
+    return spent;
 }
 
 void BM_StartUpToFilledMainWindow(benchmark::State& state)
@@ -71,32 +85,56 @@ void BM_StartUpToFilledMainWindow(benchmark::State& state)
     // Each timed start is followed by an untimed start over an empty folder,
     // so that the ratio to "no studies" compares starts made under the same
     // load of the machine, whatever else runs meanwhile.
-    std::vector<double> withStudies;
-    std::vector<double> withNone;
+    std::vector<double> cpu;
+    std::vector<double> wall;
+    std::vector<double> paint;
+    std::vector<double> cpuWithNone;
+    std::vector<double> wallWithNone;
+    std::vector<double> paintWithNone;
     int rows = -1;
     bool shown = false;
     for (auto _ : state) {
-        const double seconds = StartUpSeconds(root, rows, shown);
-        if (seconds < 0) {
+        const std::optional<StartUpSpent> spent = StartUp(root, rows, shown);
+        int noRows = 0;
+        bool noneShown = false;
+        const std::optional<StartUpSpent> none = spent ? StartUp(empty, noRows, noneShown) : std::nullopt;
+        if (!none) {
             state.SkipWithError("the toolkit did not start");
             break;
         }
-        state.SetIterationTime(seconds);
-        withStudies.push_back(seconds);
-        int noRows = 0;
-        bool noneShown = false;
-        withNone.push_back(StartUpSeconds(empty, noRows, noneShown));
+        state.SetIterationTime(spent->total.cpuSeconds);
+        cpu.push_back(spent->total.cpuSeconds);
+        wall.push_back(spent->total.wallSeconds);
+        paint.push_back(spent->paintCpuSeconds);
+        cpuWithNone.push_back(none->total.cpuSeconds);
+        wallWithNone.push_back(none->total.wallSeconds);
+        paintWithNone.push_back(none->paintCpuSeconds);
     }
     if (rows != studies || !shown) state.SkipWithError("the main window was not shown with every study listed");
     state.counters["rows"] = rows;
-    const double none = bench::Median(withNone);
-    state.counters["x_none"] = none > 0 ? bench::Median(withStudies) / none : 0.0;
+    const auto ratio = [](const std::vector<double>& with, const std::vector<double>& without) {
+        const double none = bench::Median(without);
+        return none > 0 ? bench::Median(with) / none : 0.0;
+    };
+    state.counters["x_none"] = ratio(cpu, cpuWithNone);
+    state.counters["wall_x_none"] = ratio(wall, wallWithNone);
+    state.counters["cpu_ms"] = bench::Median(cpu) * 1e3;
+    state.counters["wall_ms"] = bench::Median(wall) * 1e3;
+    // The first paint shows the rows in view: its share of the difference.
+    state.counters["paint_ms"] = bench::Median(paint) * 1e3;
+    state.counters["none_paint_ms"] = bench::Median(paintWithNone) * 1e3;
 
     ui::SetCurrentDirectory(savedFolder);
     ui::DeleteDirectory(root, true);
     ui::DeleteDirectory(empty, true);
     bench::StartWindowLayerOnce();
 }
-BENCHMARK(BM_StartUpToFilledMainWindow)->Arg(0)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFilledMainWindow)
+        ->Arg(0)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->UseManualTime()
+        ->MeasureProcessCPUTime()
+        ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Whole-process start-up of the built program under an X server (Xvfb): the
 # time from starting the process to the first paint of its main window, and to
-# its last paint before it settles (nothing drawn for a while), over program
-# folders of 0, 1,000 and 10,000 studies. Not part of the tests.
+# its last paint before it settles (nothing drawn for a while), and the CPU
+# time the process spent until then over all its threads (the study files are
+# read on threads of their own), over program folders of 0, 1,000 and 10,000
+# studies. Not part of the tests.
 #
 #   scripts/bench-startup.sh [runs per case, default 7]
 #
@@ -54,6 +56,7 @@ cat > "$work/probe.c" <<'C'
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -114,10 +117,14 @@ int main(int argc, char** argv)
         poll(&p, 1, 5);
         if (waitpid(child, NULL, WNOHANG) == child) break;
     }
+    /* The process has settled (or ended): its CPU time is that of its start. */
     kill(child, SIGTERM);
-    waitpid(child, NULL, 0);
+    struct rusage usage;
+    wait4(child, NULL, 0, &usage);
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
     if (first < 0) { fprintf(stderr, "the main window was never painted\n"); return 1; }
-    printf("%.1f %.1f\n", first, last);
+    printf("%.1f %.1f %.1f\n", first, last, cpu);
     return 0;
 }
 C
@@ -135,7 +142,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 echo "runs per case: $runs; extra environment: ${QUIZMORA_BENCH_ENV:-none}"
-printf '%-10s %18s %18s\n' studies "first paint ms" "settled ms"
+printf '%-10s %18s %18s %18s\n' studies "first paint ms" "settled ms" "CPU ms, threads"
 for studies in ${QUIZMORA_BENCH_STUDIES:-0 1000 10000}; do
   folder="$work/program-$studies/"
   mkdir -p "$folder/Data" "$work/runtime"
@@ -156,5 +163,6 @@ PY
     out="$(env XDG_RUNTIME_DIR="$work/runtime" ${QUIZMORA_BENCH_ENV:-} "$work/probe" "$folder/quizmora")"
     ((run > 0)) && echo "$out" >> "$results"
   done
-  printf '%-10s %18s %18s\n' "$studies" "$(cut -d' ' -f1 "$results" | median)" "$(cut -d' ' -f2 "$results" | median)"
+  printf '%-10s %18s %18s %18s\n' "$studies" "$(cut -d' ' -f1 "$results" | median)" "$(cut -d' ' -f2 "$results" | median)" \
+    "$(cut -d' ' -f3 "$results" | median)"
 done

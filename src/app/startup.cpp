@@ -78,7 +78,7 @@ void OpenMainWindow(const std::string& programFolder, const std::string& command
     // reading then costs start-up little or nothing. Where no thread can be
     // started they are read here, when the rows are wanted.
     std::future<std::optional<std::vector<std::string>>> rows =
-            std::async(std::launch::async | std::launch::deferred, ReadStudyListRows, StudyFolder);
+            std::async(std::launch::async | std::launch::deferred, [] { return ReadStudyListRows(StudyFolder); });
     BuildHiddenMainWindow(gStartupPreferences);
     // Filled while hidden: the window never shows an empty list, nor rows
     // arriving one by one.

@@ -39,6 +39,10 @@ std::optional<StudyListCells> ReadCells(ui::FileReader& file, const std::string&
 std::string JoinCells(const StudyListCells& cells)
 {
     std::string text;
+    std::size_t bytes = StudyListColumns - 1;
+    for (const std::string& cell : cells)
+        bytes += cell.size();
+    text.reserve(bytes);
     for (int column = 0; column < StudyListColumns; ++column) {
         if (column > 0) text += '\n';
         text += cells[static_cast<size_t>(column)];
@@ -105,15 +109,16 @@ void SortStudyList(int column, bool descending)
 
 }  // namespace
 
-std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes, const std::string& studyName)
+namespace {
+
+// The cells of a study whose first `bytes` bytes gave `head`.
+StudyListCells CellsOfHead(const StudyHead& head, std::size_t bytes, const std::string& studyName)
 {
-    if (!IsStudyFileStart(bytes)) return std::nullopt;
     // A damaged study is listed all the same, with only the fields its file
     // holds whole, so that it can be renamed or deleted like any other.
     StudyListCells cells{studyName};
-    const StudyHead head = ParseStudyHead(bytes);
     const FileHeader& h = head.header;
-    const auto holds = [&bytes](std::size_t end) { return bytes.size() >= end; };
+    const auto holds = [bytes](std::size_t end) { return bytes >= end; };
     const std::optional<StudyType> type = holds(HeaderFieldEnd::studyType) ? head.Type() : std::nullopt;
     // Without a type the layout of the bytes after it is unknown: what they
     // would give is no study's count or date.
@@ -129,6 +134,14 @@ std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8
     }
     if (holds(HeaderFieldEnd::editedDay)) cells[6] = ui::FormatDate("%dd/%mm/%yyyy", h.editedDay * SecondsPerDay);
     return cells;
+}
+
+}  // namespace
+
+std::optional<StudyListCells> StudyListCellsFromBytes(std::span<const std::uint8_t> bytes, const std::string& studyName)
+{
+    if (!IsStudyFileStart(bytes)) return std::nullopt;
+    return CellsOfHead(ParseStudyHead(bytes), bytes.size(), studyName);
 }
 
 std::optional<StudyListCells> ReadStudyListCells(const std::string& path, const std::string& studyName)
@@ -165,39 +178,59 @@ bool HasControlCharacter(const std::string& text)
 
 // A long list is read in parts, each on a thread of its own: nearly all of a
 // study's cost is the system's work of opening, reading and closing its file,
-// which threads do side by side. A part of fewer files is not worth a thread.
-constexpr std::size_t FilesPerPart = 256;
+// which threads do side by side. But a thread costs more CPU than it saves
+// wall time on a short list: measured (bench/, BM_ReadStudyListRowsInParts),
+// 1,000 studies are read as fast on one thread as on two to four, each extra
+// thread adding half again of the CPU time, while from 2,000 studies a part
+// of 1,000 or more shortens the wait (2,000: a fifth; 10,000: half in four).
+constexpr std::size_t FilesPerPart = 1000;
 constexpr std::size_t MostParts = 4;
 
-// The rows of the studies `names` of the folder `data`, in their order.
+// What a study file's first part must be for its head to be read from the
+// first bytes that the folder reads of each file.
+static_assert(std::tuple_size_v<decltype(StudyHeadBuffer::first)> == ui::FileStartBytes);
+
+// The rows of the studies `names` of the folder `data`, in their order. The
+// folder reads the start of each file, which holds the whole head of nearly
+// every study: as ReadStudyHeadBytes reads a first part and parses the head
+// in it, a start that holds the head, or the whole file, is parsed once
+// here; a longer head is read again from its file, in parts as long as it.
 std::vector<std::string> ReadRows(const ui::Folder& data, std::span<const std::string> names)
 {
     std::vector<std::string> rows;
     rows.reserve(names.size());
     StudyHeadBuffer room;
-    for (const std::string& fileName : names) {
-        // A row's cells travel joined by line feeds, so a name holding a
-        // control character (possible on Linux) would split into wrong cells.
-        if (HasControlCharacter(fileName)) continue;
-        const std::string studyName = ui::Left(fileName, ui::Len(fileName) - 4);
+    data.ReadStarts(names, [&](std::size_t i, ui::Folder::FileStart start) {
+        if (!start || !IsStudyFileStart(*start)) return;
+        const std::string& fileName = names[i];
+        // The name ends in ".qzm", four bytes that are four characters
+        // whatever precedes them (no byte of a longer character is below 0x80).
+        const std::string studyName = fileName.substr(0, fileName.size() - 4);
+        const StudyHead head = ParseStudyHead(*start);
+        if (start->size() < ui::FileStartBytes ||
+            (head.complete && head.bodyOffset + StudyHeadBodyFields <= start->size())) {
+            rows.push_back(JoinCells(CellsOfHead(head, start->size(), studyName)));
+            return;
+        }
         ui::FileReader file = data.Open(fileName);
         if (const auto cells = ReadCells(file, studyName, room)) rows.push_back(JoinCells(*cells));
-    }
+    });
     return rows;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
+std::size_t StudyListReadParts(std::size_t files)
 {
-    // The folder is opened once, and each study by its name in it: one open
-    // and one read of its head for nearly every study, and no path looked up.
-    const ui::Folder data(folder);
-    std::vector<std::string> names;
-    // Only regular files can be studies: a pipe or a device of the name is never read.
-    if (!data.List("*.qzm", names, ui::EntryKind::RegularFiles)) return std::nullopt;
-    const std::span<const std::string> all(names);
-    const std::size_t parts = std::clamp<std::size_t>(names.size() / FilesPerPart, 1, MostParts);
+    return std::clamp<std::size_t>(files / FilesPerPart, 1, MostParts);
+}
+
+namespace {
+
+// The rows of the files `names` of `data`, in `parts` parts.
+std::vector<std::string> ReadRowsInParts(const ui::Folder& data, std::span<const std::string> all, std::size_t parts)
+{
+    parts = std::clamp<std::size_t>(parts, 1, std::max<std::size_t>(all.size(), 1));
     const auto part = [&all, parts](std::size_t k) {
         const std::size_t begin = all.size() * k / parts;
         return all.subspan(begin, all.size() * (k + 1) / parts - begin);
@@ -207,12 +240,44 @@ std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& fol
     for (std::size_t k = 1; k < parts; ++k)
         later.push_back(std::async(std::launch::async | std::launch::deferred, ReadRows, std::cref(data), part(k)));
     std::vector<std::string> rows = ReadRows(data, part(0));
-    rows.reserve(names.size());
+    rows.reserve(all.size());
     for (auto& rest : later) {
         std::vector<std::string> more = rest.get();
         rows.insert(rows.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
     }
     return rows;
+}
+
+// The names of the study files of `data`, or nothing when it cannot be listed.
+std::optional<std::vector<std::string>> StudyFileNames(const ui::Folder& data)
+{
+    std::vector<std::string> names;
+    // Only regular files can be studies: a pipe or a device of the name is never read.
+    if (!data.List("*.qzm", names, ui::EntryKind::RegularFiles)) return std::nullopt;
+    // A row's cells travel joined by line feeds, so a name holding a control
+    // character (possible on Linux) would split into wrong cells: it is not read.
+    std::erase_if(names, HasControlCharacter);
+    return names;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
+{
+    // The folder is opened once, and each study by its name in it: no path
+    // looked up, and one read of its head for nearly every study.
+    const ui::Folder data(folder);
+    const auto names = StudyFileNames(data);
+    if (!names) return std::nullopt;
+    return ReadRowsInParts(data, *names, StudyListReadParts(names->size()));
+}
+
+std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder, std::size_t parts)
+{
+    const ui::Folder data(folder);
+    const auto names = StudyFileNames(data);
+    if (!names) return std::nullopt;
+    return ReadRowsInParts(data, *names, parts);
 }
 
 void FillStudyList(int list, const std::optional<std::vector<std::string>>& rows)

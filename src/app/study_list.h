@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -43,6 +44,13 @@ void RefreshStudyList(int list = StudyList);
 // so start-up runs it on a thread of its own while it builds the main window.
 // The second puts such rows into `list` and shows the total.
 std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder);
+// The same read in `parts` parts of about equal numbers of files, each but
+// the first on a thread of its own, whatever their number: the rows are the
+// same for every number of parts.
+std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder, std::size_t parts);
+// How many parts ReadStudyListRows reads `files` study files in: one below
+// 2,000 files, then one for each 1,000, at most four.
+std::size_t StudyListReadParts(std::size_t files);
 void FillStudyList(int list, const std::optional<std::vector<std::string>>& rows);
 
 // Hides `list` while its rows are rebuilt, and shows it again with the

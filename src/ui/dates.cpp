@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <ctime>
+#include <string_view>
+#include <utility>
 
 namespace ui {
 
@@ -59,16 +61,40 @@ int DaysInMonth(int64_t year, int month)
     return days[month - 1];
 }
 
-std::string TwoDigits(int64_t v)
+void AppendTwoDigits(std::string& out, int64_t v)
 {
     v %= 100;
     if (v < 0) v = -v;
-    return {static_cast<char>('0' + v / 10), static_cast<char>('0' + v % 10)};
+    out += static_cast<char>('0' + v / 10);
+    out += static_cast<char>('0' + v % 10);
 }
 
-bool StartsWith(const std::string& s, size_t at, const char* token)
+bool StartsWith(const std::string& s, size_t at, std::string_view token)
 {
-    return s.compare(at, std::char_traits<char>::length(token), token) == 0;
+    return std::string_view(s).substr(at).starts_with(token);
+}
+
+// Appends the field of `mask` at `at` ("%yyyy", "%dd", ...) of the date `c`
+// and returns the length of its pattern; 0, with nothing appended, when no
+// field starts there.
+size_t AppendField(std::string& out, const std::string& mask, size_t at, const Civil& c)
+{
+    if (StartsWith(mask, at, "%yyyy")) {
+        std::string year = std::to_string(c.year);
+        while (year.size() < 4)
+            year.insert(year.begin(), '0');
+        out += year;
+        return 5;
+    }
+    const std::pair<std::string_view, int64_t> twoDigits[] = {{"%yy", c.year}, {"%mm", c.month},  {"%dd", c.day},
+                                                              {"%hh", c.hour}, {"%ii", c.minute}, {"%ss", c.second}};
+    for (const auto& [pattern, value] : twoDigits) {
+        if (StartsWith(mask, at, pattern)) {
+            AppendTwoDigits(out, value);
+            return pattern.size();
+        }
+    }
+    return 0;
 }
 
 // Reads up to `width` digits at text[pos]; false when there is none.
@@ -98,35 +124,13 @@ std::string FormatDate(const std::string& mask, int64_t date)
 {
     const Civil c = CivilFromDate(date);
     std::string out;
+    out.reserve(mask.size() + 4);
     for (size_t i = 0; i < mask.size();) {
-        if (StartsWith(mask, i, "%yyyy")) {
-            std::string year = std::to_string(c.year);
-            while (year.size() < 4)
-                year.insert(year.begin(), '0');
-            out += year;
-            i += 5;
-        } else if (StartsWith(mask, i, "%yy")) {
-            out += TwoDigits(c.year);
-            i += 3;
-        } else if (StartsWith(mask, i, "%mm")) {
-            out += TwoDigits(c.month);
-            i += 3;
-        } else if (StartsWith(mask, i, "%dd")) {
-            out += TwoDigits(c.day);
-            i += 3;
-        } else if (StartsWith(mask, i, "%hh")) {
-            out += TwoDigits(c.hour);
-            i += 3;
-        } else if (StartsWith(mask, i, "%ii")) {
-            out += TwoDigits(c.minute);
-            i += 3;
-        } else if (StartsWith(mask, i, "%ss")) {
-            out += TwoDigits(c.second);
-            i += 3;
-        } else {
-            out += mask[i];
-            ++i;
-        }
+        // Only a "%" can start a field: every other character is copied at
+        // once. The study list formats a date for every study of the library.
+        const size_t field = mask[i] == '%' ? AppendField(out, mask, i, c) : 0;
+        if (field == 0) out += mask[i];
+        i += field == 0 ? 1 : field;
     }
     return out;
 }

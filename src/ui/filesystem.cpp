@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace ui {
@@ -229,10 +230,19 @@ bool Folder::List(const std::string& pattern, std::vector<std::string>& names, E
         return false;
     }
     ::rewinddir(dir);
+    // A pattern of one "*" before plain characters ("*.qzm") asks only how a
+    // name ends: its bytes are compared, what the system's matching does with
+    // such a pattern, at a fraction of the cost for a folder of many studies.
+    const std::string_view pat(pattern);
+    const bool endingOnly = pat.starts_with('*') && pat.find_first_of("*?[\\", 1) == std::string_view::npos;
+    const std::string_view ending = endingOnly ? pat.substr(1) : std::string_view();
+    const auto matches = [&](const char* name) {
+        return endingOnly ? std::string_view(name).ends_with(ending) : ::fnmatch(pattern.c_str(), name, 0) == 0;
+    };
     while (const dirent* entry = ::readdir(dir)) {
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        if (::fnmatch(pattern.c_str(), name, 0) != 0) continue;
+        if (!matches(name)) continue;
         if (kind != EntryKind::Both) {
             // The folder listing usually says what an entry is; only a link or an
             // unknown kind needs a look at the entry itself.
@@ -258,6 +268,18 @@ FileReader Folder::Open(const std::string& name) const
     if (fd_ < 0) return FileReader(-1);
     // Not blocking: a pipe named like a file must not stop the caller.
     return FileReader(::openat(fd_, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+}
+
+void Folder::ReadStarts(std::span<const std::string> names,
+                        const std::function<void(std::size_t, FileStart)>& take) const
+{
+    std::vector<std::uint8_t> room(FileStartBytes);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        FileReader file = Open(names[i]);
+        const long got = file.Read(room);
+        take(i, got < 0 ? FileStart()
+                        : FileStart(std::span<const std::uint8_t>(room.data(), static_cast<std::size_t>(got))));
+    }
 }
 
 std::uint64_t FileBytesRead() { return gFileBytesRead.load(std::memory_order_relaxed); }

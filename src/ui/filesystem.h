@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -102,9 +104,21 @@ public:
     // missing file, no permission).
     FileReader Open(const std::string& name) const;
 
+    // The start of each file `names[i]`, in order: `take(i, bytes)` gets what
+    // Open and one Read of FileStartBytes bytes give, or nothing when the file
+    // cannot be opened or that read fails. One room serves every file, so a
+    // library of studies is read without an allocation a study.
+    using FileStart = std::optional<std::span<const std::uint8_t>>;
+    void ReadStarts(std::span<const std::string> names, const std::function<void(std::size_t, FileStart)>& take) const;
+
 private:
     int fd_ = -1;
 };
+
+// How many bytes Folder::ReadStarts reads of each file: the smallest size of
+// a page of memory, so that a read of a file held in memory gives all of them
+// or the whole file when it is shorter.
+inline constexpr std::size_t FileStartBytes = 4096;
 
 // How many bytes the reads of FileReader have given since the program
 // started, over every thread: for tests that count what a reader reads.

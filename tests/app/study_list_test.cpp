@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -182,8 +184,9 @@ TEST_F(StudyListFill, ReadsEachStudyOnlyAsFarAsItsHead)
 }
 
 // A large library is read in parts side by side: every study still gets its
-// row, read as from its own file alone, in the folder's order, and a part
-// holding files that are no studies leaves nothing out of the others.
+// row, read as from its own file alone, in the folder's order, in any number
+// of parts; files that are no studies, heads longer than a file's start and
+// files shorter than their head leave nothing out of the others.
 TEST_F(StudyListFill, ALargeLibraryIsListedWholeInTheFoldersOrder)
 {
     std::vector<std::string> names;
@@ -195,12 +198,32 @@ TEST_F(StudyListFill, ALargeLibraryIsListedWholeInTheFoldersOrder)
             WriteFile("Data/" + names.back() + ".qzm", {'P', 'K'});
             continue;
         }
-        WriteStudy({.name = names.back(),
-                    .type = static_cast<StudyType>(i % 13),
-                    .questionCount = i,
-                    .timesStudied = i % 7,
-                    .editedDay = 14000 + i,
-                    .password = i % 3 == 0});
+        std::vector<std::uint8_t> bytes = StudyBytes({.name = names.back(),
+                                                      .type = static_cast<StudyType>(i % 13),
+                                                      .questionCount = i,
+                                                      .timesStudied = i % 7,
+                                                      .editedDay = 14000 + i,
+                                                      .password = i % 3 == 0});
+        if (i % 89 == 3) {
+            // A "Test" whose description runs beyond the start read of each
+            // file: its total points come after the description.
+            FileHeader h;
+            h.fileMarker = 215;
+            h.studyType = static_cast<std::uint8_t>(StudyType::Test);
+            h.questionCount = i;
+            h.editedDay = 15000 + i;
+            h.hasDescription = true;
+            h.description = std::string(5000 + static_cast<std::size_t>(i), 'd');
+            ByteWriter out;
+            WriteFileHeader(out, h);
+            WriteOptionsBlock(out, OptionsVariantOf(StudyType::Test), OptionsBlock{});
+            out.Byte(1);
+            out.CodedNumber(i);
+            bytes = out.Take();
+            bytes.resize(bytes.size() + 50);
+        }
+        if (i % 83 == 2) bytes.resize(std::min<std::size_t>(bytes.size(), static_cast<std::size_t>(i % 30)));
+        WriteFile("Data/" + names.back() + ".qzm", bytes);
     }
     std::vector<std::string> expected;
     for (const std::string& name : names) {
@@ -213,10 +236,32 @@ TEST_F(StudyListFill, ALargeLibraryIsListedWholeInTheFoldersOrder)
     }
     ASSERT_EQ(expected.size(), 1100u - 12u);
 
+    const auto joined = [](const std::optional<std::vector<std::string>>& rows) {
+        std::vector<std::string> cells;
+        for (std::string row : rows.value_or(std::vector<std::string>{})) {
+            std::replace(row.begin(), row.end(), '\n', '|');
+            cells.push_back(row + "|");
+        }
+        return cells;
+    };
+    for (std::size_t parts = 1; parts <= 4; ++parts)
+        EXPECT_EQ(joined(app::ReadStudyListRows(root_ + "Data/", parts)), expected) << parts;
+
     BuildWindow();
     app::RefreshStudyList();
     EXPECT_EQ(RowsOf(StudyList), expected);
     EXPECT_EQ(ui::GetText(app::StudyTotalLabel), "Total: 1088");
+}
+
+// Threads cost more CPU than they save time on a library of fewer than 2,000
+// studies; from there each part holds at least 1,000 files, and four at most
+// are read side by side.
+TEST(StudyListParts, OneThreadBelowTwoThousandStudiesAndAtMostFour)
+{
+    const std::pair<std::size_t, std::size_t> cases[] = {{0, 1},    {1, 1},    {1999, 1}, {2000, 2},
+                                                         {2999, 2}, {3000, 3}, {4000, 4}, {1'000'000, 4}};
+    for (const auto& [files, parts] : cases)
+        EXPECT_EQ(app::StudyListReadParts(files), parts) << files;
 }
 
 TEST_F(StudyListFill, EmptyFolderGivesTotalZeroAndMissingFolderKeepsTheRows)

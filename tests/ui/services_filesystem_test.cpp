@@ -2,12 +2,19 @@
 #include "ui/files.h"
 #include "ui/filesystem.h"
 
+#include <fcntl.h>
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -163,6 +170,90 @@ TEST(ServicesFileSystem, AnOpenFolderListsAndReadsItsFilesByName)
     EXPECT_FALSE(none.List("*", names));
     EXPECT_TRUE(names.empty());
     EXPECT_FALSE(none.Open("file.qzm").IsOpen());
+}
+
+// A pattern that only asks how a name ends ("*.qzm") is matched by its
+// bytes: the same names as the system's patterns give, names that are not
+// UTF-8 among them; any other pattern is the system's.
+TEST(ServicesFileSystem, AnEndingPatternListsWhatTheSystemsPatternsList)
+{
+    TempFolder dir{"endings"};
+    const std::vector<std::string> files{".qzm",      "a.qzm",        "a.qzm.bak", "a.QZM",           "aqzm",
+                                         "b qzm.qzm", "\xFF\xFE.qzm", "x*.qzm",    "caf\xC3\xA9.qzm", "\xE6.qzm"};
+    for (const std::string& name : files)
+        ASSERT_TRUE(ui::ReplaceFile(dir / name, BytesOf("x"))) << name;
+    for (const char* pattern : {"*.qzm", "*", "*qzm", "*.q?m", "*[.]qzm", "a*", "*.QZM"}) {
+        std::vector<std::string> expected;
+        for (const std::string& name : files)
+            if (::fnmatch(pattern, name.c_str(), 0) == 0) expected.push_back(name);
+        std::sort(expected.begin(), expected.end());
+        std::vector<std::string> names;
+        ASSERT_TRUE(ui::ListDirectory(dir.path(), pattern, names));
+        EXPECT_EQ(names, expected) << pattern;
+    }
+}
+
+// The starts of many files: each is what opening the file and one read of
+// FileStartBytes give, handed over in order and counted. A file that is no
+// study's (a folder, a pipe with a writer and nothing in it, a missing one)
+// gives nothing, and nothing waits.
+TEST(ServicesFileSystem, FileStartsAreWhatOpeningAndOneReadGive)
+{
+    TempFolder dir{"starts"};
+    std::vector<std::string> names;
+    // Files of every length around the start's, several of each.
+    for (const std::size_t length : {std::size_t{0}, std::size_t{1}, ui::FileStartBytes - 1, ui::FileStartBytes,
+                                     ui::FileStartBytes + 1, 3 * ui::FileStartBytes}) {
+        for (int copy = 0; copy < 7; ++copy) {
+            std::vector<std::uint8_t> bytes(length);
+            for (std::size_t b = 0; b < length; ++b)
+                bytes[b] = static_cast<std::uint8_t>(b * 7 + length + static_cast<std::size_t>(copy));
+            names.push_back("f" + std::to_string(length) + "-" + std::to_string(copy) + ".qzm");
+            ASSERT_TRUE(ui::ReplaceFile(dir / names.back(), bytes));
+        }
+    }
+    ASSERT_TRUE(ui::CreateDirectory(dir / "folder.qzm"));
+    ASSERT_EQ(mkfifo((dir / "pipe.qzm").c_str(), 0600), 0);
+    // A writer holds the pipe open: a read of it that waited would never end.
+    const int writer = ::open((dir / "pipe.qzm").c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_TRUE(ui::ReplaceFile(dir / "\xFF\xFE.qzm", BytesOf("not UTF-8")));
+    for (const char* odd : {"folder.qzm", "pipe.qzm", "missing.qzm", "\xFF\xFE.qzm"})
+        names.insert(names.begin() + static_cast<std::ptrdiff_t>(names.size() / 2), odd);
+
+    const ui::Folder folder(dir.path());
+    using Start = std::optional<std::vector<std::uint8_t>>;
+    std::vector<Start> expected;
+    for (const std::string& name : names) {
+        std::vector<std::uint8_t> room(ui::FileStartBytes);
+        const long got = folder.Open(name).Read(room);
+        expected.push_back(got < 0 ? Start() : Start(std::vector<std::uint8_t>(room.begin(), room.begin() + got)));
+    }
+    // The folder, the pipe and the missing file give nothing.
+    ASSERT_EQ(std::count(expected.begin(), expected.end(), Start()), 3);
+    ASSERT_EQ(expected.back()->size(), ui::FileStartBytes);
+
+    std::vector<std::size_t> order;
+    std::vector<Start> starts;
+    std::uint64_t given = 0;
+    const std::uint64_t before = ui::FileBytesRead();
+    folder.ReadStarts(names, [&](std::size_t i, ui::Folder::FileStart start) {
+        order.push_back(i);
+        starts.push_back(start ? Start(std::vector<std::uint8_t>(start->begin(), start->end())) : Start());
+        given += start ? start->size() : 0;
+    });
+    ASSERT_EQ(order.size(), names.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(order[i], i);
+    EXPECT_EQ(starts, expected);
+    EXPECT_EQ(ui::FileBytesRead() - before, given);
+    ::close(writer);
+
+    // A folder that is not open reads nothing.
+    const ui::Folder none(dir / "nowhere");
+    std::vector<bool> gotNone;
+    none.ReadStarts(names, [&](std::size_t, ui::Folder::FileStart start) { gotNone.push_back(start.has_value()); });
+    EXPECT_EQ(gotNone, std::vector<bool>(names.size(), false));
 }
 
 struct PathCase {
