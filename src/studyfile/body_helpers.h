@@ -102,11 +102,11 @@ private:
 };
 
 // Decodes the next CodedText into the table's room and gives its length: as
-// it is found when it is ASCII and the buffer has room for the longest text
-// the rest of the bytes could hold, after the scan otherwise.
+// it is found when it is ASCII, ends within the bytes held and the buffer has
+// room for the longest text those bytes could hold, after the scan otherwise.
 inline std::size_t DecodeTextIntoRoom(ByteReader& in, TextTable& table)
 {
-    const StoredText text = in.ScanCodedText(table.SpareTextRoom(in.Remaining() / 2));
+    const StoredText text = in.ScanCodedText(table.SpareTextRoom(in.Held() / 2));
     return text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
 }
 
