@@ -246,6 +246,15 @@ void ByteReader::StopAtEnd()
     pastEnd_ = true;
 }
 
+void ByteReader::ReadPastEnd()
+{
+    // Fewer bytes are left than the read wanted (or the input ended before
+    // its size): they are held, as cheaply as the read itself, so the cursor
+    // ends at the end of the input as it does over bytes given whole.
+    if (!pastEnd_ && bytes_->feed != nullptr) bytes_->feed->Hold(bytes_->size);
+    StopAtEnd();
+}
+
 bool ByteReader::HoldAhead(std::size_t count)
 {
     if (Held() >= count) return true;
@@ -256,7 +265,7 @@ bool ByteReader::HoldAhead(std::size_t count)
 bool ByteReader::TakeMore(std::size_t count, const std::uint8_t*& at)
 {
     if (!HoldAhead(count)) {
-        StopAtEnd();
+        ReadPastEnd();
         return false;
     }
     at = bytes_->data + position_;
@@ -282,9 +291,8 @@ StoredText ByteReader::ScanCodedTextOn(TextScan scanned)
         }
     }
     // A text without its end mark runs to the end of the bytes.
-    const std::uint8_t* const words = bytes_->data + start;
-    StopAtEnd();
-    return {words, text.count, text.ascii, false};
+    ReadPastEnd();
+    return {bytes_->data + start, text.count, text.ascii, false};
 }
 
 bool BytesCanHold(std::size_t bytes, std::int64_t count, std::size_t bytesPerUnit)

@@ -166,7 +166,8 @@ public:
         const std::uint8_t* at = nullptr;
         Take(count, at);
     }
-    // Marks a read past the end without reading on: every later read gives 0.
+    // Marks a read past the end without reading what is left (a picture that
+    // claims more than the input holds): every later read gives 0.
     void StopAtEnd();
 
     std::size_t Position() const { return position_; }
@@ -203,6 +204,8 @@ private:
     }
     // A read beyond the bytes held: the feed reads on, or the read is past the end.
     bool TakeMore(std::size_t count, const std::uint8_t*& at);
+    // A read wanted more than is left: the cursor goes to the end.
+    void ReadPastEnd();
     std::uint8_t PeekMore();
     // Whether count bytes after the cursor are held, having the feed read on
     // for them when they are not and can be.
