@@ -36,7 +36,7 @@ inline constexpr std::int64_t MaxItemsInRow = (INT32_MAX - FieldsPerItem) / Fiel
 
 // The body as the first pass judges it: a reader at its first byte over the
 // bytes at hand, and how many bytes of the file follow them unread (none
-// once the whole file is in memory). Counts are judged against the whole
+// when the reader reads the whole file, in memory or as it needs it). Counts are judged against the whole
 // file, so its first part alone can show that a count cannot be true. A field
 // beyond the bytes at hand reads as 0, which never refuses a file: only the
 // read of the whole file can tell what it holds.

@@ -251,7 +251,7 @@ public:
     bool Failed() const { return failed_; }
 
     // The first count bytes held (count at most Held().size()), taken: the
-    // feed holds nothing afterwards.
+    // feed holds nothing afterwards, and no reader may read it again.
     PlainArray<std::uint8_t> TakeHeld(std::size_t count);
 
 protected:
@@ -307,9 +307,9 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-// A file larger than this is taken for damaged and not read at all: no study,
-// pictures and all, comes near it. A study is read only as far as its records
-// go (FileFeed), but a file that a program reads whole must stay within it.
+// A file larger than this is taken for damaged and not read at all: a sparse
+// file can claim any size without taking room on disk, and no study, pictures
+// and all, comes near it.
 inline constexpr std::size_t LargestStudyFileBytes = (std::size_t{1} << 31) - 1;
 
 // The whole file, or its first maxBytes bytes, in memory that is not
