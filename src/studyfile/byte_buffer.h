@@ -98,7 +98,7 @@ public:
     ByteReader(const ByteReader& other) { CopyFrom(other); }
     ByteReader& operator=(const ByteReader& other)
     {
-        CopyFrom(other);
+        if (this != &other) CopyFrom(other);
         return *this;
     }
     ~ByteReader() = default;
