@@ -4,6 +4,7 @@
 // loaded table takes against the bytes of its texts, and the table copy case
 // what building the table alone costs. Both report their time against reading
 // the file's bytes, measured in the same run (load_per_read, copy_per_read).
+// The same studies are loaded from files that go on with zeros up to 2 GB.
 #include "studyfile/study_file.h"
 #include "studyfile/study_table.h"
 #include "ui/files.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -123,8 +125,7 @@ double SecondsPerCall(Work work)
     return batches[kBatches / 2];
 }
 
-// What a load cannot do without: the file's bytes read whole, the way the
-// loader reads them.
+// What a load cannot do without: the file's bytes read into memory.
 double SecondsToReadBytes(const std::string& path)
 {
     return SecondsPerCall([&path] { benchmark::DoNotOptimize(ReadWholeFile(path)); });
@@ -183,6 +184,27 @@ void BM_LoadStudy(benchmark::State& state)
     state.counters["heap_per_text_byte"] = heap / text;
     const double load = SecondsPerCall([&path] { LoadOpenStudy(path); });
     state.counters["load_per_read"] = load / SecondsToReadBytes(path);
+    state.SetLabel(study.name);
+}
+
+// The same study going on with zeros up to 2 GB, as a damaged copy or a
+// sparse file leaves it: the load reads the study and no more than one piece
+// after it (read_per_load, the bytes read by one load).
+void BM_LoadStudyFollowedByNothing(benchmark::State& state)
+{
+    const BenchStudy& study = kStudies[state.range(0)];
+    const std::string path = BenchFolder() + "followed.qzm";
+    const auto bytes = *ReadFileBytes(SavedPath(study));
+    if (!ui::ReplaceFile(path, bytes)) state.SkipWithError("not written");
+    std::filesystem::resize_file(path, 2'000'000'000);
+    const std::uint64_t before = ui::FileBytesRead();
+    for (auto _ : state) {
+        if (!LoadOpenStudy(path)) state.SkipWithError("not loaded");
+    }
+    const auto loads = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["study_bytes"] = static_cast<double>(bytes.size());
+    state.counters["read_per_load"] = static_cast<double>(ui::FileBytesRead() - before) / loads;
+    ui::DeleteFile(path);
     state.SetLabel(study.name);
 }
 
@@ -248,6 +270,7 @@ void BM_ReplaceFileBytes(benchmark::State& state)
 BENCHMARK(BM_SaveStudy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadStudy)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStudyFollowedByNothing)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyLoadedTable)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyBytesInMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

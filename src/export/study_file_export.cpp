@@ -21,8 +21,8 @@ StudyCopyOutcome CopyStudyFile(const std::string& studyPath, const std::string& 
     // temporary file and look harmless, but a link or another spelling could
     // make the copy clobber the source while it is read; it is never wanted.
     if (ui::SameFile(studyPath, target)) return StudyCopyOutcome::OntoItself;
-    // Only a file that still reads as a study is copied, and one that does
-    // not is refused from its first part, whatever its size.
+    // Only a file that still reads as a study is copied, read as far as its
+    // records go, whatever its size.
     const auto bytes = ReadStudyFileBytes(studyPath);
     if (!bytes) return StudyCopyOutcome::NotRead;
     return ui::ReplaceFile(target, bytes->Data(), bytes->Size()) ? StudyCopyOutcome::Copied

@@ -12,9 +12,10 @@ enum class StudyCopyOutcome {
     NotWritten,  // the copy could not be written; nothing was changed at the path
 };
 
-// Copies the file `studyPath` to `target` byte for byte, replacing a file
-// there only once the copy is complete. A file whose first part is no
-// study's (ReadStudyFileBytes) is not read on, nor copied.
+// Copies the study at `studyPath` to `target` byte for byte, replacing a file
+// there only once the copy is complete: its records, the file up to the end of
+// the last (ReadStudyFileBytes), and not what follows, which is not read. A
+// file that does not read as a study is not copied.
 StudyCopyOutcome CopyStudyFile(const std::string& studyPath, const std::string& target);
 
 // ExportFileButton (245): asks for the path (".qzm" is added or put in place

@@ -95,7 +95,7 @@ void ExportAnsweredStudy(const std::string& studyName)
                                                      ui::Text(ui::TextStudyFileFilter));
     if (chosen.empty()) return;
     const std::string target = WithExtension(chosen, "qzm");
-    // Read whole before the target is replaced: the target may be the study's own file.
+    // Read before the target is replaced: the target may be the study's own file.
     const auto bytes = ReadStudyFileBytes(StudySavePath(studyName, SaveAs::Study));
     if (!bytes || !ui::ReplaceFile(target, bytes->Data(), bytes->Size()))
         ShowFailure(ui::LibraryText::StudyNotExported, target);

@@ -28,9 +28,10 @@ struct ResultsDocumentRequest {
 void SaveResultsDocument(const ResultsDocumentRequest& request);
 
 // Asks where to export the study ("<study> - with answers.qzm" offered; the
-// extension ".qzm" enforced) and copies the study's file from "Data" there.
-// The study is read whole before the target is replaced, so choosing the
-// study's own file leaves it intact; a failure is reported.
+// extension ".qzm" enforced) and copies the study's file from "Data" there:
+// the study's records (ReadStudyFileBytes), read before the target is
+// replaced, so choosing the study's own file leaves it intact; a failure is
+// reported.
 void ExportAnsweredStudy(const std::string& studyName);
 
 // The mark pictures of the results document: W.bmp (wrong), C.bmp (right),

@@ -36,7 +36,7 @@ inline constexpr std::int64_t MaxItemsInRow = (INT32_MAX - FieldsPerItem) / Fiel
 
 // The body as the first pass judges it: a reader at its first byte over the
 // bytes at hand, and how many bytes of the file follow them unread (none
-// once the whole file is in memory). Counts are judged against the whole
+// when the reader reads the whole file, in memory or as it needs it). Counts are judged against the whole
 // file, so its first part alone can show that a count cannot be true. A field
 // beyond the bytes at hand reads as 0, which never refuses a file: only the
 // read of the whole file can tell what it holds.
@@ -102,11 +102,11 @@ private:
 };
 
 // Decodes the next CodedText into the table's room and gives its length: as
-// it is found when it is ASCII and the buffer has room for the longest text
-// the rest of the bytes could hold, after the scan otherwise.
+// it is found when it is ASCII, ends within the bytes held and the buffer has
+// room for the longest text those bytes could hold, after the scan otherwise.
 inline std::size_t DecodeTextIntoRoom(ByteReader& in, TextTable& table)
 {
-    const StoredText text = in.ScanCodedText(table.SpareTextRoom(in.Remaining() / 2));
+    const StoredText text = in.ScanCodedText(table.SpareTextRoom(in.Held() / 2));
     return text.decoded ? text.count : text.DecodeInto(table.TextRoom(text.MostUtf8Bytes()));
 }
 

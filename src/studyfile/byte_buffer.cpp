@@ -230,8 +230,69 @@ void ByteReader::SkipOptionalText()
 
 void ByteReader::Seek(std::size_t position)
 {
-    position_ = position < bytes_.size() ? position : bytes_.size();
     pastEnd_ = false;
+    position = std::min(position, bytes_->size);
+    if (position > bytes_->held && bytes_->feed != nullptr) bytes_->feed->Hold(position);
+    position_ = std::min(position, bytes_->held);
+}
+
+ByteReader::ByteReader(ByteFeed& feed) : bytes_(&feed.view_) {}
+
+void ByteReader::StopAtEnd()
+{
+    // What is not held yet is not read for it: the cursor stays among the
+    // bytes held, and no later read reads on.
+    position_ = bytes_->held;
+    pastEnd_ = true;
+}
+
+void ByteReader::ReadPastEnd()
+{
+    // Fewer bytes are left than the read wanted (or the input ended before
+    // its size): they are held, as cheaply as the read itself, so the cursor
+    // ends at the end of the input as it does over bytes given whole.
+    if (!pastEnd_ && bytes_->feed != nullptr) bytes_->feed->Hold(bytes_->size);
+    StopAtEnd();
+}
+
+bool ByteReader::HoldAhead(std::size_t count)
+{
+    if (Held() >= count) return true;
+    ByteFeed* feed = bytes_->feed;
+    return feed != nullptr && !pastEnd_ && count <= Remaining() && feed->Hold(position_ + count);
+}
+
+bool ByteReader::TakeMore(std::size_t count, const std::uint8_t*& at)
+{
+    if (!HoldAhead(count)) {
+        ReadPastEnd();
+        return false;
+    }
+    at = bytes_->data + position_;
+    position_ += count;
+    return true;
+}
+
+std::uint8_t ByteReader::PeekMore() { return HoldAhead(1) ? bytes_->data[position_] : 0; }
+
+StoredText ByteReader::ScanCodedTextOn(TextScan scanned)
+{
+    const std::size_t start = position_;
+    TextScan text = scanned;  // the words from start on, none of them the end mark
+    // A word more than those scanned has the feed read a piece more.
+    while (HoldAhead(2 * text.count + 2)) {
+        const std::size_t available = Held() / 2;
+        const TextScan more = ScanStoredText(bytes_->data + start + 2 * text.count, available - text.count, nullptr);
+        text.count += more.count;
+        text.ascii = text.ascii && more.ascii;
+        if (text.count < available) {
+            position_ = start + 2 * text.count + 2;
+            return {bytes_->data + start, text.count, text.ascii, false};
+        }
+    }
+    // A text without its end mark runs to the end of the bytes.
+    ReadPastEnd();
+    return {bytes_->data + start, text.count, text.ascii, false};
 }
 
 bool BytesCanHold(std::size_t bytes, std::int64_t count, std::size_t bytesPerUnit)
@@ -317,8 +378,9 @@ bool ReadOn(ui::FileReader& file, PlainArray<std::uint8_t>& bytes, std::size_t l
     return true;
 }
 
-std::optional<PlainArray<std::uint8_t>> ReadFileInSteps(const std::string& path, std::size_t maxBytes,
-                                                        std::size_t firstPart, const FirstPartCheck& goOn)
+}  // namespace
+
+std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes)
 {
     ui::FileReader file(path);
     const std::int64_t size = file.Size();
@@ -327,33 +389,10 @@ std::optional<PlainArray<std::uint8_t>> ReadFileInSteps(const std::string& path,
     const std::size_t limit = std::min(maxBytes, LargestStudyFileBytes + 1);
     // Room for the whole file and one byte more, so that reading its end
     // needs no second room.
-    const std::size_t whole = std::min(static_cast<std::size_t>(size) + 1, limit);
     PlainArray<std::uint8_t> bytes;
-    if (goOn) {
-        bytes.Reserve(std::min(whole, firstPart));
-        if (!ReadOn(file, bytes, std::min(limit, firstPart))) return std::nullopt;
-        // A file that ends within its first part is judged whole.
-        const bool ended = bytes.Size() < std::min(limit, firstPart);
-        const std::uint64_t fileSize = ended ? bytes.Size() : std::max<std::uint64_t>(size, bytes.Size());
-        if (!goOn(bytes.Span(), fileSize)) return std::nullopt;
-        if (ended) return bytes;
-    }
-    bytes.Reserve(whole);
+    bytes.Reserve(std::min(static_cast<std::size_t>(size) + 1, limit));
     if (!ReadOn(file, bytes, limit) || bytes.Size() > LargestStudyFileBytes) return std::nullopt;
     return bytes;
-}
-
-}  // namespace
-
-std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t maxBytes)
-{
-    return ReadFileInSteps(path, maxBytes, 0, {});
-}
-
-std::optional<PlainArray<std::uint8_t>> ReadWholeFile(const std::string& path, std::size_t firstPart,
-                                                      const FirstPartCheck& goOn)
-{
-    return ReadFileInSteps(path, SIZE_MAX, firstPart, goOn);
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, std::size_t maxBytes)
@@ -361,4 +400,90 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::string& path, 
     const std::optional<PlainArray<std::uint8_t>> bytes = ReadWholeFile(path, maxBytes);
     if (!bytes) return std::nullopt;
     return std::vector<std::uint8_t>(bytes->Data(), bytes->Data() + bytes->Size());
+}
+
+// ---------------------------------------------------------------------------
+
+ByteFeed::ByteFeed(std::size_t smallestPiece, std::size_t largestPiece, std::size_t roomAhead)
+    : smallestPiece_(std::max<std::size_t>(1, smallestPiece)),
+      largestPiece_(std::max(smallestPiece_, largestPiece)),
+      roomAhead_(roomAhead)
+{
+    view_.feed = this;
+}
+
+void ByteFeed::StateSize(std::size_t size)
+{
+    stated_ = size;
+    Update();
+}
+
+void ByteFeed::Fail()
+{
+    ended_ = true;
+    failed_ = true;
+    Update();
+}
+
+void ByteFeed::Update()
+{
+    view_.data = bytes_.Data();
+    view_.held = bytes_.Size();
+    view_.size = ended_ ? view_.held : std::max(stated_, view_.held);
+}
+
+bool ByteFeed::Hold(std::size_t count)
+{
+    while (view_.held < count && count <= stated_ && !ended_) {
+        const std::size_t held = view_.held;
+        // A piece that grows with what is held, never past the stated end,
+        // and at least what is asked for.
+        const std::size_t grown = std::min(std::clamp(held, smallestPiece_, largestPiece_), stated_ - held);
+        const std::size_t piece = std::max(count - held, grown);
+        if (held == 0) bytes_.Reserve(std::min(stated_, roomAhead_));
+        bytes_.ReserveMore(piece);
+        const long got = ReadOn({bytes_.Data() + held, piece});
+        if (got > 0) {
+            bytes_.SetSize(held + static_cast<std::size_t>(got));
+        } else {
+            ended_ = true;
+            failed_ = got < 0;
+        }
+        Update();
+    }
+    return view_.held >= count;
+}
+
+PlainArray<std::uint8_t> ByteFeed::TakeHeld(std::size_t count)
+{
+    PlainArray<std::uint8_t> taken;
+    taken.Swap(bytes_);
+    taken.SetSize(std::min(count, taken.Size()));
+    Update();
+    return taken;
+}
+
+FileFeed::FileFeed(const std::string& path) : ByteFeed(SmallestPiece, LargestPiece, RoomAhead), file_(path)
+{
+    const std::int64_t size = file_.Size();
+    if (size < 0 || static_cast<std::uint64_t>(size) > LargestStudyFileBytes)
+        Fail();
+    else
+        StateSize(static_cast<std::size_t>(size));
+}
+
+long FileFeed::ReadOn(std::span<std::uint8_t> room) { return file_.Read(room); }
+
+MemoryFeed::MemoryFeed(std::span<const std::uint8_t> bytes, std::size_t part)
+    : ByteFeed(part, part, 0), bytes_(bytes), part_(std::max<std::size_t>(1, part))
+{
+    StateSize(bytes.size());
+}
+
+long MemoryFeed::ReadOn(std::span<std::uint8_t> room)
+{
+    const std::size_t count = std::min({room.size(), part_, bytes_.size() - given_});
+    if (count > 0) std::memcpy(room.data(), bytes_.data() + given_, count);
+    given_ += count;
+    return static_cast<long>(count);
 }

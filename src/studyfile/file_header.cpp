@@ -220,11 +220,12 @@ void StoreStudyHead(const StudyHead& head, TextTable& table)
     StoreOptionsBlock(head.options, head.variant, table);
 }
 
-StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes)
+StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes) { return ParseStudyHead(ByteReader(bytes)); }
+
+StudyHead ParseStudyHead(ByteReader in)
 {
     StudyHead head;
     head.loaded = true;
-    ByteReader in(bytes);
     head.header = ReadFileHeader(in);
     head.variant = OptionsVariantOfCode(head.header.studyType);
     head.options = ReadOptionsBlock(in, head.variant);

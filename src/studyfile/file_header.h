@@ -146,6 +146,9 @@ void StoreStudyHead(const StudyHead& head, TextTable& table);
 
 // Parses the head from the start of the bytes; sets loaded.
 StudyHead ParseStudyHead(std::span<const std::uint8_t> bytes);
+// The same from a reader at the start of a file (over a feed, it has the feed
+// read as far as the head goes).
+StudyHead ParseStudyHead(ByteReader in);
 // The same from a file, reading no more of it than the head needs. loaded is
 // false when the file cannot be read or is larger than any study file.
 StudyHead ReadStudyHead(const std::string& path);

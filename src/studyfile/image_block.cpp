@@ -47,7 +47,7 @@ bool ReadBlockSize(ByteReader& in, ImageBlockInfo& info)
     const int width = in.Word();
     const int height = in.Word();
     if (!in.CanHold(static_cast<std::int64_t>(width) * height, 4)) {
-        in.Skip(in.Remaining() + 1);  // to the end, marking the read past it
+        in.StopAtEnd();  // the pixels that are there are not read for it
         info.damaged = true;
         return false;
     }

@@ -21,22 +21,24 @@ struct FirstPassResult {
     StudyReadError error = StudyReadError::None;
 };
 
-// The first pass over the first bytes of a file of `fileSize` bytes (the
-// whole file when they are all of it). A refusal from the first bytes is
-// final: a byte of another kind of file, an unknown type, a count the whole
-// file cannot hold. A head that runs beyond them gives neither a pass nor a
-// refusal, and so does every judgement that needs a field beyond them.
-FirstPassResult RunFirstPass(std::span<const std::uint8_t> bytes, std::uint64_t fileSize)
+// The first pass over a file, from a reader at its first byte, with
+// `unread` bytes of the file after those the reader reads (none when it
+// reads the whole file, given whole or from a feed). A refusal from the bytes
+// read is final: a byte of another kind of file, an unknown type, a count the
+// whole file cannot hold. A head that runs beyond them gives neither a pass
+// nor a refusal, and so does every judgement that needs a field beyond them.
+FirstPassResult RunFirstPass(const ByteReader& start, std::size_t unread)
 {
-    if (bytes.empty() || !IsLoadableMarker(bytes[0])) return {std::nullopt, StudyReadError::NotAStudy};
-    const bool whole = bytes.size() >= fileSize;
-    FirstPass pass{ParseStudyHead(bytes), StudyType::MultipleChoice, {}};
+    ByteReader in = start;
+    if (in.Remaining() == 0 || !IsLoadableMarker(in.PeekByte())) return {std::nullopt, StudyReadError::NotAStudy};
+    const bool whole = unread == 0;
+    FirstPass pass{ParseStudyHead(in), StudyType::MultipleChoice, {}};
     // A head cut short would give counts made of the file's missing bytes.
     if (!pass.head.complete) return {std::nullopt, whole ? StudyReadError::Malformed : StudyReadError::None};
     const auto type = pass.head.Type();
     if (!type) return {std::nullopt, StudyReadError::NotAStudy};
     pass.type = *type;
-    BodyStart body{ByteReader(bytes), whole ? 0 : static_cast<std::size_t>(fileSize - bytes.size())};
+    BodyStart body{in, unread};
     body.lead.Seek(pass.head.bodyOffset);
     const auto shape = StudyBodyOf(pass.type).shape(pass.head, body);
     if (!shape) return {std::nullopt, StudyReadError::Malformed};
@@ -44,15 +46,41 @@ FirstPassResult RunFirstPass(std::span<const std::uint8_t> bytes, std::uint64_t 
     return {pass, StudyReadError::None};
 }
 
-// How much of a file is read before its head is judged: the heads of nearly
-// all studies, long texts and all, lie well within it.
-constexpr std::size_t kJudgedPart = 64 * 1024;
-
 // A first guess at the cells of a study: a text of the file takes its words
 // and a number its bytes; a study's cells average more than this.
 constexpr std::size_t kFileBytesPerCell = 16;
 
 StudyReadResult Refused(StudyReadError error) { return {std::nullopt, error}; }
+
+// Reads a study from a reader at the first byte of its file. `end`, when
+// given, gets where the study's records end in the file: where the reader
+// stopped, or the file's end for a body cut short.
+StudyReadResult ReadStudyFrom(const ByteReader& start, const StudyReadOptions& options, std::size_t* end = nullptr)
+{
+    const FirstPassResult first = RunFirstPass(start, 0);
+    if (!first.pass) return Refused(first.error);
+    const FirstPass& pass = *first.pass;
+    if (options.bodyStarts) options.bodyStarts();
+    Study study{TextTable(pass.shape.rows, pass.shape.columns), {}};
+    StoreStudyHead(pass.head, study.table);
+    ByteReader in = start;
+    in.Seek(pass.head.bodyOffset);
+    // The body's texts take at most half their bytes in the file when they
+    // are ASCII, as nearly all are, so this room holds them without moving;
+    // what is not used is given back after the read. A file read as it is
+    // needed may hold far less than it says: room is made for what it says up
+    // to the room its feed makes ahead, and grows as the table needs beyond.
+    const std::size_t planned = std::max(in.Held(), std::min(in.Remaining(), FileFeed::RoomAhead));
+    study.table.Reserve(planned / kFileBytesPerCell, planned / 2);
+    PictureReading pictures(study.pictures, options.decodePictures);
+    if (!StudyBodyOf(pass.type).read(in, study.table, pass.type, options.progress)) {
+        return Refused(StudyReadError::Malformed);
+    }
+    if (pictures.Damaged()) return Refused(StudyReadError::Malformed);
+    if (end != nullptr) *end = in.PastEnd() ? in.Size() : in.Position();
+    study.table.Trim();
+    return {std::move(study), StudyReadError::None};
+}
 
 bool WriteStudyBytes(const std::string& studyName, SaveAs saveAs, const std::optional<std::vector<std::uint8_t>>& bytes)
 {
@@ -67,53 +95,43 @@ bool WriteStudyBytes(const std::string& studyName, SaveAs saveAs, const std::opt
 
 StudyReadError JudgeStudyStart(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize)
 {
-    return RunFirstPass(firstBytes, fileSize).error;
+    const std::size_t unread =
+            fileSize > firstBytes.size() ? static_cast<std::size_t>(fileSize - firstBytes.size()) : 0;
+    return RunFirstPass(ByteReader(firstBytes), unread).error;
 }
 
 std::optional<PlainArray<std::uint8_t>> ReadStudyFileBytes(const std::string& path, StudyReadError* error)
 {
-    StudyReadError refused = StudyReadError::None;
-    auto bytes = ReadWholeFile(path, kJudgedPart, [&refused](std::span<const std::uint8_t> first, std::uint64_t size) {
-        refused = JudgeStudyStart(first, size);
-        return refused == StudyReadError::None;
-    });
-    if (error != nullptr) {
-        // Refused by nothing that was read: the file itself could not be read.
-        if (!bytes && refused == StudyReadError::None) refused = StudyReadError::Unreadable;
-        *error = refused;
-    }
-    return bytes;
+    FileFeed feed(path);
+    std::size_t end = 0;
+    const StudyReadResult read = ReadStudyFrom(ByteReader(feed), {false, {}, {}}, &end);
+    // A body cut short takes the file to its end, a few bytes of which the
+    // reader may not have needed.
+    const bool held = read.study.has_value() && feed.Hold(end);
+    StudyReadError refused = read.error;
+    if (feed.Failed() || (read.study && !held)) refused = StudyReadError::Unreadable;
+    if (error != nullptr) *error = refused;
+    if (refused != StudyReadError::None) return std::nullopt;
+    return feed.TakeHeld(end);
 }
 
 StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& options)
 {
-    StudyReadError error = StudyReadError::None;
-    const auto file = ReadStudyFileBytes(path, &error);
-    if (!file) return Refused(error);
-    return ReadStudy(file->Span(), options);
+    FileFeed feed(path);
+    return ReadStudy(feed, options);
+}
+
+StudyReadResult ReadStudy(ByteFeed& feed, const StudyReadOptions& options)
+{
+    StudyReadResult read = ReadStudyFrom(ByteReader(feed), options);
+    // A read of the file failed: what was read of it says nothing of the study.
+    if (feed.Failed()) return Refused(StudyReadError::Unreadable);
+    return read;
 }
 
 StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOptions& options)
 {
-    const FirstPassResult first = RunFirstPass(bytes, bytes.size());
-    if (!first.pass) return Refused(first.error);
-    const FirstPass& pass = *first.pass;
-    if (options.bodyStarts) options.bodyStarts();
-    Study study{TextTable(pass.shape.rows, pass.shape.columns), {}};
-    StoreStudyHead(pass.head, study.table);
-    ByteReader in(bytes);
-    in.Seek(pass.head.bodyOffset);
-    // The body's texts take at most half their bytes in the file when they
-    // are ASCII, as nearly all are, so this room holds them without moving;
-    // what is not used is given back after the read.
-    study.table.Reserve(in.Remaining() / kFileBytesPerCell, in.Remaining() / 2);
-    PictureReading pictures(study.pictures, options.decodePictures);
-    if (!StudyBodyOf(pass.type).read(in, study.table, pass.type, options.progress)) {
-        return Refused(StudyReadError::Malformed);
-    }
-    if (pictures.Damaged()) return Refused(StudyReadError::Malformed);
-    study.table.Trim();
-    return {std::move(study), StudyReadError::None};
+    return ReadStudyFrom(ByteReader(bytes), options);
 }
 
 bool LoadOpenStudy(const std::string& path, const FileProgress& progress, const std::function<void()>& bodyStarts)

@@ -53,10 +53,13 @@ struct StudyReadResult {
 // 210..230, whose head is cut short, whose type byte is above 12, where a
 // count is negative, above its limit or larger than the file can hold, or
 // where a picture runs past its end. A body cut short otherwise reads its
-// missing values as 0. The head is judged from the file's first part before
-// the rest is read (ReadStudyFileBytes), so a file refused for its first
-// bytes is never read further, whatever its size.
+// missing values as 0. The file is read only as far as the reader needs it
+// (FileFeed): a file refused for its first bytes is read no further, and
+// what follows a study's last record is not read, however large the file.
 StudyReadResult ReadStudy(const std::string& path, const StudyReadOptions& options = {});
+// The same over the bytes of a feed, read as far as the reader needs them;
+// Unreadable when a read of the feed fails.
+StudyReadResult ReadStudy(ByteFeed& feed, const StudyReadOptions& options = {});
 // The same over the whole file's bytes, already in memory (Unreadable is then
 // never the reason); nothing is read outside them.
 StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOptions& options = {});
@@ -69,11 +72,11 @@ StudyReadResult ReadStudy(std::span<const std::uint8_t> bytes, const StudyReadOp
 // nothing.
 StudyReadError JudgeStudyStart(std::span<const std::uint8_t> firstBytes, std::uint64_t fileSize);
 
-// The whole study file or draft at `path`, read only once its first part
-// shows nothing that ReadStudy refuses: not a first byte of another kind of
-// file, an unknown type, a head cut short at the file's end, or a count that
-// the whole file cannot hold. Nothing when the file is refused or cannot be
-// read, with the reason in `error` when one is given.
+// The bytes of the study file or draft at `path` that its records take: the
+// file up to the end of its last record (to its end for a body cut short),
+// when ReadStudy reads it; what follows is not read. Nothing when ReadStudy
+// refuses the file or it cannot be read, with the reason in `error` when one
+// is given.
 std::optional<PlainArray<std::uint8_t>> ReadStudyFileBytes(const std::string& path, StudyReadError* error = nullptr);
 
 // Reads `path` with ReadStudy and installs it as the open study

@@ -244,6 +244,25 @@ TEST_F(ExportStudyFile, AFileThatIsNoLongerAStudyIsRefusedFromItsStart)
     EXPECT_TRUE(ui::WindowExists(app::ExportWindow));
 }
 
+// A study file that goes on with zeros up to 2 GB (a damaged copy, a file
+// that grew after the list was read) opens, and is copied as the study it
+// holds: its records and nothing after them, which are not read.
+TEST_F(ExportStudyFile, AStudyFollowedByAGreatDealOfNothingIsCopiedAsTheStudyAlone)
+{
+    SaveTable("Q", QuestionAnswer());
+    const std::vector<std::uint8_t> original = ReadAllBytes(DataFile("Q.qzm"));
+    std::filesystem::resize_file(DataFile("Q.qzm"), 2'000'000'000);
+    const std::uint64_t before = ui::FileBytesRead();
+    OpenOn("Q");
+    ASSERT_TRUE(ui::WindowExists(app::ExportWindow));
+    requesters_.AnswerSave(outside_ + "copy");
+    Press(ExportFileButton);
+    EXPECT_LT(ui::FileBytesRead() - before, 1'000'000u);
+    EXPECT_TRUE(requesters_.Messages().empty());
+    EXPECT_EQ(ReadAllBytes(outside_ + "copy.qzm"), original);
+    EXPECT_FALSE(ui::WindowExists(app::ExportWindow));
+}
+
 TEST_F(ExportStudyFile, AnUnwritableFolderIsReportedAndTheWindowStays)
 {
     SaveTable("Q", QuestionAnswer());

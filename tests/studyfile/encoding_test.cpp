@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -314,6 +316,95 @@ TEST(ByteReader, CanHoldRefusesNegativeAndOversizedCounts)
     EXPECT_FALSE(in.CanHold(21, 4));
     EXPECT_FALSE(in.CanHold(-1, 1));
     EXPECT_FALSE(in.CanHold(INT64_MAX, 2));
+}
+
+// --- Over a feed -----------------------------------------------------------
+
+// The reads a body makes, each noted with the cursor after it: texts short,
+// long and not ASCII, a look ahead of a copy (as a count is checked against
+// what follows it), a move, and a text without its end mark.
+std::string ReadTrace(ByteReader in)
+{
+    std::ostringstream trace;
+    const auto note = [&](const auto& value) {
+        trace << value << " @" << in.Position() << (in.PastEnd() ? " past" : "") << " left " << in.Remaining() << "\n";
+    };
+    note(in.Word());
+    note(in.CodedText());
+    note(int{in.PeekByte()});
+    note(in.OptionalText().value_or("(none)"));
+    ByteReader ahead = in;
+    ahead.SkipCodedText();
+    trace << "ahead " << int{ahead.Byte()} << " @" << ahead.Position() << "\n";
+    note(in.CodedText());
+    note(int{in.Byte()});
+    in.Seek(in.Position() + 2);
+    note("seek");
+    in.Skip(3);
+    note(in.CodedNumber());
+    note(in.CodedText());
+    note(in.Long());
+    return trace.str();
+}
+
+std::vector<std::uint8_t> TracedBytes()
+{
+    ByteWriter out;
+    out.Word(513);
+    out.CodedText(std::string(300, 'a'));
+    out.OptionalText(true, "\xC3\x86r\xC3\xB8 \xE2\x80\x94 ok");
+    out.CodedText("counted");
+    out.Byte(7);
+    out.Append(std::vector<std::uint8_t>{1, 2, 3, 4, 5});
+    out.CodedNumber(123456);
+    std::vector<std::uint8_t> bytes = out.Take();
+    // A last text without its end mark, and half a word.
+    const auto last = Words({0x78 - 7, 0x79 - 7, 0x7A - 7});
+    bytes.insert(bytes.end(), last.begin(), last.end());
+    bytes.push_back(0x42);
+    return bytes;
+}
+
+// A feed gives its bytes in parts, and pieces that move what it holds as it
+// grows; over it every read gives what it gives over the bytes given whole,
+// with the cursor and the end where they are there, wherever the bytes end.
+TEST(ByteReader, OverAFeedReadsAsOverTheBytesGivenWhole)
+{
+    const std::vector<std::uint8_t> bytes = TracedBytes();
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        const std::span<const std::uint8_t> file(bytes.data(), cut);
+        const std::string whole = ReadTrace(ByteReader(file));
+        for (const std::size_t part : {1, 2, 3, 7, 64, 4096}) {
+            MemoryFeed feed(file, part);
+            ASSERT_EQ(ReadTrace(ByteReader(feed)), whole) << "cut at " << cut << ", parts of " << part;
+        }
+    }
+}
+
+// Over a feed, what lies after the last byte a read wanted is read no
+// further than the rest of one part; a read stopped at the end reads nothing.
+TEST(ByteReader, OverAFeedReadsNoFurtherThanItsReadsNeed)
+{
+    ByteWriter out;
+    out.CodedText(std::string(100, 'q'));
+    out.Byte(1);
+    std::vector<std::uint8_t> bytes = out.Take();
+    const std::size_t used = bytes.size();
+    bytes.resize(1 << 20);
+    constexpr std::size_t kPart = 16;
+    MemoryFeed feed(bytes, kPart);
+    ByteReader in(feed);
+    EXPECT_EQ(in.CodedText(), std::string(100, 'q'));
+    EXPECT_EQ(in.PeekByte(), 1);
+    EXPECT_LE(feed.Held().size(), used + kPart);
+    EXPECT_EQ(in.Remaining(), bytes.size() - used + 1);
+
+    const std::size_t held = feed.Held().size();
+    in.StopAtEnd();
+    EXPECT_EQ(in.Byte(), 0);
+    EXPECT_EQ(in.CodedText(), "");
+    EXPECT_TRUE(in.PastEnd());
+    EXPECT_EQ(feed.Held().size(), held);
 }
 
 }  // namespace

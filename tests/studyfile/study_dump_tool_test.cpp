@@ -3,6 +3,7 @@
 #include "study_file_fixture.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -73,6 +74,19 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, StudyDump,
                                          Golden{"sample_know_term.qzm", "sample_know_term.json", false},
                                          Golden{"sample_all_types.qzm", "sample_all_types.json", false},
                                          Golden{"sample_test.qzm", "sample_test.json", false}));
+
+// A study going on with zeros up to 2 GB (a damaged copy, a sparse file)
+// prints as the study alone, by a tool held to 1 GB of memory: what follows
+// the study's last record is not read into it.
+TEST(StudyDumpFollowed, AStudyFollowedByAGreatDealOfNothingPrintsAsTheStudyAlone)
+{
+    TempFolder dir("studyfile");
+    const std::string followed = dir.Write("followed.qzm", FileBytes(Fixture("sample_test.qzm")));
+    std::filesystem::resize_file(followed, 2'000'000'000);
+    const auto [printed, status] = RunCommand("ulimit -v 1000000 && '" + Tool() + "' '" + followed + "'");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(printed, Text(Fixture("sample_test.json")));
+}
 
 TEST(StudyDumpRefused, AFileThatIsNotLoadedPrintsNothingLoaded)
 {

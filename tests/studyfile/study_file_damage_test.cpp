@@ -13,7 +13,10 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace {
@@ -356,18 +359,84 @@ TEST_F(Refused, ALargeFileIsJudgedByItsFirstBytes)
     ExpectUnchanged();
 }
 
-// A sound head lets the whole file be read as before: once, and no more.
-TEST_F(StudyFileTest, ASoundStudyLargerThanItsFirstPartIsReadOnce)
+// A "Question - Answer" study of `items` items, each question a text of
+// 60,000 letters: 120 KB of the file each.
+std::vector<std::uint8_t> LongStudy(int items)
 {
     ByteWriter body;
     body.CodedText("task");
-    for (int k = 1; k <= 2; ++k) {
+    for (int k = 1; k <= items; ++k) {
         body.CodedText(std::string(60000, static_cast<char>('a' + k)));
         body.CodedText("answer");
         body.CodedText("");
         body.Byte(0);
     }
-    const std::vector<std::uint8_t> file = Join(Head(215, 3, 2), body.Bytes());
+    return Join(Head(215, 3, items), body.Bytes());
+}
+
+// A sound study whose file goes on with zeros up to 2 GB (a damaged copy, a
+// disk error, a file that grew after the list was read) reads as the study
+// alone, pictures and all. What follows its last record is read no further
+// than the rest of one piece: by the reader of studies, with and without its
+// pictures, the loader of the open study, and the copy of its bytes, which
+// are the study's alone.
+TEST_F(StudyFileTest, AStudyFollowedByAGreatDealOfNothingReadsAsTheStudyAlone)
+{
+    const MemoryCap cap;
+    constexpr off_t kSize = 2'000'000'000;
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> study;
+    };
+    const Case cases[] = {
+            {"within the first piece", GoodStudy(215)},
+            {"over several pieces", LongStudy(3)},
+            {"with pictures, in sections", FileBytes(std::string(QUIZMORA_FIXTURES) + "/study_files/sample_test.qzm")},
+    };
+    const std::string path = dir_ / "followed.qzm";
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.study.empty()) << c.name;
+        const StudyReadResult alone = ReadStudy(dir_.Write("alone.qzm", c.study));
+        ASSERT_TRUE(alone.study.has_value()) << c.name;
+        WriteSparseFile(path, c.study, kSize);
+        // Bytes read beyond the study: no more than it holds, and the first piece.
+        const std::uint64_t most = 2 * c.study.size() + FileFeed::SmallestPiece;
+        const auto bytesRead = [](const auto& work) {
+            const std::uint64_t before = ui::FileBytesRead();
+            work();
+            return ui::FileBytesRead() - before;
+        };
+
+        StudyReadResult read;
+        EXPECT_LT(bytesRead([&] { read = ReadStudy(path); }), most) << c.name;
+        ASSERT_TRUE(read.study.has_value()) << c.name;
+        EXPECT_EQ(TableDifferences(read.study->table, alone.study->table), "") << c.name;
+        ASSERT_EQ(read.study->pictures.Slots(), alone.study->pictures.Slots()) << c.name;
+        for (const int slot : alone.study->pictures.Slots())
+            EXPECT_EQ(Pixels(read.study->pictures.ImageOf(slot)), Pixels(alone.study->pictures.ImageOf(slot)))
+                    << c.name << " " << slot;
+
+        StudyReadResult looked;
+        EXPECT_LT(bytesRead([&] { looked = ReadStudy(path, {false, {}, {}}); }), most) << c.name;
+        ASSERT_TRUE(looked.study.has_value()) << c.name;
+        EXPECT_EQ(TableDifferences(looked.study->table, alone.study->table), "") << c.name;
+
+        bool loaded = false;
+        EXPECT_LT(bytesRead([&] { loaded = LoadOpenStudy(path); }), most) << c.name;
+        EXPECT_TRUE(loaded) << c.name;
+        EXPECT_EQ(TableDifferences(StudyTable, alone.study->table), "") << c.name;
+
+        std::optional<PlainArray<std::uint8_t>> copy;
+        EXPECT_LT(bytesRead([&] { copy = ReadStudyFileBytes(path); }), most) << c.name;
+        ASSERT_TRUE(copy.has_value()) << c.name;
+        EXPECT_TRUE(std::equal(c.study.begin(), c.study.end(), copy->Data(), copy->Data() + copy->Size())) << c.name;
+    }
+}
+
+// A sound study is read once, and no more.
+TEST_F(StudyFileTest, ASoundStudyLargerThanItsFirstPartIsReadOnce)
+{
+    const std::vector<std::uint8_t> file = LongStudy(2);
     const std::string path = dir_.Write("long.qzm", file);
 
     const std::uint64_t before = ui::FileBytesRead();
