@@ -4,7 +4,7 @@
 // bytes it refuses must leave the image number as it was. JPEG 2000 pictures
 // are read in parts of 1 MB (a quarter of a million samples) rather than
 // 64 MB, so that files of a few kilobytes are read a part at a time as the
-// largest pictures are.
+// largest tiled pictures are.
 #include "fuzz_check.h"
 
 #include "ui/colour.h"

@@ -1,7 +1,7 @@
 // How JPEG 2000 pictures are decoded: large ones on every core, and the
-// largest a part at a time (bands of whole tiles, or bands of rows of a
-// picture of one tile), each part put in its place in our pixels exactly as
-// the whole picture read at once would put it.
+// largest tiled ones a part at a time (bands of whole tiles), each part put
+// in its place in our pixels exactly as the whole picture read at once would
+// put it.
 #include "common/picture_bytes.h"
 #include "common/temp_folder.h"
 #include "ui/colour.h"
@@ -163,11 +163,11 @@ TEST(Jp2Decoding, AnHonestLargePictureIsDecodedOnSeveralThreads)
     EXPECT_EQ(small.how.threads, 1);
 }
 
-// Pictures read in parts under a small part size are the pictures read whole,
-// pixel for pixel: one tile in bands of rows, tiles in bands of tiles (the
-// picture and its tiles starting off the grid's origin, chroma at half
-// resolution), a bare codestream. A JP2 whose header maps channels is read
-// whole whatever the part size.
+// Tiled pictures read in parts under a small part size are the pictures read
+// whole, pixel for pixel: bands of tiles, the picture and its tiles starting
+// off the grid's origin, chroma at half resolution. A picture of one tile (a
+// JP2 file or a bare codestream) and a JP2 whose header maps channels are
+// read whole whatever the part size.
 TEST(Jp2Decoding, PicturesReadInPartsAreThePicturesReadWhole)
 {
     const RawImage busy = Busy(300, 203);
@@ -176,13 +176,14 @@ TEST(Jp2Decoding, PicturesReadInPartsAreThePicturesReadWhole)
         std::vector<uint8_t> bytes;
         int parts;  // when read in parts of 10,000 bytes
     } cases[] = {
-            {"one tile", Written(busy, {}), 4},
-            {"one tile, a bare codestream", Written(busy, {.codestream = true}), 4},
+            {"one tile", Written(busy, {}), 1},
+            {"one tile, a bare codestream", Written(busy, {.codestream = true}), 1},
             {"tiles of 64 from 6, chroma halved", Written(busy, {.tile = 64, .origin = 6, .halfChroma = true}), 4},
             // No row of tiles ends on a row of chroma samples.
             {"tiles of 64 from 7, chroma halved", Written(busy, {.tile = 64, .origin = 7, .halfChroma = true}), 1},
             {"tiles of 64", Written(busy, {.tile = 64}), 4},
-            {"one tile from 5, chroma halved", Written(busy, {.origin = 5, .halfChroma = true}), 4},
+            {"one tile from 5, chroma halved", Written(busy, {.origin = 5, .halfChroma = true}), 1},
+            {"tiles of 64 from 5, a bare codestream", Written(busy, {.tile = 64, .origin = 5, .codestream = true}), 4},
             {"a palette", Jp2File(Codestream{.width = 300, .height = 203, .levels = 2}.Bytes(), 300, 203, 1, 3), 1},
     };
     for (const auto& c : cases) {

@@ -57,16 +57,14 @@ bool DecodePng(const uint8_t* data, size_t size, RawImage& out);
 bool DecodeTiff(const uint8_t* data, size_t size, RawImage& out);
 // JPEG 2000 pictures of Jp2ThreadedPixels or more are decoded on every core
 // (OpenJPEG decodes code-blocks, and the wavelet of a whole tile, side by
-// side); a smaller one takes milliseconds on one. A picture whose samples
-// would hold more than four parts (Jp2PartBytes at OpenJPEG's four bytes a
-// sample) is decoded a part at a time where the codec allows, each part
-// turned into our pixels before the next is decoded: a band of whole tiles,
-// or a band of rows of a picture of one tile. OpenJPEG holds about three
-// times a band of rows while it decodes one, beside structures for the whole
-// tile, and runs its wavelet on one thread, so only pictures of more than
-// four parts gain. A JP2 file whose header maps channels (a palette, a
-// definition of channels) is decoded whole: OpenJPEG maps a whole picture
-// only.
+// side); a smaller one takes milliseconds on one. A tiled picture whose
+// samples would hold more than four parts (Jp2PartBytes at OpenJPEG's four
+// bytes a sample) is decoded a band of whole rows of tiles at a time, each
+// turned into our pixels before the next is decoded, on every core still.
+// A picture of one tile is decoded whole: OpenJPEG decodes a part of one on
+// a single thread, at several times the wait. A JP2 file whose header maps
+// channels (a palette, a definition of channels) is decoded whole: OpenJPEG
+// maps a whole picture only.
 bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out);
 inline constexpr uint64_t Jp2ThreadedPixels = uint64_t{1} << 20;
 inline constexpr uint64_t Jp2DefaultPartBytes = uint64_t{64} << 20;

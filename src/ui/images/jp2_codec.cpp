@@ -287,15 +287,17 @@ bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out)
     result.alpha = image.numcomps == 2 || image.numcomps == 4;
     result.pixels.resize(static_cast<size_t>(width) * height);
 
-    // A picture of four parts or less is decoded whole. Otherwise each part
-    // is a band of rows as large as keeps its samples within the part size
-    // (OpenJPEG's four bytes a sample): whole rows of tiles of a tiled
-    // picture, each band in a pass of its own (OpenJPEG decodes the tiles of
-    // one area a pass); bands of a multiple of 64 rows (the usual
-    // code-block's height) of a picture of one tile, all in the first pass.
-    // A band's first row is one where every component has a row of samples
-    // of its own (a component may have a sample every few rows), so that each
-    // row of ours takes the sample it takes in the whole picture.
+    // A tiled picture of more than four parts is decoded a band of whole rows
+    // of tiles at a time, each band as large as keeps its samples within the
+    // part size (OpenJPEG's four bytes a sample) and decoded in a pass of its
+    // own (OpenJPEG decodes the tiles of one area a pass), on every core as a
+    // whole picture is. Any other picture is decoded whole: OpenJPEG decodes
+    // an area of a picture of one tile on one thread, and an honest
+    // photograph of 7999 x 7999 took three times as long in bands of rows as
+    // whole, for less than half its peak. A band's first row is one where
+    // every component has a row of samples of its own (a component may have a
+    // sample every few rows), so that each row of ours takes the sample it
+    // takes in the whole picture.
     const uint32_t components = image.numcomps;
     uint64_t sampleRows = 1;  // the rows where every component has a sample are its multiples
     for (uint32_t k = 0; k < components; ++k)
@@ -303,29 +305,24 @@ bool DecodeJp2(const uint8_t* data, size_t size, RawImage& out)
     const uint64_t rowBytes = uint64_t{width} * components * Jp2SampleBytes;
     const Pass::Tiling tiles = first->Tiles();
     const bool tiled = uint64_t{tiles.across} * tiles.down > 1;
-    const bool inParts = rowBytes * height > 4 * gPartBytes && tiles.height != 0 && sampleRows < height &&
+    const bool inParts = tiled && rowBytes * height > 4 * gPartBytes && tiles.height != 0 && sampleRows < height &&
                          !Jp2MapsChannels(data, size);
     uint64_t partRows = height;
-    if (inParts && tiled) {
+    if (inParts) {
         partRows = std::max<uint64_t>(1, gPartBytes / (rowBytes * tiles.height)) * tiles.height;
-    } else if (inParts) {
-        const uint64_t step = std::lcm(sampleRows, uint64_t{64});
-        partRows = std::max<uint64_t>(1, gPartBytes / rowBytes / step) * step;
+        first.reset();
     }
-    if (inParts && tiled) first.reset();
 
     bool ok = true;
     int parts = 0;
     std::unique_ptr<Pass> band;
     for (uint32_t top = y0; ok && top < y1; ++parts) {
         uint64_t bottom = 0;
-        if (tiled) {
+        if (inParts) {
             // Whole rows of tiles, ending where a row of tiles ends on a row of every component's.
             bottom = tiles.y0 + uint64_t{(top - tiles.y0) / tiles.height} * tiles.height + partRows;
             while (bottom < y1 && bottom % sampleRows != 0)
                 bottom += tiles.height;
-        } else if (inParts) {
-            bottom = (top / partRows + 1) * partRows;
         } else {
             bottom = y1;
         }
