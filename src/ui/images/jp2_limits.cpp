@@ -311,16 +311,29 @@ bool CodestreamWithinLimits(const uint8_t* data, size_t size, DecodeCost& cost)
     return true;
 }
 
-// The palette box of a JP2 header makes a whole component for each of its
-// columns; more than a picture of ours has is refused.
-bool HeaderWithinLimits(const uint8_t* data, size_t size)
+// Walks the boxes of a JP2 header [data, data + size): `visit(type,
+// content)` for each box, with the box's contents as fields of their own,
+// while it says to go on. False when a visit says no or the boxes cannot be
+// walked.
+template <class Visit>
+bool WalkHeaderBoxes(const uint8_t* data, size_t size, Visit visit)
 {
     for (size_t at = 0; size - at >= 8;) {
         Fields f{data, size, at};
         const uint64_t length = f.Long();
         const uint32_t type = f.Long();
         if (length < 8 || length > size - at) return false;
-        Fields content{data, static_cast<size_t>(at + length), at + 8};
+        if (!visit(type, Fields{data, static_cast<size_t>(at + length), at + 8})) return false;
+        at += static_cast<size_t>(length);
+    }
+    return true;
+}
+
+// The palette box of a JP2 header makes a whole component for each of its
+// columns; more than a picture of ours has is refused.
+bool HeaderWithinLimits(const uint8_t* data, size_t size)
+{
+    return WalkHeaderBoxes(data, size, [](uint32_t type, Fields content) {
         uint32_t channels = 0;
         if (type == Box('i', 'h', 'd', 'r')) {
             content.at += 8;  // height and width
@@ -329,18 +342,26 @@ bool HeaderWithinLimits(const uint8_t* data, size_t size)
             content.Word();  // entries
             channels = content.Byte();
         }
-        if (!content.ok || channels > Jp2MaxComponents) return false;
-        at += static_cast<size_t>(length);
-    }
-    return true;
+        return content.ok && channels <= Jp2MaxComponents;
+    });
+}
+
+// Whether the boxes of a JP2 header [data, data + size) name a palette, a
+// mapping of components to channels or a definition of channels, or cannot
+// be walked.
+bool HeaderMapsChannels(const uint8_t* data, size_t size)
+{
+    return !WalkHeaderBoxes(data, size, [](uint32_t type, const Fields&) {
+        return type != Box('p', 'c', 'l', 'r') && type != Box('c', 'm', 'a', 'p') && type != Box('c', 'd', 'e', 'f');
+    });
 }
 
 // The codestream of a JPEG 2000 file: the file itself, or the contents of the
 // codestream box of a JP2 file (whose length may be 0, to the end of the
-// file, or run past a file cut short). With `checkHeader`, a JP2 header box
-// past the limits gives none.
-bool FindCodestream(const uint8_t* data, size_t size, bool checkHeader, const uint8_t*& codestream,
-                    size_t& codestreamSize)
+// file, or run past a file cut short). `header(data, size)` sees each JP2
+// header box met before it, and gives none when it says no.
+template <class Header>
+bool FindCodestream(const uint8_t* data, size_t size, Header header, const uint8_t*& codestream, size_t& codestreamSize)
 {
     if (data == nullptr || size < 2) return false;
     if (data[0] == 0xFF && data[1] == 0x4F) {
@@ -363,31 +384,13 @@ bool FindCodestream(const uint8_t* data, size_t size, bool checkHeader, const ui
             codestreamSize = end - start;
             return true;
         }
-        if (checkHeader && type == Box('j', 'p', '2', 'h') && !HeaderWithinLimits(data + start, end - start)) {
-            return false;
-        }
+        if (type == Box('j', 'p', '2', 'h') && !header(data + start, end - start)) return false;
         at = end;
     }
     return false;
 }
 
-// Whether the boxes of a JP2 header [data, data + size) name a palette, a
-// mapping of components to channels or a definition of channels, or cannot
-// be walked.
-bool HeaderMapsChannels(const uint8_t* data, size_t size)
-{
-    for (size_t at = 0; size - at >= 8;) {
-        Fields f{data, size, at};
-        const uint64_t length = f.Long();
-        const uint32_t type = f.Long();
-        if (length < 8 || length > size - at) return true;
-        if (type == Box('p', 'c', 'l', 'r') || type == Box('c', 'm', 'a', 'p') || type == Box('c', 'd', 'e', 'f')) {
-            return true;
-        }
-        at += static_cast<size_t>(length);
-    }
-    return false;
-}
+bool AnyHeader(const uint8_t*, size_t) { return true; }
 
 }  // namespace
 
@@ -395,7 +398,7 @@ bool Jp2WithinLimits(const uint8_t* data, size_t size, DecodeCost& cost)
 {
     const uint8_t* codestream = nullptr;
     size_t codestreamSize = 0;
-    return FindCodestream(data, size, true, codestream, codestreamSize) &&
+    return FindCodestream(data, size, HeaderWithinLimits, codestream, codestreamSize) &&
            CodestreamWithinLimits(codestream, codestreamSize, cost);
 }
 
@@ -403,7 +406,7 @@ bool ReadJp2Head(const uint8_t* data, size_t size, PictureHead& head)
 {
     const uint8_t* codestream = nullptr;
     size_t codestreamSize = 0;
-    if (!FindCodestream(data, size, false, codestream, codestreamSize)) return false;
+    if (!FindCodestream(data, size, AnyHeader, codestream, codestreamSize)) return false;
     Fields f{codestream, codestreamSize};
     Siz siz;
     if (!ReadSiz(f, siz)) return false;
@@ -416,18 +419,17 @@ bool ReadJp2Head(const uint8_t* data, size_t size, PictureHead& head)
 
 bool Jp2MapsChannels(const uint8_t* data, size_t size)
 {
-    if (data == nullptr || size < 2 || (data[0] == 0xFF && data[1] == 0x4F)) return false;
-    for (size_t at = 0; size - at >= 8;) {
-        Fields f{data, size, at};
-        uint64_t length = f.Long();
-        const uint32_t type = f.Long();
-        if (length == 1) length = f.Long64();
-        if (!f.ok || length == 0 || length < f.at - at || length > size - at) return true;
-        if (type == Box('j', 'p', '2', 'h')) return HeaderMapsChannels(data + f.at, at + length - f.at);
-        if (type == Box('j', 'p', '2', 'c')) return false;
-        at += static_cast<size_t>(length);
-    }
-    return true;
+    bool maps = false;
+    const uint8_t* codestream = nullptr;
+    size_t codestreamSize = 0;
+    const bool found = FindCodestream(
+            data, size,
+            [&maps](const uint8_t* header, size_t headerSize) {
+                maps = maps || HeaderMapsChannels(header, headerSize);
+                return true;
+            },
+            codestream, codestreamSize);
+    return !found || maps;
 }
 
 }  // namespace ui::codecs
