@@ -262,22 +262,14 @@ std::optional<std::vector<std::string>> StudyFileNames(const ui::Folder& data)
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder)
+std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder, std::size_t parts)
 {
     // The folder is opened once, and each study by its name in it: no path
     // looked up, and one read of its head for nearly every study.
     const ui::Folder data(folder);
     const auto names = StudyFileNames(data);
     if (!names) return std::nullopt;
-    return ReadRowsInParts(data, *names, StudyListReadParts(names->size()));
-}
-
-std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder, std::size_t parts)
-{
-    const ui::Folder data(folder);
-    const auto names = StudyFileNames(data);
-    if (!names) return std::nullopt;
-    return ReadRowsInParts(data, *names, parts);
+    return ReadRowsInParts(data, *names, parts == 0 ? StudyListReadParts(names->size()) : parts);
 }
 
 void FillStudyList(int list, const std::optional<std::vector<std::string>>& rows)

@@ -42,12 +42,11 @@ void RefreshStudyList(int list = StudyList);
 // gives the rows, each row's cells joined by line feeds, or nothing when the
 // folder cannot be listed; it touches no window and no global of the program,
 // so start-up runs it on a thread of its own while it builds the main window.
-// The second puts such rows into `list` and shows the total.
-std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder);
-// The same read in `parts` parts of about equal numbers of files, each but
-// the first on a thread of its own, whatever their number: the rows are the
-// same for every number of parts.
-std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder, std::size_t parts);
+// It reads the files in `parts` parts of about equal numbers of files, each
+// but the first on a thread of its own (0: as many as StudyListReadParts
+// says); the rows are the same for every number of parts. The second puts
+// such rows into `list` and shows the total.
+std::optional<std::vector<std::string>> ReadStudyListRows(const std::string& folder, std::size_t parts = 0);
 // How many parts ReadStudyListRows reads `files` study files in: one below
 // 2,000 files, then one for each 1,000, at most four.
 std::size_t StudyListReadParts(std::size_t files);
