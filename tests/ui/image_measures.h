@@ -54,17 +54,24 @@ inline long PeakGrowthMb(int number, const std::vector<uint8_t>& bytes, bool& de
     return kb < 0 ? -1 : kb / 1024;
 }
 
-// Pictures are read under another budget while this lives.
-class BudgetOf {
+// A size the readers read by (`Get`, `Set`) holds another value while this
+// lives; the one in force before is put back after.
+template <uint64_t (*Get)(), void (*Set)(uint64_t)>
+class SizeWhileAlive {
 public:
-    explicit BudgetOf(uint64_t bytes) : saved_(ui::codecs::DecodeBudget()) { ui::codecs::SetDecodeBudget(bytes); }
-    ~BudgetOf() { ui::codecs::SetDecodeBudget(saved_); }
-    BudgetOf(const BudgetOf&) = delete;
-    BudgetOf& operator=(const BudgetOf&) = delete;
+    explicit SizeWhileAlive(uint64_t bytes) : saved_(Get()) { Set(bytes); }
+    ~SizeWhileAlive() { Set(saved_); }
+    SizeWhileAlive(const SizeWhileAlive&) = delete;
+    SizeWhileAlive& operator=(const SizeWhileAlive&) = delete;
 
 private:
     uint64_t saved_;
 };
+
+// Pictures are read under another budget while this lives.
+using BudgetOf = SizeWhileAlive<ui::codecs::DecodeBudget, ui::codecs::SetDecodeBudget>;
+// JPEG 2000 pictures are read in parts of another size while this lives.
+using Jp2PartsOf = SizeWhileAlive<ui::codecs::Jp2PartBytes, ui::codecs::SetJp2PartBytes>;
 
 // What the reader of the picture's format reads from its header.
 inline ui::codecs::PictureHead HeadOf(const std::vector<uint8_t>& b)

@@ -4,6 +4,7 @@
 // put it.
 #include "common/picture_bytes.h"
 #include "common/temp_folder.h"
+#include "image_measures.h"
 #include "ui/colour.h"
 #include "ui/images.h"
 #include "ui/images/codecs.h"
@@ -23,17 +24,7 @@ using ui::codecs::RawImage;
 
 constexpr int A = 921;  // the image number used by these tests
 
-// Parts of `bytes` while this lives; the part size in force before after.
-class PartsOf {
-public:
-    explicit PartsOf(uint64_t bytes) : saved_(ui::codecs::Jp2PartBytes()) { ui::codecs::SetJp2PartBytes(bytes); }
-    ~PartsOf() { ui::codecs::SetJp2PartBytes(saved_); }
-    PartsOf(const PartsOf&) = delete;
-    PartsOf& operator=(const PartsOf&) = delete;
-
-private:
-    uint64_t saved_;
-};
+using PartsOf = image_measures::Jp2PartsOf;
 
 // Every pixel differs from its neighbours, in every channel.
 RawImage Busy(int width, int height)
